@@ -1,0 +1,45 @@
+#pragma once
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// Every message box and file dialog of the programs goes through here, so a
+// test can answer them without a modal loop. Without a handler the real
+// dialogs are shown.
+class Prompt
+{
+public:
+    enum Kind { Information, Warning, Critical, Question };
+    enum FileKind { OpenFile, SaveFile, Directory };
+
+    using MessageHandler = std::function<QMessageBox::StandardButton(
+        Kind kind, const QString &title, const QString &text,
+        QMessageBox::StandardButtons buttons)>;
+    using FileHandler = std::function<QString(
+        FileKind kind, const QString &caption, const QString &dir, const QString &filter)>;
+
+    static QMessageBox::StandardButton information(QWidget *parent, const QString &title, const QString &text,
+        QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+    static QMessageBox::StandardButton warning(QWidget *parent, const QString &title, const QString &text,
+        QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+    static QMessageBox::StandardButton critical(QWidget *parent, const QString &title, const QString &text,
+        QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+    static QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
+        QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No);
+
+    static QString openFileName(QWidget *parent, const QString &caption, const QString &dir = QString(),
+        const QString &filter = QString());
+    static QString saveFileName(QWidget *parent, const QString &caption, const QString &dir = QString(),
+        const QString &filter = QString());
+    static QString directory(QWidget *parent, const QString &caption, const QString &dir = QString());
+
+    // Tests install handlers; passing an empty function restores the real dialogs.
+    static void setMessageHandler(MessageHandler handler);
+    static void setFileHandler(FileHandler handler);
+
+private:
+    static QMessageBox::StandardButton show(Kind kind, QWidget *parent, const QString &title,
+        const QString &text, QMessageBox::StandardButtons buttons);
+};

@@ -1,0 +1,45 @@
+#include <QtTest>
+
+#include "LocalText.h"
+#include "SerialAddress.h"
+
+class TestCommon : public QObject
+{
+    Q_OBJECT
+private slots:
+    void serialAddress_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("serial");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("baud");
+        QTest::newRow("windows port") << "COM3/9600" << true << "COM3" << "9600";
+        QTest::newRow("lower case") << "com12/115200" << true << "com12" << "115200";
+        QTest::newRow("tty name") << "ttyUSB0/19200" << true << "ttyUSB0" << "19200";
+        QTest::newRow("device path") << "/dev/ttyS1/9600" << true << "/dev/ttyS1" << "9600";
+        QTest::newRow("pty path") << "/dev/pts/4/9600" << true << "/dev/pts/4" << "9600";
+        QTest::newRow("pty without baud") << "/dev/pts/4" << true << "/dev/pts/4" << "";
+        QTest::newRow("ipv4") << "192.168.1.87" << false << "192.168.1.87" << "";
+    }
+    void serialAddress()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, serial);
+        QFETCH(QString, port);
+        QFETCH(QString, baud);
+        QCOMPARE(SerialAddress::isSerial(address), serial);
+        QCOMPARE(SerialAddress::portName(address), port);
+        QCOMPARE(SerialAddress::baudText(address), baud);
+    }
+
+    void linesAcceptCrLfAndLf()
+    {
+        QCOMPARE(LocalText::lines("a\r\nb\nc\r\n"), QStringList({"a", "b", "c"}));
+        QCOMPARE(LocalText::lines(""), QStringList());
+        QCOMPARE(LocalText::lines("\r\n\r\n"), QStringList({"", ""}));
+        QCOMPARE(LocalText::toBytes(QString::fromUtf8("\xe8\x8b\xb9")), QByteArray("\xe8\x8b\xb9"));
+    }
+};
+
+QTEST_MAIN(TestCommon)
+#include "tst_common.moc"

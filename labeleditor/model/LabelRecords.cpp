@@ -1,0 +1,3 @@
+// Compile-time checks of the shared label records live in their headers.
+#include "DownLabelComponent.h"
+#include "QRCodeBlock.h"

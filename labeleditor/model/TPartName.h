@@ -1,0 +1,48 @@
+#pragma once
+
+// Numbering of the data fields; 0..30 index the TPart records of the label block.
+enum TPartName {
+    PartBarCode = 0,
+    PartName = 1,
+    PartUnitPrice = 2,
+    PartWeight = 3,
+    PartPrice = 4,
+    PartValidDate = 5,
+    PartPackageDate = 6,
+    PartMessage1 = 7,
+    PartMessage2 = 8,
+    PartLFCode = 9,
+    PartHead = 10,
+    PartBottom = 11,
+    PartRebate = 12,
+    PartUnitPriceRebate = 13,
+    PartGoodsNumber = 14,
+    PartAscendNumber = 15,
+    PartSaleNumber = 16,
+    PartSaleDate = 17,
+    PartTare = 18,
+    PartGrossWeight = 19,
+    PartTemporaryInformation = 20,
+    PartPageNumber = 21,
+    PartValidTime = 22,
+    PartPackageTime = 23,
+    PartShelfLife = 24,
+    PartFabricateDate = 25,
+    PartClerkNo = 26,
+    PartIceContent = 27,
+    PartProductionDate = 28,
+    PartTraceImage = 29,
+    PartSpare30 = 30,
+    PartSuperName = 31,
+    PartSuperAddress = 32,
+    PartSuperTelphone = 33,
+    PartCDName = 34,
+    PartPL = 35,
+    PartCCFS = 36,
+    PartWJY = 37,
+    PartUNIT = 38,
+    PartSYFS = 39,
+};
+
+constexpr int kPartRecordCount = 31;  // records 0..30 exist in the label block
+constexpr int kPartNameCount = 40;    // list entries 0..39
