@@ -46,3 +46,16 @@ int frameChecksum(const uint8_t *p, int n)
         sum += p[i];
     return sum;
 }
+
+void storeCheckWord(uint8_t *frame, int n)
+{
+    const int sum = frameChecksum(frame, n);
+    frame[n] = loByte(uint32_t(sum));
+    frame[n + 1] = hiByte(sum);
+}
+
+bool checkWordMatches(const uint8_t *frame, int n)
+{
+    const int sum = frameChecksum(frame, n);
+    return frame[n] == loByte(uint32_t(sum)) && frame[n + 1] == hiByte(sum);
+}

@@ -24,3 +24,8 @@ uint8_t flagByte(bool a, bool b, bool c, bool d);
 
 // Unsigned byte sum of n bytes; 0 when n <= 0. A check word keeps its low 16 bits.
 int frameChecksum(const uint8_t *p, int n);
+
+// Stores the check word of the first n bytes at frame[n], low byte first.
+void storeCheckWord(uint8_t *frame, int n);
+// True when frame[n..n+1] holds the check word of the first n bytes.
+bool checkWordMatches(const uint8_t *frame, int n);

@@ -66,9 +66,7 @@ void LongFrame::build(uint8_t *frame, uint16_t subCommand, uint32_t index,
     if (payload && payloadLength > 0)
         std::memcpy(frame + PayloadOffset, payload,
                     payloadLength < PayloadSize ? payloadLength : PayloadSize);
-    const int sum = frameChecksum(frame, CheckOffset);
-    frame[CheckOffset] = loByte(uint32_t(sum));
-    frame[CheckOffset + 1] = hiByte(sum);
+    storeCheckWord(frame, CheckOffset);
 }
 
 void LongFrame::fromShort(uint8_t *frame, const uint8_t *shortFrame, uint16_t subCommand)
@@ -79,8 +77,7 @@ void LongFrame::fromShort(uint8_t *frame, const uint8_t *shortFrame, uint16_t su
 
 bool LongFrame::checkWordValid(const uint8_t *frame)
 {
-    const int sum = frameChecksum(frame, CheckOffset);
-    return frame[CheckOffset] == loByte(uint32_t(sum)) && frame[CheckOffset + 1] == hiByte(sum);
+    return checkWordMatches(frame, CheckOffset);
 }
 
 int LongFrame::subCommandFor(uint8_t command)

@@ -29,15 +29,12 @@ void ShortFrame::build(uint8_t *frame, uint8_t command, uint16_t index,
 
 void ShortFrame::seal(uint8_t *frame)
 {
-    const int sum = frameChecksum(frame, CheckOffset);
-    frame[CheckOffset] = loByte(uint32_t(sum));
-    frame[CheckOffset + 1] = hiByte(sum);
+    storeCheckWord(frame, CheckOffset);
 }
 
 bool ShortFrame::checkWordValid(const uint8_t *frame)
 {
-    const int sum = frameChecksum(frame, CheckOffset);
-    return frame[CheckOffset] == loByte(uint32_t(sum)) && frame[CheckOffset + 1] == hiByte(sum);
+    return checkWordMatches(frame, CheckOffset);
 }
 
 uint16_t ShortFrame::index() const
