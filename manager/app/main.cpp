@@ -1,11 +1,9 @@
 #include <QApplication>
-#include <QMainWindow>
+
+#include "ManagerStartup.h"
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("WJB1000"));
-    window.show();
-    return app.exec();
+    return ManagerStartup::run(app);
 }

@@ -1,0 +1,367 @@
+#include "MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QUrl>
+
+#include "MainWindowForm.h"
+#include "ProgramDir.h"
+#include "Prompt.h"
+#include "ScaleListFile.h"
+#include "ScaleListModel.h"
+#include "ZQConfig.h"
+#include "ZQCreateFontDialog.h"
+#include "ZQtestconnectionDialog.h"
+
+MainWindow *appMainWindow = nullptr;
+QString appWorkDir;
+const char *const kGstEditionCode = "ORVANDE";
+
+namespace {
+const QStringList kDefaultFilters = {
+    QStringLiteral("*.txp"), QStringLiteral("*.scr"), QStringLiteral("*."), QStringLiteral("*.PLU"),
+    QStringLiteral("*.TXT"), QStringLiteral("*.HotKey"), QStringLiteral("*.key"), QStringLiteral("*.qlx"),
+};
+}
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+    , m_ui(new MainWindowForm)
+    , m_pluUpdateFiles(ScaleListModel::RowCount)
+{
+    m_ui->setupUi(this);
+    checkWorkDir();
+    setupFileBrowser();
+    setupScaleTable();
+    initSalesDatabase();
+    appMainWindow = this;
+
+    QString lastFile = appWorkDir + QStringLiteral("/testZQ.WJB");
+    if (appConfig) {
+        lastFile = appConfig->stringValue(QStringLiteral("WJBFile"), QStringLiteral("fileName"), lastFile);
+        m_labelEditApp = appConfig->stringValue(QStringLiteral("WJB1000"), QStringLiteral("LabelEditApp"),
+            QStringLiteral("ZQWJBLabel.exe"));
+        m_pluEditApp = appConfig->stringValue(QStringLiteral("WJB1000"), QStringLiteral("PluEditApp"),
+            QStringLiteral("ZQPLU.exe"));
+    }
+    openScaleList(lastFile);
+
+    for (int &s : m_scheduleSeconds)
+        s = 0;
+
+    m_batchRunner = new ZQtestconnectionDialog;
+    connect(this, &MainWindow::updateTotalPackage, m_batchRunner, &ZQtestconnectionDialog::onUpdateTotalPackage);
+    connect(this, &MainWindow::updateCurPackage, m_batchRunner, &ZQtestconnectionDialog::onUpdateCurPackage);
+    connect(m_batchRunner, &ZQtestconnectionDialog::showMainWindow, this, &MainWindow::show);
+    connect(m_batchRunner, &ZQtestconnectionDialog::hideMainWindow, this, &MainWindow::hide);
+
+    {
+        QMutexLocker lock(&m_taskMutex);
+        m_taskQueue.clear();
+    }
+    connect(&m_startUpdateTimer, &QTimer::timeout, this, &MainWindow::on_StartUpdateTimer);
+    connect(&m_autoUpdateTimer, &QTimer::timeout, this, &MainWindow::on_AutoUpdateTimer);
+    m_autoUpdateTimer.start(1000);
+    m_startUpdateTimer.start(500);
+
+    if (!ZQConfig::isShowVenderPwdSet())
+        m_ui->menuOther->menuAction()->setVisible(false);
+    if (!ZQConfig::isLoginPwd())
+        m_ui->menuFile->removeAction(m_ui->actionChange_system_password);
+}
+
+MainWindow::~MainWindow()
+{
+    m_autoUpdateTimer.stop();
+    m_startUpdateTimer.stop();
+    delete m_batchRunner;
+    m_batchRunner = nullptr;
+    delete m_fontDialog;
+    m_fontDialog = nullptr;
+    freeLabelBitmapD0();
+    freeLabelBitmapD1();
+    if (m_database.isOpen())
+        m_database.close();
+    m_ui->TABLEVW_SHOW->setModel(nullptr);
+    delete m_scaleModel;
+    m_scaleModel = nullptr;
+    delete m_ui;
+}
+
+void MainWindow::checkWorkDir()
+{
+    m_scaleModel = nullptr;
+    QString dir = ZQConfig::workDir();
+    if (dir.isEmpty() || !QFileInfo(dir).isDir()) {
+        dir = ProgramDir::path();
+        if (appConfig)
+            appConfig->setWorkDir(dir);
+    }
+    appWorkDir = dir;
+    m_modified = false;
+    m_fontDialog = new ZQCreateFontDialog;
+    connect(this, &MainWindow::CreateFontProcess, m_fontDialog, &ZQCreateFontDialog::onCreateFontProcess);
+}
+
+void MainWindow::setupFileBrowser()
+{
+    setWindowTitle(ZQConfig::windowCaption());
+    m_fileModel.setRootPath(appWorkDir);
+    m_fileModel.setFilter(QDir::Files);
+    m_nameFilters = kDefaultFilters;
+    m_fileModel.setNameFilters(m_nameFilters);
+    m_fileModel.setNameFilterDisables(false);
+    m_ui->listView->setModel(&m_fileModel);
+    m_ui->listView->setRootIndex(m_fileModel.index(appWorkDir));
+}
+
+void MainWindow::setupScaleTable()
+{
+    if (!m_scaleModel)
+        m_scaleModel = new ScaleListModel;
+    QTableView *view = m_ui->TABLEVW_SHOW;
+    view->setModel(m_scaleModel);
+    view->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setContextMenuPolicy(Qt::NoContextMenu);
+    view->setColumnHidden(ScaleListModel::ColHidden, true);
+    for (int c = ScaleListModel::ColLabelD0; c <= ScaleListModel::ColHotkeyFile; ++c)
+        view->setItemDelegateForColumn(c, &m_readOnlyDelegate);
+    const QFontMetrics fm(view->font());
+    for (int c = 0; c < ScaleListModel::ColumnCount; ++c) {
+        const QString header = m_scaleModel->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        view->setColumnWidth(c, fm.horizontalAdvance(header) + 30);
+    }
+}
+
+QList<QStandardItem *> MainWindow::makeScaleRow()
+{
+    return ScaleListModel::makeRow();
+}
+
+void MainWindow::clearScaleRow(int row)
+{
+    m_scaleModel->clearRow(row);
+}
+
+void MainWindow::fillScaleRow(int row, const QStringList &fields)
+{
+    m_scaleModel->fillRow(row, fields);
+    if (row >= 0 && row < m_pluUpdateFiles.size() && fields.size() > ScaleListModel::ColPluUpdateFile)
+        m_pluUpdateFiles[row] = QFileInfo(appWorkDir + QLatin1Char('/') + fields.at(ScaleListModel::ColPluUpdateFile));
+}
+
+QStringList MainWindow::scaleRowTexts(int row) const
+{
+    return m_scaleModel->rowTexts(row);
+}
+
+void MainWindow::setTitleWithFile()
+{
+    setWindowTitle(ZQConfig::windowCaption() + QLatin1Char(' ') + m_currentFile);
+}
+
+void MainWindow::commitTableEdit()
+{
+    // Taking the focus back ends a cell edit in progress; commit it here as
+    // well, since focus changes are not delivered while the window is inactive.
+    QTableView *view = m_ui->TABLEVW_SHOW;
+    QWidget *editor = QApplication::focusWidget();
+    if (editor && editor->parentWidget() == view->viewport()) {
+        QMetaObject::invokeMethod(view, "commitData", Q_ARG(QWidget *, editor));
+        QMetaObject::invokeMethod(view, "closeEditor", Q_ARG(QWidget *, editor),
+            Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+    }
+    view->setFocus();
+}
+
+void MainWindow::openScaleList(const QString &path)
+{
+    m_scaleModel->clearAll();
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return;
+    QList<QStringList> lines;
+    if (!ScaleListFile::read(path, &lines, ScaleListModel::RowCount)) {
+        Prompt::warning(nullptr, tr("Warning"), tr("Open File Error"), QMessageBox::Ok);
+        return;
+    }
+    for (int row = 0; row < lines.size(); ++row)
+        fillScaleRow(row, lines.at(row));
+    m_currentFile = path;
+    setTitleWithFile();
+}
+
+bool MainWindow::writeScaleList(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    QString error;
+    if (!ScaleListFile::write(path, *m_scaleModel, &error)) {
+        Prompt::warning(this, tr("Warning"), tr("Save File Error") + QStringLiteral("\n") + path);
+        return false;
+    }
+    m_modified = false;
+    m_currentFile = path;
+    return true;
+}
+
+bool MainWindow::maybeSave()
+{
+    if (!m_modified)
+        return true;
+    const QMessageBox::StandardButton answer = Prompt::information(this, tr("Info"),
+        tr("Do you want to save your changes?"), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::Yes) {
+        on_actionSave_triggered();
+        return true;
+    }
+    return answer == QMessageBox::No;
+}
+
+void MainWindow::on_actionNew_triggered()
+{
+    if (maybeSave()) {
+        m_currentFile.clear();
+        m_modified = false;
+        m_scaleModel->clearAll();
+    }
+    setTitleWithFile();
+}
+
+void MainWindow::on_actionOpen_triggered()
+{
+    if (!maybeSave())
+        return;
+    m_modified = false;
+    const QString name = Prompt::openFileName(this, tr("Select File"), QString(),
+        tr("WJB1000 Files (*.WJB *.L32)"));
+    if (!name.isEmpty())
+        openScaleList(name);
+}
+
+void MainWindow::on_actionSave_triggered()
+{
+    commitTableEdit();
+    if (!m_currentFile.isEmpty()) {
+        writeScaleList(m_currentFile);
+    } else {
+        const QString name = Prompt::saveFileName(this, tr("WJB1000 File"), QString(), tr("WJB1000 Files (*.WJB)"));
+        if (name.isEmpty())
+            return;
+        writeScaleList(name);
+        m_currentFile = name;
+    }
+    setTitleWithFile();
+}
+
+void MainWindow::on_actionSave_As_triggered()
+{
+    commitTableEdit();
+    const QString name = Prompt::saveFileName(this, tr("WJB1000 File"), QString(), tr("WJB1000 Files (*.WJB)"));
+    if (name.isEmpty())
+        return;
+    writeScaleList(name);
+    setWindowTitle(tr("WJB1000 ") + m_currentFile);
+}
+
+void MainWindow::on_TABLEVW_SHOW_clicked(const QModelIndex &index)
+{
+    m_nameFilters.clear();
+    const int row = index.row();
+    QString status;
+    switch (index.column()) {
+    case ScaleListModel::ColSelected:
+        if (m_scaleModel->cellText(row, ScaleListModel::ColScaleName).isEmpty()
+            && m_scaleModel->cellText(row, ScaleListModel::ColAddress).isEmpty())
+            m_scaleModel->item(row, ScaleListModel::ColSelected)->setCheckState(Qt::Unchecked);
+        status = tr("click to select");
+        break;
+    case ScaleListModel::ColDepartment:
+        status = tr("Enter name of department(<20 Chinese characters)");
+        break;
+    case ScaleListModel::ColScaleName:
+        status = tr("Enter name of scale (<20 Chinese characters)");
+        break;
+    case ScaleListModel::ColRemarks:
+        status = tr("Telephone No.");
+        break;
+    case ScaleListModel::ColAddress:
+        status = tr("Enter IP address");
+        break;
+    case ScaleListModel::ColLabelD0:
+    case ScaleListModel::ColLabelD1:
+        m_nameFilters = QStringList{QStringLiteral("*.scr"), QStringLiteral("*.qlx")};
+        status = tr("Select label format from the table on the right");
+        break;
+    case ScaleListModel::ColPluFile:
+    case ScaleListModel::ColPluUpdateFile:
+        m_nameFilters = QStringList{QStringLiteral("*.txp"), QStringLiteral("*.PLU"), QStringLiteral("*.TXT")};
+        status = tr("PLU file (*.TXP) from the table on the right");
+        break;
+    case ScaleListModel::ColHotkeyFile:
+        m_nameFilters = QStringList{QStringLiteral("*.HotKey"), QStringLiteral("*.key")};
+        status = tr("Select hotkey file (*.key) from the table on the right");
+        break;
+    default:
+        m_nameFilters = kDefaultFilters;
+        break;
+    }
+    if (index.column() > ScaleListModel::ColAddress || index.column() < 0)
+        m_fileModel.setNameFilters(m_nameFilters);
+    if (!status.isEmpty())
+        m_ui->statusBar->showMessage(status);
+    m_modified = true;
+}
+
+void MainWindow::on_listView_doubleClicked(const QModelIndex &index)
+{
+    const QModelIndex current = m_ui->TABLEVW_SHOW->currentIndex();
+    if (current.isValid() && current.model()) {
+        if (current.column() < ScaleListModel::ColLabelD0 || current.column() > ScaleListModel::ColHotkeyFile) {
+            QDesktopServices::openUrl(QUrl::fromLocalFile(ProgramDir::path()));
+        } else {
+            m_scaleModel->setData(current, m_fileModel.data(index, Qt::DisplayRole).toString());
+            m_ui->TABLEVW_SHOW->setFocus();
+        }
+    }
+    m_modified = true;
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Delete && m_ui->TABLEVW_SHOW->hasFocus()) {
+        const QModelIndex current = m_ui->TABLEVW_SHOW->currentIndex();
+        if (current.isValid())
+            m_scaleModel->setData(current, QString());
+        return;
+    }
+    event->ignore();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!maybeSave()) {
+        event->ignore();
+        return;
+    }
+    if (appConfig)
+        appConfig->setValue(QStringLiteral("WJBFile"), QStringLiteral("fileName"), m_currentFile);
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::receiveData(const QString &data)
+{
+    m_inputFileName = data;
+}
+
+void MainWindow::startBatch(int job)
+{
+    m_batchRunner->setJobType(job);
+    m_batchRunner->setCommType(1);
+    m_batchRunner->start();
+    m_batchRunner->show();
+}

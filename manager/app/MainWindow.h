@@ -1,0 +1,163 @@
+#pragma once
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QList>
+#include <QMainWindow>
+#include <QModelIndex>
+#include <QMutex>
+#include <QSqlDatabase>
+#include <QStandardItem>
+#include <QStringList>
+#include <QTimer>
+#include <QVector>
+
+#include "AppGlobals.h"
+#include "DeptSetRecord.h"
+#include "DownLabelComponent.h"
+#include "QRCodeBlock.h"
+#include "ReadOnlyDelegate.h"
+#include "TPLU.h"
+
+class MainWindowForm;
+class ScaleListModel;
+class ZQCreateFontDialog;
+class ZQtestconnectionDialog;
+
+// The manager's main window: the scale table with its scale-list file, the
+// work directory's file list, the menus, and the per-scale payload that the
+// batch runner loads and the link worker reads.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Progress reported by library callbacks on a worker thread.
+    void emitTotalPackage(int total) { emit updateTotalPackage(total); }
+    void emitCurPackage(int cur) { emit updateCurPackage(cur); }
+    void emitCreateFontProcess(const QString &fileName, int cur, int total)
+    {
+        emit CreateFontProcess(fileName, cur, total);
+    }
+
+    // Payload of the scale being served.
+    QString currentScaleId() const { return m_currentScaleId; }
+    void setCurrentScaleId(const QString &id) { m_currentScaleId = id; }
+    QList<TPLU> pluList() const { return m_pluList; }
+    QStringList messageList() const { return m_messageList; }
+    QStringList adList() const { return m_adList; }
+    QStringList hotkeyList() const { return m_hotkeyList; }
+    DownLabelComponent labelBlockD0() const { return m_labelBlockD0; }
+    DownLabelComponent labelBlockD1() const { return m_labelBlockD1; }
+    QRCodeBlock qrBlockD0() const { return m_qrBlockD0; }
+    QRCodeBlock qrBlockD1() const { return m_qrBlockD1; }
+    // Null when no bitmap is loaded.
+    const QByteArray &labelBitmapD0() const { return m_labelBitmapD0; }
+    const QByteArray &labelBitmapD1() const { return m_labelBitmapD1; }
+    void freeLabelBitmapD0() { m_labelBitmapD0 = QByteArray(); }
+    void freeLabelBitmapD1() { m_labelBitmapD1 = QByteArray(); }
+
+    // The scale table.
+    ScaleListModel *scaleModel() const { return m_scaleModel; }
+    void setupScaleTable();
+    QList<QStandardItem *> makeScaleRow();
+    void clearScaleRow(int row);
+    void fillScaleRow(int row, const QStringList &fields);
+    QStringList scaleRowTexts(int row) const;
+    void openScaleList(const QString &path);
+    bool writeScaleList(const QString &path);
+    bool maybeSave();
+    void checkWorkDir();
+    void setupFileBrowser();
+    QString currentFile() const { return m_currentFile; }
+    bool isModified() const { return m_modified; }
+    QFileInfo pluUpdateFile(int row) const { return m_pluUpdateFiles.value(row); }
+
+    // Sales database (opened, or created and upgraded, at start).
+    void initSalesDatabase();
+
+    // Job on one scale through the communication settings dialog.
+    void runSingleScaleJob(int job);
+
+    ZQtestconnectionDialog *batchRunner() const { return m_batchRunner; }
+    ZQCreateFontDialog *fontDialog() const { return m_fontDialog; }
+    MainWindowForm *form() const { return m_ui; }
+
+signals:
+    void updateTotalPackage(int total);
+    void updateCurPackage(int cur);
+    void CreateFontProcess(const QString &fileName, int curPackage, int totalPackage);
+
+public slots:
+    void on_actionExit_triggered();
+    void on_TABLEVW_SHOW_clicked(const QModelIndex &index);
+    void on_listView_doubleClicked(const QModelIndex &index);
+    void on_actionNew_triggered();
+    void on_actionOpen_triggered();
+    void on_actionSave_triggered();
+    void on_actionSave_As_triggered();
+    void on_TABLEVW_SHOW_doubleClicked(const QModelIndex &index);
+    void on_actionAbout_triggered();
+    void on_actionSet_communication_port_triggered();
+    void on_actionPreferences_triggered();
+    void on_actionFont_triggered();
+    void on_actionScale_set_function_triggered();
+    void on_actionFirmware_upgrade_triggered();
+    void on_actionUpload_sales_records_triggered();
+    void on_actionScale_connection_test_triggered();
+    void on_actionUpdate_plu_triggered();
+    void on_actionUpdate_Price_triggered();
+    void on_actionSale_detail_query_triggered();
+    void on_actionDownload_plu_triggered();
+    void on_actionDownload_hotkey_triggered();
+    void on_actionDownload_data_triggered();
+    void on_actionLabel_editor_triggered();
+    void on_actionPlU_manager_triggered();
+    void receiveData(const QString &data);
+    void on_AutoUpdateTimer();
+    void on_StartUpdateTimer();
+    void on_actionChange_system_password_triggered();
+    void on_actionCashier_password_setting_triggered();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void setTitleWithFile();
+    void commitTableEdit();
+    void startBatch(int job);
+
+    MainWindowForm *m_ui;
+    QFileSystemModel m_fileModel;
+    QStringList m_nameFilters;
+    ReadOnlyDelegate m_readOnlyDelegate;
+    int m_scheduleSeconds[4] = {0, 0, 0, 0};
+    ZQCreateFontDialog *m_fontDialog = nullptr;
+    QList<TPLU> m_pluList;
+    QStringList m_adList;
+    QStringList m_messageList;
+    QStringList m_hotkeyList;
+    DownLabelComponent m_labelBlockD0 {};
+    QRCodeBlock m_qrBlockD0 {};
+    QByteArray m_labelBitmapD0;
+    DownLabelComponent m_labelBlockD1 {};
+    QRCodeBlock m_qrBlockD1 {};
+    QByteArray m_labelBitmapD1;
+    ZQtestconnectionDialog *m_batchRunner = nullptr;
+    QTimer m_autoUpdateTimer;
+    QTimer m_startUpdateTimer;
+    QList<int> m_taskQueue;
+    QMutex m_taskMutex;
+    QVector<QFileInfo> m_pluUpdateFiles;
+    QList<DeptSetRecord> m_deptList;
+    QString m_currentScaleId;
+    QSqlDatabase m_database;
+    ScaleListModel *m_scaleModel = nullptr;
+    QString m_currentFile;
+    QString m_inputFileName;
+    bool m_modified = false;
+    QString m_labelEditApp;
+    QString m_pluEditApp;
+};

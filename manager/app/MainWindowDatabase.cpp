@@ -1,0 +1,4 @@
+// The main window's sales database.
+#include "MainWindow.h"
+
+void MainWindow::initSalesDatabase() {}

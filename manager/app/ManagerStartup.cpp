@@ -1,0 +1,46 @@
+#include "ManagerStartup.h"
+
+#include <QApplication>
+#include <QTranslator>
+#include <memory>
+
+#include "LoginHook.h"
+#include "MainWindow.h"
+#include "ProgramDir.h"
+#include "ZQConfig.h"
+
+QString ManagerStartup::languageCode(ZQConfig *config)
+{
+    const QString group = QStringLiteral("Language");
+    // A missing key counts as empty, so a fresh file records the language.
+    QString code = config->stringValue(group, group, QString());
+    if (code.isEmpty()) {
+        code = QStringLiteral("en_US");
+        config->setValue(group, group, code);
+    }
+    return code;
+}
+
+int ManagerStartup::run(QApplication &app)
+{
+    auto config = std::make_unique<ZQConfig>(ProgramDir::filePath(QStringLiteral("SYSTEM.CFG")));
+    appConfig = config.get();
+
+    const QString language = languageCode(config.get());
+    auto translator = std::make_unique<QTranslator>();
+    translator->load(QStringLiteral("./Lang/WJB_%1.qm").arg(language));
+    app.installTranslator(translator.get());
+
+    int result = 0;
+    if (!ZQConfig::isLoginPwd() || runLoginDialog()) {
+        auto window = std::make_unique<MainWindow>();
+        window->show();
+        result = app.exec();
+    }
+
+    appConfig = nullptr;
+    app.removeTranslator(translator.get());
+    translator.reset();
+    config.reset();
+    return result;
+}

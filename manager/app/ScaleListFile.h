@@ -1,0 +1,26 @@
+#pragma once
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class ScaleListModel;
+
+// The scale-list file (.WJB): 98 lines in the local 8-bit encoding, each
+// ended by CR LF, 12 TAB-separated fields per line (Y/N, the texts of table
+// columns 1 to 10, the moment of saving).
+class ScaleListFile
+{
+public:
+    // The file's bytes for the table as it stands.
+    static QByteArray encode(const ScaleListModel &model, const QDateTime &savedAt = QDateTime::currentDateTime());
+    // Writes through QSaveFile, so a failed save leaves the old file whole.
+    static bool write(const QString &path, const ScaleListModel &model, QString *error = nullptr,
+        const QDateTime &savedAt = QDateTime::currentDateTime());
+    // Reads at most maxLines lines (CR LF or LF), split at TAB with empty
+    // fields kept. Returns false when the file cannot be opened.
+    static bool read(const QString &path, QList<QStringList> *lines, int maxLines = 98);
+    // A cell text made safe for one field: TAB, CR and LF become blanks.
+    static QString fieldText(const QString &text);
+};

@@ -1,0 +1,15 @@
+#include "TPLU.h"
+
+#include <cstring>
+
+void clearPluRecord(TPLU *plu)
+{
+    std::memset(plu->PluName, 0, sizeof plu->PluName);
+    std::memset(plu->Code, 0, sizeof plu->Code);
+    plu->LFCode = plu->BarCode = plu->UnitPrice = plu->WeightUnit = plu->Deptment = 0;
+    plu->Tare = plu->PackageWeight = plu->Ice = plu->extra24 = 0.0;
+    plu->ShlefTime = plu->PackageType = plu->Tolerance = plu->Message1 = 0;
+    plu->Message2 = plu->QtyUnit = plu->LabelId = plu->Rebate = plu->IsLock = 0;
+    plu->extra15 = plu->HotKey = plu->extra20 = plu->Recomdays = plu->extra22 = plu->extra25 = 0;
+    plu->extra19.clear();
+}

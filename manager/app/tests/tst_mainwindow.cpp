@@ -1,0 +1,313 @@
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "MainWindow.h"
+#include "MainWindowForm.h"
+#include "ManagerStartup.h"
+#include "ProgramDir.h"
+#include "Prompt.h"
+#include "ScaleListModel.h"
+#include "ZQConfig.h"
+
+namespace {
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+struct Message
+{
+    Prompt::Kind kind;
+    QString title, text;
+};
+}
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ZQConfig> m_config;
+    QList<Message> m_messages;
+    QMessageBox::StandardButton m_answer = QMessageBox::Cancel;
+    QStringList m_fileAnswers;
+    QStringList m_fileCaptions;
+
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    // Opens the program store on a fresh program directory holding cfg.
+    void startConfig(const QByteArray &cfg)
+    {
+        m_config.reset();
+        m_dir = std::make_unique<QTemporaryDir>();
+        ProgramDir::setPath(m_dir->path());
+        if (!cfg.isNull())
+            writeFile(path("SYSTEM.CFG"), cfg);
+        m_config = std::make_unique<ZQConfig>(path("SYSTEM.CFG"));
+        appConfig = m_config.get();
+    }
+    QSettings stored() { m_config->sync(); return QSettings(path("SYSTEM.CFG"), QSettings::IniFormat); }
+
+private slots:
+    void init()
+    {
+        m_messages.clear();
+        m_fileAnswers.clear();
+        m_fileCaptions.clear();
+        m_answer = QMessageBox::Cancel;
+        Prompt::setMessageHandler([this](Prompt::Kind kind, const QString &title, const QString &text,
+                                      QMessageBox::StandardButtons) {
+            m_messages.append({kind, title, text});
+            return m_answer;
+        });
+        Prompt::setFileHandler([this](Prompt::FileKind, const QString &caption, const QString &, const QString &) {
+            m_fileCaptions << caption;
+            return m_fileAnswers.isEmpty() ? QString() : m_fileAnswers.takeFirst();
+        });
+    }
+    void cleanup()
+    {
+        appConfig = nullptr;
+        m_config.reset();
+        ProgramDir::setPath(QString());
+    }
+
+    void constructionWithDefaults()
+    {
+        startConfig("[WJB1000]\nWorkDir=/no/such/dir\n");
+        MainWindow w;
+        QCOMPARE(appMainWindow, &w);
+        // A missing work directory falls back to the program directory, stored.
+        QCOMPARE(appWorkDir, m_dir->path());
+        QCOMPARE(stored().value("WJB1000/WorkDir").toString(), m_dir->path());
+        QCOMPARE(w.windowTitle(), QStringLiteral("WJB1000"));
+        QCOMPARE(w.size(), QSize(1166, 840));
+        QVERIFY(w.findChild<QTableView *>("TABLEVW_SHOW"));
+        QVERIFY(w.findChild<QListView *>("listView"));
+        QCOMPARE(w.findChild<QAction *>("actionSave_As")->text(), QStringLiteral("Save As"));
+        QCOMPARE(w.findChild<QAction *>("actionNew")->shortcut(), QKeySequence("Ctrl+N"));
+        MainWindowForm *ui = w.form();
+        QVERIFY(ui->TABLEVW_SHOW->isColumnHidden(2));
+        QCOMPARE(ui->TABLEVW_SHOW->model()->rowCount(), 98);
+        QCOMPARE(w.scaleModel()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Scale No./Scale IP"));
+        QVERIFY(!ui->menuOther->menuAction()->isVisible());
+        QVERIFY(!ui->menuFile->actions().contains(ui->actionChange_system_password));
+        QCOMPARE(ui->menuBar->actions().size(), 7);
+        QVERIFY(!w.isModified());
+        QVERIFY(w.currentFile().isEmpty());
+        QVERIFY(w.batchRunner());
+        QVERIFY(w.fontDialog());
+        QVERIFY(m_messages.isEmpty());
+    }
+
+    void flagsShowMenusAndLastFileOpens()
+    {
+        startConfig(QByteArray());
+        const QString list = path("shop.WJB");
+        writeFile(list, "Y\tDept\t\tScale\t\t127.0.0.2\t\t\t\tu.txp\r\n");
+        m_config->setValue("Function", "IsLoginPwd", true);
+        m_config->setValue("Function", "IsShowVenderPwdSet", true);
+        m_config->setValue("WJBFile", "fileName", list);
+        m_config->setValue("WJB1000", "WJB1000Caption", "Shop");
+        m_config.reset();
+        m_config = std::make_unique<ZQConfig>(path("SYSTEM.CFG"));
+        appConfig = m_config.get();
+        MainWindow w;
+        MainWindowForm *ui = w.form();
+        QVERIFY(ui->menuOther->menuAction()->isVisible());
+        QVERIFY(ui->menuFile->actions().contains(ui->actionChange_system_password));
+        QCOMPARE(w.currentFile(), list);
+        QCOMPARE(w.windowTitle(), "Shop " + list);
+        QVERIFY(w.scaleModel()->isChecked(0));
+        QCOMPARE(w.scaleModel()->cellText(0, 5), QStringLiteral("127.0.0.2"));
+        QCOMPARE(w.pluUpdateFile(0).fileName(), QStringLiteral("u.txp"));
+        QCOMPARE(w.pluUpdateFile(0).absolutePath(), appWorkDir);
+    }
+
+    void unreadableListWarns()
+    {
+        startConfig(QByteArray());
+        // A directory exists but cannot be read as a file.
+        QDir(m_dir->path()).mkdir("dir.WJB");
+        m_config->setValue("WJBFile", "fileName", path("dir.WJB"));
+        MainWindow w;
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages.first().title, QStringLiteral("Warning"));
+        QCOMPARE(m_messages.first().text, QStringLiteral("Open File Error"));
+        QVERIFY(w.currentFile().isEmpty());
+    }
+
+    void saveNewAndSaveAs()
+    {
+        startConfig(QByteArray());
+        MainWindow w;
+        ScaleListModel *m = w.scaleModel();
+        m->fillRow(2, {"Y", "D", "", "S", "", "127.0.0.3", "", "", "", "", "h.key"});
+        w.on_TABLEVW_SHOW_clicked(m->index(2, 4));
+        QVERIFY(w.isModified());
+
+        // Save without a current file asks for a name; cancelling writes nothing.
+        w.on_actionSave_triggered();
+        QCOMPARE(m_fileCaptions.value(0), QStringLiteral("WJB1000 File"));
+        QVERIFY(w.isModified());
+        m_fileAnswers << path("one.WJB");
+        w.on_actionSave_triggered();
+        QVERIFY(!w.isModified());
+        QCOMPARE(w.currentFile(), path("one.WJB"));
+        QCOMPARE(w.windowTitle(), "WJB1000 " + path("one.WJB"));
+        const QByteArray one = readAll(path("one.WJB"));
+        QCOMPARE(one.count("\r\n"), 98);
+        QVERIFY(one.contains("\r\nY\tD\t\tS\t\t127.0.0.3\t\t\t\t\th.key\t"));
+
+        m_fileAnswers << path("two.WJB");
+        w.on_actionSave_As_triggered();
+        QCOMPARE(w.currentFile(), path("two.WJB"));
+        QCOMPARE(w.windowTitle(), "WJB1000 " + path("two.WJB"));
+        QCOMPARE(readAll(path("two.WJB")).size(), one.size());
+
+        // New on an unmodified table clears everything; the title ends with a blank.
+        w.form()->actionNew->trigger();
+        QVERIFY(m_messages.isEmpty());
+        QCOMPARE(w.windowTitle(), QStringLiteral("WJB1000 "));
+        QVERIFY(w.currentFile().isEmpty());
+        for (int c = 0; c < 11; ++c)
+            QCOMPARE(m->cellText(2, c), QString());
+        QVERIFY(!m->isChecked(2));
+
+        // Reopening gives the saved table back.
+        m_fileAnswers << path("one.WJB");
+        w.on_actionOpen_triggered();
+        QCOMPARE(m->cellText(2, 10), QStringLiteral("h.key"));
+        QVERIFY(m->isChecked(2));
+    }
+
+    void savePromptAnswers()
+    {
+        startConfig(QByteArray());
+        const QString list = path("s.WJB");
+        writeFile(list, "Y\tD\t\tS\r\n");
+        m_config->setValue("WJBFile", "fileName", list);
+        auto w = std::make_unique<MainWindow>();
+        w->on_TABLEVW_SHOW_clicked(w->scaleModel()->index(0, 1));
+
+        // Cancel keeps the window open and the file name unstored.
+        m_answer = QMessageBox::Cancel;
+        QCloseEvent cancelled;
+        QApplication::sendEvent(w.get(), &cancelled);
+        QVERIFY(!cancelled.isAccepted());
+        QCOMPARE(m_messages.last().text, QStringLiteral("Do you want to save your changes?"));
+        QCOMPARE(m_messages.last().title, QStringLiteral("Info"));
+
+        // Open, then Cancel in its prompt: nothing happens.
+        w->on_actionOpen_triggered();
+        QVERIFY(m_fileCaptions.isEmpty());
+        QVERIFY(w->isModified());
+
+        // No closes without saving and stores the current file name.
+        w->scaleModel()->item(0, 1)->setText("changed");
+        m_answer = QMessageBox::No;
+        QCloseEvent accepted;
+        QApplication::sendEvent(w.get(), &accepted);
+        QVERIFY(accepted.isAccepted());
+        QCOMPARE(stored().value("WJBFile/fileName").toString(), list);
+        QVERIFY(readAll(list).startsWith("Y\tD\t"));
+
+        // Yes saves to the current file.
+        m_answer = QMessageBox::Yes;
+        w->on_actionNew_triggered();
+        QVERIFY(readAll(list).startsWith("Y\tchanged\t"));
+        QVERIFY(w->currentFile().isEmpty());
+
+        // Open confirmed, then cancelled in the file dialog: unchanged, not modified.
+        w->scaleModel()->item(5, 3)->setText("kept");
+        w->on_TABLEVW_SHOW_clicked(w->scaleModel()->index(5, 3));
+        m_answer = QMessageBox::No;
+        w->on_actionOpen_triggered();
+        QCOMPARE(m_fileCaptions.last(), QStringLiteral("Select File"));
+        QVERIFY(!w->isModified());
+        QCOMPARE(w->scaleModel()->cellText(5, 3), QStringLiteral("kept"));
+    }
+
+    void failedSaveIsReported()
+    {
+        startConfig(QByteArray());
+        MainWindow w;
+        w.on_TABLEVW_SHOW_clicked(w.scaleModel()->index(0, 1));
+        m_fileAnswers << path("missing/dir/x.WJB");
+        w.on_actionSave_triggered();
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages.first().kind, Prompt::Warning);
+        QVERIFY(w.isModified());
+    }
+
+    void tableClicksAndDelete()
+    {
+        startConfig(QByteArray());
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ScaleListModel *m = w.scaleModel();
+        // Column 0 of a row without name and address cannot stay checked.
+        m->item(1, 0)->setCheckState(Qt::Checked);
+        w.on_TABLEVW_SHOW_clicked(m->index(1, 0));
+        QVERIFY(!m->isChecked(1));
+        QCOMPARE(w.form()->statusBar->currentMessage(), QStringLiteral("click to select"));
+        m->item(1, 5)->setText("127.0.0.2");
+        m->item(1, 0)->setCheckState(Qt::Checked);
+        w.on_TABLEVW_SHOW_clicked(m->index(1, 0));
+        QVERIFY(m->isChecked(1));
+
+        // Delete empties the current cell and leaves the check box alone.
+        m->item(1, 8)->setText("p.txp");
+        QTableView *view = w.form()->TABLEVW_SHOW;
+        view->setCurrentIndex(m->index(1, 8));
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Delete);
+        QCOMPARE(m->cellText(1, 8), QString());
+        QVERIFY(m->isChecked(1));
+        view->setCurrentIndex(m->index(1, 0));
+        QTest::keyClick(view, Qt::Key_Delete);
+        QVERIFY(m->isChecked(1));
+
+        // A cell in edit is committed by Save.
+        view->setCurrentIndex(m->index(1, 3));
+        view->edit(m->index(1, 3));
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->setText("typed");
+        m_fileAnswers << path("edit.WJB");
+        w.on_actionSave_triggered();
+        QCOMPARE(m->cellText(1, 3), QStringLiteral("typed"));
+        QVERIFY(readAll(path("edit.WJB")).contains("\ttyped\t"));
+        w.hide();
+    }
+
+    void startupWritesLanguage()
+    {
+        QTemporaryDir dir;
+        ProgramDir::setPath(dir.path());
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        const int code = ManagerStartup::run(*qApp);
+        QCOMPARE(code, 0);
+        QCOMPARE(appConfig, static_cast<ZQConfig *>(nullptr));
+        QSettings cfg(dir.filePath("SYSTEM.CFG"), QSettings::IniFormat);
+        QCOMPARE(cfg.value("Language/Language").toString(), QStringLiteral("en_US"));
+        QCOMPARE(cfg.value("WJB1000/WorkDir").toString(), dir.path());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
