@@ -1,7 +1,9 @@
 #include "LoginHook.h"
 
-// Replaced by the login dialog once it exists.
+#include "LoginDialog.h"
+
 bool runLoginDialog()
 {
-    return true;
+    LoginDialog dialog;
+    return dialog.exec() == QDialog::Accepted;
 }

@@ -1,0 +1,63 @@
+#pragma once
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+
+class QDateTimeEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSqlQueryModel;
+class QTableView;
+
+// Lists the stored sales lines of a time range, narrowed by scale, article
+// name and LF code range, with their count and total, and exports them as
+// tab-separated text.
+class SaleDetailQueryDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit SaleDetailQueryDialog(QWidget *parent = nullptr);
+    ~SaleDetailQueryDialog() override;
+
+    void initView();
+    // Display texts of the 15 columns of a listed row.
+    QStringList rowTexts(int row) const;
+
+    QSqlQueryModel *model() const { return m_model; }
+    QList<int> visibleColumns() const { return m_visibleColumns; }
+    // The export's bytes for the listed rows.
+    QByteArray exportBytes() const;
+
+private slots:
+    void on_btn_query_clicked();
+    void on_btn_close_clicked();
+    void on_btn_export_clicked();
+
+private:
+    void buildForm();
+
+    QLabel *label_SaleTime;
+    QDateTimeEdit *DT_saleTimeBegin;
+    QLabel *label_To;
+    QDateTimeEdit *DT_saleTimeEnd;
+    QLabel *label_LPCode;
+    QLineEdit *LE_LECodeBegin;
+    QLabel *label_Symbol;
+    QLineEdit *LE_LFCodeEnd;
+    QLabel *label_ScaleIP;
+    QLineEdit *LE_ScaleIP;
+    QLabel *label_PluName;
+    QLineEdit *LE_PluName;
+    QPushButton *btn_query;
+    QTableView *tableView;
+    QLabel *label_Count;
+    QLineEdit *LE_Count;
+    QLabel *label_Total;
+    QLineEdit *LE_Total;
+    QPushButton *btn_export;
+    QPushButton *btn_close;
+
+    QSqlQueryModel *m_model = nullptr;
+    QList<int> m_visibleColumns;
+};

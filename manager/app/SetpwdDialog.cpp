@@ -1,0 +1,81 @@
+#include "SetpwdDialog.h"
+
+#include "PasswordCipher.h"
+#include "Prompt.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+
+SetpwdDialog::SetpwdDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("SetpwdDialog"));
+    resize(400, 290);
+    setWindowTitle(tr("Dialog"));
+
+    oldlineEdit = addRow(30, label, "label", tr("Old Password:"), "oldlineEdit");
+    newlineEdit = addRow(90, label_2, "label_2", tr("new Password:"), "newlineEdit");
+    confirmlineEdit = addRow(150, label_3, "label_3", tr("confirm Password:"), "confirmlineEdit");
+
+    pushButton = new QPushButton(tr("Ok"), this);
+    pushButton->setObjectName(QStringLiteral("pushButton"));
+    pushButton->setGeometry(80, 230, 81, 31);
+    pushButton_2 = new QPushButton(tr("Cancel"), this);
+    pushButton_2->setObjectName(QStringLiteral("pushButton_2"));
+    pushButton_2->setGeometry(220, 230, 81, 31);
+
+    m_passwordFile = new QSettings(PasswordCipher::passwordFilePath(), QSettings::IniFormat, this);
+    m_passwordFile->setIniCodec("UTF-8");
+
+    QMetaObject::connectSlotsByName(this);
+}
+
+SetpwdDialog::~SetpwdDialog() = default;
+
+QLineEdit *SetpwdDialog::addRow(int y, QLabel *&rowLabel, const char *labelName, const QString &text,
+    const char *editName)
+{
+    auto *row = new QWidget(this);
+    row->setGeometry(70, y, 251, 41);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    rowLabel = new QLabel(text, row);
+    rowLabel->setObjectName(QLatin1String(labelName));
+    auto *edit = new QLineEdit(row);
+    edit->setObjectName(QLatin1String(editName));
+    edit->setEchoMode(QLineEdit::Password);
+    layout->addWidget(rowLabel, 1);
+    layout->addWidget(edit, 1);
+    return edit;
+}
+
+void SetpwdDialog::on_pushButton_clicked()
+{
+    // A wrong old password changes nothing; the texts stay for correction.
+    if (!PasswordCipher::matchesSystemPassword(oldlineEdit->text(), *m_passwordFile))
+        return;
+
+    if (newlineEdit->text() != confirmlineEdit->text()) {
+        Prompt::warning(nullptr, tr("warning"), tr(" Two inputs are inconsistent"),
+            QMessageBox::Yes | QMessageBox::No);
+        oldlineEdit->clear();
+        newlineEdit->clear();
+        confirmlineEdit->clear();
+        return;
+    }
+
+    if (!PasswordCipher::storeSystemPassword(newlineEdit->text(), *m_passwordFile)) {
+        Prompt::warning(nullptr, tr("warning"), tr("The password could not be saved"));
+        return;
+    }
+    Prompt::information(nullptr, tr("Title"), tr("Set successfully"), QMessageBox::Yes | QMessageBox::No);
+    accept();
+}
+
+void SetpwdDialog::on_pushButton_2_clicked()
+{
+    reject();
+}

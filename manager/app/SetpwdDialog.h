@@ -1,0 +1,34 @@
+#pragma once
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSettings;
+
+// Changes the system password kept in ParamCfg.dat.
+class SetpwdDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit SetpwdDialog(QWidget *parent = nullptr);
+    ~SetpwdDialog() override;
+
+private slots:
+    void on_pushButton_clicked();
+    void on_pushButton_2_clicked();
+
+private:
+    QLineEdit *addRow(int y, QLabel *&label, const char *labelName, const QString &text,
+        const char *editName);
+
+    QLabel *label;
+    QLabel *label_2;
+    QLabel *label_3;
+    QLineEdit *oldlineEdit;
+    QLineEdit *newlineEdit;
+    QLineEdit *confirmlineEdit;
+    QPushButton *pushButton;
+    QPushButton *pushButton_2;
+    QSettings *m_passwordFile;
+};

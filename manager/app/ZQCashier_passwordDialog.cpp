@@ -1,0 +1,120 @@
+#include "ZQCashier_passwordDialog.h"
+
+#include "AppGlobals.h"
+#include "MainWindow.h"
+#include "Prompt.h"
+#include "UserDelegate.h"
+#include "UserIDDelegate.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlRelationalTableModel>
+#include <QTableView>
+
+namespace {
+ZQCashier_passwordDialog::JobRunner &jobRunner()
+{
+    static ZQCashier_passwordDialog::JobRunner runner;
+    return runner;
+}
+} // namespace
+
+void ZQCashier_passwordDialog::setJobRunner(JobRunner runner)
+{
+    jobRunner() = std::move(runner);
+}
+
+ZQCashier_passwordDialog::ZQCashier_passwordDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ZQCashier_passwordDialog"));
+    resize(638, 347);
+    setWindowTitle(tr("Dialog"));
+
+    pushButton = new QPushButton(tr("Save"), this);
+    pushButton->setObjectName(QStringLiteral("pushButton"));
+    pushButton->setGeometry(10, 10, 75, 23);
+    btnDownload = new QPushButton(tr("DownLoad"), this);
+    btnDownload->setObjectName(QStringLiteral("btnDownload"));
+    btnDownload->setGeometry(120, 10, 75, 23);
+    pushButton_3 = new QPushButton(tr("Close"), this);
+    pushButton_3->setObjectName(QStringLiteral("pushButton_3"));
+    pushButton_3->setGeometry(220, 10, 75, 23);
+    label = new QLabel(tr("Password is six digits"), this);
+    label->setObjectName(QStringLiteral("label"));
+    label->setGeometry(310, 10, 141, 16);
+    tableView = new QTableView(this);
+    tableView->setObjectName(QStringLiteral("tableView"));
+    tableView->setGeometry(10, 40, 621, 301);
+
+    setWindowTitle(tr("Cashier password setting"));
+
+    m_connectionName = QStringLiteral("cashier-passwords-%1").arg(quintptr(this), 0, 16);
+    QSqlDatabase db = QSqlDatabase::cloneDatabase(
+        QSqlDatabase::database(QSqlDatabase::defaultConnection, false), m_connectionName);
+    db.open();
+
+    m_model = new QSqlRelationalTableModel(this, db);
+    m_model->setTable(QStringLiteral("venderInfo"));
+    m_model->select();
+    // Read every row now, so no unfinished read holds the file against
+    // the sales intake's writes.
+    while (m_model->canFetchMore())
+        m_model->fetchMore();
+    tableView->setModel(m_model);
+    m_model->setEditStrategy(QSqlTableModel::OnManualSubmit);
+
+    tableView->setColumnHidden(0, true);
+    tableView->setItemDelegateForColumn(1, new UserDelegate(this));
+    tableView->setItemDelegateForColumn(2, new UserIDDelegate(this));
+    tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+
+    QMetaObject::connectSlotsByName(this);
+}
+
+ZQCashier_passwordDialog::~ZQCashier_passwordDialog()
+{
+    tableView->setModel(nullptr);
+    delete m_model;
+    m_model = nullptr;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+bool ZQCashier_passwordDialog::submit()
+{
+    if (!m_model->submitAll()) {
+        // The edits stay in the table; saying so keeps them from being lost unnoticed.
+        Prompt::warning(this, tr("warning"), tr("The cashier passwords could not be saved"));
+        return false;
+    }
+    while (m_model->canFetchMore())
+        m_model->fetchMore();
+    return true;
+}
+
+void ZQCashier_passwordDialog::on_pushButton_clicked()
+{
+    submit();
+}
+
+void ZQCashier_passwordDialog::on_btnDownload_clicked()
+{
+    // The job reads the table, so it must hold what the user sees.
+    if (!submit())
+        return;
+    if (jobRunner())
+        jobRunner()(VendorPasswordJob);
+    else if (appMainWindow)
+        appMainWindow->runSingleScaleJob(VendorPasswordJob);
+}
+
+void ZQCashier_passwordDialog::on_pushButton_3_clicked()
+{
+    reject();
+}

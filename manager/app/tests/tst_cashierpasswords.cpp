@@ -1,0 +1,246 @@
+#include <QHeaderView>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRelationalTableModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "Prompt.h"
+#include "UserIDDelegate.h"
+#include "ZQCashier_passwordDialog.h"
+
+namespace {
+
+QStringList row(int id)
+{
+    // A fresh connection, as the link worker's reader would see the file.
+    QStringList out;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "reader");
+        db.setDatabaseName(QSqlDatabase::database(QSqlDatabase::defaultConnection, false).databaseName());
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.prepare("select Name, Password from venderInfo where ID=?");
+            q.addBindValue(id);
+            if (q.exec() && q.next())
+                out << q.value(0).toString() << q.value(1).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase("reader");
+    return out;
+}
+
+} // namespace
+
+class TestCashierPasswords : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_dir.reset(new QTemporaryDir);
+        QVERIFY(m_dir->isValid());
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE");
+        db.setDatabaseName(m_dir->filePath("WJB1000.db"));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(" CREATE TABLE if not exists venderInfo(ID INTEGER PRIMARY KEY,Name varchar(30) NULL,"
+                       "Password varchar(30) NULL);"));
+        for (int id = 1; id <= 8; ++id)
+            QVERIFY(q.exec(QString("insert into venderInfo (ID,Name,Password) values ('%1','','')").arg(id)));
+        QVERIFY(q.exec("update venderInfo set Name='Anna', Password='1234' where ID=1"));
+        QVERIFY(q.exec("update venderInfo set Name='A name of twenty-five ch' where ID=2"));
+        m_shown.clear();
+        Prompt::setMessageHandler([this](Prompt::Kind, const QString &, const QString &text,
+                                      QMessageBox::StandardButtons) {
+            m_shown << text;
+            return QMessageBox::Ok;
+        });
+        m_jobs.clear();
+        ZQCashier_passwordDialog::setJobRunner([this](int job) {
+            // What the job would read at the moment it starts.
+            m_jobs << job;
+            m_rowAtJob = row(1);
+        });
+    }
+    void cleanup()
+    {
+        Prompt::setMessageHandler({});
+        ZQCashier_passwordDialog::setJobRunner({});
+        QSqlDatabase::database(QSqlDatabase::defaultConnection, false).close();
+        QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+    }
+
+    void form()
+    {
+        ZQCashier_passwordDialog dialog;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Cashier password setting"));
+        auto *view = dialog.findChild<QTableView *>("tableView");
+        QVERIFY(view);
+        QCOMPARE(view->model()->rowCount(), 8);
+        QVERIFY(view->isColumnHidden(0));
+        QVERIFY(!view->isColumnHidden(1) && !view->isColumnHidden(2));
+        QCOMPARE(view->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Name"));
+        QCOMPARE(view->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Password"));
+        QCOMPARE(view->horizontalHeader()->sectionResizeMode(1), QHeaderView::Stretch);
+        QCOMPARE(dialog.findChild<QPushButton *>("pushButton")->text(), QStringLiteral("Save"));
+        QCOMPARE(dialog.findChild<QPushButton *>("btnDownload")->text(), QStringLiteral("DownLoad"));
+        QCOMPARE(dialog.findChild<QPushButton *>("pushButton_3")->text(), QStringLiteral("Close"));
+    }
+
+    void passwordEditor_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("six digits") << "654321" << "654321";
+        QTest::newRow("seventh digit refused") << "6543217" << "654321";
+        QTest::newRow("letters refused") << "12a3b4" << "1234";
+        QTest::newRow("fewer digits") << "42" << "42";
+    }
+    void passwordEditor()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        ZQCashier_passwordDialog dialog;
+        dialog.show();
+        QLineEdit *editor = openEditor(dialog, 0, 2);
+        QVERIFY(editor);
+        QCOMPARE(editor->echoMode(), QLineEdit::Password);
+        QCOMPARE(editor->text(), QStringLiteral("1234"));
+        editor->selectAll();
+        QTest::keyClicks(editor, typed);
+        QCOMPARE(editor->text(), kept);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The delegate commits on a queued call.
+        QTRY_COMPARE(dialog.model()->data(dialog.model()->index(0, 2)).toString(), kept);
+        dialog.findChild<QPushButton *>("pushButton")->click();
+        QCOMPARE(row(1), QStringList({"Anna", kept}));
+    }
+
+    void nameEditorCutsToTwenty()
+    {
+        ZQCashier_passwordDialog dialog;
+        dialog.show();
+        const QString stored = QStringLiteral("A name of twenty-five ch");
+        QCOMPARE(dialog.model()->data(dialog.model()->index(1, 1)).toString(), stored);
+        QLineEdit *editor = openEditor(dialog, 1, 1);
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), stored.left(20));
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The delegate commits on a queued call.
+        QTRY_COMPARE(dialog.model()->data(dialog.model()->index(1, 1)).toString(), stored.left(20));
+
+        editor = openEditor(dialog, 2, 1);
+        QTest::keyClicks(editor, QString(25, QLatin1Char('x')));
+        QCOMPARE(editor->text(), QString(20, QLatin1Char('x')));
+    }
+
+    void closeWithoutSaveChangesNothing()
+    {
+        {
+            ZQCashier_passwordDialog dialog;
+            dialog.model()->setData(dialog.model()->index(0, 2), "999999");
+            dialog.model()->setData(dialog.model()->index(0, 1), "Bert");
+            dialog.findChild<QPushButton *>("pushButton_3")->click();
+            QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        }
+        QCOMPARE(row(1), QStringList({"Anna", "1234"}));
+        QVERIFY(m_jobs.isEmpty());
+    }
+
+    void downloadSavesFirst()
+    {
+        ZQCashier_passwordDialog dialog;
+        dialog.model()->setData(dialog.model()->index(0, 2), "777");
+        dialog.findChild<QPushButton *>("btnDownload")->click();
+        QCOMPARE(m_jobs, QList<int>({39}));
+        QCOMPARE(m_rowAtJob, QStringList({"Anna", "777"}));
+        QVERIFY(m_shown.isEmpty());
+    }
+
+    // A sales upload closes the shared connection after each record, also
+    // while this dialog is open.
+    void editsSurviveClosedSharedConnection()
+    {
+        ZQCashier_passwordDialog dialog;
+        dialog.model()->setData(dialog.model()->index(0, 2), "111111");
+        QSqlDatabase::database(QSqlDatabase::defaultConnection, false).close();
+        dialog.model()->setData(dialog.model()->index(2, 1), "Carl");
+        QCOMPARE(dialog.model()->data(dialog.model()->index(0, 1)).toString(), QStringLiteral("Anna"));
+        dialog.findChild<QPushButton *>("pushButton")->click();
+        QVERIFY(m_shown.isEmpty());
+        QCOMPARE(row(1), QStringList({"Anna", "111111"}));
+        QCOMPARE(row(3), QStringList({"Carl", ""}));
+    }
+
+    void failedSaveIsReportedAndNothingSent()
+    {
+        ZQCashier_passwordDialog dialog;
+        dialog.model()->setData(dialog.model()->index(0, 2), "5");
+        {
+            QSqlQuery q(QSqlDatabase::database());
+            QVERIFY(q.exec("drop table venderInfo"));
+        }
+        dialog.findChild<QPushButton *>("btnDownload")->click();
+        QCOMPARE(m_shown.size(), 1);
+        QVERIFY(m_jobs.isEmpty());
+        QCOMPARE(dialog.model()->data(dialog.model()->index(0, 2)).toString(), QStringLiteral("5"));
+    }
+
+    void passwordCellsPaintMasked()
+    {
+        ZQCashier_passwordDialog dialog;
+        auto *delegate = qobject_cast<UserIDDelegate *>(
+            dialog.findChild<QTableView *>("tableView")->itemDelegateForColumn(2));
+        QVERIFY(delegate);
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 120, 24);
+        option.font = dialog.font();
+
+        auto paint = [&](const QModelIndex &index) {
+            QImage image(120, 24, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setFont(option.font);
+            delegate->paint(&p, option, index);
+            return image;
+        };
+        auto stars = [&](int count) {
+            QImage image(120, 24, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setFont(option.font);
+            p.drawText(QRect(2, 2, 116, 20), Qt::AlignLeft | Qt::AlignBottom, QString(count, '*'));
+            return image;
+        };
+        QImage blank(120, 24, QImage::Format_RGB32);
+        blank.fill(Qt::white);
+
+        QCOMPARE(paint(dialog.model()->index(0, 2)), stars(4));
+        QVERIFY(paint(dialog.model()->index(0, 2)) != stars(3));
+        QCOMPARE(paint(dialog.model()->index(1, 2)), blank);
+    }
+
+private:
+    static QLineEdit *openEditor(ZQCashier_passwordDialog &dialog, int row, int column)
+    {
+        auto *view = dialog.findChild<QTableView *>("tableView");
+        const QModelIndex index = view->model()->index(row, column);
+        view->setCurrentIndex(index);
+        view->edit(index);
+        return view->viewport()->findChild<QLineEdit *>();
+    }
+
+    QScopedPointer<QTemporaryDir> m_dir;
+    QStringList m_shown;
+    QList<int> m_jobs;
+    QStringList m_rowAtJob;
+};
+
+QTEST_MAIN(TestCashierPasswords)
+#include "tst_cashierpasswords.moc"

@@ -1,0 +1,365 @@
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "LoginDialog.h"
+#include "PasswordCipher.h"
+#include "ProgramDir.h"
+#include "Prompt.h"
+#include "SetpwdDialog.h"
+#include "ZQConfig.h"
+
+namespace {
+
+struct Shown
+{
+    Prompt::Kind kind;
+    QString title;
+    QString text;
+    QMessageBox::StandardButtons buttons;
+};
+
+// The stored value of ParamCfg.dat as another reader sees it.
+QString storedValue(const QString &path)
+{
+    QSettings file(path, QSettings::IniFormat);
+    file.setIniCodec("UTF-8");
+    return file.value("set/wjbmi").toString();
+}
+
+void writeStored(const QString &path, const QString &value)
+{
+    QSettings file(path, QSettings::IniFormat);
+    file.setIniCodec("UTF-8");
+    file.setValue("set/wjbmi", value);
+}
+
+QByteArray zeroFilled(QByteArray text)
+{
+    while (text.size() % 8)
+        text += '\0';
+    return text;
+}
+
+} // namespace
+
+class TestSystemPassword : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_dir.reset(new QTemporaryDir);
+        QVERIFY(m_dir->isValid());
+        ProgramDir::setPath(m_dir->path());
+        m_shown.clear();
+        Prompt::setMessageHandler([this](Prompt::Kind kind, const QString &title, const QString &text,
+                                      QMessageBox::StandardButtons buttons) {
+            m_shown.append({kind, title, text, buttons});
+            return QMessageBox::Yes;
+        });
+    }
+    void cleanup()
+    {
+        Prompt::setMessageHandler({});
+        ProgramDir::setPath(QString());
+        delete appConfig;
+        appConfig = nullptr;
+    }
+
+    // Expected blocks come from a reference DES outside this code.
+    void cipherVectors_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("hex");
+        QTest::newRow("default password") << QByteArray("Vokanbel") << QByteArray("275913")
+                                          << QByteArray("86361c3a9c35ecd7");
+        QTest::newRow("exactly one block") << QByteArray("Vokanbel") << QByteArray("abcdefgh")
+                                           << QByteArray("044053337ee5f94e");
+        QTest::newRow("nine characters") << QByteArray("Vokanbel") << QByteArray("123456789")
+                                         << QByteArray("0b446c87fad3e431ac5d052a712870b5");
+        QTest::newRow("two full blocks") << QByteArray("Vokanbel") << QByteArray("Pa55 w0rd!xyz-16")
+                                         << QByteArray("9f3666efe33ef86d5edbda359d456126");
+        QTest::newRow("parity bits ignored") << QByteArray("Vokanbem") << QByteArray("abcdefgh")
+                                             << QByteArray("044053337ee5f94e");
+        QTest::newRow("key as 64 bits")
+            << QByteArray("0001001100110100010101110111100110011011101111001101111111110001")
+            << QByteArray("abcdefgh") << QByteArray("4003060e8db0d26f");
+        QTest::newRow("empty text") << QByteArray("Vokanbel") << QByteArray("") << QByteArray("");
+    }
+    void cipherVectors()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, hex);
+
+        PasswordCipher cipher;
+        cipher.setKey(key.constData());
+        QVERIFY(cipher.encrypt(text.constData()));
+        QCOMPARE(cipher.cipherText(), hex);
+
+        cipher.setKey(key.constData());
+        QVERIFY(cipher.cipherText().isEmpty());
+        QVERIFY(cipher.decrypt(hex.constData()));
+        QCOMPARE(cipher.plainText(), zeroFilled(text));
+        PasswordCipher upper;
+        upper.setKey(key.constData());
+        QVERIFY(upper.decrypt(hex.toUpper().constData()));
+        QCOMPARE(upper.plainText(), zeroFilled(text));
+    }
+
+    void keyRulesAndOutputs()
+    {
+        PasswordCipher cipher;
+        QVERIFY(!cipher.hasKey());
+        QVERIFY(!cipher.encrypt("abcdefgh"));
+        QVERIFY(!cipher.decrypt("044053337ee5f94e"));
+        QVERIFY(cipher.cipherText().isEmpty() && cipher.plainText().isEmpty());
+
+        cipher.setKey("Vokanbel");
+        QVERIFY(cipher.encrypt("abcdefgh"));
+        QVERIFY(cipher.encrypt("275913"));
+        QCOMPARE(cipher.cipherText(), QByteArray("044053337ee5f94e86361c3a9c35ecd7"));
+
+        // Wrong lengths and a 64-character text that is not bits keep the key but clear the outputs.
+        for (const char *bad : {"short", "Vokanbel!", "000000000000000000000000000000000000000000000000000000000000000x"}) {
+            cipher.setKey(bad);
+            QVERIFY(cipher.cipherText().isEmpty());
+            QVERIFY(cipher.encrypt("abcdefgh"));
+            QCOMPARE(cipher.cipherText(), QByteArray("044053337ee5f94e"));
+        }
+    }
+
+    void damagedHexAppendsNothing_data()
+    {
+        QTest::addColumn<QByteArray>("hex");
+        QTest::newRow("short block") << QByteArray("044053337ee5f94");
+        QTest::newRow("block and a half") << QByteArray("044053337ee5f94e8636");
+        QTest::newRow("not a digit") << QByteArray("044053337ee5f9zz");
+        QTest::newRow("blank") << QByteArray("044053337ee5f9 e");
+    }
+    void damagedHexAppendsNothing()
+    {
+        QFETCH(QByteArray, hex);
+        PasswordCipher cipher;
+        cipher.setKey("Vokanbel");
+        QVERIFY(!cipher.decrypt(hex.constData()));
+        QVERIFY(cipher.plainText().isEmpty());
+    }
+
+    void storedPasswords_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("readBack");
+        QTest::newRow("short") << "275913" << "86361c3a9c35ecd7" << "275913";
+        QTest::newRow("eight characters") << "abcdefgh" << "044053337ee5f94e" << "abcdefgh";
+        QTest::newRow("nine characters") << "123456789" << "0b446c87fad3e431ac5d052a712870b5" << "123456789";
+        QTest::newRow("outside Latin-1") << QString::fromUtf8("\xe2\x82\xac") << "7e51cb771cdf0253" << "?";
+        QTest::newRow("empty gives default") << "" << "" << "275913";
+    }
+    void storedPasswords()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, stored);
+        QFETCH(QString, readBack);
+
+        QCOMPARE(PasswordCipher::currentSystemPassword(), QStringLiteral("275913"));
+        QVERIFY(PasswordCipher::storeSystemPassword(password));
+        const QString path = m_dir->filePath("ParamCfg.dat");
+        QCOMPARE(PasswordCipher::passwordFilePath(), path);
+        QCOMPARE(storedValue(path), stored);
+        QCOMPARE(QFile::permissions(path),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+        QCOMPARE(PasswordCipher::currentSystemPassword(), readBack);
+        QVERIFY(PasswordCipher::matchesSystemPassword(readBack));
+    }
+
+    void storedValueVariants_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("matches");
+        QTest::addColumn<QString>("doesNotMatch");
+        QTest::newRow("upper-case digits") << "0B446C87FAD3E431AC5D052A712870B5" << "123456789" << "275913";
+        QTest::newRow("other key") << "d4d3a0b1c2e1f0a9" << "" << "275913";
+        QTest::newRow("damaged text") << "86361c3a9c35ecd" << "" << "";
+        QTest::newRow("not hex") << "zzzzzzzzzzzzzzzz" << "" << "";
+    }
+    void storedValueVariants()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, matches);
+        QFETCH(QString, doesNotMatch);
+        writeStored(m_dir->filePath("ParamCfg.dat"), stored);
+        if (!matches.isEmpty())
+            QVERIFY(PasswordCipher::matchesSystemPassword(matches));
+        QVERIFY(!PasswordCipher::matchesSystemPassword(doesNotMatch));
+    }
+
+    void keyAndDefaultComeFromSettings()
+    {
+        const QString cfg = m_dir->filePath("SYSTEM.CFG");
+        QFile f(cfg);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Password]\nCipherKey=Vokanbem\nDefaultPassword=0000\n");
+        f.close();
+        appConfig = new ZQConfig(cfg);
+        QCOMPARE(PasswordCipher::currentSystemPassword(), QStringLiteral("0000"));
+        QVERIFY(PasswordCipher::storeSystemPassword("abcdefgh"));
+        // Vokanbem differs from the built-in key only in a parity bit.
+        QCOMPARE(storedValue(m_dir->filePath("ParamCfg.dat")), QStringLiteral("044053337ee5f94e"));
+
+        // A configured key that is no DES key falls back to the built-in one.
+        appConfig->setValue("Password", "CipherKey", "short");
+        QCOMPARE(PasswordCipher::systemKey(), QByteArray("Vokanbel"));
+    }
+
+    void loginDialog_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("no file, default") << QString() << "275913" << true;
+        QTest::newRow("no file, empty") << QString() << "" << false;
+        QTest::newRow("no file, case matters") << QString() << "275913 " << false;
+        QTest::newRow("stored, right") << "044053337ee5f94e" << "abcdefgh" << true;
+        QTest::newRow("stored, default refused") << "044053337ee5f94e" << "275913" << false;
+        QTest::newRow("stored, upper case typed") << "044053337ee5f94e" << "ABCDEFGH" << false;
+        QTest::newRow("empty value, default") << "" << "275913" << true;
+        QTest::newRow("damaged, empty refused") << "0440" << "" << false;
+    }
+    void loginDialog()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        if (!stored.isNull())
+            writeStored(m_dir->filePath("ParamCfg.dat"), stored);
+
+        LoginDialog dialog;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("login password"));
+        auto *edit = dialog.findChild<QLineEdit *>("lineEdit");
+        QVERIFY(edit);
+        QCOMPARE(edit->echoMode(), QLineEdit::Password);
+        dialog.show();
+        QTest::keyClicks(edit, typed);
+        dialog.findChild<QPushButton *>("pushButton")->click();
+        QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
+        if (accepted) {
+            QVERIFY(m_shown.isEmpty());
+            return;
+        }
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(m_shown.size(), 1);
+        QCOMPARE(m_shown[0].kind, Prompt::Information);
+        QCOMPARE(m_shown[0].title, QStringLiteral("Tips"));
+        QCOMPARE(m_shown[0].text, QStringLiteral("Wrong password"));
+        QCOMPARE(m_shown[0].buttons, QMessageBox::StandardButtons(QMessageBox::Yes));
+        QVERIFY(edit->text().isEmpty());
+    }
+
+    void loginRetryAndCancel()
+    {
+        LoginDialog dialog;
+        dialog.show();
+        auto *edit = dialog.findChild<QLineEdit *>("lineEdit");
+        auto *ok = dialog.findChild<QPushButton *>("pushButton");
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClicks(edit, "wrong");
+            ok->click();
+        }
+        QCOMPARE(m_shown.size(), 3);
+        QVERIFY(dialog.isVisible());
+        QTest::keyClicks(edit, "275913");
+        ok->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+        LoginDialog second;
+        second.show();
+        second.findChild<QPushButton *>("pushButton_2")->click();
+        QCOMPARE(second.result(), int(QDialog::Rejected));
+        QVERIFY(!second.isVisible());
+    }
+
+    void changePassword()
+    {
+        SetpwdDialog dialog;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Dialog"));
+        auto *oldEdit = dialog.findChild<QLineEdit *>("oldlineEdit");
+        auto *newEdit = dialog.findChild<QLineEdit *>("newlineEdit");
+        auto *confirmEdit = dialog.findChild<QLineEdit *>("confirmlineEdit");
+        auto *ok = dialog.findChild<QPushButton *>("pushButton");
+        QVERIFY(oldEdit && newEdit && confirmEdit && ok);
+        for (QLineEdit *e : {oldEdit, newEdit, confirmEdit})
+            QCOMPARE(e->echoMode(), QLineEdit::Password);
+        dialog.show();
+
+        // Wrong old password: nothing stored, nothing shown, texts kept.
+        oldEdit->setText("123");
+        newEdit->setText("4711");
+        confirmEdit->setText("4711");
+        ok->click();
+        QVERIFY(m_shown.isEmpty());
+        QVERIFY(!QFile::exists(m_dir->filePath("ParamCfg.dat")));
+        QCOMPARE(newEdit->text(), QStringLiteral("4711"));
+        QVERIFY(dialog.isVisible());
+
+        // Differing new and confirmation texts empty all three.
+        oldEdit->setText("275913");
+        confirmEdit->setText("4712");
+        ok->click();
+        QCOMPARE(m_shown.size(), 1);
+        QCOMPARE(m_shown[0].kind, Prompt::Warning);
+        QCOMPARE(m_shown[0].title, QStringLiteral("warning"));
+        QCOMPARE(m_shown[0].text, QStringLiteral(" Two inputs are inconsistent"));
+        QVERIFY(oldEdit->text().isEmpty() && newEdit->text().isEmpty() && confirmEdit->text().isEmpty());
+        QVERIFY(!QFile::exists(m_dir->filePath("ParamCfg.dat")));
+
+        oldEdit->setText("275913");
+        newEdit->setText("4711");
+        confirmEdit->setText("4711");
+        ok->click();
+        QCOMPARE(m_shown.size(), 2);
+        QCOMPARE(m_shown[1].kind, Prompt::Information);
+        QCOMPARE(m_shown[1].title, QStringLiteral("Title"));
+        QCOMPARE(m_shown[1].text, QStringLiteral("Set successfully"));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(PasswordCipher::matchesSystemPassword("4711"));
+        QVERIFY(!PasswordCipher::matchesSystemPassword("275913"));
+
+        // An empty new password brings the default back.
+        SetpwdDialog again;
+        again.findChild<QLineEdit *>("oldlineEdit")->setText("4711");
+        again.findChild<QPushButton *>("pushButton")->click();
+        QCOMPARE(again.result(), int(QDialog::Accepted));
+        QCOMPARE(storedValue(m_dir->filePath("ParamCfg.dat")), QString());
+        QVERIFY(PasswordCipher::matchesSystemPassword("275913"));
+    }
+
+    void changeThatCannotBeSavedIsReported()
+    {
+        // A directory in the file's place makes every write fail.
+        QVERIFY(QDir(m_dir->path()).mkdir("ParamCfg.dat"));
+        SetpwdDialog dialog;
+        dialog.show();
+        dialog.findChild<QLineEdit *>("oldlineEdit")->setText("275913");
+        dialog.findChild<QLineEdit *>("newlineEdit")->setText("1");
+        dialog.findChild<QLineEdit *>("confirmlineEdit")->setText("1");
+        dialog.findChild<QPushButton *>("pushButton")->click();
+        QCOMPARE(m_shown.size(), 1);
+        QCOMPARE(m_shown[0].kind, Prompt::Warning);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(dialog.result() != QDialog::Accepted);
+    }
+
+private:
+    QScopedPointer<QTemporaryDir> m_dir;
+    QList<Shown> m_shown;
+};
+
+QTEST_MAIN(TestSystemPassword)
+#include "tst_systempassword.moc"
