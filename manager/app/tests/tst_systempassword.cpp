@@ -6,6 +6,8 @@
 #include <QtTest>
 
 #include "LoginDialog.h"
+#include "MainWindow.h"
+#include "ManagerStartup.h"
 #include "PasswordCipher.h"
 #include "ProgramDir.h"
 #include "Prompt.h"
@@ -354,6 +356,46 @@ private slots:
         QCOMPARE(m_shown[0].kind, Prompt::Warning);
         QVERIFY(dialog.isVisible());
         QVERIFY(dialog.result() != QDialog::Accepted);
+    }
+
+    void loginAtStartUp_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("windowBuilt");
+        QTest::newRow("right password") << "275913" << true;
+        QTest::newRow("cancelled") << QString() << false;
+    }
+    void loginAtStartUp()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, windowBuilt);
+        QFile cfg(m_dir->filePath("SYSTEM.CFG"));
+        QVERIFY(cfg.open(QIODevice::WriteOnly));
+        cfg.write("[Function]\nIsLoginPwd=true\n");
+        cfg.close();
+
+        bool sawLogin = false;
+        bool sawWindow = false;
+        QTimer::singleShot(0, [&] {
+            auto *login = qobject_cast<LoginDialog *>(QApplication::activeModalWidget());
+            if (!login)
+                return;
+            sawLogin = true;
+            if (typed.isNull()) {
+                login->findChild<QPushButton *>("pushButton_2")->click();
+                return;
+            }
+            login->findChild<QLineEdit *>("lineEdit")->setText(typed);
+            QTimer::singleShot(0, [&] {
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    sawWindow = sawWindow || (qobject_cast<MainWindow *>(w) && w->isVisible());
+                qApp->quit();
+            });
+            login->findChild<QPushButton *>("pushButton")->click();
+        });
+        QCOMPARE(ManagerStartup::run(*qApp), 0);
+        QVERIFY(sawLogin);
+        QCOMPARE(sawWindow, windowBuilt);
     }
 
 private:
