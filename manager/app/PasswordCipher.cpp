@@ -1,6 +1,7 @@
 #include "PasswordCipher.h"
 
 #include "LocalText.h"
+#include "PrivateFile.h"
 #include "ProgramDir.h"
 #include "ZQConfig.h"
 
@@ -200,20 +201,11 @@ bool PasswordCipher::storeSystemPassword(const QString &password, QSettings &fil
     if (!cipher.encrypt(password.toLatin1().constData()))
         return false;
 
-    // Make the file owner-only before the secret is first written; the
-    // settings writer keeps the permissions of an existing file.
-    const QString path = file.fileName();
-    if (!QFile::exists(path)) {
-        QFile create(path);
-        if (!create.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return false;
-        create.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        create.close();
-    }
+    // Owner-only before the secret is first written; the settings writer
+    // keeps the permissions of an existing file.
+    if (!PrivateFile::ensure(file.fileName()))
+        return false;
     file.setValue(QString::fromLatin1(kGroupKey), QString::fromLatin1(cipher.cipherText()));
     file.sync();
-    if (file.status() != QSettings::NoError)
-        return false;
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return true;
+    return file.status() == QSettings::NoError;
 }

@@ -149,7 +149,7 @@ void SaleDetailQueryDialog::initView()
 
     tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tableView->setAlternatingRowColors(true);
-    tableView->setStyleSheet(QStringLiteral("background-color: rgb(250, 250, 250);"));
+    tableView->setStyleSheet(QStringLiteral("QTableView { background-color: rgb(250, 250, 250); }"));
 
     tableView->setColumnHidden(2, true);
     if (ZQConfig::isShowTickNo()) {

@@ -181,6 +181,17 @@ private slots:
         QVERIFY(PasswordCipher::matchesSystemPassword(readBack));
     }
 
+    void existingFileMadeOwnerOnly()
+    {
+        const QString path = m_dir->filePath("ParamCfg.dat");
+        writeStored(path, "");
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        QVERIFY(PasswordCipher::storeSystemPassword("abcdefgh"));
+        QCOMPARE(QFile::permissions(path),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    }
+
     void storedValueVariants_data()
     {
         QTest::addColumn<QString>("stored");
