@@ -103,15 +103,26 @@ void SaleDetailQueryDialog::buildForm()
     btn_export = makeButton("btn_export", tr("export"), this);
     btn_close = makeButton("btn_close", tr("close"), this);
 
-    auto *filters = new QHBoxLayout;
-    for (QWidget *w : {static_cast<QWidget *>(label_SaleTime), static_cast<QWidget *>(DT_saleTimeBegin),
-             static_cast<QWidget *>(label_To), static_cast<QWidget *>(DT_saleTimeEnd),
-             static_cast<QWidget *>(label_LPCode), static_cast<QWidget *>(LE_LECodeBegin),
-             static_cast<QWidget *>(label_Symbol), static_cast<QWidget *>(LE_LFCodeEnd),
-             static_cast<QWidget *>(label_ScaleIP), static_cast<QWidget *>(LE_ScaleIP),
-             static_cast<QWidget *>(label_PluName), static_cast<QWidget *>(LE_PluName),
-             static_cast<QWidget *>(btn_query)})
-        filters->addWidget(w);
+    LE_LECodeBegin->setMinimumWidth(70);
+    LE_LFCodeEnd->setMinimumWidth(70);
+    LE_ScaleIP->setMinimumWidth(120);
+    LE_PluName->setMinimumWidth(140);
+    // Time range and LF codes on the first line, scale and name on the second.
+    auto *filters = new QGridLayout;
+    filters->addWidget(label_SaleTime, 0, 0);
+    filters->addWidget(DT_saleTimeBegin, 0, 1);
+    filters->addWidget(label_To, 0, 2);
+    filters->addWidget(DT_saleTimeEnd, 0, 3);
+    filters->addWidget(label_LPCode, 0, 4);
+    filters->addWidget(LE_LECodeBegin, 0, 5);
+    filters->addWidget(label_Symbol, 0, 6);
+    filters->addWidget(LE_LFCodeEnd, 0, 7);
+    filters->addWidget(label_ScaleIP, 1, 0);
+    filters->addWidget(LE_ScaleIP, 1, 1);
+    filters->addWidget(label_PluName, 1, 2);
+    filters->addWidget(LE_PluName, 1, 3);
+    filters->addWidget(btn_query, 1, 5, 1, 3);
+    filters->setColumnStretch(8, 1);
     auto *footer = new QHBoxLayout;
     for (QWidget *w : {static_cast<QWidget *>(label_Count), static_cast<QWidget *>(LE_Count),
              static_cast<QWidget *>(label_Total), static_cast<QWidget *>(LE_Total)})
