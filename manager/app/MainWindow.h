@@ -19,6 +19,7 @@
 #include "TPLU.h"
 
 class MainWindowForm;
+struct LabelPayload;
 class ScaleListModel;
 class ZQCreateFontDialog;
 class ZQtestconnectionDialog;
@@ -76,6 +77,21 @@ public:
 
     // Sales database (opened, or created and upgraded, at start).
     void initSalesDatabase();
+    void openDatabaseIfClosed();
+    void applyHotkeyFunDetail(QStringList &list);
+    QSqlDatabase &database() { return m_database; }
+
+    // Per-scale files read into the payload (paths are complete).
+    bool loadPluFile(const QString &path);
+    void parsePluLine(const QStringList &fields);
+    bool loadMessageFile(const QString &path);
+    bool loadAdFile(const QString &path);
+    bool loadHotkeyFile(const QString &path);
+    bool buildHotkeyListFromPlu();
+    bool loadLabelFileD0(const QString &path);
+    bool loadLabelFileD1(const QString &path);
+    bool readXmlLabel(const QString &path, DownLabelComponent *block, QRCodeBlock *qr, int which);
+    bool readBinaryLabel(const QString &path, DownLabelComponent *block, QRCodeBlock *qr, int which);
 
     // Job on one scale through the communication settings dialog.
     void runSingleScaleJob(int job);
@@ -126,6 +142,10 @@ protected:
 
 private:
     void setTitleWithFile();
+    void applyHotkeyOverrides();
+    bool loadLabel(const QString &path, int which);
+    bool takeLabel(int result, const LabelPayload &label, DownLabelComponent *block, QRCodeBlock *qr,
+        int which);
     void commitTableEdit();
     void startBatch(int job);
 

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSettings>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -293,6 +294,54 @@ private slots:
         QCOMPARE(m->cellText(1, 3), QStringLiteral("typed"));
         QVERIFY(readAll(path("edit.WJB")).contains("\ttyped\t"));
         w.hide();
+    }
+
+    void payloadLoading()
+    {
+        startConfig("[Function]\nisShowCusHotKeyFun=true\n");
+        MainWindow w;
+        QVERIFY(!w.buildHotkeyListFromPlu()); // no PLU yet
+        writeFile(path("p.txp"), "3\tA\t11\n3\tB\t22\n0\tC\t33\n225\tD\t44\n224\tE\t55\n");
+        QVERIFY(w.loadPluFile(path("p.txp")));
+        QCOMPARE(w.pluList().size(), 5);
+        {
+            QSqlQuery q(w.database());
+            QVERIFY(q.exec("insert into HotkeyFunDetail (iHotKey, KeyValue) values (1, 99)"));
+        }
+        QVERIFY(w.buildHotkeyListFromPlu());
+        QStringList keys = w.hotkeyList();
+        QCOMPARE(keys.size(), 224);
+        QCOMPARE(keys.at(0), QStringLiteral("99")); // database override
+        QCOMPARE(keys.at(2), QStringLiteral("22")); // the later record wins
+        QCOMPARE(keys.at(223), QStringLiteral("55"));
+        QCOMPARE(keys.count("0"), 221);
+
+        QVERIFY(!w.loadHotkeyFile(path("none.key")));
+        QCOMPARE(m_messages.last().text, QStringLiteral("Hotkey file is not exists"));
+        QVERIFY(w.hotkeyList().isEmpty());
+
+        writeFile(path("m.MSG"), QByteArray("line\r\n").repeated(16));
+        QVERIFY(w.loadMessageFile(path("m.MSG")));
+        QCOMPARE(w.messageList().size(), 1);
+        QVERIFY(!w.loadAdFile(path("none.Info")));
+
+        // A label file that cannot be resolved is reported; D0 stays empty.
+        writeFile(path("bad.scr"), QByteArray(600, 'x'));
+        QVERIFY(!w.loadLabelFileD0(path("bad.scr")));
+        QCOMPARE(m_messages.last().text, QStringLiteral("The file could not be resolved"));
+        QVERIFY(w.labelBitmapD0().isNull());
+        DownLabelComponent block {};
+        block.kind = 7;
+        block.width = 16;
+        block.height = 8;
+        writeFile(path("ok.lbl"), "AL" + QByteArray(reinterpret_cast<const char *>(&block), sizeof block)
+                + QByteArray(8, '\0') + QByteArray(16, '\x0F') + QByteArray(1024, '\1'));
+        QVERIFY(w.loadLabelFileD1(path("ok.lbl"))); // any other suffix is binary
+        QCOMPARE(int(w.labelBlockD1().kind), 7);
+        QCOMPARE(w.labelBitmapD1(), QByteArray(16, '\x0F'));
+        QCOMPARE(int(w.qrBlockD1().marker[0]), 1);
+        w.freeLabelBitmapD1();
+        QVERIFY(w.labelBitmapD1().isNull());
     }
 
     void startupWritesLanguage()

@@ -1,0 +1,172 @@
+#include "LabelFileReader.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+#include <cstring>
+
+namespace {
+constexpr int kBlockSize = int(sizeof(DownLabelComponent));
+constexpr int kQrSize = int(sizeof(QRCodeBlock));
+// Label sizes in millimetres that the 16-bit dot counts can hold.
+constexpr int kMaxMillimetres = 32767 / 8;
+
+void raiseKind(DownLabelComponent *block)
+{
+    if (block->kind <= 5)
+        block->kind = 6;
+}
+
+bool readFile(const QString &path, QByteArray *bytes, LabelFileReader::Result *result)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        *result = LabelFileReader::Missing;
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *result = LabelFileReader::OpenFailed;
+        return false;
+    }
+    *bytes = file.readAll();
+    return true;
+}
+}
+
+void convertPackedLabelBlock(const uint8_t *packed, DownLabelComponent *out)
+{
+    if (!packed || !out)
+        return;
+    out->kind = packed[0];
+    out->width = qFromLittleEndian<int16_t>(packed + 1);
+    out->height = qFromLittleEndian<int16_t>(packed + 3);
+    for (int r = 0; r < kPartRecordCount; ++r) {
+        const uint8_t *src = packed + 5 + 16 * r;
+        auto *dst = reinterpret_cast<uint8_t *>(&out->parts[r]);
+        dst[0] = src[0];
+        std::memcpy(dst + 2, src + 2, 12);
+    }
+    out->printDirection = packed[501];
+    out->reserved2 = packed[502];
+}
+
+LabelFileReader::Result LabelFileReader::read(const QString &path, LabelPayload *out)
+{
+    if (QFileInfo(path).suffix().compare(QLatin1String("qlx"), Qt::CaseInsensitive) == 0)
+        return readXml(path, out);
+    return readBinary(path, out);
+}
+
+LabelFileReader::Result LabelFileReader::readBinary(const QString &path, LabelPayload *out)
+{
+    QByteArray bytes;
+    Result result = Ok;
+    if (!readFile(path, &bytes, &result))
+        return result;
+    return readBinary(bytes, out);
+}
+
+LabelFileReader::Result LabelFileReader::readBinary(const QByteArray &bytes, LabelPayload *out)
+{
+    const qint64 size = bytes.size();
+    const auto *data = reinterpret_cast<const uint8_t *>(bytes.constData());
+    if (size <= 513) {
+        // Too short to hold a label: an empty one.
+        *out = LabelPayload();
+        return Ok;
+    }
+    int blockAt;
+    if (bytes.startsWith("BL"))
+        blockAt = 4;
+    else if (bytes.startsWith("AL"))
+        blockAt = 2;
+    else
+        return Unresolved;
+
+    LabelPayload label;
+    // A value above 30 where the block's kind and spare byte stand means the
+    // older packed block, whose second byte is the width's low byte.
+    const bool packed = qFromLittleEndian<uint16_t>(data + blockAt) > 30;
+    const int blockSize = packed ? PackedBlockSize : kBlockSize;
+    qint64 pos = blockAt + blockSize;
+    if (pos + DescriptorSize > size)
+        return Unresolved;
+    if (packed)
+        convertPackedLabelBlock(data + blockAt, &label.block);
+    else
+        std::memcpy(&label.block, data + blockAt, kBlockSize);
+    raiseKind(&label.block);
+    pos += DescriptorSize;
+
+    if (label.block.width <= 0 || label.block.height <= 0)
+        return Unresolved;
+    const qint64 n = qint64(label.block.width) * label.block.height / 8;
+    if (pos + n > size)
+        return Unresolved;
+    label.bitmap = bytes.mid(int(pos), int(n));
+    pos += n;
+    if (pos + kQrSize <= size)
+        std::memcpy(&label.qr, data + pos, kQrSize);
+    *out = label;
+    return Ok;
+}
+
+LabelFileReader::Result LabelFileReader::readXml(const QString &path, LabelPayload *out)
+{
+    QByteArray bytes;
+    Result result = Ok;
+    if (!readFile(path, &bytes, &result))
+        return result;
+    return readXml(bytes, out);
+}
+
+LabelFileReader::Result LabelFileReader::readXml(const QByteArray &bytes, LabelPayload *out)
+{
+    QDomDocument doc(QStringLiteral("ZQLabel"));
+    if (!doc.setContent(bytes))
+        return ParseFailed;
+    const QDomElement root = doc.documentElement();
+    if (root.tagName() != QLatin1String("Labels"))
+        return ParseFailed;
+
+    LabelPayload label;
+    bool sawLabel = false;
+    for (QDomElement el = root.firstChildElement(); !el.isNull(); el = el.nextSiblingElement()) {
+        if (el.tagName() != QLatin1String("Label"))
+            continue;
+        bool okW = false, okH = false;
+        const int w = el.attribute(QStringLiteral("LabelWidth")).toInt(&okW);
+        const int h = el.attribute(QStringLiteral("LabelHeight")).toInt(&okH);
+        if (!okW || !okH || w <= 0 || h <= 0 || w > kMaxMillimetres || h > kMaxMillimetres)
+            return ParseFailed;
+        const int mapSize = w * h * 8;
+        label = LabelPayload();
+        label.bitmap = QByteArray(mapSize, '\0');
+        sawLabel = true;
+        for (QDomElement part = el.firstChildElement(QStringLiteral("Components")); !part.isNull();
+             part = part.nextSiblingElement(QStringLiteral("Components"))) {
+            for (QDomElement c = part.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+                const QByteArray payload = QByteArray::fromBase64(c.attribute(QStringLiteral("data")).toLatin1());
+                if (c.tagName() == QLatin1String("Component")) {
+                    if (payload.size() < kBlockSize)
+                        return ParseFailed;
+                    std::memcpy(&label.block, payload.constData(), kBlockSize);
+                    raiseKind(&label.block);
+                } else if (c.tagName() == QLatin1String("QRData")) {
+                    if (payload.size() < kQrSize)
+                        return ParseFailed;
+                    std::memcpy(&label.qr, payload.constData(), kQrSize);
+                } else if (c.tagName() == QLatin1String("BaseMap")) {
+                    if (payload.size() < mapSize)
+                        return ParseFailed;
+                    label.bitmap = payload.left(mapSize);
+                }
+            }
+        }
+    }
+    if (!sawLabel)
+        label.bitmap = QByteArray();
+    *out = label;
+    return Ok;
+}

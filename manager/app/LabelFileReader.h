@@ -1,0 +1,42 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+#include "DownLabelComponent.h"
+#include "QRCodeBlock.h"
+
+// What the manager sends of one label: the block, the QR block and the
+// 1-bit bitmap (width x height / 8 bytes, null when none).
+struct LabelPayload
+{
+    DownLabelComponent block {};
+    QRCodeBlock qr {};
+    QByteArray bitmap;
+};
+
+// Reads the label files the label editor writes, as the manager needs them.
+// Every size is checked against the bytes really present.
+class LabelFileReader
+{
+public:
+    enum Result {
+        Ok,
+        Missing,     // empty path or no such file
+        OpenFailed,
+        Unresolved,  // unknown magic, truncated or inconsistent content
+        ParseFailed, // XML that does not parse or lacks what it must hold
+    };
+    static constexpr int PackedBlockSize = 503;
+    static constexpr int DescriptorSize = 8;
+
+    // By suffix: "qlx" is XML, anything else binary.
+    static Result read(const QString &path, LabelPayload *out);
+    static Result readBinary(const QString &path, LabelPayload *out);
+    static Result readBinary(const QByteArray &bytes, LabelPayload *out);
+    static Result readXml(const QString &path, LabelPayload *out);
+    static Result readXml(const QByteArray &bytes, LabelPayload *out);
+};
+
+// Converts the older 503-byte block (no spare byte after the kind).
+void convertPackedLabelBlock(const uint8_t *packed, DownLabelComponent *out);

@@ -1,0 +1,156 @@
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ProgramDir.h"
+#include "SalesDatabase.h"
+
+namespace {
+QStringList names(QSqlDatabase &db, const QString &type)
+{
+    QSqlQuery q(db);
+    q.prepare("select name from sqlite_master where type=? and name not like 'sqlite_%' order by name");
+    q.addBindValue(type);
+    q.exec();
+    QStringList out;
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+QStringList columns(QSqlDatabase &db, const QString &table)
+{
+    QSqlQuery q(db);
+    q.exec("pragma table_info(" + table + ")");
+    QStringList out;
+    while (q.next())
+        out << q.value(1).toString();
+    return out;
+}
+int count(QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery q(db);
+    q.exec(sql);
+    return q.next() ? q.value(0).toInt() : -1;
+}
+}
+
+class TestSalesDatabase : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QSqlDatabase m_db;
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        ProgramDir::setPath(m_dir->path());
+    }
+    void cleanup()
+    {
+        m_db.close();
+        ProgramDir::setPath(QString());
+    }
+
+    void firstAndSecondStart()
+    {
+        QVERIFY(SalesDatabase::init(m_db));
+        QVERIFY(QFile::exists(m_dir->filePath("DB/WJB1000.db")));
+        QCOMPARE(names(m_db, "table"),
+            QStringList({"HotkeyFunDetail", "Sales", "SalesMaster", "WeighUnitTable", "venderInfo"}));
+        QCOMPARE(names(m_db, "index"),
+            QStringList({"SalesMaster_Saletime", "SalesMaster_ScaleIp", "SalesMaster_TickNo", "Sales_Saletime",
+                "Sales_TickNo"}));
+        QCOMPARE(columns(m_db, "Sales").size(), 24);
+        QCOMPARE(columns(m_db, "Sales").last(), QStringLiteral("TickNo"));
+        QCOMPARE(count(m_db, "select count(*) from venderInfo where Name='' and Password=''"), 8);
+        QCOMPARE(count(m_db, "select max(ID) from venderInfo"), 8);
+        QCOMPARE(count(m_db, "select count(*) from WeighUnitTable"), 13);
+        QSqlQuery q(m_db);
+        q.exec("select UnitName from WeighUnitTable where UnitId=10");
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("PCS(Kg)"));
+        for (const QString &t : {"SalesMaster"}) {
+            const QStringList c = columns(m_db, t);
+            for (const char *col : {"ScaleIp", "TickNo", "Saletime", "TotalMoney", "CGSTMoney", "SGSTMoney",
+                     "RoundingMoney", "Weight"})
+                QVERIFY2(c.contains(col), col);
+        }
+
+        // Edited rows survive a second start, and nothing is duplicated.
+        QVERIFY(q.exec("update WeighUnitTable set UnitName='kilo' where UnitId=4"));
+        QVERIFY(q.exec("update venderInfo set Name='Ann' where ID=2"));
+        m_db.close();
+        QVERIFY(SalesDatabase::init(m_db));
+        QCOMPARE(count(m_db, "select count(*) from WeighUnitTable"), 13);
+        QCOMPARE(count(m_db, "select count(*) from venderInfo"), 8);
+        q = QSqlQuery(m_db);
+        q.exec("select UnitName from WeighUnitTable where UnitId=4");
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("kilo"));
+        q.exec("select Name from venderInfo where ID=2");
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("Ann"));
+    }
+
+    void oldLayoutIsUpgraded()
+    {
+        QDir(m_dir->path()).mkpath("DB");
+        {
+            QSqlDatabase old = SalesDatabase::connection();
+            old.setDatabaseName(m_dir->filePath("DB/WJB1000.db"));
+            QVERIFY(old.open());
+            QSqlQuery q(old);
+            QVERIFY(q.exec("CREATE TABLE Sales([ID] INTEGER PRIMARY KEY,[ScaleId] varchar(30) NULL,[User] integer,"
+                           "[Lfcode] integer, [PluName] varchar(40),[UnitPrice] DECIMAL,[WeightUnit] integer,"
+                           "TotalPrice DECIMAL,Weight DECIMAL,Saletime datetime,OnlineTime datetime,rebate integer,"
+                           "quantity integer,Clerk integer, cgst decimal)"));
+            QVERIFY(q.exec("insert into Sales (Lfcode) values (77)"));
+            old.close();
+        }
+        QVERIFY(SalesDatabase::init(m_db));
+        const QStringList cols = columns(m_db, "Sales");
+        // The lower-case cgst definition counts as present; the rest follow in order.
+        QCOMPARE(cols.mid(14), QStringList({"cgst", "PackWeight", "ErrorWeight", "SerialNum", "GstRounding", "DeptId",
+                                   "CGSTMoney", "SGST", "SGSTMoney", "TickNo"}));
+        QCOMPARE(count(m_db, "select Lfcode from Sales"), 77);
+        m_db.close();
+        QVERIFY(SalesDatabase::init(m_db));
+        QCOMPARE(columns(m_db, "Sales"), cols);
+        QVERIFY(names(m_db, "index").contains("Sales_TickNo"));
+    }
+
+    void hotkeyOverrides()
+    {
+        QVERIFY(SalesDatabase::init(m_db));
+        QSqlQuery q(m_db);
+        for (const char *row : {"(0, 4)", "(-3, 4)", "(225, 4)", "(1, 5)", "(1, 9)", "(224, 42)"})
+            QVERIFY(q.exec(QString("insert into HotkeyFunDetail (iHotKey, KeyValue) values ") + row));
+        m_db.close();
+        QStringList list;
+        for (int i = 0; i < 224; ++i)
+            list << "-1";
+        // The connection is closed: the reader opens it first.
+        SalesDatabase::applyHotkeyFunDetail(m_db, list);
+        QCOMPARE(list.at(0), QStringLiteral("9"));
+        QCOMPARE(list.at(223), QStringLiteral("42"));
+        QCOMPARE(list.count("-1"), 222);
+    }
+
+    void unopenableDatabase()
+    {
+        // DB exists as a file, so the folder cannot be made: nothing is created.
+        QFile f(m_dir->filePath("DB"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QVERIFY(!SalesDatabase::init(m_db));
+        QStringList list {"1"};
+        SalesDatabase::applyHotkeyFunDetail(m_db, list);
+        QCOMPARE(list, QStringList {"1"});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSalesDatabase)
+#include "tst_salesdatabase.moc"

@@ -1,0 +1,346 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+#include <cstring>
+
+#include "LabelFileReader.h"
+#include "PluTextFile.h"
+#include "ScaleTextFiles.h"
+
+namespace {
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+QByteArray le16(int v)
+{
+    QByteArray b(2, '\0');
+    qToLittleEndian<quint16>(quint16(v), b.data());
+    return b;
+}
+// A 504-byte block of the given kind and size with one placed field.
+QByteArray block(int kind, int width, int height)
+{
+    DownLabelComponent c {};
+    c.kind = uint8_t(kind);
+    c.width = int16_t(width);
+    c.height = int16_t(height);
+    c.parts[1].placed = 1;
+    c.parts[1].x = 100;
+    c.parts[1].font = 7;
+    c.printDirection = 16;
+    return QByteArray(reinterpret_cast<const char *>(&c), sizeof c);
+}
+QByteArray qrBlock()
+{
+    QByteArray qr(1024, '\0');
+    qr[0] = char(0xA1);
+    qr[1] = char(0xB2);
+    qr[1023] = 'Z';
+    return qr;
+}
+QByteArray bitmap(int n)
+{
+    QByteArray b(n, '\0');
+    for (int i = 0; i < n; ++i)
+        b[i] = char(i * 7);
+    return b;
+}
+}
+
+class TestScaleFiles : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QString path(const QString &n) const { return m_dir.filePath(n); }
+
+private slots:
+    void pluLine()
+    {
+        QStringList full;
+        for (int i = 0; i < 28; ++i)
+            full << QString::number(i + 1);
+        full[1] = QStringLiteral("Apples");
+        full[3] = QStringLiteral("C-1");
+        full[8] = QStringLiteral("2.5");
+        full[11] = QStringLiteral("2.5");
+        full[14] = QStringLiteral("300");
+        full[19] = QStringLiteral("any text");
+        full[23] = QStringLiteral("0.25");
+        const TPLU p = PluTextFile::parseLine(full);
+        QCOMPARE(p.HotKey, 1);
+        QCOMPARE(PluTextFile::fieldText(p.PluName, 37), QStringLiteral("Apples"));
+        QCOMPARE(p.LFCode, 3);
+        QCOMPARE(PluTextFile::fieldText(p.Code, 11), QStringLiteral("C-1"));
+        QCOMPARE(p.BarCode, 5);
+        QCOMPARE(p.UnitPrice, 6);
+        QCOMPARE(p.WeightUnit, 7);
+        QCOMPARE(p.Deptment, 8);
+        QCOMPARE(p.Tare, 2.5);
+        QCOMPARE(p.ShlefTime, 10);
+        QCOMPARE(p.PackageType, 11);
+        QCOMPARE(p.PackageWeight, 0.0); // read as an integer
+        QCOMPARE(p.Tolerance, 13);
+        QCOMPARE(p.Message1, 14);
+        QCOMPARE(int(p.Message2), 300 & 0xFF);
+        QCOMPARE(p.extra15, 16);
+        QCOMPARE(int(p.LabelId), 17);
+        QCOMPARE(int(p.Rebate), 18);
+        QCOMPARE(int(p.QtyUnit), 19);
+        QCOMPARE(p.extra19, QStringLiteral("any text"));
+        QCOMPARE(p.extra20, 21);
+        QCOMPARE(p.Recomdays, 22);
+        QCOMPARE(p.extra22, 23);
+        QCOMPARE(p.Ice, 0.25);
+        QCOMPARE(p.extra24, 25.0);
+        QCOMPARE(p.extra25, 26);
+        QCOMPARE(int(p.IsLock), 0);
+
+        const TPLU only = PluTextFile::parseLine({"5"});
+        QCOMPARE(only.HotKey, 5);
+        QCOMPARE(only.LFCode, 0);
+        QCOMPARE(only.PluName[0], '\0');
+        const TPLU bad = PluTextFile::parseLine({"x", "", "12a"});
+        QCOMPARE(bad.HotKey, 0);
+        QCOMPARE(bad.LFCode, 0);
+    }
+
+    void pluNameCut_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("40 ASCII bytes") << QString(40, 'a') << QByteArray(37, 'a');
+        QTest::newRow("exactly 37") << QString(37, 'b') << QByteArray(37, 'b');
+        // 18 two-byte letters are 36 bytes; the 19th would break in half.
+        QTest::newRow("no half character") << QString(20, QChar(0xE4)) << QByteArray("\xC3\xA4").repeated(18);
+    }
+    void pluNameCut()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, stored);
+        const TPLU p = PluTextFile::parseLine({"0", name});
+        QCOMPARE(QByteArray(p.PluName, int(strnlen(p.PluName, 37))), stored);
+    }
+
+    void pluFile()
+    {
+        writeFile(path("p.txp"), "1\tA\t10\r\n\r\n3\tC\t30\n");
+        QList<TPLU> list;
+        QVERIFY(PluTextFile::read(path("p.txp"), &list));
+        QCOMPARE(list.size(), 3);
+        QCOMPARE(list.at(1).LFCode, 0); // an empty line is an empty record
+        QCOMPARE(list.at(2).LFCode, 30);
+        QVERIFY(!PluTextFile::read(path("none.txp"), &list));
+        QCOMPARE(list.size(), 3);
+    }
+
+    void messages_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("endMark");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("33 lines") << 33 << false << 2;
+        QTest::newRow("33 lines and end mark") << 33 << true << 2;
+        QTest::newRow("32 lines and end mark") << 32 << true << 2;
+        QTest::newRow("15 lines") << 15 << false << 0;
+    }
+    void messages()
+    {
+        QFETCH(int, lines);
+        QFETCH(bool, endMark);
+        QFETCH(int, messages);
+        QByteArray content;
+        for (int i = 0; i < lines; ++i)
+            content += "m" + QByteArray::number(i) + "\r\n";
+        if (endMark)
+            content += "\x1C\r\n";
+        const QString file = path(QStringLiteral("m%1.MSG").arg(QTest::currentDataTag()));
+        writeFile(file, content);
+        QStringList list;
+        QVERIFY(ScaleTextFiles::readMessages(file, &list));
+        QCOMPARE(list.size(), messages);
+        if (messages) {
+            QCOMPARE(list.at(1).split("\r\n").size(), 16);
+            QVERIFY(list.at(1).startsWith("m16\r\nm17\r\n"));
+            QVERIFY(list.at(1).endsWith("\r\nm31"));
+        }
+    }
+
+    void missingAndEmptyTextFiles()
+    {
+        QStringList list {"old"};
+        QVERIFY(!ScaleTextFiles::readMessages(path("none.MSG"), &list));
+        QVERIFY(list.isEmpty());
+        writeFile(path("empty.MSG"), "");
+        QVERIFY(!ScaleTextFiles::readMessages(path("empty.MSG"), &list));
+        QVERIFY(!ScaleTextFiles::readLines(path("none.Info"), &list));
+        writeFile(path("a.Info"), "head\r\ntail 1\ntail 2\r\n");
+        QVERIFY(ScaleTextFiles::readLines(path("a.Info"), &list));
+        QCOMPARE(list, QStringList({"head", "tail 1", "tail 2"}));
+    }
+
+    void hotkeyFileLength_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::newRow("224") << 224;
+        QTest::newRow("short") << 3;
+        QTest::newRow("long") << 300;
+    }
+    void hotkeyFileLength()
+    {
+        QFETCH(int, lines);
+        QByteArray content;
+        for (int i = 0; i < lines; ++i)
+            content += QByteArray::number(1000 + i) + "\r\n";
+        const QString file = path(QStringLiteral("h%1.key").arg(lines));
+        writeFile(file, content);
+        QStringList list;
+        QVERIFY(ScaleTextFiles::readHotkeys(file, &list));
+        QCOMPARE(list.size(), 224);
+        QCOMPARE(list.first(), QStringLiteral("1000"));
+        QCOMPARE(list.last(), lines >= 224 ? QStringLiteral("1223") : QStringLiteral("-1"));
+    }
+
+    void binaryLabel_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("bitmapSize");
+        QTest::addColumn<bool>("hasQr");
+        const QByteArray desc(8, '\x55');
+        const QByteArray blk = block(2, 64, 16); // kind 2 is raised to 6
+        QTest::newRow("BL full") << "BL" + le16(514) + blk + desc + bitmap(128) + qrBlock() << int(LabelFileReader::Ok)
+                                 << 6 << 128 << true;
+        QTest::newRow("AL full") << "AL" + block(9, 64, 16) + desc + bitmap(128) + qrBlock()
+                                 << int(LabelFileReader::Ok) << 9 << 128 << true;
+        QTest::newRow("BL without QR") << "BL" + le16(514) + blk + desc + bitmap(128) + QByteArray(100, 'q')
+                                       << int(LabelFileReader::Ok) << 6 << 128 << false;
+        // The older packed block: no spare byte after the kind.
+        QByteArray packed = blk;
+        packed.remove(1, 1);
+        QTest::newRow("BL packed") << "BL" + le16(514) + packed + desc + bitmap(128) + qrBlock()
+                                   << int(LabelFileReader::Ok) << 6 << 128 << true;
+        QTest::newRow("short file is an empty label") << "BL" + QByteArray(511, '\1') << int(LabelFileReader::Ok) << 0
+                                                      << 0 << false;
+        QTest::newRow("unknown magic") << "XX" + QByteArray(1000, '\0') << int(LabelFileReader::Unresolved) << 0 << 0
+                                       << false;
+        QTest::newRow("truncated bitmap") << "BL" + le16(514) + blk + desc + bitmap(127)
+                                          << int(LabelFileReader::Unresolved) << 0 << 0 << false;
+        QTest::newRow("huge size, small file") << "BL" + le16(514) + block(6, 32000, 32000) + desc + bitmap(100)
+                                               << int(LabelFileReader::Unresolved) << 0 << 0 << false;
+        QTest::newRow("negative size") << "BL" + le16(514) + block(6, -8, 16) + desc + bitmap(100)
+                                       << int(LabelFileReader::Unresolved) << 0 << 0 << false;
+        QTest::newRow("no descriptor") << "AL" + blk + QByteArray(20, '\0').left(10)
+                                       << int(LabelFileReader::Unresolved) << 0 << 0 << false;
+    }
+    void binaryLabel()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, result);
+        QFETCH(int, kind);
+        QFETCH(int, bitmapSize);
+        QFETCH(bool, hasQr);
+        LabelPayload label;
+        label.bitmap = "stale";
+        QCOMPARE(int(LabelFileReader::readBinary(file, &label)), result);
+        if (result != LabelFileReader::Ok) {
+            QCOMPARE(label.bitmap, QByteArray("stale")); // untouched on failure
+            return;
+        }
+        QCOMPARE(int(label.block.kind), kind);
+        QCOMPARE(label.bitmap.size(), bitmapSize);
+        if (bitmapSize) {
+            QCOMPARE(label.bitmap, bitmap(bitmapSize));
+            QCOMPARE(int(label.block.width), 64);
+            QCOMPARE(int(label.block.height), 16);
+            QCOMPARE(int(label.block.parts[1].placed), 1);
+            QCOMPARE(int(label.block.parts[1].x), 100);
+            QCOMPARE(int(label.block.parts[1].font), 7);
+            QCOMPARE(int(label.block.printDirection), 16);
+        }
+        QCOMPARE(label.qr.marker[0] == 0xA1 && label.qr.qrTemplate[767] == 'Z', hasQr);
+    }
+
+    void packedConversion()
+    {
+        uint8_t packed[503];
+        for (int i = 0; i < 503; ++i)
+            packed[i] = uint8_t(i * 3 + 1);
+        DownLabelComponent out;
+        std::memset(&out, 0xEE, sizeof out);
+        convertPackedLabelBlock(packed, &out);
+        const auto *b = reinterpret_cast<const uint8_t *>(&out);
+        QCOMPARE(int(b[0]), int(packed[0]));
+        QCOMPARE(int(b[1]), 0xEE); // spare byte left as it was
+        QCOMPARE(int(b[2]), int(packed[1]));
+        QCOMPARE(int(b[5]), int(packed[4]));
+        QCOMPARE(int(b[6]), int(packed[5]));     // record 0 placed
+        QCOMPARE(int(b[7]), 0xEE);               // record 0 byte 1 untouched
+        QCOMPARE(int(b[8]), int(packed[7]));     // record 0 byte 2
+        QCOMPARE(int(b[19]), int(packed[18]));   // record 0 byte 13
+        QCOMPARE(int(b[20]), 0xEE);              // record 0 byte 14 untouched
+        QCOMPARE(int(b[6 + 16 * 30 + 13]), int(packed[5 + 16 * 30 + 13]));
+        QCOMPARE(int(b[502]), int(packed[501]));
+        QCOMPARE(int(b[503]), int(packed[502]));
+        convertPackedLabelBlock(nullptr, &out); // no crash
+    }
+
+    void xmlLabel_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("hasQr");
+        const QByteArray comp = block(3, 80, 24).toBase64();
+        const QByteArray qr = qrBlock().toBase64();
+        const QByteArray map = bitmap(10 * 3 * 8).toBase64();
+        const QByteArray head = "<Labels company=\"x\"><Label LabelWidth=\"10\" LabelHeight=\"3\" backgroundPic=\"\">"
+                                "<Background name=\"Background\"/><Components name=\"Components\">";
+        const QByteArray tail = "</Components></Label></Labels>";
+        QTest::newRow("full") << head + "<Component name=\"Component\" data=\"" + comp + "\"/><QRData name=\"QR\" data=\""
+                + qr + "\"/><BaseMap name=\"baseMap\" data=\"" + map + "\"/>" + tail
+                              << int(LabelFileReader::Ok) << true;
+        QTest::newRow("no QR") << head + "<Component data=\"" + comp + "\"/><BaseMap data=\"" + map + "\"/>" + tail
+                               << int(LabelFileReader::Ok) << false;
+        QTest::newRow("short component") << head + "<Component data=\"AAAA\"/>" + tail
+                                         << int(LabelFileReader::ParseFailed) << false;
+        QTest::newRow("short base map") << head + "<Component data=\"" + comp + "\"/><BaseMap data=\"AAAA\"/>" + tail
+                                        << int(LabelFileReader::ParseFailed) << false;
+        QTest::newRow("not XML") << QByteArray("<Labels><Label") << int(LabelFileReader::ParseFailed) << false;
+        QTest::newRow("bad size") << QByteArray("<Labels><Label LabelWidth=\"-1\" LabelHeight=\"3\"/></Labels>")
+                                  << int(LabelFileReader::ParseFailed) << false;
+    }
+    void xmlLabel()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(int, result);
+        QFETCH(bool, hasQr);
+        const QString file = path(QStringLiteral("l%1.QLX").arg(QTest::currentDataTag()).remove(' '));
+        writeFile(file, xml);
+        LabelPayload label;
+        label.bitmap = "stale";
+        // The suffix in capitals still selects the XML reader.
+        QCOMPARE(int(LabelFileReader::read(file, &label)), result);
+        if (result != LabelFileReader::Ok) {
+            QCOMPARE(label.bitmap, QByteArray("stale"));
+            return;
+        }
+        QCOMPARE(int(label.block.kind), 6);
+        QCOMPARE(int(label.block.width), 80);
+        QCOMPARE(label.bitmap, bitmap(240));
+        QCOMPARE(label.qr.marker[0] == 0xA1, hasQr);
+    }
+
+    void missingLabelFile()
+    {
+        LabelPayload label;
+        QCOMPARE(int(LabelFileReader::read(path("none.scr"), &label)), int(LabelFileReader::Missing));
+        QCOMPARE(int(LabelFileReader::read(QString(), &label)), int(LabelFileReader::Missing));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScaleFiles)
+#include "tst_scalefiles.moc"
