@@ -9,6 +9,9 @@ class TestScaleLibrary : public QObject
 private slots:
     void cleanup() { ProgramDir::setPath(QString()); }
     void missingLibraryLeavesEveryEntryUnbound();
+    void bindsEveryEntryOfBothSets();
+    void missingEntriesAreReportedAndLeftUnbound();
+    void transferBreakStaysWhileAnyBindingLives();
 };
 
 void TestScaleLibrary::missingLibraryLeavesEveryEntryUnbound()
@@ -26,6 +29,59 @@ void TestScaleLibrary::missingLibraryLeavesEveryEntryUnbound()
 #undef CHECK_NULL
     QVERIFY(!ScaleLibrary::transferBreakBound());
     QVERIFY(!ScaleLibrary::breakTransfer());
+}
+
+void TestScaleLibrary::bindsEveryEntryOfBothSets()
+{
+    QVERIFY(QFileInfo::exists(ScaleLibrary::libraryPath()));
+    ScaleLibrary manager(ScaleLibrary::ManagerEntries);
+    QVERIFY2(manager.load(), qPrintable(manager.errorString()));
+    QCOMPARE(manager.missingEntries(), QStringList());
+#define CHECK_SET(name) QVERIFY2(manager.entries().name || QByteArray(#name) == "zqscaleSetTransBreak", #name);
+    ZQSCALE_MANAGER_ENTRIES(CHECK_SET)
+#undef CHECK_SET
+    QVERIFY(!manager.entries().zqscaleCreateCustomFont);
+
+    ScaleLibrary editor(ScaleLibrary::EditorEntries);
+    QVERIFY(editor.load());
+    QCOMPARE(editor.missingEntries(), QStringList());
+    QVERIFY(editor.entries().zqscaleCreateCustomFont);
+    QVERIFY(editor.entries().zqscaleDownloadCustomFontFile);
+    QVERIFY(!editor.entries().zqscaleDownLoadPLU);
+}
+
+void TestScaleLibrary::missingEntriesAreReportedAndLeftUnbound()
+{
+    ProgramDir::setPath(ProgramDir::filePath(QStringLiteral("partial-scale-lib")));
+    ScaleLibrary library;
+    QVERIFY(library.load());
+    QVERIFY(library.entries().zqscaleConnect);
+    QVERIFY(!library.entries().zqscaleDisConnect);
+    QVERIFY(!library.entries().zqscaleGetScaleType);
+    QCOMPARE(library.missingEntries().size(), 33);
+    QVERIFY(library.missingEntries().contains(QStringLiteral("zqscaleSetTransBreak")));
+    QVERIFY(!ScaleLibrary::transferBreakBound());
+    QVERIFY(!ScaleLibrary::breakTransfer());
+    int handle = 0;
+    QCOMPARE(library.entries().zqscaleConnect("x", 0, &handle), 0);
+    QCOMPARE(handle, 42);
+}
+
+void TestScaleLibrary::transferBreakStaysWhileAnyBindingLives()
+{
+    auto *first = new ScaleLibrary;
+    QVERIFY(first->load());
+    QVERIFY(ScaleLibrary::transferBreakBound());
+    {
+        ScaleLibrary second(ScaleLibrary::EditorEntries);
+        QVERIFY(second.load());
+        QVERIFY(ScaleLibrary::transferBreakBound());
+    }
+    // One binding went away; the other still needs its cancel.
+    QVERIFY(ScaleLibrary::transferBreakBound());
+    QVERIFY(ScaleLibrary::breakTransfer());
+    delete first;
+    QVERIFY(!ScaleLibrary::transferBreakBound());
 }
 
 QTEST_GUILESS_MAIN(TestScaleLibrary)
