@@ -378,8 +378,8 @@ void TestScaleSim::breakDuringHeldCall()
     QVERIFY2(took < 1500, qPrintable(QString::number(took)));
     // The broken link stays broken until it is closed.
     QCOMPARE(e().zqscaleClearPLUData(h), int(ZqScaleBreak));
-    QCOMPARE(e().zqscaleDisConnect(h), 0);
     QCOMPARE(m_sim->release(address), 1);
+    QCOMPARE(e().zqscaleDisConnect(h), 0);
     // A new link works again.
     const int again = connectTo(address, 9600);
     QVERIFY(again > 0);
