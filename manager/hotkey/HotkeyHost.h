@@ -1,0 +1,27 @@
+#pragma once
+#include "SheetPlu.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+// What the hotkey sheet needs of the manager: its current PLU list, its
+// settings store and its work directory. The manager installs one at start;
+// tests install their own.
+class HotkeyHost
+{
+public:
+    virtual ~HotkeyHost();
+
+    virtual QList<SheetPlu> pluList() const = 0;
+    virtual QVariant value(const QString &group, const QString &key, const QVariant &defaultValue) const = 0;
+    virtual void setValue(const QString &group, const QString &key, const QVariant &value) = 0;
+    // Price decimals of the settings store (the picker's prices).
+    virtual int decimalDigits() const = 0;
+    // The process-wide price decimals (Key Auto Sort's prices).
+    virtual int priceDecimals() const = 0;
+    virtual QString workDir() const = 0;
+
+    static HotkeyHost *instance();
+    static void setInstance(HotkeyHost *host);
+};

@@ -1,0 +1,50 @@
+#pragma once
+#include "ItemData.h"
+#include "SheetPlu.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QStandardItemModel>
+
+// The keys of one hotkey sheet: one item per key cell, flags under
+// KeyRole::Flags and the ItemData under KeyRole::Data. Holds the sheet
+// logic the editor window runs (placing by name, Key Auto Sort, the file).
+class HotkeySheetModel : public QStandardItemModel
+{
+    Q_OBJECT
+public:
+    explicit HotkeySheetModel(QObject *parent = nullptr);
+
+    // Replaces every key with keyCount empty ones.
+    void rebuild(int keyCount);
+    int keyCount() const { return rowCount(); }
+
+    ItemData record(int row) const;
+    void setRecord(int row, const ItemData &data);
+    int flags(int row) const;
+    void setFlags(int row, int flags);
+
+    // Unit price in 10^-decimals as fixed text with that many decimals.
+    static QString priceText(qint64 unitPrice, int decimals);
+
+    // Resets the first key page (page 1 of all keys, then page 2) whose caption
+    // equals text; returns its page number (0-based over 2 x keyCount) or -1.
+    int releaseCaption(const QString &text);
+
+    // Name chosen from a name list for page 1 or 2 of the given rows: the
+    // caption is taken off the first page that shows it, then written on each row.
+    void placeByName(int page, const QString &text, const SheetPlu &plu, int pluIndex,
+        const QList<int> &rows);
+
+    // Places each PLU whose hotkey number falls on the sheet on its key page.
+    void autoSort(const QList<SheetPlu> &plus, int decimals);
+
+    // Clears one page of a key (caption, price, code, PLU index, colour).
+    static void clearPage(ItemData &data, int page);
+
+    // (hotkey number, LF code) of each captioned key page in sheet order.
+    QList<QPair<int, int>> collectKeyRecords() const;
+    // The 224-line hotkey file.
+    QByteArray hotkeyFileBytes() const;
+};

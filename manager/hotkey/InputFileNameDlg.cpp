@@ -1,0 +1,43 @@
+#include "InputFileNameDlg.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+InputFileNameDlg::InputFileNameDlg(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("InputFileNameDlg"));
+    resize(254, 130);
+    Move_To_Label = new QLabel(tr("Please input file name\uFF1A"), this);
+    Move_To_Label->setObjectName(QStringLiteral("Move_To_Label"));
+    Move_To_Label->setGeometry(10, 20, 181, 16);
+    LE_FileName = new QLineEdit(this);
+    LE_FileName->setObjectName(QStringLiteral("LE_FileName"));
+    LE_FileName->setGeometry(20, 50, 201, 20);
+    Btn_OK = new QPushButton(tr("OK"), this);
+    Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
+    Btn_OK->setGeometry(30, 90, 75, 23);
+    Btn_Cancel = new QPushButton(tr("Cancel"), this);
+    Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
+    Btn_Cancel->setGeometry(130, 90, 75, 23);
+    setTabOrder(LE_FileName, Btn_OK);
+    setTabOrder(Btn_OK, Btn_Cancel);
+    setWindowTitle(tr("Input file name"));
+    setWindowFlags(Qt::WindowCloseButtonHint);
+    QMetaObject::connectSlotsByName(this);
+}
+
+void InputFileNameDlg::on_Btn_OK_clicked()
+{
+    const QString name = LE_FileName->text();
+    if (name.isEmpty())
+        return;
+    emit sendData(name);
+    close();
+}
+
+void InputFileNameDlg::on_Btn_Cancel_clicked()
+{
+    close();
+}

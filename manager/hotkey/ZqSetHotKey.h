@@ -1,0 +1,146 @@
+#pragma once
+#include "SheetPlu.h"
+
+#include <QDialog>
+#include <QList>
+#include <QModelIndex>
+#include <functional>
+
+class HotkeySheetModel;
+class ItemDelegate;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QMenu;
+class QScrollArea;
+class QSortFilterProxyModel;
+class QTabWidget;
+class QToolButton;
+class ZqsethotkeyLoadPLUdialog;
+
+// The hotkey sheet editor: places PLUs on the keys of a scale's hotkey sheet
+// and writes the sheet's hotkey file into the work directory.
+class ZqSetHotKey : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit ZqSetHotKey(const QString &fileName, QWidget *parent = nullptr);
+    ~ZqSetHotKey() override;
+
+    // Runs a PLU picker in place of its modal loop (tests); returns accepted.
+    using PickerHandler = std::function<bool(ZqsethotkeyLoadPLUdialog &)>;
+    static void setPickerHandler(PickerHandler handler);
+    // Runs a print preview in place of its modal loop (tests).
+    using PreviewHandler = std::function<void(QDialog &)>;
+    static void setPreviewHandler(PreviewHandler handler);
+
+    // Everything exec does before the modal loop: sheet type, Key Auto Sort.
+    void prepareSheet();
+
+    HotkeySheetModel *keyModel() const { return m_model; }
+    QSortFilterProxyModel *proxyModel() const { return m_proxy; }
+    QListView *keyGrid() const { return listView; }
+    QMenu *contextMenu() const { return m_menu; }
+    QString savePath() const { return m_savePath; }
+    int sheetType() const { return m_sheetType; }
+    int keyCount() const { return m_keyCount; }
+    int currentKeyFlags() const { return m_currentKeyFlags; }
+    QList<SheetPlu> pluList() const { return m_pluList; }
+    QList<SheetPlu> pickedPlus() const { return m_pickedPlus; }
+    // Model rows of the selected keys, in the selection's order.
+    QList<int> selectedRows() const;
+
+    // A number typed into a code field as a name-list position: -1 when it is
+    // not a number or falls outside the list.
+    static int listIndexForCode(const QString &text, int count);
+
+public slots:
+    int exec() override;
+    void on_KeyAutoSort_BTN_clicked();
+    void on_SAVE_BTN_clicked();
+    void on_PRINT_PREVIEW_BTN_clicked();
+    void loadplu();
+    void loadplu2();
+    void loadplu3();
+    void showprice();
+    void importpicture();
+    void cancelpicture();
+    void fontset1();
+    void backgroundset1();
+    void clear1();
+    void fontset2();
+    void backgroundset2();
+    void clear2();
+    void fontset3();
+    void backgroundset3();
+    void clear3();
+    void use_page();
+    void cancel_page();
+    void check_all();
+    void showlick(const QModelIndex &index);
+    void on_checkBox_clicked();
+    void on_Color1_Btn_clicked();
+    void on_Font1_Btn_clicked();
+    void on_Color2_Btn_clicked();
+    void on_Font2_Btn_clicked();
+    void on_Name1_Box_currentIndexChanged(int index);
+    void on_Name2_Box_currentIndexChanged(int index);
+    void sendloadplu(const QList<SheetPlu> &plus);
+    void on_Code1_Show_returnPressed();
+    void on_Code2_Show_returnPressed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void setupForm();
+    void createContextMenu();
+    void buildKeyModel();
+    void nameChanged(int page, int index);
+    void codeEntered(int page);
+    // Runs the picker; false when it was cancelled.
+    bool pickPlus();
+    void loadPage(int page, const SheetPlu &plu);
+    void setBackground(int pages, bool fillLabel);
+    void setFont(int pages);
+    void clearPage(int page);
+    void showColor(QLabel *label, const QColor &color);
+
+    // form
+    QTabWidget *tabWidget = nullptr;
+    QComboBox *Name1_Box = nullptr;
+    QComboBox *Name2_Box = nullptr;
+    QLabel *Color1_Show = nullptr;
+    QLabel *Color2_Show = nullptr;
+    QToolButton *Color1_Btn = nullptr;
+    QToolButton *Color2_Btn = nullptr;
+    QLineEdit *Code1_Show = nullptr;
+    QLineEdit *Code2_Show = nullptr;
+    QLineEdit *Price1_Show = nullptr;
+    QLineEdit *Price2_Show = nullptr;
+    QLineEdit *Font1_Show = nullptr;
+    QLineEdit *Font2_Show = nullptr;
+    QToolButton *Font1_Btn = nullptr;
+    QToolButton *Font2_Btn = nullptr;
+    QCheckBox *checkBox = nullptr;
+    QScrollArea *scrollArea = nullptr;
+    QListView *listView = nullptr;
+    QToolButton *KeyAutoSort_BTN = nullptr;
+    QToolButton *SAVE_BTN = nullptr;
+    QToolButton *PRINT_PREVIEW_BTN = nullptr;
+    QToolButton *CLOSE_BTN = nullptr;
+
+    HotkeySheetModel *m_model = nullptr;
+    QSortFilterProxyModel *m_proxy = nullptr;
+    ItemDelegate *m_delegate = nullptr;
+    QMenu *m_menu = nullptr;
+    int m_sheetType = 0;
+    int m_keyCount = 0;
+    int m_currentKeyFlags = 0;
+    QList<SheetPlu> m_pluList;
+    QList<SheetPlu> m_pickedPlus;
+    QString m_savePath;
+};

@@ -1,0 +1,42 @@
+#pragma once
+#include "SheetPlu.h"
+
+#include <QDialog>
+#include <QList>
+
+class QComboBox;
+class QStandardItemModel;
+class QTableView;
+class QToolButton;
+class ZQCheckBoxDeletate;
+
+// The PLU picker: a checkable table of PLUs, searchable by name or LF code.
+class ZqsethotkeyLoadPLUdialog : public QDialog
+{
+    Q_OBJECT
+public:
+    ZqsethotkeyLoadPLUdialog(const QList<SheetPlu> &plus, QWidget *parent = nullptr);
+
+    // The checked PLUs in row order; clears every check.
+    QList<SheetPlu> checkedPlus();
+
+    QStandardItemModel *tableModel() const { return m_model; }
+
+public slots:
+    void onIndexNameCurrentIndexChanged(int index);
+    void onLookupEditTextChanged(const QString &text);
+    void on_YESButton_clicked();
+    void on_NOButton_clicked();
+
+private:
+    void scan(const QString &text);
+
+    QList<SheetPlu> m_plus;
+    QStandardItemModel *m_model = nullptr;
+    ZQCheckBoxDeletate *m_checkDelegate = nullptr;
+    QTableView *TABLEVW_SHOW = nullptr;
+    QComboBox *pZQIndexNameCbox = nullptr;
+    QComboBox *pZQLookupCBox = nullptr;
+    QToolButton *YESButton = nullptr;
+    QToolButton *NOButton = nullptr;
+};
