@@ -1,24 +1,51 @@
 #include "HotkeyHost.h"
 
 #include "ProgramDir.h"
+#include "ZQConfig.h"
 
 namespace {
-// Used while no manager is installed: no PLUs, settings at their defaults.
-class DefaultHost : public HotkeyHost
+// The manager's own side: its settings store and the PLU list and work
+// directory that the main window hands over.
+class ManagerHost : public HotkeyHost
 {
 public:
-    QList<SheetPlu> pluList() const override { return {}; }
-    QVariant value(const QString &, const QString &, const QVariant &defaultValue) const override
+    QList<SheetPlu> pluList() const override { return pluSource ? pluSource() : QList<SheetPlu>(); }
+    QVariant value(const QString &group, const QString &key, const QVariant &defaultValue) const override
     {
-        return defaultValue;
+        return appConfig ? appConfig->value(group, key, defaultValue) : defaultValue;
     }
-    void setValue(const QString &, const QString &, const QVariant &) override {}
-    int decimalDigits() const override { return 2; }
-    int priceDecimals() const override { return 2; }
-    QString workDir() const override { return ProgramDir::path(); }
+    void setValue(const QString &group, const QString &key, const QVariant &value) override
+    {
+        if (appConfig)
+            appConfig->setValue(group, key, value);
+    }
+    int decimalDigits() const override { return ZQConfig::decimalDigits(); }
+    int priceDecimals() const override { return ZQConfig::decimalDigits(); }
+    QString workDir() const override
+    {
+        if (workDirSource)
+            return workDirSource();
+        const QString configured = ZQConfig::workDir();
+        return configured.isEmpty() ? ProgramDir::path() : configured;
+    }
+
+    std::function<QList<SheetPlu>()> pluSource;
+    std::function<QString()> workDirSource;
 };
 
+ManagerHost &managerHost()
+{
+    static ManagerHost host;
+    return host;
+}
+
 HotkeyHost *theHost = nullptr;
+}
+
+void HotkeyHost::setManagerSources(std::function<QList<SheetPlu>()> pluList, std::function<QString()> workDir)
+{
+    managerHost().pluSource = std::move(pluList);
+    managerHost().workDirSource = std::move(workDir);
 }
 
 HotkeyHost::~HotkeyHost()
@@ -29,8 +56,7 @@ HotkeyHost::~HotkeyHost()
 
 HotkeyHost *HotkeyHost::instance()
 {
-    static DefaultHost fallback;
-    return theHost ? theHost : &fallback;
+    return theHost ? theHost : &managerHost();
 }
 
 void HotkeyHost::setInstance(HotkeyHost *host)

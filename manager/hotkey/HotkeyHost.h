@@ -4,10 +4,11 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 // What the hotkey sheet needs of the manager: its current PLU list, its
-// settings store and its work directory. The manager installs one at start;
-// tests install their own.
+// settings store and its work directory. By default the manager's settings
+// store and the sources its main window hands over; tests install their own.
 class HotkeyHost
 {
 public:
@@ -23,5 +24,9 @@ public:
     virtual QString workDir() const = 0;
 
     static HotkeyHost *instance();
+    // Replaces the default host (null restores it).
     static void setInstance(HotkeyHost *host);
+    // What the main window hands the default host: its current PLU list and
+    // the work directory.
+    static void setManagerSources(std::function<QList<SheetPlu>()> pluList, std::function<QString()> workDir);
 };

@@ -1,0 +1,604 @@
+#include "HotkeyChooser.h"
+#include "HotkeySheetModel.h"
+#include "HotkeySheetType.h"
+#include "Prompt.h"
+#include "TestHotkeyHost.h"
+#include "ZqSetHotKey.h"
+#include "ZqsethotkeyLoadPLUdialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+struct Message
+{
+    Prompt::Kind kind;
+    QString title;
+    QString text;
+};
+
+template <typename T>
+T *child(QWidget *parent, const char *name)
+{
+    T *widget = parent->findChild<T *>(QLatin1String(name));
+    if (!widget)
+        qFatal("missing widget %s", name);
+    return widget;
+}
+
+void select(ZqSetHotKey &editor, const QList<int> &rows)
+{
+    QItemSelectionModel *selection = editor.keyGrid()->selectionModel();
+    selection->clearSelection();
+    for (int row : rows)
+        selection->select(editor.proxyModel()->index(row, 0), QItemSelectionModel::Select);
+}
+}
+
+class TestHotkeyEditor : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void opensEmptySheetOfConfiguredType_data();
+    void opensEmptySheetOfConfiguredType();
+    void clickShowsKey();
+    void keyAutoSortFillsListsAndSheet();
+    void keyAutoSortAtOpenWhenSet();
+    void nameChoiceMovesCaption();
+    void codeEntryPicksLastMatchingPlu();
+    void typedCodesNeverLeaveTheList_data();
+    void typedCodesNeverLeaveTheList();
+    void keyPressesAndEscape();
+    void loadPluFromPicker();
+    void flagCommandsOnSelection();
+    void clearWithoutSelection();
+    void pictureImport();
+    void colourAndFontCommands();
+    void saveWritesExactFile();
+    void saveFailures_data();
+    void saveFailures();
+    void pickerSearch();
+    void pickerPricesAndChecks();
+
+private:
+    TestHotkeyHost *m_host = nullptr;
+    QTemporaryDir *m_dir = nullptr;
+    QList<Message> m_messages;
+    QString m_openFile;
+};
+
+void TestHotkeyEditor::init()
+{
+    m_dir = new QTemporaryDir;
+    m_host = new TestHotkeyHost;
+    m_host->dir = m_dir->path();
+    m_messages.clear();
+    Prompt::setMessageHandler([this](Prompt::Kind kind, const QString &title, const QString &text,
+                                  QMessageBox::StandardButtons) {
+        m_messages.append({kind, title, text});
+        return QMessageBox::Ok;
+    });
+    Prompt::setFileHandler([this](Prompt::FileKind, const QString &, const QString &, const QString &) {
+        return m_openFile;
+    });
+}
+
+void TestHotkeyEditor::cleanup()
+{
+    ZqSetHotKey::setPickerHandler({});
+    HotkeyChooser::setColorHandler({});
+    HotkeyChooser::setFontHandler({});
+    Prompt::setMessageHandler({});
+    Prompt::setFileHandler({});
+    delete m_host;
+    delete m_dir;
+}
+
+void TestHotkeyEditor::opensEmptySheetOfConfiguredType_data()
+{
+    QTest::addColumn<QVariant>("setting");
+    QTest::addColumn<int>("keys");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("current");
+    QTest::newRow("none") << QVariant() << 112 << 1150 << 0;
+    QTest::newRow("2") << QVariant(2) << 60 << 850 << 2;
+    QTest::newRow("4") << QVariant(4) << 40 << 700 << 4;
+    QTest::newRow("7") << QVariant(7) << 112 << 1150 << 0;
+    QTest::newRow("-3") << QVariant(-3) << 112 << 1150 << -3;
+}
+
+void TestHotkeyEditor::opensEmptySheetOfConfiguredType()
+{
+    QFETCH(QVariant, setting);
+    if (setting.isValid())
+        m_host->setValue(QStringLiteral("PLU"), QStringLiteral("Hotkey Sheet Type"), setting);
+    ZqSetHotKey editor(QStringLiteral("shop.key"));
+    QCOMPARE(editor.windowTitle(), QStringLiteral("Import PLU HotKey"));
+    QCOMPARE(editor.keyCount(), 112);
+    QVERIFY(!editor.keyGrid()->currentIndex().isValid());
+    QCOMPARE(editor.savePath(), m_dir->path() + QStringLiteral("/shop.key"));
+
+    editor.prepareSheet();
+    QTEST(editor.keyCount(), "keys");
+    QTEST(editor.keyModel()->rowCount(), "keys");
+    QTEST(editor.keyGrid()->width(), "width");
+    QCOMPARE(editor.keyGrid()->height(), 650);
+    QTEST(currentSheetType, "current");
+    QCOMPARE(editor.keyModel()->record(editor.keyCount() - 1).code1, -1);
+    QVERIFY(editor.keyModel()->collectKeyRecords().isEmpty());
+}
+
+void TestHotkeyEditor::clickShowsKey()
+{
+    ZqSetHotKey editor(QStringLiteral("a.key"));
+    ItemData data = editor.keyModel()->record(3);
+    data.color1 = QColor(255, 0, 128);
+    data.font2 = QFont(QStringLiteral("DejaVu Sans"), 11);
+    editor.keyModel()->setRecord(3, data);
+    editor.keyModel()->setFlags(3, 3);
+
+    editor.showlick(editor.proxyModel()->index(3, 0));
+    QCOMPARE(editor.currentKeyFlags(), 3);
+    QVERIFY(child<QLabel>(&editor, "Color1_Show")->styleSheet().contains(QStringLiteral("background-color:#ff0080;")));
+    QCOMPARE(child<QLineEdit>(&editor, "Font1_Show")->text(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(child<QLineEdit>(&editor, "Font2_Show")->text(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(child<QComboBox>(&editor, "Name1_Box")->currentIndex(), -1);
+    QVERIFY(child<QCheckBox>(&editor, "checkBox")->isChecked());
+
+    editor.keyModel()->setFlags(3, 1);
+    editor.showlick(editor.proxyModel()->index(3, 0));
+    QVERIFY(!child<QCheckBox>(&editor, "checkBox")->isChecked());
+}
+
+void TestHotkeyEditor::keyAutoSortFillsListsAndSheet()
+{
+    m_host->decimals = 3;
+    m_host->setValue(QStringLiteral("PLU"), QStringLiteral("Hotkey Sheet Type"), 1); // 56 keys
+    m_host->plus = {SheetPlu::make(QStringLiteral("Apple"), 101, 12345, 1),
+        SheetPlu::make(QStringLiteral("Pear"), 102, 12345, 2), SheetPlu::make(QStringLiteral("Fig"), 103, 5, 57),
+        SheetPlu::make(QStringLiteral("Plum"), 104, 5, 113)};
+    ZqSetHotKey editor(QStringLiteral("a.key"));
+    editor.prepareSheet();
+    QVERIFY(!m_host->value(QStringLiteral("WJB1000"), QStringLiteral("KeyAutoSet"), false).toBool());
+
+    editor.on_KeyAutoSort_BTN_clicked();
+    editor.on_KeyAutoSort_BTN_clicked();
+    auto *names1 = child<QComboBox>(&editor, "Name1_Box");
+    auto *names2 = child<QComboBox>(&editor, "Name2_Box");
+    QCOMPARE(names1->count(), 4);
+    QCOMPARE(names2->count(), 4);
+    QCOMPARE(editor.pluList().size(), 4);
+    QVERIFY(m_host->value(QStringLiteral("WJB1000"), QStringLiteral("KeyAutoSet"), false).toBool());
+
+    // Key 0 is selected and refilled through the name list (hundredths).
+    QCOMPARE(editor.selectedRows(), QList<int>{0});
+    const ItemData first = editor.keyModel()->record(0);
+    QCOMPARE(first.price1, QStringLiteral("123.45"));
+    QCOMPARE(first.hotkey1, 1);
+    QCOMPARE(first.price2, QStringLiteral("0.05"));
+    QCOMPARE(first.hotkey2, 57);
+    QCOMPARE(names1->currentText(), QStringLiteral("Apple"));
+    QCOMPARE(child<QLineEdit>(&editor, "Code1_Show")->text(), QStringLiteral("101"));
+    // Every other key keeps the setting's decimals.
+    QCOMPARE(editor.keyModel()->record(1).price1, QStringLiteral("12.345"));
+    QCOMPARE(editor.keyModel()->flags(0), 2);
+
+    QByteArray expected;
+    for (int k = 1; k <= 224; ++k)
+        expected += k == 1 ? "101\r\n" : k == 2 ? "102\r\n" : k == 57 ? "103\r\n" : "-1\r\n";
+    QCOMPARE(editor.keyModel()->hotkeyFileBytes(), expected);
+}
+
+void TestHotkeyEditor::keyAutoSortAtOpenWhenSet()
+{
+    m_host->setValue(QStringLiteral("WJB1000"), QStringLiteral("KeyAutoSet"), true);
+    m_host->plus = {SheetPlu::make(QStringLiteral("Apple"), 7, 100, 224)};
+    ZqSetHotKey editor(QStringLiteral("a.key"));
+    editor.prepareSheet();
+    QCOMPARE(editor.keyModel()->record(111).name2, QStringLiteral("Apple"));
+    QCOMPARE(editor.keyModel()->record(111).hotkey2, 224);
+}
+
+void TestHotkeyEditor::nameChoiceMovesCaption()
+{
+    m_host->plus = {SheetPlu::make(QStringLiteral("Apple"), 11, 1250, 0),
+        SheetPlu::make(QStringLiteral("Kiwi"), 12, 300, 0)};
+    ZqSetHotKey editor(QStringLiteral("a.key"));
+    editor.prepareSheet();
+    editor.on_KeyAutoSort_BTN_clicked();
+    ItemData two = editor.keyModel()->record(2);
+    two.name2 = QStringLiteral("Kiwi");
+    two.code2 = 12;
+    two.color2 = Qt::blue;
+    editor.keyModel()->setRecord(2, two);
+
+    select(editor, {5});
+    child<QComboBox>(&editor, "Name1_Box")->setCurrentIndex(1);
+    const ItemData emptied = editor.keyModel()->record(2);
+    QVERIFY(emptied.name2.isEmpty());
+    QVERIFY(emptied.price2.isEmpty());
+    QCOMPARE(emptied.code2, -1);
+    QCOMPARE(emptied.color2, QColor(Qt::white));
+    const ItemData filled = editor.keyModel()->record(5);
+    QCOMPARE(filled.name1, QStringLiteral("Kiwi"));
+    QCOMPARE(filled.code1, 12);
+    QCOMPARE(filled.price1, QStringLiteral("3.00"));
+    QCOMPARE(filled.hotkey1, 6);
+    QCOMPARE(filled.pluIndex1, 1);
+    QCOMPARE(child<QLineEdit>(&editor, "Price1_Show")->text(), QStringLiteral("3.00"));
+
+    // Clicking a key whose caption differs re-runs the name handling on it.
+    ItemData styled = editor.keyModel()->record(5);
+    styled.color1 = Qt::red;
+    editor.keyModel()->setRecord(5, styled);
+    select(editor, {9});
+    child<QComboBox>(&editor, "Name1_Box")->setCurrentIndex(0); // Apple on key 9
+    select(editor, {5});
+    editor.showlick(editor.proxyModel()->index(5, 0));
+    QCOMPARE(editor.keyModel()->record(5).name1, QStringLiteral("Kiwi"));
+    QCOMPARE(editor.keyModel()->record(5).color1, QColor(Qt::white));
+    QCOMPARE(editor.keyModel()->record(9).name1, QStringLiteral("Apple"));
+}
+
+void TestHotkeyEditor::codeEntryPicksLastMatchingPlu()
+{
+    m_host->plus = {SheetPlu::make(QStringLiteral("First"), 17, 100, 0),
+        SheetPlu::make(QStringLiteral("Other"), 18, 100, 0), SheetPlu::make(QStringLiteral("Second"), 17, 100, 0)};
+    ZqSetHotKey editor(QStringLiteral("a.key"));
+    editor.on_KeyAutoSort_BTN_clicked();
+    auto *code = child<QLineEdit>(&editor, "Code1_Show");
+    code->setText(QStringLiteral("17"));
+    editor.on_Code1_Show_returnPressed();
+    QCOMPARE(child<QComboBox>(&editor, "Name1_Box")->currentText(), QStringLiteral("Second"));
+}
+
+void TestHotkeyEditor::typedCodesNeverLeaveTheList_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("index");
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("letters") << "abc" << -1;
+    QTest::newRow("0") << "0" << -1;
+    QTest::newRow("1") << "1" << 0;
+    QTest::newRow("3") << "3" << 2;
+    QTest::newRow("past the end") << "4" << -1;
+    QTest::newRow("int min") << "-2147483648" << -1;
+    QTest::newRow("beyond int") << "99999999999999999999" << -1;
+}
+
+void TestHotkeyEditor::typedCodesNeverLeaveTheList()
+{
+    QFETCH(QString, text);
+    QTEST(ZqSetHotKey::listIndexForCode(text, 3), "index");
+}
+
+void TestHotkeyEditor::keyPressesAndEscape()
+{
+    m_host->plus = {SheetPlu::make(QStringLiteral("A"), 1, 100, 0), SheetPlu::make(QStringLiteral("B"), 2, 100, 0)};
+    ZqSetHotKey editor(QStringLiteral("a.key"));
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.on_KeyAutoSort_BTN_clicked();
+    auto *names1 = child<QComboBox>(&editor, "Name1_Box");
+    auto *names2 = child<QComboBox>(&editor, "Name2_Box");
+    names1->setCurrentIndex(1);
+    names2->setCurrentIndex(1);
+    child<QLineEdit>(&editor, "Code1_Show")->setText(QStringLiteral("1"));
+    child<QLineEdit>(&editor, "Code2_Show")->setText(QString());
+
+    auto *button = child<QToolButton>(&editor, "SAVE_BTN");
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_A);
+    QCOMPARE(names1->currentIndex(), 1); // page 1 only on Return
+    QCOMPARE(names2->currentIndex(), -1);
+
+    child<QLineEdit>(&editor, "Code2_Show")->setText(QStringLiteral("2"));
+    QTest::keyClick(button, Qt::Key_Return);
+    QCOMPARE(names1->currentIndex(), 0);
+    QCOMPARE(names2->currentIndex(), 1);
+
+    QTest::keyClick(button, Qt::Key_Escape);
+    QVERIFY(editor.isVisible());
+}
+
+void TestHotkeyEditor::loadPluFromPicker()
+{
+    m_host->plus = {SheetPlu::make(QStringLiteral("Apple"), 11, 1250, 0),
+        SheetPlu::make(QStringLiteral("Kiwi"), 12, 300, 0), SheetPlu::make(QStringLiteral("Lime"), 13, 75, 0)};
+    ZqSetHotKey editor(QStringLiteral("a.key"));
+    editor.on_KeyAutoSort_BTN_clicked();
+    QList<int> checkRows{1, 2};
+    bool accept = true;
+    ZqSetHotKey::setPickerHandler([&](ZqsethotkeyLoadPLUdialog &picker) {
+        for (int row : checkRows)
+            picker.tableModel()->setData(picker.tableModel()->index(row, 0), true, Qt::UserRole);
+        return accept;
+    });
+
+    select(editor, {3, 4, 5});
+    editor.loadplu();
+    QCOMPARE(editor.pickedPlus().size(), 2);
+    for (int row : {3, 4, 5}) {
+        const ItemData data = editor.keyModel()->record(row);
+        QCOMPARE(data.name1, QStringLiteral("Kiwi"));
+        QCOMPARE(data.code1, 12);
+        QCOMPARE(data.price1, QStringLiteral("3.00"));
+        QCOMPARE(data.hotkey1, row + 1);
+    }
+
+    select(editor, {7});
+    editor.loadplu3();
+    QCOMPARE(editor.keyModel()->record(7).name1, QStringLiteral("Kiwi"));
+    QCOMPARE(editor.keyModel()->record(7).name2, QStringLiteral("Lime"));
+    QCOMPARE(editor.keyModel()->record(7).hotkey2, 112 + 8);
+    QCOMPARE(editor.keyModel()->record(7).price2, QStringLiteral("0.75"));
+
+    // A cancelled picker applies the earlier pick again.
+    accept = false;
+    checkRows = {0};
+    select(editor, {20});
+    editor.loadplu2();
+    QCOMPARE(editor.keyModel()->record(20).name2, QStringLiteral("Kiwi"));
+    QCOMPARE(editor.keyModel()->record(20).hotkey2, 112 + 21);
+
+    // Accepted with nothing checked: no pick, no change.
+    accept = true;
+    checkRows = {};
+    select(editor, {30});
+    editor.loadplu();
+    QVERIFY(editor.pickedPlus().isEmpty());
+    QVERIFY(editor.keyModel()->record(30).name1.isEmpty());
+}
+
+void TestHotkeyEditor::flagCommandsOnSelection()
+{
+    ZqSetHotKey editor(QStringLiteral("a.key"));
+    auto *box = child<QCheckBox>(&editor, "checkBox");
+    editor.keyModel()->setFlags(1, 1);
+    select(editor, {0, 1});
+    editor.showprice();
+    QCOMPARE(editor.keyModel()->flags(0), 1);
+    QCOMPARE(editor.keyModel()->flags(1), 0);
+    editor.showprice();
+    QCOMPARE(editor.keyModel()->flags(0), 0);
+    QCOMPARE(editor.keyModel()->flags(1), 1);
+
+    editor.use_page();
+    QCOMPARE(editor.keyModel()->flags(0), 2);
+    QCOMPARE(editor.keyModel()->flags(1), 3);
+    QVERIFY(box->isChecked());
+    editor.cancel_page();
+    QCOMPARE(editor.keyModel()->flags(1), 1);
+    QVERIFY(!box->isChecked());
+
+    // The check box computes once from the key last clicked and gives it to all.
+    editor.showlick(editor.proxyModel()->index(1, 0));
+    box->click();
+    QCOMPARE(editor.currentKeyFlags(), 3);
+    QCOMPARE(editor.keyModel()->flags(0), 3);
+    QCOMPARE(editor.keyModel()->flags(1), 3);
+
+    select(editor, {});
+    editor.use_page();
+    QVERIFY(box->isChecked()); // unchanged without a selection
+    editor.check_all();
+    QCOMPARE(editor.selectedRows().size(), 112);
+}
+
+void TestHotkeyEditor::clearWithoutSelection()
+{
+    m_host->plus = {SheetPlu::make(QStringLiteral("Apple"), 11, 1250, 0)};
+    ZqSetHotKey editor(QStringLiteral("a.key"));
+    editor.on_KeyAutoSort_BTN_clicked();
+    select(editor, {4});
+    child<QComboBox>(&editor, "Name2_Box")->setCurrentIndex(0);
+    QCOMPARE(editor.keyModel()->record(4).name2, QStringLiteral("Apple"));
+    QCOMPARE(child<QLineEdit>(&editor, "Price2_Show")->text(), QStringLiteral("12.50"));
+
+    select(editor, {});
+    editor.clear2();
+    QCOMPARE(editor.keyModel()->record(4).name2, QStringLiteral("Apple"));
+    QVERIFY(child<QLineEdit>(&editor, "Code2_Show")->text().isEmpty());
+    QVERIFY(child<QLineEdit>(&editor, "Price2_Show")->text().isEmpty());
+    QCOMPARE(child<QComboBox>(&editor, "Name2_Box")->currentIndex(), -1);
+
+    select(editor, {4});
+    editor.clear3();
+    const ItemData cleared = editor.keyModel()->record(4);
+    QVERIFY(cleared.name2.isEmpty());
+    QCOMPARE(cleared.code2, -1);
+    QCOMPARE(cleared.hotkey2, 112 + 5); // the hotkey number stays
+}
+
+void TestHotkeyEditor::pictureImport()
+{
+    const QString picture = m_dir->filePath(QStringLiteral("key.png"));
+    QImage image(10, 10, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(picture));
+
+    ZqSetHotKey editor(QStringLiteral("a.key"));
+    ItemData data = editor.keyModel()->record(2);
+    data.name1 = QStringLiteral("Apple");
+    editor.keyModel()->setRecord(2, data);
+    editor.keyModel()->setFlags(2, 3);
+    select(editor, {2});
+    m_openFile = picture;
+    editor.importpicture();
+    QVERIFY(!editor.keyModel()->record(2).picture.isNull());
+    QVERIFY(editor.keyModel()->record(2).name1.isEmpty());
+    QCOMPARE(editor.keyModel()->flags(2), 0);
+
+    m_openFile = m_dir->filePath(QStringLiteral("missing.png"));
+    editor.importpicture();
+    QVERIFY(editor.keyModel()->record(2).picture.isNull());
+
+    m_openFile = picture;
+    editor.importpicture();
+    editor.cancelpicture();
+    QVERIFY(editor.keyModel()->record(2).picture.isNull());
+}
+
+void TestHotkeyEditor::colourAndFontCommands()
+{
+    ZqSetHotKey editor(QStringLiteral("a.key"));
+    QColor answer;
+    QColor asked;
+    QString askedTitle;
+    HotkeyChooser::setColorHandler([&](const QColor &initial, const QString &title) {
+        asked = initial;
+        askedTitle = title;
+        return answer;
+    });
+    select(editor, {0, 1});
+    answer = QColor(0, 128, 255);
+    editor.backgroundset3();
+    QCOMPARE(asked, QColor(Qt::red));
+    QCOMPARE(askedTitle, QStringLiteral("select"));
+    QCOMPARE(editor.keyModel()->record(1).color1, answer);
+    QCOMPARE(editor.keyModel()->record(1).color2, answer);
+    QVERIFY(child<QLabel>(&editor, "Color2_Show")->styleSheet().contains(QStringLiteral("#0080ff")));
+    answer = QColor(); // cancelled
+    editor.backgroundset1();
+    QCOMPARE(editor.keyModel()->record(0).color1, QColor(0, 128, 255));
+
+    bool ok = true;
+    HotkeyChooser::setFontHandler([&](bool *accepted, const QFont &) {
+        *accepted = ok;
+        return QFont(QStringLiteral("DejaVu Serif"), 14);
+    });
+    editor.on_Font2_Btn_clicked();
+    QCOMPARE(editor.keyModel()->record(0).font2.family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(child<QLineEdit>(&editor, "Font2_Show")->text(), QStringLiteral("WELCOME"));
+    editor.fontset1();
+    QCOMPARE(child<QLineEdit>(&editor, "Font1_Show")->text(), QStringLiteral("DejaVu Serif"));
+    ok = false;
+    select(editor, {5});
+    editor.fontset3();
+    QCOMPARE(editor.keyModel()->record(5).font1.family(), QStringLiteral("MS Sans Serif"));
+}
+
+void TestHotkeyEditor::saveWritesExactFile()
+{
+    m_host->setValue(QStringLiteral("PLU"), QStringLiteral("Hotkey Sheet Type"), 1);
+    m_host->plus = {SheetPlu::make(QStringLiteral("Apple"), 1001, 100, 57)};
+    ZqSetHotKey editor(QStringLiteral("shop.key"));
+    editor.prepareSheet();
+    editor.on_KeyAutoSort_BTN_clicked();
+    editor.on_SAVE_BTN_clicked();
+
+    QFile file(m_dir->filePath(QStringLiteral("shop.key")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    const QList<QByteArray> lines = bytes.split('\n');
+    QCOMPARE(lines.size(), 225); // 224 lines and nothing after the last CR LF
+    QVERIFY(lines.last().isEmpty());
+    for (int k = 1; k <= 224; ++k)
+        QCOMPARE(lines.at(k - 1), k == 57 ? QByteArray("1001\r") : QByteArray("-1\r"));
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.at(0).kind, Prompt::Warning);
+    QCOMPARE(m_messages.at(0).title, QStringLiteral("Info"));
+    QCOMPARE(m_messages.at(0).text, QStringLiteral("save hotkey File success."));
+
+    editor.on_SAVE_BTN_clicked();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
+}
+
+void TestHotkeyEditor::saveFailures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("missing folder") << "nofolder/x.key";
+    QTest::newRow("outside the work directory") << "../x.key";
+}
+
+void TestHotkeyEditor::saveFailures()
+{
+    QFETCH(QString, name);
+    ZqSetHotKey editor(name);
+    editor.on_SAVE_BTN_clicked();
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.at(0).title, QStringLiteral("Warning"));
+    QCOMPARE(m_messages.at(0).text, QStringLiteral("Create File fail"));
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("../x.key"))));
+}
+
+void TestHotkeyEditor::pickerSearch()
+{
+    const QList<SheetPlu> plus{SheetPlu::make(QStringLiteral("Apple"), 120, 100, 0),
+        SheetPlu::make(QStringLiteral("Pineapple"), 12, 100, 0), SheetPlu::make(QStringLiteral("APP"), 7, 100, 0),
+        SheetPlu::make(QStringLiteral("Kiwi"), 312, 100, 0)};
+    ZqsethotkeyLoadPLUdialog picker(plus);
+    QCOMPARE(picker.windowTitle(), QStringLiteral("PLU Load"));
+    auto *index = child<QComboBox>(&picker, "pZQIndexNameCbox");
+    auto *lookup = child<QComboBox>(&picker, "pZQLookupCBox");
+    auto *table = child<QTableView>(&picker, "TABLEVW_SHOW");
+    QVERIFY(lookup->isEditable());
+
+    lookup->setEditText(QStringLiteral("app"));
+    QStringList items;
+    for (int i = 0; i < lookup->count(); ++i)
+        items << lookup->itemText(i);
+    QCOMPARE(items, (QStringList{QStringLiteral("app"), QStringLiteral("Apple"), QStringLiteral("Pineapple")}));
+    QCOMPARE(lookup->currentText(), QStringLiteral("app"));
+    QCOMPARE(table->selectionModel()->selectedIndexes(), QModelIndexList{picker.tableModel()->index(2, 1)});
+
+    lookup->setEditText(QStringLiteral("12"));
+    index->setCurrentIndex(1); // LF Code
+    items.clear();
+    for (int i = 0; i < lookup->count(); ++i)
+        items << lookup->itemText(i);
+    QCOMPARE(items, (QStringList{QStringLiteral("12"), QStringLiteral("120"), QStringLiteral("312")}));
+    QVERIFY(table->selectionModel()->isSelected(picker.tableModel()->index(1, 2)));
+}
+
+void TestHotkeyEditor::pickerPricesAndChecks()
+{
+    const QList<SheetPlu> plus{SheetPlu::make(QStringLiteral("Apple"), 1, 1234, 0),
+        SheetPlu::make(QStringLiteral("Kiwi"), 2, 5, 0)};
+    m_host->digits = 0;
+    {
+        ZqsethotkeyLoadPLUdialog picker(plus);
+        QCOMPARE(picker.tableModel()->index(0, 3).data().toString(), QStringLiteral("1234"));
+    }
+    m_host->digits = 2;
+    ZqsethotkeyLoadPLUdialog picker(plus);
+    QStandardItemModel *model = picker.tableModel();
+    QCOMPARE(model->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Unit Price"));
+    QCOMPARE(model->index(0, 3).data().toString(), QStringLiteral("12.34"));
+    QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("0.05"));
+    QVERIFY(!(model->flags(model->index(0, 1)) & Qt::ItemIsEditable));
+
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    auto *table = child<QTableView>(&picker, "TABLEVW_SHOW");
+    const QPoint check = table->visualRect(model->index(1, 0)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, check);
+    QVERIFY(model->index(1, 0).data(Qt::UserRole).toBool());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, check);
+    QVERIFY(!model->index(1, 0).data(Qt::UserRole).toBool());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, check);
+
+    const QList<SheetPlu> checked = picker.checkedPlus();
+    QCOMPARE(checked.size(), 1);
+    QCOMPARE(checked.at(0).LFCode, 2);
+    QCOMPARE(model->index(1, 0).data(Qt::UserRole).toInt(), 0);
+    QVERIFY(picker.checkedPlus().isEmpty());
+    QCOMPARE(table->currentIndex(), model->index(0, 0));
+}
+
+QTEST_MAIN(TestHotkeyEditor)
+#include "tst_hotkeyeditor.moc"
