@@ -22,9 +22,7 @@ void ItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
     const int flags = index.data(KeyRole::Flags).toInt();
     const ItemData data = index.data(KeyRole::Data).value<ItemData>();
     const QRect cell = option.rect;
-    const qreal x = cell.left(), y = cell.top();
-    const qreal W = cell.right() - cell.left(), H = cell.bottom() - cell.top();
-    const qreal mid = KeyCellGeometry::middle(cell);
+    const auto [x, y, W, H, mid] = KeyCellGeometry::metrics(cell);
 
     painter->save();
     QPainterPath path = KeyCellGeometry::outline(cell);

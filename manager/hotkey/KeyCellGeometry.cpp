@@ -10,10 +10,16 @@ QRect box(qreal left, qreal top, qreal width, qreal height)
 }
 }
 
+KeyCellGeometry::Metrics KeyCellGeometry::metrics(const QRect &cell)
+{
+    const qreal H = cell.bottom() - cell.top();
+    return {qreal(cell.left()), qreal(cell.top()), qreal(cell.right() - cell.left()), H, cell.top() + H / 2};
+}
+
 QPainterPath KeyCellGeometry::outline(const QRect &cell)
 {
-    const qreal x = cell.left(), y = cell.top();
-    const qreal W = cell.right() - cell.left(), H = cell.bottom() - cell.top();
+    const auto [x, y, W, H, mid] = metrics(cell);
+    Q_UNUSED(mid);
     QPainterPath path;
     path.moveTo(x + W - 7, y);
     path.lineTo(x + 7, y);
@@ -29,13 +35,13 @@ QPainterPath KeyCellGeometry::outline(const QRect &cell)
 
 qreal KeyCellGeometry::middle(const QRect &cell)
 {
-    return cell.top() + (cell.bottom() - cell.top()) / 2.0;
+    return metrics(cell).mid;
 }
 
 QVector<KeyCellGeometry::Box> KeyCellGeometry::editorBoxes(int flags, const QRect &cell)
 {
-    const qreal x = cell.left(), y = cell.top();
-    const qreal W = cell.right() - cell.left(), H = cell.bottom() - cell.top();
+    const auto [x, y, W, H, mid] = metrics(cell);
+    Q_UNUSED(mid);
     switch (flags) {
     case 0:
         return {{Picture, box(x + 1, y + 1, W - 2, H - 2), 0}, {Name1, box(x, y, W, 50), Centred}};
@@ -53,9 +59,7 @@ QVector<KeyCellGeometry::Box> KeyCellGeometry::editorBoxes(int flags, const QRec
 
 QVector<KeyCellGeometry::Box> KeyCellGeometry::printBoxes(int flags, const QRect &cell)
 {
-    const qreal x = cell.left(), y = cell.top();
-    const qreal W = cell.right() - cell.left(), H = cell.bottom() - cell.top();
-    const qreal mid = middle(cell);
+    const auto [x, y, W, H, mid] = metrics(cell);
     switch (flags) {
     case 0:
         return {{Name1, box(x + 8, y + 5, W, 50), Left}, {Picture, box(x + 1, y + 1, W - 2, H - 2), 0}};

@@ -20,6 +20,13 @@ public:
         }
     };
 
+    // The numbers every drawing rule starts from.
+    struct Metrics
+    {
+        qreal x, y, W, H, mid;
+    };
+    static Metrics metrics(const QRect &cell);
+
     // The rounded key outline.
     static QPainterPath outline(const QRect &cell);
     // The y of the divider between the pages.

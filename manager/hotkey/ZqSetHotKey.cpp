@@ -646,22 +646,25 @@ void ZqSetHotKey::showprice()
         m_model->setFlags(row, KeyFlags::toggledPrice(m_model->flags(row)));
 }
 
-void ZqSetHotKey::use_page()
+void ZqSetHotKey::setPage2(bool inUse)
 {
     const QList<int> rows = selectedRows();
-    for (int row : rows)
-        m_model->setFlags(row, KeyFlags::withPage2(m_model->flags(row)));
+    for (int row : rows) {
+        const int flags = m_model->flags(row);
+        m_model->setFlags(row, inUse ? KeyFlags::withPage2(flags) : KeyFlags::withoutPage2(flags));
+    }
     if (!rows.isEmpty())
-        checkBox->setChecked(true);
+        checkBox->setChecked(inUse);
+}
+
+void ZqSetHotKey::use_page()
+{
+    setPage2(true);
 }
 
 void ZqSetHotKey::cancel_page()
 {
-    const QList<int> rows = selectedRows();
-    for (int row : rows)
-        m_model->setFlags(row, KeyFlags::withoutPage2(m_model->flags(row)));
-    if (!rows.isEmpty())
-        checkBox->setChecked(false);
+    setPage2(false);
 }
 
 void ZqSetHotKey::on_checkBox_clicked()
@@ -677,21 +680,20 @@ void ZqSetHotKey::importpicture()
         tr("*.bmp *.jpg *.pbm *.pgm *.png *.ppm *.xbm *.xpm);;All files (*.*)"));
     if (file.isEmpty())
         return;
-    const QPixmap picture(file);
-    for (int row : selectedRows()) {
-        ItemData data = m_model->record(row);
-        data.picture = picture;
-        data.name1.clear();
-        m_model->setRecord(row, data);
-        m_model->setFlags(row, 0);
-    }
+    setPicture(QPixmap(file));
 }
 
 void ZqSetHotKey::cancelpicture()
 {
+    setPicture(QPixmap());
+}
+
+void ZqSetHotKey::setPicture(const QPixmap &picture)
+{
+    // A picture key shows no page-1 caption.
     for (int row : selectedRows()) {
         ItemData data = m_model->record(row);
-        data.picture = QPixmap();
+        data.picture = picture;
         data.name1.clear();
         m_model->setRecord(row, data);
         m_model->setFlags(row, 0);

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QMenu;
+class QPixmap;
 class QScrollArea;
 class QSortFilterProxyModel;
 class QTabWidget;
@@ -107,6 +108,8 @@ private:
     void setBackground(int pages, bool fillLabel);
     void setFont(int pages);
     void clearPage(int page);
+    void setPage2(bool inUse);
+    void setPicture(const QPixmap &picture);
     void showColor(QLabel *label, const QColor &color);
 
     // form
