@@ -1,3 +1,86 @@
-// Compile-time checks of the shared label records live in their headers.
-#include "DownLabelComponent.h"
-#include "QRCodeBlock.h"
+#include "LabelRecords.h"
+
+#include <cstddef>
+#include <cstring>
+
+DownLabelComponent theLabelBlock = {};
+QRCodeBlock theQrBlock = defaultQrBlock();
+QImage theLabelImage;
+
+static_assert(offsetof(DownLabelComponent, parts) == 6, "records start at byte 6");
+static_assert(offsetof(DownLabelComponent, printDirection) == 502, "print direction at byte 502");
+static_assert(offsetof(QRCodeBlock, mask) == 16, "mask at byte 16");
+static_assert(offsetof(QRCodeBlock, qrTemplate) == 256, "template at byte 256");
+static_assert(offsetof(TPart, Black_Print) == 14, "Black_Print at byte 14");
+
+namespace {
+const int kDefaultChars[kPartRecordCount] = {
+    233, 8, 9, 8, 9, 8, 8, -1, -1, 10, -1, -1, 9, 12, 12, 12,
+    12, 8, 12, 12, -1, 3, 12, 12, 12, 12, 12, 12, 12, 12, 12};
+const int kDefaultRows[kPartRecordCount] = {
+    110, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1,
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 6, 1};
+}
+
+int defaultPartChars(int record)
+{
+    return record >= 0 && record < kPartRecordCount ? kDefaultChars[record] : 12;
+}
+
+int defaultPartRows(int record)
+{
+    return record >= 0 && record < kPartRecordCount ? kDefaultRows[record] : 1;
+}
+
+QRCodeBlock defaultQrBlock()
+{
+    QRCodeBlock block;
+    std::memset(&block, 0, sizeof block);
+    block.marker[0] = 0xA1;
+    block.marker[1] = 0xB2;
+    block.errLevel = 1;
+    block.cellWidth = 1;
+    // Slot 0: text "ABC" (written without its terminating zero), slot 1: end.
+    const uint8_t entries[] = {0xFE, 0xFE, 0x00, 0x01, 'A', 'B', 'C', 0xFE, 0xFE, 0x01, 0x00};
+    std::memcpy(block.qrTemplate, entries, sizeof entries);
+    return block;
+}
+
+void copyLabelBlockFields(const DownLabelComponent *source, DownLabelComponent *target)
+{
+    if (!source || !target)
+        return;
+    target->kind = source->kind;
+    target->width = source->width;
+    target->height = source->height;
+    for (int i = 0; i < kPartRecordCount; ++i) {
+        const TPart &from = source->parts[i];
+        TPart &to = target->parts[i];
+        to.placed = from.placed;
+        to.x = from.x;
+        to.y = from.y;
+        to.chars = from.chars;
+        to.rows = from.rows;
+        to.font = from.font;
+        to.flags = from.flags;
+    }
+    target->printDirection = source->printDirection;
+    target->reserved2 = source->reserved2;
+}
+
+void unpackMonoBitmap(uint8_t destination[], const uint8_t source[], int bytesPerRow, int rows)
+{
+    if (rows <= 0 || bytesPerRow <= 0 || !destination || !source)
+        return;
+    const qsizetype total = qsizetype(bytesPerRow) * rows;
+    for (qsizetype i = 0; i < total; ++i) {
+        const uint8_t byte = source[i];
+        for (int bit = 0; bit < 8; ++bit)
+            destination[i * 8 + bit] = (byte & (0x80 >> bit)) ? 255 : 0;
+    }
+}
+
+int LabelModel::hiByte(int value)
+{
+    return (unsigned(value) >> 8) & 0xFF;
+}

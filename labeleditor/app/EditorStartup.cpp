@@ -1,0 +1,80 @@
+#include "EditorStartup.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTranslator>
+
+#include "EditorSettings.h"
+#include "LocalText.h"
+
+QSettings *EditorStartup::openSettings(const QString &directory)
+{
+    closeSettings();
+    appSettings = new QSettings(directory + QStringLiteral("/SYSTEM.CFG"), QSettings::IniFormat);
+    appSettings->setIniCodec("UTF-8");
+    return appSettings;
+}
+
+void EditorStartup::closeSettings()
+{
+    delete appSettings;
+    appSettings = nullptr;
+}
+
+QString EditorStartup::startLanguage()
+{
+    QString language = settingValue(EditorKeys::LanguageGroup, EditorKeys::Language, QVariant()).toString();
+    if (language.isEmpty()) {
+        language = EditorKeys::DefaultLanguage;
+        setSettingValue(EditorKeys::LanguageGroup, EditorKeys::Language, language);
+    }
+    return language;
+}
+
+QString EditorStartup::translationFile(const QString &language)
+{
+    return QStringLiteral("./Lang/LABEL_%1.qm").arg(language);
+}
+
+QTranslator *EditorStartup::installTranslator(const QString &language)
+{
+    auto *translator = new QTranslator;
+    translator->load(translationFile(language));
+    QCoreApplication::installTranslator(translator);
+    return translator;
+}
+
+QString EditorStartup::argumentPath(int argc, char **argv)
+{
+    if (argc < 2 || !argv || !argv[1])
+        return QString();
+    return LocalText::toText(QByteArray(argv[1]));
+}
+
+EditorStartup::LabelFileKind EditorStartup::labelFileKind(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix.compare(QLatin1String("scr"), Qt::CaseInsensitive) == 0)
+        return BinaryLabelFile;
+    if (suffix.compare(QLatin1String("qlx"), Qt::CaseInsensitive) == 0)
+        return XmlLabelFile;
+    return NoLabelFile;
+}
+
+bool EditorStartup::openArgumentFile(const QString &path, const std::function<void(const QString &)> &loadBinary,
+    const std::function<void(const QString &)> &loadXml)
+{
+    switch (labelFileKind(path)) {
+    case BinaryLabelFile:
+        if (loadBinary)
+            loadBinary(path);
+        return true;
+    case XmlLabelFile:
+        if (loadXml)
+            loadXml(path);
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,102 @@
+#include <QtTest>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "EditorSettings.h"
+#include "EditorStartup.h"
+
+class TestEditorStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { EditorStartup::closeSettings(); }
+
+    void language_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("no group") << "" << "en_US" << true;
+        QTest::newRow("empty value") << "[Language]\nLanguage=\n" << "en_US" << true;
+        QTest::newRow("chosen") << "[Language]\nLanguage=zh_CN\n" << "zh_CN" << false;
+    }
+    void language()
+    {
+        QFETCH(QString, content);
+        QFETCH(QString, language);
+        QFETCH(bool, written);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("SYSTEM.CFG");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content.toUtf8());
+        }
+        const QByteArray before = content.toUtf8();
+        EditorStartup::openSettings(dir.path());
+        QCOMPARE(EditorStartup::startLanguage(), language);
+        QCOMPARE(EditorStartup::translationFile(language), QStringLiteral("./Lang/LABEL_%1.qm").arg(language));
+        EditorStartup::closeSettings();
+        QVERIFY(!appSettings);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray after = file.readAll();
+        if (written)
+            QVERIFY(after.contains("Language=en_US"));
+        else
+            QCOMPARE(after, before);
+    }
+
+    void settingsKeepUtf8()
+    {
+        QTemporaryDir dir;
+        EditorStartup::openSettings(dir.path());
+        const QString caption = QString::fromUtf8("\xe6\xa0\x87\xe7\xad\xbe \xc3\xa9");
+        setSettingValue(EditorKeys::LabelGroup, EditorKeys::LabelCaption, caption);
+        EditorStartup::closeSettings();
+        QFile file(dir.filePath("SYSTEM.CFG"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains(caption.toUtf8()));
+        EditorStartup::openSettings(dir.path());
+        QCOMPARE(settingValue(EditorKeys::LabelGroup, EditorKeys::LabelCaption, QString()).toString(), caption);
+        QCOMPARE(settingValue(EditorKeys::CommGroup, EditorKeys::CommType, EditorKeys::DefaultCommType).toInt(), 1);
+        EditorStartup::closeSettings();
+        // Without a settings object every read is its default.
+        QCOMPARE(settingValue(EditorKeys::ManagerGroup, EditorKeys::Position, 2).toInt(), 2);
+    }
+
+    void argumentFile_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("binary capitals") << "/tmp/LABEL.SCR" << "binary";
+        QTest::newRow("binary") << "a/b.c/label.scr" << "binary";
+        QTest::newRow("xml capitals") << "x.QLX" << "xml";
+        QTest::newRow("xml other") << "label.xml" << "";
+        QTest::newRow("no suffix") << "label" << "";
+        QTest::newRow("none") << "" << "";
+    }
+    void argumentFile()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, opened);
+        QString seen;
+        const bool any = EditorStartup::openArgumentFile(path,
+            [&](const QString &p) { seen = "binary"; QCOMPARE(p, path); },
+            [&](const QString &p) { seen = "xml"; QCOMPARE(p, path); });
+        QCOMPARE(seen, opened);
+        QCOMPARE(any, !opened.isEmpty());
+    }
+
+    void argumentPathIsLocal8Bit()
+    {
+        char program[] = "ZQWJBLabel";
+        char file[] = "/tmp/\xe6\xa0\x87.scr";
+        char *argv[] = {program, file, nullptr};
+        QCOMPARE(EditorStartup::argumentPath(2, argv), QString::fromUtf8(file));
+        QCOMPARE(EditorStartup::argumentPath(1, argv), QString());
+    }
+};
+
+QTEST_MAIN(TestEditorStartup)
+#include "tst_editorstartup.moc"

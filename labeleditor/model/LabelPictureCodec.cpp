@@ -1,0 +1,56 @@
+#include "LabelPictureCodec.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QImageReader>
+
+QString LabelPictureCodec::imageToText(const QImage &image)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << image;
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+QString LabelPictureCodec::pixmapToText(const QPixmap &pixmap)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << pixmap;
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+QImage LabelPictureCodec::decodeChecked(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return QImage();
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > kMaxSide || size.height() > kMaxSide)
+        return QImage();
+    QImage image;
+    if (!reader.read(&image))
+        return QImage();
+    return image;
+}
+
+QImage LabelPictureCodec::textToImage(const QString &text)
+{
+    const QByteArray bytes = QByteArray::fromBase64(text.toLatin1());
+    if (bytes.size() < 4)
+        return QImage();
+    QDataStream stream(bytes);
+    quint32 marker = 0;
+    stream >> marker;
+    if (marker == 0)
+        return QImage();
+    return decodeChecked(bytes.mid(4));
+}
+
+QPixmap LabelPictureCodec::textToPixmap(const QString &text)
+{
+    const QImage image = textToImage(text);
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+}

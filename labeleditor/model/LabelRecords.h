@@ -1,0 +1,44 @@
+#pragma once
+#include <QByteArray>
+#include <QImage>
+#include <cstdint>
+
+#include "DownLabelComponent.h"
+#include "QRCodeBlock.h"
+
+// The 1-bit picture of the label without its data fields: rows top to bottom,
+// width / 8 bytes a row, most significant bit the leftmost dot, set = black.
+struct BaseMap
+{
+    int width = 0;   // dots, a multiple of 8
+    int height = 0;  // dots
+    QByteArray bits; // width * height / 8 bytes
+
+    int bytesPerRow() const { return width / 8; }
+};
+
+// The editor's one label block, QR block and label picture (GUI thread only).
+extern DownLabelComponent theLabelBlock;
+extern QRCodeBlock theQrBlock;
+extern QImage theLabelImage;
+
+// Default (chars, rows) of data-field record `record` (0..30); out-of-range
+// records answer (12, 1).
+int defaultPartChars(int record);
+int defaultPartRows(int record);
+
+// The QR block that New and a fresh QR dialog start from.
+QRCodeBlock defaultQrBlock();
+
+// Copies kind, size, each record's placed byte and bytes 2..13, and bytes
+// 502..503; byte 1, the records' reserved byte and Black_Print stay.
+void copyLabelBlockFields(const DownLabelComponent *source, DownLabelComponent *target);
+
+// Expands packed rows (MSB first) to one byte per dot: 255 set, 0 clear.
+void unpackMonoBitmap(uint8_t destination[], const uint8_t source[], int bytesPerRow, int rows);
+
+namespace LabelModel {
+// Bits 8..15 of value. The label model keeps its own byte helper, in its own
+// namespace, so that it neither depends on nor collides with the link library's.
+int hiByte(int value);
+}
