@@ -148,6 +148,10 @@ private:
         int which);
     void commitTableEdit();
     void startBatch(int job);
+    // Double click on a "Hotkey file" cell: the hotkey sheet editor, or a new file.
+    void openHotkeyCell(const QModelIndex &index);
+    // Asks for a name and puts it, with the extension, into an empty file cell.
+    void createCellFile(const QModelIndex &index, const QString &extension);
 
     MainWindowForm *m_ui;
     QFileSystemModel m_fileModel;

@@ -3,14 +3,20 @@
 
 #include <QApplication>
 
+#include "ScaleListModel.h"
 #include "ZQtestconnectionDialog.h"
+
+void MainWindow::on_TABLEVW_SHOW_doubleClicked(const QModelIndex &index)
+{
+    if (index.column() == ScaleListModel::ColHotkeyFile)
+        openHotkeyCell(index);
+}
 
 void MainWindow::on_actionExit_triggered()
 {
     qApp->quit();
 }
 
-void MainWindow::on_TABLEVW_SHOW_doubleClicked(const QModelIndex &) {}
 void MainWindow::on_actionAbout_triggered() {}
 void MainWindow::on_actionSet_communication_port_triggered() {}
 void MainWindow::on_actionPreferences_triggered() {}

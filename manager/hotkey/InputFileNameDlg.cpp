@@ -4,6 +4,24 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace {
+InputFileNameDlg::RunHandler &runHandler()
+{
+    static InputFileNameDlg::RunHandler handler;
+    return handler;
+}
+}
+
+void InputFileNameDlg::setRunHandler(RunHandler handler)
+{
+    runHandler() = std::move(handler);
+}
+
+int InputFileNameDlg::exec()
+{
+    return runHandler() ? runHandler()(*this) : QDialog::exec();
+}
+
 InputFileNameDlg::InputFileNameDlg(QWidget *parent)
     : QDialog(parent)
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -12,10 +13,15 @@ class InputFileNameDlg : public QDialog
 public:
     explicit InputFileNameDlg(QWidget *parent = nullptr);
 
+    // Answers the dialog in place of its modal loop (tests).
+    using RunHandler = std::function<int(InputFileNameDlg &)>;
+    static void setRunHandler(RunHandler handler);
+
 signals:
     void sendData(QString name);
 
 public slots:
+    int exec() override;
     void on_Btn_OK_clicked();
     void on_Btn_Cancel_clicked();
 

@@ -38,6 +38,11 @@ ZqSetHotKey::PickerHandler &pickerHandler()
     static ZqSetHotKey::PickerHandler handler;
     return handler;
 }
+ZqSetHotKey::RunHandler &runHandler()
+{
+    static ZqSetHotKey::RunHandler handler;
+    return handler;
+}
 ZqSetHotKey::PreviewHandler &previewHandler()
 {
     static ZqSetHotKey::PreviewHandler handler;
@@ -115,6 +120,11 @@ PageFields pageGroup(QGroupBox *box, int page)
 void ZqSetHotKey::setPickerHandler(PickerHandler handler)
 {
     pickerHandler() = std::move(handler);
+}
+
+void ZqSetHotKey::setRunHandler(RunHandler handler)
+{
+    runHandler() = std::move(handler);
 }
 
 void ZqSetHotKey::setPreviewHandler(PreviewHandler handler)
@@ -313,7 +323,7 @@ void ZqSetHotKey::prepareSheet()
 int ZqSetHotKey::exec()
 {
     prepareSheet();
-    return QDialog::exec();
+    return runHandler() ? runHandler()(*this) : QDialog::exec();
 }
 
 QList<int> ZqSetHotKey::selectedRows() const

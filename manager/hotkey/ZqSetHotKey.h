@@ -33,6 +33,9 @@ public:
     // Runs a PLU picker in place of its modal loop (tests); returns accepted.
     using PickerHandler = std::function<bool(ZqsethotkeyLoadPLUdialog &)>;
     static void setPickerHandler(PickerHandler handler);
+    // Runs the editor in place of its modal loop once the sheet is prepared (tests).
+    using RunHandler = std::function<int(ZqSetHotKey &)>;
+    static void setRunHandler(RunHandler handler);
     // Runs a print preview in place of its modal loop (tests).
     using PreviewHandler = std::function<void(QDialog &)>;
     static void setPreviewHandler(PreviewHandler handler);

@@ -1,0 +1,78 @@
+// The scale table's "Hotkey file" cell: opening the hotkey sheet editor and
+// naming new files.
+#include "MainWindow.h"
+
+#include <QFile>
+#include <cstring>
+
+#include "HotkeyFile.h"
+#include "HotkeyHost.h"
+#include "InputFileNameDlg.h"
+#include "Prompt.h"
+#include "ScaleListModel.h"
+#include "ZqSetHotKey.h"
+
+namespace {
+QList<SheetPlu> sheetPlus(const QList<TPLU> &plus)
+{
+    QList<SheetPlu> sheet;
+    sheet.reserve(plus.size());
+    for (const TPLU &plu : plus) {
+        SheetPlu entry;
+        std::memcpy(entry.PluName, plu.PluName, sizeof entry.PluName);
+        entry.LFCode = plu.LFCode;
+        entry.UnitPrice = plu.UnitPrice;
+        entry.HotKey = plu.HotKey;
+        sheet.append(entry);
+    }
+    return sheet;
+}
+}
+
+void MainWindow::openHotkeyCell(const QModelIndex &index)
+{
+    const QString hotkeyFile = index.data().toString();
+    if (hotkeyFile.isEmpty()) {
+        createCellFile(index, QStringLiteral(".key"));
+        return;
+    }
+    const QString pluFile = m_scaleModel->index(index.row(), ScaleListModel::ColPluFile).data().toString();
+    if (pluFile.isEmpty()) {
+        Prompt::information(this, tr("Info"), tr("Plu File is Null."));
+        return;
+    }
+    const QString pluPath = HotkeyFile::pathInWorkDir(appWorkDir, pluFile);
+    if (pluPath.isEmpty() || !loadPluFile(pluPath))
+        return;
+    HotkeyHost::setManagerSources([this] { return sheetPlus(pluList()); }, [] { return appWorkDir; });
+    ZqSetHotKey editor(hotkeyFile);
+    editor.exec();
+}
+
+void MainWindow::createCellFile(const QModelIndex &index, const QString &extension)
+{
+    InputFileNameDlg dialog;
+    connect(&dialog, &InputFileNameDlg::sendData, this, &MainWindow::receiveData);
+    m_inputFileName.clear();
+    dialog.exec();
+    QString name = m_inputFileName;
+    m_inputFileName.clear();
+    if (name.isEmpty())
+        return;
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        name.truncate(dot);
+    const QString cell = name + extension;
+    // A typed name never reaches outside the work directory.
+    const QString path = HotkeyFile::pathInWorkDir(appWorkDir, cell);
+    if (path.isEmpty()) {
+        Prompt::warning(this, tr("Warning"), tr("Invalid file name"));
+        return;
+    }
+    m_scaleModel->setData(index, cell);
+    if (!QFile::exists(path)) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.close();
+    }
+}

@@ -1,0 +1,146 @@
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+#include "InputFileNameDlg.h"
+#include "MainWindow.h"
+#include "ProgramDir.h"
+#include "Prompt.h"
+#include "ScaleListModel.h"
+#include "ZQConfig.h"
+#include "ZqSetHotKey.h"
+
+namespace {
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+}
+
+// The scale table's hotkey cell opens the hotkey sheet on the row's PLU file.
+class TestHotkeyCell : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ZQConfig> m_config;
+    QStringList m_messages;
+    int m_editorRuns = 0;
+    QString m_typedName;
+
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        ProgramDir::setPath(m_dir->path());
+        writeFile(path("SYSTEM.CFG"), "[PLU]\nHotkey Sheet Type=1\n");
+        m_config = std::make_unique<ZQConfig>(path("SYSTEM.CFG"));
+        appConfig = m_config.get();
+        m_messages.clear();
+        m_editorRuns = 0;
+        Prompt::setMessageHandler([this](Prompt::Kind, const QString &title, const QString &text,
+                                      QMessageBox::StandardButtons) {
+            m_messages << title + QLatin1Char('|') + text;
+            return QMessageBox::Ok;
+        });
+        // The editor places the PLUs and saves, as a user would.
+        ZqSetHotKey::setRunHandler([this](ZqSetHotKey &editor) {
+            ++m_editorRuns;
+            editor.findChild<QToolButton *>(QStringLiteral("KeyAutoSort_BTN"))->click();
+            editor.findChild<QToolButton *>(QStringLiteral("SAVE_BTN"))->click();
+            return int(QDialog::Rejected);
+        });
+        InputFileNameDlg::setRunHandler([this](InputFileNameDlg &dialog) {
+            dialog.findChild<QLineEdit *>(QStringLiteral("LE_FileName"))->setText(m_typedName);
+            QMetaObject::invokeMethod(&dialog, "on_Btn_OK_clicked");
+            return int(QDialog::Accepted);
+        });
+    }
+    void cleanup()
+    {
+        ZqSetHotKey::setRunHandler({});
+        InputFileNameDlg::setRunHandler({});
+        Prompt::setMessageHandler({});
+        appConfig = nullptr;
+        m_config.reset();
+        ProgramDir::setPath(QString());
+    }
+
+    void opensSheetAndSavesFile()
+    {
+        writeFile(path("shop.txp"), "1\tApple\t101\t\t\t1250\r\n57\tPear\t-102\t\t\t300\r\n0\tFig\t103\t\t\t5\r\n");
+        MainWindow w;
+        ScaleListModel *model = w.scaleModel();
+        model->setData(model->index(0, ScaleListModel::ColPluFile), QStringLiteral("shop.txp"));
+        model->setData(model->index(0, ScaleListModel::ColHotkeyFile), QStringLiteral("shop.key"));
+
+        w.on_TABLEVW_SHOW_doubleClicked(model->index(0, ScaleListModel::ColHotkeyFile));
+        QCOMPARE(m_editorRuns, 1);
+        QCOMPARE(m_messages, QStringList{QStringLiteral("Info|save hotkey File success.")});
+        QByteArray expected;
+        for (int k = 1; k <= 224; ++k)
+            expected += k == 1 ? "101\r\n" : k == 57 ? "-102\r\n" : "-1\r\n";
+        QCOMPARE(readAll(path("shop.key")), expected);
+        m_config->sync();
+        QVERIFY(QSettings(path("SYSTEM.CFG"), QSettings::IniFormat).value("WJB1000/KeyAutoSet").toBool());
+    }
+
+    void withoutReadablePluFile()
+    {
+        MainWindow w;
+        ScaleListModel *model = w.scaleModel();
+        model->setData(model->index(0, ScaleListModel::ColHotkeyFile), QStringLiteral("shop.key"));
+        w.on_TABLEVW_SHOW_doubleClicked(model->index(0, ScaleListModel::ColHotkeyFile));
+        QCOMPARE(m_messages, QStringList{QStringLiteral("Info|Plu File is Null.")});
+
+        m_messages.clear();
+        for (const char *name : {"missing.txp", "../outside.txp"}) {
+            model->setData(model->index(0, ScaleListModel::ColPluFile), QString::fromLatin1(name));
+            w.on_TABLEVW_SHOW_doubleClicked(model->index(0, ScaleListModel::ColHotkeyFile));
+        }
+        QVERIFY(m_messages.isEmpty());
+        QCOMPARE(m_editorRuns, 0);
+    }
+
+    void emptyCellAsksForNewName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("no dot") << "shop" << "shop.key";
+        QTest::newRow("extension replaced") << "shop.lbl" << "shop.key";
+        QTest::newRow("nothing typed") << "" << "";
+        QTest::newRow("outside the work directory") << "../../evil" << "";
+    }
+    void emptyCellAsksForNewName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, cell);
+        m_typedName = typed;
+        MainWindow w;
+        ScaleListModel *model = w.scaleModel();
+        const QModelIndex index = model->index(3, ScaleListModel::ColHotkeyFile);
+        w.on_TABLEVW_SHOW_doubleClicked(index);
+        QCOMPARE(index.data().toString(), cell);
+        QCOMPARE(m_editorRuns, 0);
+        if (!cell.isEmpty()) {
+            QVERIFY(QFile::exists(path(cell)));
+            QCOMPARE(QFileInfo(path(cell)).size(), 0);
+        }
+        QVERIFY(!QFile::exists(m_dir->filePath("../../evil.key")));
+    }
+};
+
+QTEST_MAIN(TestHotkeyCell)
+#include "tst_hotkeycell.moc"
