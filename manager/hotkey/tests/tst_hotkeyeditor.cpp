@@ -66,6 +66,7 @@ private slots:
     void clearWithoutSelection();
     void pictureImport();
     void colourAndFontCommands();
+    void mouseOnKeyGrid();
     void saveWritesExactFile();
     void saveFailures_data();
     void saveFailures();
@@ -488,6 +489,40 @@ void TestHotkeyEditor::colourAndFontCommands()
     select(editor, {5});
     editor.fontset3();
     QCOMPARE(editor.keyModel()->record(5).font1.family(), QStringLiteral("MS Sans Serif"));
+}
+
+void TestHotkeyEditor::mouseOnKeyGrid()
+{
+    ZqSetHotKey editor(QStringLiteral("a.key"));
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QListView *grid = editor.keyGrid();
+    const QPoint cell0 = grid->visualRect(editor.proxyModel()->index(0, 0)).center();
+    const QPoint cell1 = grid->visualRect(editor.proxyModel()->index(1, 0)).center();
+
+    // A double click imports a picture onto the selected keys.
+    QStringList asked;
+    Prompt::setFileHandler([&](Prompt::FileKind, const QString &caption, const QString &dir, const QString &) {
+        asked << caption + QLatin1Char('|') + dir;
+        return QString();
+    });
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell0);
+    QCOMPARE(asked, QStringList{QStringLiteral("Open File|.")});
+    QCOMPARE(editor.selectedRows(), QList<int>{0});
+
+    // A right press opens the menu while the previous selection is in force.
+    QList<int> selectionInMenu;
+    QTimer::singleShot(0, [&] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            QCOMPARE(popup, static_cast<QWidget *>(editor.contextMenu()));
+            selectionInMenu = editor.selectedRows();
+            popup->close();
+        }
+    });
+    QTest::mousePress(grid->viewport(), Qt::RightButton, {}, cell1);
+    QTest::mouseRelease(grid->viewport(), Qt::RightButton, {}, cell1);
+    QCOMPARE(selectionInMenu, QList<int>{0});
+    QCOMPARE(editor.selectedRows(), QList<int>{1});
 }
 
 void TestHotkeyEditor::saveWritesExactFile()
