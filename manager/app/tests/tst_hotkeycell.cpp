@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "HotkeySheetModel.h"
 #include "InputFileNameDlg.h"
 #include "MainWindow.h"
 #include "ProgramDir.h"
@@ -37,6 +38,8 @@ private:
     QStringList m_messages;
     int m_editorRuns = 0;
     QString m_typedName;
+    int m_sheetKeys = 0;
+    QString m_secondKeyPrice;
 
     QString path(const QString &name) const { return m_dir->filePath(name); }
 
@@ -45,7 +48,7 @@ private slots:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         ProgramDir::setPath(m_dir->path());
-        writeFile(path("SYSTEM.CFG"), "[PLU]\nHotkey Sheet Type=1\n");
+        writeFile(path("SYSTEM.CFG"), "[PLU]\nHotkey Sheet Type=1\n[WJB1000]\nPosition=3\n");
         m_config = std::make_unique<ZQConfig>(path("SYSTEM.CFG"));
         appConfig = m_config.get();
         m_messages.clear();
@@ -58,7 +61,9 @@ private slots:
         // The editor places the PLUs and saves, as a user would.
         ZqSetHotKey::setRunHandler([this](ZqSetHotKey &editor) {
             ++m_editorRuns;
+            m_sheetKeys = editor.keyCount();
             editor.findChild<QToolButton *>(QStringLiteral("KeyAutoSort_BTN"))->click();
+            m_secondKeyPrice = editor.keyModel()->record(1).price1;
             editor.findChild<QToolButton *>(QStringLiteral("SAVE_BTN"))->click();
             return int(QDialog::Rejected);
         });
@@ -80,7 +85,8 @@ private slots:
 
     void opensSheetAndSavesFile()
     {
-        writeFile(path("shop.txp"), "1\tApple\t101\t\t\t1250\r\n57\tPear\t-102\t\t\t300\r\n0\tFig\t103\t\t\t5\r\n");
+        writeFile(path("shop.txp"),
+            "1\tApple\t101\t\t\t1250\r\n57\tPear\t-102\t\t\t300\r\n0\tFig\t103\t\t\t5\r\n2\tLime\t104\t\t\t12345\r\n");
         MainWindow w;
         ScaleListModel *model = w.scaleModel();
         model->setData(model->index(0, ScaleListModel::ColPluFile), QStringLiteral("shop.txp"));
@@ -88,10 +94,12 @@ private slots:
 
         w.on_TABLEVW_SHOW_doubleClicked(model->index(0, ScaleListModel::ColHotkeyFile));
         QCOMPARE(m_editorRuns, 1);
+        QCOMPARE(m_sheetKeys, 56); // sheet type and price decimals come from SYSTEM.CFG
+        QCOMPARE(m_secondKeyPrice, QStringLiteral("12.345"));
         QCOMPARE(m_messages, QStringList{QStringLiteral("Info|save hotkey File success.")});
         QByteArray expected;
         for (int k = 1; k <= 224; ++k)
-            expected += k == 1 ? "101\r\n" : k == 57 ? "-102\r\n" : "-1\r\n";
+            expected += k == 1 ? "101\r\n" : k == 2 ? "104\r\n" : k == 57 ? "-102\r\n" : "-1\r\n";
         QCOMPARE(readAll(path("shop.key")), expected);
         m_config->sync();
         QVERIFY(QSettings(path("SYSTEM.CFG"), QSettings::IniFormat).value("WJB1000/KeyAutoSet").toBool());
