@@ -1,0 +1,160 @@
+#include "BinaryLabelFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cstring>
+
+#include "LabelBitmap.h"
+#include "LabelRecords.h"
+
+namespace {
+const uint16_t kMagicDL = 0x4C44;
+const uint16_t kMagicBL = 0x4C42;
+const uint16_t kMagicAL = 0x4C41;
+const int kReservedBytes = 8;
+
+uint16_t u16(const QByteArray &bytes, int offset)
+{
+    return uint16_t(uint8_t(bytes.at(offset)) | (uint8_t(bytes.at(offset + 1)) << 8));
+}
+
+void normalise(DownLabelComponent &block)
+{
+    if (block.kind < 6)
+        block.kind = 6;
+    block.parts[0].chars = 233;
+    block.parts[0].rows = 110;
+}
+}
+
+void BinaryLabelFile::convertOldLabelBlock(const uint8_t *oldBlock, DownLabelComponent *target)
+{
+    if (!oldBlock || !target)
+        return;
+    target->kind = oldBlock[0];
+    std::memcpy(&target->width, oldBlock + 1, 2);
+    std::memcpy(&target->height, oldBlock + 3, 2);
+    for (int i = 0; i < kPartRecordCount; ++i) {
+        TPart record;
+        std::memcpy(&record, oldBlock + 5 + 16 * i, sizeof record);
+        TPart &to = target->parts[i];
+        to.placed = record.placed;
+        to.x = record.x;
+        to.y = record.y;
+        to.chars = record.chars;
+        to.rows = record.rows;
+        to.font = record.font;
+        to.flags = record.flags;
+    }
+    target->printDirection = oldBlock[965];
+    target->reserved2 = oldBlock[966];
+}
+
+QByteArray BinaryLabelFile::encode(const DownLabelComponent &block, const QByteArray &baseMap, const QRCodeBlock &qr)
+{
+    const int n = qMax(0, int(block.width) * int(block.height) / 8);
+    QByteArray bytes;
+    bytes.reserve(1540 + n);
+    bytes.append("BL", 2);
+    bytes.append(char(0x02)).append(char(0x02));  // 514: bytes from offset 2 up to the bitmap
+    bytes.append(reinterpret_cast<const char *>(&block), sizeof block);
+    bytes.append(QByteArray(kReservedBytes, '\0'));
+    QByteArray bitmap = baseMap.left(n);
+    bitmap.append(QByteArray(n - bitmap.size(), '\0'));
+    bytes.append(bitmap);
+    bytes.append(reinterpret_cast<const char *>(&qr), sizeof qr);
+    return bytes;
+}
+
+bool BinaryLabelFile::write(const QString &path, const DownLabelComponent &block, const QByteArray &baseMap,
+    const QRCodeBlock &qr)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = encode(block, baseMap, qr);
+    if (file.write(bytes) != bytes.size())
+        return false;
+    return file.commit();
+}
+
+LabelFileContent BinaryLabelFile::read(const QString &path)
+{
+    LabelFileContent content;
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return content;  // Ignored
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        content.status = LabelFileContent::LoadFailed;
+        return content;
+    }
+    return decode(file.readAll());
+}
+
+LabelFileContent BinaryLabelFile::decode(const QByteArray &bytes)
+{
+    LabelFileContent content;
+    content.status = LabelFileContent::Ok;
+    if (bytes.size() <= 513)
+        return content;  // an empty label: zero blocks, the picture kept
+
+    content.status = LabelFileContent::Unresolved;
+    const uint16_t magic = u16(bytes, 0);
+    int headerLength = 0;
+    int selector = 0;
+    int blockOffset = 0;
+    if (magic == kMagicDL) {
+        headerLength = u16(bytes, 2);
+        blockOffset = 4;
+    } else if (magic == kMagicBL) {
+        headerLength = u16(bytes, 2);
+        selector = u16(bytes, 4);
+        blockOffset = 4;
+    } else if (magic == kMagicAL) {
+        selector = u16(bytes, 2);
+        blockOffset = 2;
+    } else {
+        return content;
+    }
+
+    DownLabelComponent block;
+    std::memset(&block, 0, sizeof block);
+    int afterBlock = 0;
+    if (magic == kMagicDL) {
+        std::memcpy(&block, bytes.constData() + blockOffset, sizeof block);
+        normalise(block);
+        afterBlock = blockOffset + int(sizeof block);
+    } else {
+        DownLabelComponent read;
+        std::memset(&read, 0, sizeof read);
+        if (selector > 30) {
+            if (bytes.size() < blockOffset + kOldBlockSize)
+                return content;
+            convertOldLabelBlock(reinterpret_cast<const uint8_t *>(bytes.constData() + blockOffset), &read);
+            afterBlock = blockOffset + kOldBlockSize;
+        } else {
+            std::memcpy(&read, bytes.constData() + blockOffset, sizeof read);
+            afterBlock = blockOffset + int(sizeof read);
+        }
+        normalise(read);
+        copyLabelBlockFields(&read, &block);
+    }
+
+    // Sizes come from the file: they must fit the scale's frames and the bytes present.
+    if (!LabelBitmap::sizeFits(block.width, block.height))
+        return content;
+    const int n = int(block.width) * int(block.height) / 8;
+    const int bitmapOffset = afterBlock + kReservedBytes;
+    if (bytes.size() < bitmapOffset + n)
+        return content;
+
+    content.status = LabelFileContent::Ok;
+    content.block = block;
+    content.hasPicture = true;
+    content.picture = LabelBitmap::alphaImage(bytes.mid(bitmapOffset, n), block.width, block.height);
+    const int qrOffset = bitmapOffset + n;
+    if (bytes.size() >= headerLength + 1024 + n && bytes.size() >= qrOffset + int(sizeof content.qr))
+        std::memcpy(&content.qr, bytes.constData() + qrOffset, sizeof content.qr);
+    return content;
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+#include "LabelFileContent.h"
+
+// The binary label file: magic, header length, label block, 8 reserved bytes,
+// the base map and the QR block. Written as "BL"; "DL", "BL" and "AL" files
+// with current or older label blocks are read.
+class BinaryLabelFile
+{
+public:
+    static constexpr int kOldBlockSize = 967;
+
+    // The file's bytes; the bitmap is cut or zero-padded to width x height / 8.
+    static QByteArray encode(const DownLabelComponent &block, const QByteArray &baseMap, const QRCodeBlock &qr);
+    // Saves through QSaveFile; false when the file cannot be written.
+    static bool write(const QString &path, const DownLabelComponent &block, const QByteArray &baseMap,
+        const QRCodeBlock &qr);
+    static LabelFileContent read(const QString &path);
+    static LabelFileContent decode(const QByteArray &bytes);
+    static void convertOldLabelBlock(const uint8_t *oldBlock, DownLabelComponent *target);
+};

@@ -1,0 +1,26 @@
+#pragma once
+#include <QImage>
+#include <QString>
+
+#include "DownLabelComponent.h"
+#include "QRCodeBlock.h"
+
+// What a label file reader hands back; the caller replaces its label with it
+// only when the read succeeded, so a bad file leaves the label as it was.
+struct LabelFileContent
+{
+    enum Status { Ok, Ignored, LoadFailed, Unresolved };
+
+    Status status = Ignored;
+    DownLabelComponent block = {};
+    QRCodeBlock qr = {};
+    bool hasPicture = false;  // false: keep the current label picture
+    QImage picture;           // 8-bit alpha picture of the label (255 = black)
+    int widthMm = 0;          // XML files: the Label element's size
+    int heightMm = 0;
+    bool hasLabel = false;    // XML files: a Label element was present
+
+    bool ok() const { return status == Ok; }
+    // The message to show for a failed read (empty when none is shown).
+    QString message() const;
+};

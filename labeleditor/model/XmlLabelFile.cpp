@@ -1,0 +1,269 @@
+#include "XmlLabelFile.h"
+
+#include <QFile>
+#include <QGraphicsScene>
+#include <QSaveFile>
+#include <QXmlStreamWriter>
+#include <algorithm>
+#include <cstring>
+
+#include "LabelBitmap.h"
+#include "LabelRecords.h"
+#include "LabelShape.h"
+#include "ZQEllipseGraphicsItem.h"
+#include "ZQLineGraphicsItem.h"
+#include "ZQPathGraphicsItem.h"
+#include "ZQPixmapGraphicsItem.h"
+#include "ZQRectGraphicsItem.h"
+#include "ZQRoundedRectGraphicsItem.h"
+#include "ZQSelectRectGraphicsItem.h"
+#include "ZQTextGraphicsItem.h"
+
+const QString XmlLabelFile::kCompany = QStringLiteral("ZQ Scale Tools");
+
+namespace {
+QString base64(const void *data, int size)
+{
+    return QString::fromLatin1(QByteArray(static_cast<const char *>(data), size).toBase64());
+}
+
+// Copies the decoded attribute into a record; missing bytes stay zero.
+void decodeInto(const QDomElement &element, void *target, int size)
+{
+    const QByteArray bytes = QByteArray::fromBase64(element.attribute(QStringLiteral("data")).toLatin1());
+    std::memset(target, 0, size);
+    std::memcpy(target, bytes.constData(), qMin(size, bytes.size()));
+}
+
+int decimal(const QDomElement &element, const QString &name)
+{
+    bool ok = false;
+    const int value = element.attribute(name).toInt(&ok);
+    return ok ? value : 0;
+}
+
+ZQMovableGraphicsItem *shapeItem(SHAPE shape)
+{
+    switch (shape) {
+    case Rect:
+    case RectFill:
+        return new ZQRectGraphicsItem(QRectF());
+    case Path:
+    case Eraser:
+        return new ZQPathGraphicsItem(QPainterPath());
+    case Ellipse:
+    case EllipseFill:
+        return new ZQEllipseGraphicsItem(QRectF());
+    case Line:
+        return new ZQLineGraphicsItem(QLineF());
+    case RoundedRect:
+    case RoundedRectFill:
+        return new ZQRoundedRectGraphicsItem(QRectF());
+    case SelectBlock:
+        return new ZQSelectRectGraphicsItem(QRectF());
+    default:
+        return nullptr;
+    }
+}
+}
+
+QDomDocument XmlLabelFile::buildDocument(QGraphicsScene *scene, int widthMm, int heightMm,
+    const QByteArray &backgroundBitmap, const DownLabelComponent &block, const QRCodeBlock &qr,
+    const QByteArray &baseMap)
+{
+    QDomDocument document;
+    QDomElement labels = document.createElement(QStringLiteral("Labels"));
+    labels.setAttribute(QStringLiteral("company"), kCompany);
+    document.appendChild(labels);
+    QDomElement label = document.createElement(QStringLiteral("Label"));
+    label.setAttribute(QStringLiteral("LabelWidth"), widthMm);
+    label.setAttribute(QStringLiteral("LabelHeight"), heightMm);
+    label.setAttribute(QStringLiteral("backgroundPic"), QString::fromLatin1(backgroundBitmap.toBase64()));
+    labels.appendChild(label);
+
+    QDomElement background = document.createElement(QStringLiteral("Background"));
+    background.setAttribute(QStringLiteral("name"), QStringLiteral("Background"));
+    label.appendChild(background);
+    if (scene) {
+        for (QGraphicsItem *item : scene->items(Qt::DescendingOrder)) {
+            if (isShapeFamily(item->type())) {
+                auto *movable = dynamic_cast<ZQMovableGraphicsItem *>(item);
+                if (movable && movable->m_layer != 1)
+                    background.appendChild(movable->saveXml(document));
+            } else if (item->type() == PixmapItemType) {
+                background.appendChild(static_cast<ZQPixmapGraphicsItem *>(item)->saveXml(document));
+            }
+        }
+    }
+
+    QDomElement components = document.createElement(QStringLiteral("Components"));
+    components.setAttribute(QStringLiteral("name"), QStringLiteral("Components"));
+    label.appendChild(components);
+    QDomElement component = document.createElement(QStringLiteral("Component"));
+    component.setAttribute(QStringLiteral("data"), base64(&block, sizeof block));
+    component.setAttribute(QStringLiteral("name"), QStringLiteral("Component"));
+    components.appendChild(component);
+    QDomElement qrData = document.createElement(QStringLiteral("QRData"));
+    qrData.setAttribute(QStringLiteral("data"), base64(&qr, sizeof qr));
+    qrData.setAttribute(QStringLiteral("name"), QStringLiteral("QR"));
+    components.appendChild(qrData);
+    QDomElement map = document.createElement(QStringLiteral("BaseMap"));
+    map.setAttribute(QStringLiteral("data"), QString::fromLatin1(baseMap.toBase64()));
+    map.setAttribute(QStringLiteral("name"), QStringLiteral("baseMap"));
+    components.appendChild(map);
+    return document;
+}
+
+void XmlLabelFile::writeDomNode(QXmlStreamWriter *writer, const QDomElement &element)
+{
+    writer->writeStartElement(element.tagName());
+    const QDomNamedNodeMap attributes = element.attributes();
+    QStringList names;
+    for (int i = 0; i < attributes.count(); ++i)
+        names.append(attributes.item(i).nodeName());
+    std::sort(names.begin(), names.end());
+    for (const QString &name : qAsConst(names))
+        writer->writeAttribute(name, element.attribute(name));
+    for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.isElement())
+            writeDomNode(writer, child.toElement());
+        else if (child.isText())
+            writer->writeCharacters(child.toText().data());
+    }
+    writer->writeEndElement();
+}
+
+QByteArray XmlLabelFile::toBytes(const QDomDocument &document)
+{
+    QByteArray bytes;
+    QXmlStreamWriter writer(&bytes);
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(2);
+    writer.writeStartDocument();
+    writeDomNode(&writer, document.documentElement());
+    writer.writeEndDocument();
+    return bytes;
+}
+
+bool XmlLabelFile::write(const QString &path, const QDomDocument &document)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = toBytes(document);
+    if (file.write(bytes) != bytes.size())
+        return false;
+    return file.commit();
+}
+
+LabelFileContent XmlLabelFile::read(const QString &path, QDomDocument *document)
+{
+    LabelFileContent content;
+    if (path.isEmpty())
+        return content;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return content;
+    QDomDocument parsed;
+    if (!parsed.setContent(&file))
+        return content;
+    content = parse(parsed);
+    if (document)
+        *document = parsed;
+    return content;
+}
+
+LabelFileContent XmlLabelFile::parse(const QDomDocument &document)
+{
+    LabelFileContent content;
+    content.status = LabelFileContent::Ok;
+    const QDomElement root = document.documentElement();
+    if (root.tagName() != QLatin1String("Labels"))
+        return content;
+    for (QDomElement label = root.firstChildElement(); !label.isNull(); label = label.nextSiblingElement()) {
+        if (label.tagName() != QLatin1String("Label"))
+            continue;
+        const int heightMm = decimal(label, QStringLiteral("LabelHeight"));
+        const int widthMm = decimal(label, QStringLiteral("LabelWidth"));
+        if (widthMm < 0 || heightMm < 0 || widthMm > LabelBitmap::kMaxWidthDots / 8
+            || heightMm > LabelBitmap::kMaxHeightDots / 8) {
+            content = LabelFileContent();
+            content.status = LabelFileContent::Unresolved;
+            return content;
+        }
+        content.hasLabel = true;
+        content.widthMm = widthMm;
+        content.heightMm = heightMm;
+        const QByteArray picture = QByteArray::fromBase64(label.attribute(QStringLiteral("backgroundPic")).toLatin1());
+        content.hasPicture = true;
+        content.picture = LabelBitmap::alphaImage(picture, widthMm * 8, heightMm * 8);
+
+        const QDomElement components = label.firstChildElement(QStringLiteral("Components"));
+        for (QDomElement child = components.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+            if (child.tagName() == QLatin1String("Component")) {
+                DownLabelComponent read;
+                decodeInto(child, &read, sizeof read);
+                if (read.kind < 6)
+                    read.kind = 6;
+                read.parts[0].chars = 233;
+                read.parts[0].rows = 110;
+                if (decimal(child, QStringLiteral("VerType")) == kVerTypeWhole) {
+                    content.block = read;
+                } else {
+                    std::memset(&content.block, 0, sizeof content.block);
+                    copyLabelBlockFields(&read, &content.block);
+                }
+            } else if (child.tagName() == QLatin1String("QRData")) {
+                decodeInto(child, &content.qr, sizeof content.qr);
+            }
+        }
+    }
+    return content;
+}
+
+int XmlLabelFile::loadItems(const QDomDocument &document, QGraphicsScene *scene)
+{
+    if (!scene)
+        return 0;
+    QList<QDomElement> elements;
+    const QDomElement root = document.documentElement();
+    if (root.tagName() != QLatin1String("Labels"))
+        return 0;
+    for (QDomElement label = root.firstChildElement(QStringLiteral("Label")); !label.isNull();
+         label = label.nextSiblingElement(QStringLiteral("Label"))) {
+        for (QDomElement background = label.firstChildElement(QStringLiteral("Background")); !background.isNull();
+             background = background.nextSiblingElement(QStringLiteral("Background"))) {
+            for (QDomElement e = background.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+                elements.append(e);
+        }
+    }
+    // The writer puts the topmost item first: add from the last element up.
+    int added = 0;
+    for (int i = elements.size() - 1; i >= 0; --i) {
+        const QDomElement &element = elements.at(i);
+        const QString tag = element.tagName();
+        if (tag == QLatin1String("Pixmap")) {
+            auto *item = new ZQPixmapGraphicsItem(QPixmap());
+            scene->addItem(item);
+            item->loadXml(element);
+            ++added;
+            continue;
+        }
+        ZQMovableGraphicsItem *item = nullptr;
+        SHAPE shape = Cursor;
+        if (tag == QLatin1String("Text")) {
+            item = new ZQTextGraphicsItem(QString());
+            shape = Text;
+        } else if (tag == QLatin1String("Shape")) {
+            shape = readShapeType(element);
+            item = shapeItem(shape);
+        }
+        if (!item)
+            continue;
+        item->m_shape = shape;
+        scene->addItem(item);
+        item->loadXml(element);
+        ++added;
+    }
+    return added;
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include <QByteArray>
+#include <QDomDocument>
+#include <QString>
+
+#include "LabelFileContent.h"
+
+class QGraphicsScene;
+class QXmlStreamWriter;
+
+// The XML label file: the label's size and picture, its drawn items, and the
+// label block, QR block and base map as base64 attributes.
+class XmlLabelFile
+{
+public:
+    static const QString kCompany;
+    static constexpr int kVerTypeWhole = 19524;  // "DL": take the label block whole
+
+    // Builds the document from the scene's drawn items (topmost first) and the records.
+    static QDomDocument buildDocument(QGraphicsScene *scene, int widthMm, int heightMm,
+        const QByteArray &backgroundBitmap, const DownLabelComponent &block, const QRCodeBlock &qr,
+        const QByteArray &baseMap);
+    // Writes one element: attributes sorted by name, then its children.
+    static void writeDomNode(QXmlStreamWriter *writer, const QDomElement &element);
+    static QByteArray toBytes(const QDomDocument &document);
+    // Saves through QSaveFile; false when the file cannot be written.
+    static bool write(const QString &path, const QDomDocument &document);
+
+    // Reads the records and the picture; the drawn items come from loadItems.
+    // A missing or malformed file is Ignored (no message); sizes that do not
+    // fit the scale's frames make it Unresolved.
+    static LabelFileContent read(const QString &path, QDomDocument *document = nullptr);
+    static LabelFileContent parse(const QDomDocument &document);
+    // Adds the drawn items of the document's Background elements to the scene,
+    // keeping their stacking order (the first element ends on top).
+    static int loadItems(const QDomDocument &document, QGraphicsScene *scene);
+};

@@ -1,0 +1,354 @@
+#include <QtTest>
+#include <QGraphicsScene>
+#include <QTemporaryDir>
+#include <cstring>
+
+#include "BinaryLabelFile.h"
+#include "LabelRecords.h"
+#include "XmlLabelFile.h"
+#include "ZQComponGraphicsItem.h"
+#include "ZQPathGraphicsItem.h"
+#include "ZQPixmapGraphicsItem.h"
+#include "ZQRectGraphicsItem.h"
+#include "ZQTextGraphicsItem.h"
+
+namespace {
+DownLabelComponent sampleBlock(int widthDots, int heightDots)
+{
+    DownLabelComponent block;
+    std::memset(&block, 0, sizeof block);
+    block.kind = 7;
+    block.width = qint16(widthDots);
+    block.height = qint16(heightDots);
+    for (int i = 0; i < kPartRecordCount; ++i) {
+        block.parts[i].chars = qint16(defaultPartChars(i));
+        block.parts[i].rows = qint16(defaultPartRows(i));
+    }
+    TPart &price = block.parts[PartPrice];
+    price.placed = 1;
+    price.x = 100;
+    price.y = 60;
+    price.font = 3;
+    price.flags = 1;
+    price.Black_Print = 2;
+    block.parts[0].chars = 328;
+    block.printDirection = 17;
+    return block;
+}
+
+QByteArray bitmapOf(int size)
+{
+    QByteArray bitmap(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bitmap[i] = char(i * 7 + 1);
+    return bitmap;
+}
+
+QByteArray raw(const void *data, int size)
+{
+    return QByteArray(static_cast<const char *>(data), size);
+}
+}
+
+class TestLabelFiles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void binaryBytes()
+    {
+        const DownLabelComponent block = sampleBlock(240, 120);
+        const QRCodeBlock qr = defaultQrBlock();
+        const int n = 240 * 120 / 8;
+        const QByteArray bitmap = bitmapOf(n);
+        const QByteArray bytes = BinaryLabelFile::encode(block, bitmap, qr);
+        QCOMPARE(bytes.size(), 1540 + n);
+        QCOMPARE(bytes.left(4), QByteArray::fromHex("424c0202"));
+        QCOMPARE(bytes.mid(4, 6), QByteArray::fromHex("0700f0007800"));
+        // Price record (4) at 4 + 6 + 64.
+        QCOMPARE(bytes.mid(74, 16), QByteArray::fromHex("01006400" "3c000900" "01000300" "01000200"));
+        QCOMPARE(bytes.mid(506, 2), QByteArray::fromHex("1100"));
+        QCOMPARE(bytes.mid(508, 8), QByteArray(8, '\0'));
+        QCOMPARE(bytes.mid(516, n), bitmap);
+        QCOMPARE(bytes.mid(516 + n), raw(&qr, sizeof qr));
+        // A short bitmap is padded, a long one cut.
+        QCOMPARE(BinaryLabelFile::encode(block, bitmap.left(5), qr).size(), 1540 + n);
+        QCOMPARE(BinaryLabelFile::encode(block, bitmap + bitmap, qr).size(), 1540 + n);
+        QCOMPARE(BinaryLabelFile::encode(sampleBlock(448, 320), QByteArray(), qr).size(), 19460);
+    }
+
+    void binaryRoundTrip()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("label.scr");
+        const DownLabelComponent block = sampleBlock(240, 120);
+        const QByteArray bitmap = bitmapOf(3600);
+        QVERIFY(BinaryLabelFile::write(path, block, bitmap, defaultQrBlock()));
+        const LabelFileContent content = BinaryLabelFile::read(path);
+        QCOMPARE(int(content.status), int(LabelFileContent::Ok));
+        QCOMPARE(int(content.block.kind), 7);
+        QCOMPARE(int(content.block.parts[PartPrice].x), 100);
+        QCOMPARE(int(content.block.parts[PartPrice].Black_Print), 0);  // BL copies field by field
+        QCOMPARE(int(content.block.parts[0].chars), 233);
+        QCOMPARE(int(content.block.parts[0].rows), 110);
+        QCOMPARE(int(content.block.printDirection), 17);
+        QCOMPARE(raw(&content.qr, sizeof content.qr), raw(&theQrBlock, sizeof theQrBlock));
+        QVERIFY(content.hasPicture);
+        QCOMPARE(content.picture.size(), QSize(240, 120));
+        QCOMPARE(content.picture.format(), QImage::Format_Alpha8);
+        // First byte 0x01: only the eighth dot is black.
+        QCOMPARE(qAlpha(content.picture.pixel(7, 0)), 255);
+        QCOMPARE(qAlpha(content.picture.pixel(6, 0)), 0);
+
+        QVERIFY(!BinaryLabelFile::write(dir.filePath("missing/label.scr"), block, bitmap, theQrBlock));
+        QCOMPARE(int(BinaryLabelFile::read(dir.filePath("none.scr")).status), int(LabelFileContent::Ignored));
+        QCOMPARE(int(BinaryLabelFile::read(QString()).status), int(LabelFileContent::Ignored));
+    }
+
+    void olderLayouts()
+    {
+        const DownLabelComponent block = sampleBlock(240, 120);
+        const QRCodeBlock qr = defaultQrBlock();
+        const QByteArray bitmap = bitmapOf(3600);
+
+        QByteArray dl = BinaryLabelFile::encode(block, bitmap, qr);
+        dl[1] = 'L';
+        dl[0] = 'D';
+        LabelFileContent content = BinaryLabelFile::decode(dl);
+        QVERIFY(content.ok());
+        QCOMPARE(int(content.block.parts[PartPrice].Black_Print), 2);  // taken whole
+        QCOMPARE(int(content.block.parts[0].chars), 233);
+
+        // "AL": the block at offset 2, no header length.
+        QByteArray al = QByteArray("AL") + raw(&block, sizeof block) + QByteArray(8, '\0') + bitmap
+            + raw(&qr, sizeof qr);
+        content = BinaryLabelFile::decode(al);
+        QVERIFY(content.ok());
+        QCOMPARE(int(content.block.parts[PartPrice].y), 60);
+        QCOMPARE(int(content.qr.marker[0]), 0xA1);
+        content = BinaryLabelFile::decode(al.left(al.size() - 1));
+        QVERIFY(content.ok());
+        QCOMPARE(int(content.qr.marker[0]), 0);  // too short for the QR block
+
+        // "BL" with the older 967-byte block: selector = kind + 256 x low byte of width.
+        QByteArray old(967, '\0');
+        old[0] = 9;
+        old[1] = char(0xF0);  // width 240
+        old[3] = 120;         // height 120
+        std::memcpy(old.data() + 5 + 16 * PartPrice, &block.parts[PartPrice], 16);
+        old[965] = 19;
+        QByteArray bl = QByteArray("BL") + QByteArray::fromHex("0202") + old + QByteArray(8, '\0') + bitmap
+            + raw(&qr, sizeof qr);
+        content = BinaryLabelFile::decode(bl);
+        QVERIFY(content.ok());
+        QCOMPARE(int(content.block.kind), 9);
+        QCOMPARE(int(content.block.width), 240);
+        QCOMPARE(int(content.block.parts[PartPrice].x), 100);
+        QCOMPARE(int(content.block.parts[PartPrice].Black_Print), 0);
+        QCOMPARE(int(content.block.printDirection), 19);
+        QCOMPARE(qAlpha(content.picture.pixel(7, 0)), 255);  // bitmap from offset 979
+        QCOMPARE(int(content.qr.marker[1]), 0xB2);
+    }
+
+    void shortFileIsEmptyLabel()
+    {
+        const LabelFileContent content = BinaryLabelFile::decode(QByteArray(513, 'x'));
+        QVERIFY(content.ok());
+        QVERIFY(!content.hasPicture);
+        QCOMPARE(raw(&content.block, sizeof content.block), QByteArray(504, '\0'));
+        QCOMPARE(raw(&content.qr, sizeof content.qr), QByteArray(1024, '\0'));
+    }
+
+    void badBinaryFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray good = BinaryLabelFile::encode(sampleBlock(240, 120), bitmapOf(3600), defaultQrBlock());
+        QByteArray unknown = good;
+        unknown[0] = 'X';
+        QTest::newRow("unknown magic") << unknown;
+        QTest::newRow("bitmap cut short") << good.left(516 + 3000);
+        QByteArray wide = good;
+        wide[6] = char(0xC8);  // width 456 = 0x01C8
+        wide[7] = 0x01;
+        QTest::newRow("wider than the frames") << wide;
+        QByteArray negative = good;
+        negative[9] = char(0xFF);  // height negative
+        QTest::newRow("negative height") << negative;
+        QByteArray odd = good;
+        odd[6] = char(0xF4);  // width 244
+        QTest::newRow("width not whole bytes") << odd;
+        QByteArray oldShort = QByteArray("BL") + QByteArray::fromHex("0202") + QByteArray::fromHex("1fff")
+            + QByteArray(600, '\0');
+        QTest::newRow("older block cut short") << oldShort;
+    }
+    void badBinaryFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        const LabelFileContent content = BinaryLabelFile::decode(bytes);
+        QCOMPARE(int(content.status), int(LabelFileContent::Unresolved));
+        QCOMPARE(content.message(), QStringLiteral("The file could not be resolved"));
+    }
+
+    void convertOldBlockIgnoresNull()
+    {
+        DownLabelComponent block = {};
+        BinaryLabelFile::convertOldLabelBlock(nullptr, &block);
+        const uint8_t old[967] = {6};
+        BinaryLabelFile::convertOldLabelBlock(old, nullptr);
+        QCOMPARE(int(block.kind), 0);
+    }
+
+    void xmlDocumentForm()
+    {
+        QGraphicsScene scene;
+        auto *rect = new ZQRectGraphicsItem(QRectF(10, 10, 50, 30));
+        rect->m_shape = Rect;
+        scene.addItem(rect);
+        auto *eraser = new ZQPathGraphicsItem(QPainterPath(QPointF(5, 5)));
+        eraser->m_path.lineTo(40, 40);
+        eraser->m_shape = Eraser;
+        eraser->setPen(QPen(Qt::white, 6));
+        scene.addItem(eraser);  // later: above the rectangle
+        auto *field = new ZQComponGraphicsItem;
+        field->setObjectName("Component3");
+        scene.addItem(field);
+        auto *text = new ZQTextGraphicsItem;
+        text->setText(QStringLiteral("a < b\nsecond"));
+        text->m_shape = Text;
+        scene.addItem(text);
+        text->setZValue(-0.5);  // bottom
+
+        const DownLabelComponent block = sampleBlock(240, 120);
+        const QDomDocument document = XmlLabelFile::buildDocument(&scene, 30, 15, QByteArray(450, char(0x0F)),
+            block, defaultQrBlock(), QByteArray(450, char(0xF0)));
+        const QByteArray bytes = XmlLabelFile::toBytes(document);
+        QVERIFY(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Labels company="));
+        QVERIFY(bytes.contains("\n  <Label LabelHeight=\"15\" LabelWidth=\"30\" backgroundPic=\""));
+        QVERIFY(bytes.contains("\n    <Background name=\"Background\">\n      <Shape "));
+        QVERIFY(bytes.contains("<Component data=\"" + raw(&block, sizeof block).toBase64() + "\" name=\"Component\"/>"));
+        QVERIFY(bytes.contains("<QRData data=\"" + raw(&theQrBlock, sizeof theQrBlock).toBase64() + "\" name=\"QR\"/>"));
+        QVERIFY(bytes.contains("<BaseMap data=\"" + QByteArray(450, char(0xF0)).toBase64() + "\" name=\"baseMap\"/>"));
+        QVERIFY(bytes.contains("<Shape brushStyle=\"0\" fontBold="));
+        QVERIFY(!bytes.contains("Component3"));
+        const int eraserAt = bytes.indexOf("type=\"Eraser\"");
+        const int rectAt = bytes.indexOf("type=\"Rect\"");
+        const int textAt = bytes.indexOf("type=\"Text\"");
+        QVERIFY(eraserAt > 0 && eraserAt < rectAt && rectAt < textAt);  // topmost first
+    }
+
+    void xmlRoundTrip()
+    {
+        QGraphicsScene scene;
+        auto *rect = new ZQRectGraphicsItem(QRectF(10, 10, 50, 30));
+        rect->m_shape = RectFill;
+        rect->setBrush(QBrush(Qt::black, Qt::Dense3Pattern));
+        scene.addItem(rect);
+        auto *eraser = new ZQPathGraphicsItem(QPainterPath(QPointF(5, 5)));
+        eraser->m_path.lineTo(40, 40);
+        eraser->m_shape = Eraser;
+        scene.addItem(eraser);
+        QPixmap pixmap(3, 3);
+        pixmap.fill(Qt::black);
+        auto *picture = new ZQPixmapGraphicsItem(pixmap);
+        picture->setPos(100, 20);
+        scene.addItem(picture);
+        auto *text = new ZQTextGraphicsItem;
+        text->setText(QStringLiteral("line one\nline two"));
+        text->m_shape = Text;
+        scene.addItem(text);
+
+        const DownLabelComponent block = sampleBlock(240, 120);
+        QByteArray background(450, '\0');
+        background[0] = char(0x80);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("label.qlx");
+        QVERIFY(XmlLabelFile::write(path, XmlLabelFile::buildDocument(&scene, 30, 15, background, block,
+            defaultQrBlock(), QByteArray())));
+
+        QDomDocument document;
+        const LabelFileContent content = XmlLabelFile::read(path, &document);
+        QVERIFY(content.ok());
+        QVERIFY(content.hasLabel);
+        QCOMPARE(content.widthMm, 30);
+        QCOMPARE(content.heightMm, 15);
+        QCOMPARE(content.picture.size(), QSize(240, 120));
+        QCOMPARE(qAlpha(content.picture.pixel(0, 0)), 255);
+        QCOMPARE(qAlpha(content.picture.pixel(1, 0)), 0);
+        QCOMPARE(int(content.block.parts[PartPrice].x), 100);
+        QCOMPARE(int(content.block.parts[PartPrice].Black_Print), 0);
+        QCOMPARE(int(content.block.parts[0].chars), 233);
+        QCOMPARE(int(content.qr.cellWidth), 1);
+
+        QGraphicsScene reread;
+        QCOMPARE(XmlLabelFile::loadItems(document, &reread), 4);
+        const QList<QGraphicsItem *> order = reread.items(Qt::DescendingOrder);
+        QCOMPARE(order.size(), 4);
+        QCOMPARE(order[0]->type(), int(TextItemType));
+        QCOMPARE(order[1]->type(), int(PixmapItemType));
+        auto *path2 = dynamic_cast<ZQPathGraphicsItem *>(order[2]);
+        QVERIFY(path2);
+        QCOMPARE(int(path2->m_shape), int(Eraser));  // still above what it erased
+        auto *rect2 = dynamic_cast<ZQRectGraphicsItem *>(order[3]);
+        QVERIFY(rect2);
+        QCOMPARE(rect2->m_rect, QRectF(10, 10, 50, 30));
+        QCOMPARE(rect2->brush().style(), Qt::Dense3Pattern);
+        QCOMPARE(static_cast<ZQTextGraphicsItem *>(order[0])->text(), QStringLiteral("line one\nline two"));
+        QCOMPARE(order[1]->pos(), QPointF(100, 20));
+    }
+
+    void xmlRecordsAndBadInput_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("blackPrint");
+        QTest::addColumn<int>("items");
+        DownLabelComponent block = sampleBlock(240, 120);
+        block.kind = 2;
+        const QByteArray data = raw(&block, sizeof block).toBase64();
+        QTest::newRow("whole block") << "<Labels><Label LabelWidth=\"30\" LabelHeight=\"15\"><Components>"
+                "<Component VerType=\"19524\" data=\"" + data + "\"/></Components></Label></Labels>"
+            << int(LabelFileContent::Ok) << 2 << 0;
+        QTest::newRow("unknown shapes") << QByteArray("<Labels><Label><Background>"
+                "<Shape type=\"Polygon\"/><Shape type=\"Arrows\"/><Shape type=\"Text\"/><Shape type=\"Component\"/>"
+                "<Shape type=\"Cursor\"/><Shape type=\"Oval\"/><Shape/><Shape type=\"Line\"/>"
+                "</Background></Label></Labels>")
+            << int(LabelFileContent::Ok) << 0 << 1;
+        QTest::newRow("too large") << QByteArray("<Labels><Label LabelWidth=\"57\" LabelHeight=\"15\"/></Labels>")
+            << int(LabelFileContent::Unresolved) << 0 << 0;
+        QTest::newRow("negative") << QByteArray("<Labels><Label LabelWidth=\"30\" LabelHeight=\"-1\"/></Labels>")
+            << int(LabelFileContent::Unresolved) << 0 << 0;
+        QTest::newRow("short data") << QByteArray("<Labels><Label><Components><Component data=\"AQID\"/>"
+                "<QRData data=\"oQ==\"/></Components></Label></Labels>")
+            << int(LabelFileContent::Ok) << 0 << 0;
+        QTest::newRow("other root") << QByteArray("<Label><Label LabelWidth=\"30\"/></Label>")
+            << int(LabelFileContent::Ok) << 0 << 0;
+        QTest::newRow("malformed") << QByteArray("<Labels><Label>") << int(LabelFileContent::Ignored) << 0 << 0;
+    }
+    void xmlRecordsAndBadInput()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(int, status);
+        QTemporaryDir dir;
+        QFile file(dir.filePath("x.qlx"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(xml);
+        file.close();
+        QDomDocument document;
+        const LabelFileContent content = XmlLabelFile::read(file.fileName(), &document);
+        QCOMPARE(int(content.status), status);
+        QTEST(int(content.block.parts[PartPrice].Black_Print), "blackPrint");
+        QGraphicsScene scene;
+        if (content.ok())
+            QTEST(XmlLabelFile::loadItems(document, &scene), "items");
+        if (QTest::currentDataTag() == QLatin1String("whole block"))
+            QCOMPARE(int(content.block.kind), 6);
+        if (QTest::currentDataTag() == QLatin1String("short data")) {
+            QCOMPARE(int(content.block.kind), 6);  // 01 02 03 then zeros; kind raised
+            QCOMPARE(int(content.block.width), 3);  // the bytes present, the rest zero
+            QCOMPARE(int(content.qr.marker[0]), 0xA1);
+            QCOMPARE(int(content.qr.marker[1]), 0);
+        }
+    }
+};
+
+QTEST_MAIN(TestLabelFiles)
+#include "tst_labelfiles.moc"
