@@ -1,0 +1,254 @@
+#include "CompoundFileReader.h"
+
+#include <QFile>
+#include <QtEndian>
+
+namespace {
+
+const quint32 kEnd = 0xFFFFFFFE;
+const quint32 kFree = 0xFFFFFFFF;
+const quint32 kNoStream = 0xFFFFFFFF;
+const quint32 kMiniSector = 64;
+
+} // namespace
+
+bool CompoundFileReader::fail(const QString &text)
+{
+    m_error = text;
+    return false;
+}
+
+bool CompoundFileReader::openFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("Cannot open %1: %2").arg(path, f.errorString()));
+    return open(f.readAll());
+}
+
+// Follows a sector chain through table; every link must lie below limit and
+// the chain may not be longer than the table, so loops end.
+bool CompoundFileReader::chain(quint32 start, const QVector<quint32> &table, quint32 limit,
+    QVector<quint32> &out)
+{
+    out.clear();
+    quint32 s = start;
+    while (s != kEnd) {
+        if (s >= limit || int(s) >= table.size())
+            return fail(QStringLiteral("The compound file has a broken sector chain."));
+        if (out.size() >= table.size())
+            return fail(QStringLiteral("The compound file has a looping sector chain."));
+        out.append(s);
+        s = table[int(s)];
+    }
+    return true;
+}
+
+bool CompoundFileReader::readChain(quint32 start, quint64 size, QByteArray &out)
+{
+    QVector<quint32> sectors;
+    if (!chain(start, m_fat, m_sectorCount, sectors))
+        return false;
+    if (quint64(sectors.size()) * m_sectorSize < size)
+        return fail(QStringLiteral("A stream of the compound file is shorter than its size."));
+    out.clear();
+    out.reserve(int(size));
+    for (quint32 s : sectors) {
+        if (quint64(out.size()) >= size)
+            break;
+        const quint64 at = quint64(s + 1) * m_sectorSize;
+        const quint64 take = qMin<quint64>(m_sectorSize, size - quint64(out.size()));
+        out.append(m_file.constData() + at, int(take));
+    }
+    return true;
+}
+
+bool CompoundFileReader::open(const QByteArray &file)
+{
+    m_file = file;
+    m_fat.clear();
+    m_miniFat.clear();
+    m_dir.clear();
+    m_miniStream.clear();
+    m_error.clear();
+
+    static const char sig[8] = {'\xD0', '\xCF', '\x11', '\xE0', '\xA1', '\xB1', '\x1A', '\xE1'};
+    if (m_file.size() < 512 || memcmp(m_file.constData(), sig, 8) != 0)
+        return fail(QStringLiteral("The file is not a compound file."));
+    const uchar *h = reinterpret_cast<const uchar *>(m_file.constData());
+    const quint16 major = qFromLittleEndian<quint16>(h + 26);
+    const quint16 shift = qFromLittleEndian<quint16>(h + 30);
+    if (qFromLittleEndian<quint16>(h + 28) != 0xFFFE || !((major == 3 && shift == 9) || (major == 4 && shift == 12))
+        || qFromLittleEndian<quint16>(h + 32) != 6)
+        return fail(QStringLiteral("The compound file has an unsupported header."));
+    m_sectorSize = 1u << shift;
+    m_cutoff = qFromLittleEndian<quint32>(h + 56);
+    if (m_file.size() < qint64(m_sectorSize))
+        return fail(QStringLiteral("The compound file is truncated."));
+    // A last sector cut short still counts; its missing bytes are zeros.
+    const quint64 body = quint64(m_file.size()) - m_sectorSize;
+    if (body % m_sectorSize)
+        m_file.append(QByteArray(int(m_sectorSize - body % m_sectorSize), '\0'));
+    m_sectorCount = quint32((quint64(m_file.size()) - m_sectorSize) / m_sectorSize);
+    h = reinterpret_cast<const uchar *>(m_file.constData());
+
+    const quint32 fatCount = qFromLittleEndian<quint32>(h + 44);
+    const quint32 dirStart = qFromLittleEndian<quint32>(h + 48);
+    const quint32 miniFatStart = qFromLittleEndian<quint32>(h + 60);
+    quint32 difatSector = qFromLittleEndian<quint32>(h + 68);
+    const quint32 difatCount = qFromLittleEndian<quint32>(h + 72);
+    if (fatCount == 0 || fatCount > m_sectorCount || difatCount > m_sectorCount)
+        return fail(QStringLiteral("The compound file has a bad sector table."));
+
+    // DIFAT: the FAT sector numbers.
+    QVector<quint32> fatSectors;
+    for (int i = 0; i < 109 && quint32(fatSectors.size()) < fatCount; ++i)
+        fatSectors.append(qFromLittleEndian<quint32>(h + 76 + i * 4));
+    const quint32 perDifat = m_sectorSize / 4 - 1;
+    for (quint32 d = 0; d < difatCount && quint32(fatSectors.size()) < fatCount; ++d) {
+        if (difatSector >= m_sectorCount)
+            return fail(QStringLiteral("The compound file has a bad sector table."));
+        const uchar *p = h + quint64(difatSector + 1) * m_sectorSize;
+        for (quint32 k = 0; k < perDifat && quint32(fatSectors.size()) < fatCount; ++k)
+            fatSectors.append(qFromLittleEndian<quint32>(p + k * 4));
+        difatSector = qFromLittleEndian<quint32>(p + perDifat * 4);
+    }
+    if (quint32(fatSectors.size()) != fatCount)
+        return fail(QStringLiteral("The compound file has a bad sector table."));
+    m_fat.reserve(int(fatCount * (m_sectorSize / 4)));
+    for (quint32 s : fatSectors) {
+        if (s >= m_sectorCount)
+            return fail(QStringLiteral("The compound file has a bad sector table."));
+        const uchar *p = h + quint64(s + 1) * m_sectorSize;
+        for (quint32 k = 0; k < m_sectorSize / 4; ++k)
+            m_fat.append(qFromLittleEndian<quint32>(p + k * 4));
+    }
+
+    // Directory.
+    QByteArray dir;
+    QVector<quint32> dirSectors;
+    if (!chain(dirStart, m_fat, m_sectorCount, dirSectors))
+        return false;
+    for (quint32 s : dirSectors)
+        dir.append(m_file.constData() + quint64(s + 1) * m_sectorSize, int(m_sectorSize));
+    const uchar *d = reinterpret_cast<const uchar *>(dir.constData());
+    for (int i = 0; i + 128 <= dir.size(); i += 128) {
+        DirEntry e;
+        const quint16 nameBytes = qFromLittleEndian<quint16>(d + i + 64);
+        const int chars = qBound(0, int(nameBytes) / 2 - 1, 31);
+        for (int c = 0; c < chars; ++c)
+            e.name.append(QChar(qFromLittleEndian<quint16>(d + i + c * 2)));
+        e.type = d[i + 66];
+        e.left = qFromLittleEndian<quint32>(d + i + 68);
+        e.right = qFromLittleEndian<quint32>(d + i + 72);
+        e.child = qFromLittleEndian<quint32>(d + i + 76);
+        e.start = qFromLittleEndian<quint32>(d + i + 116);
+        e.size = qFromLittleEndian<quint32>(d + i + 120);
+        if (major == 4)
+            e.size |= quint64(qFromLittleEndian<quint32>(d + i + 124)) << 32;
+        m_dir.append(e);
+    }
+    if (m_dir.isEmpty() || m_dir[0].type != 5)
+        return fail(QStringLiteral("The compound file has no root storage."));
+
+    // Mini FAT and mini stream.
+    QVector<quint32> miniFatSectors;
+    if (miniFatStart != kEnd && miniFatStart != kFree) {
+        if (!chain(miniFatStart, m_fat, m_sectorCount, miniFatSectors))
+            return false;
+        for (quint32 s : miniFatSectors) {
+            const uchar *p = h + quint64(s + 1) * m_sectorSize;
+            for (quint32 k = 0; k < m_sectorSize / 4; ++k)
+                m_miniFat.append(qFromLittleEndian<quint32>(p + k * 4));
+        }
+    }
+    const DirEntry &root = m_dir[0];
+    if (root.size > 0 && root.start != kEnd) {
+        if (root.size > quint64(m_file.size()))
+            return fail(QStringLiteral("The compound file's mini stream is larger than the file."));
+        if (!readChain(root.start, root.size, m_miniStream))
+            return false;
+    }
+    return true;
+}
+
+QVector<int> CompoundFileReader::rootChildren() const
+{
+    QVector<int> out;
+    if (m_dir.isEmpty())
+        return out;
+    QVector<bool> seen(m_dir.size(), false);
+    QVector<quint32> todo{m_dir[0].child};
+    while (!todo.isEmpty()) {
+        const quint32 i = todo.takeLast();
+        if (i == kNoStream || i == 0 || int(i) >= m_dir.size() || seen[int(i)])
+            continue;
+        seen[int(i)] = true;
+        out.append(int(i));
+        todo.append(m_dir[int(i)].left);
+        todo.append(m_dir[int(i)].right);
+    }
+    return out;
+}
+
+int CompoundFileReader::find(const QString &name) const
+{
+    for (int i : rootChildren())
+        if (m_dir[i].type == 2 && m_dir[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QStringList CompoundFileReader::streamNames() const
+{
+    QStringList names;
+    for (int i : rootChildren())
+        if (m_dir[i].type == 2)
+            names.append(m_dir[i].name);
+    return names;
+}
+
+bool CompoundFileReader::hasStream(const QString &name) const
+{
+    return find(name) >= 0;
+}
+
+QByteArray CompoundFileReader::stream(const QString &name, bool *ok)
+{
+    if (ok)
+        *ok = false;
+    const int i = find(name);
+    if (i < 0) {
+        fail(QStringLiteral("The compound file has no stream \"%1\".").arg(name));
+        return QByteArray();
+    }
+    const DirEntry &e = m_dir[i];
+    if (e.size > quint64(m_file.size())) {
+        fail(QStringLiteral("The stream \"%1\" is larger than the file.").arg(name));
+        return QByteArray();
+    }
+    QByteArray out;
+    if (e.size == 0) {
+        // nothing to read
+    } else if (e.size < m_cutoff) {
+        QVector<quint32> sectors;
+        const quint32 miniCount = quint32(m_miniStream.size()) / kMiniSector;
+        if (!chain(e.start, m_miniFat, miniCount, sectors))
+            return QByteArray();
+        if (quint64(sectors.size()) * kMiniSector < e.size) {
+            fail(QStringLiteral("The stream \"%1\" is shorter than its size.").arg(name));
+            return QByteArray();
+        }
+        for (quint32 s : sectors) {
+            const quint64 take = qMin<quint64>(kMiniSector, e.size - quint64(out.size()));
+            if (take == 0)
+                break;
+            out.append(m_miniStream.constData() + quint64(s) * kMiniSector, int(take));
+        }
+    } else if (!readChain(e.start, e.size, out)) {
+        return QByteArray();
+    }
+    if (ok)
+        *ok = true;
+    return out;
+}
