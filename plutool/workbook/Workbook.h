@@ -1,0 +1,123 @@
+#pragma once
+#include "XlsLists.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class QIODevice;
+class TXlsReader;
+class TXlsWriter;
+class TWorkbook;
+
+class TBaseStream
+{
+public:
+    virtual ~TBaseStream() = default;
+    virtual void ReadFrom(TXlsReader &reader) = 0;
+    virtual void WriteTo(TXlsWriter &writer) = 0;
+    void LoadFromStream(QIODevice *stream);
+    void SaveToStream(QIODevice *stream);
+};
+
+class TWorkbookGlobals : public TBaseStream
+{
+public:
+    explicit TWorkbookGlobals(TWorkbook *workbook);
+    void ReadFrom(TXlsReader &reader) override;
+    void WriteTo(TXlsWriter &writer) override;
+
+    TFontList &fonts() { return m_fonts; }
+    TFormatList &formats() { return m_formats; }
+    TShareStrList &strings() { return m_strings; }
+    TXFList &xfs() { return m_xfs; }
+    TStyleList &styles() { return m_styles; }
+    TBoundSheetList &sheets() { return m_sheets; }
+    TPaletteRecord &Palette();
+    bool hasPalette() const { return bool(m_palette); }
+
+private:
+    TWorkbook *m_workbook;
+    std::unique_ptr<TWindow1Record> m_window1;
+    TFontList m_fonts;
+    TFormatList m_formats;
+    TShareStrList m_strings;
+    TXFList m_xfs;
+    TStyleList m_styles;
+    std::unique_ptr<TPaletteRecord> m_palette;
+    TBoundSheetList m_sheets;
+    std::unique_ptr<TEOFRecord> m_eof;
+    std::unique_ptr<TBOFRecord> m_bof;
+};
+
+class TWorkSheet : public TBaseStream
+{
+public:
+    explicit TWorkSheet(TWorkbook *workbook);
+    ~TWorkSheet() override;
+    void ReadFrom(TXlsReader &reader) override;
+    void WriteTo(TXlsWriter &writer) override;
+
+    TCells &cells() { return m_cells; }
+    const TCells &cells() const { return m_cells; }
+    TColInfoList &columns() { return m_columns; }
+    QString name() const { return m_name; }
+    void setName(const QString &name) { m_name = name; }
+    TDefaultRowHeightRecord *defaultRowHeight() const { return m_defaultRowHeight.get(); }
+    TDefaultColWidthRecord *defColWidth() const { return m_defColWidth.get(); }
+    TDimensionsRecord *dimensions() const { return m_dimensions.get(); }
+    TWindow2Record *window2() const { return m_window2.get(); }
+    TPaneRecord *pane() const { return m_pane.get(); }
+    TIndexRecord *index() const { return m_index.get(); }
+    const std::vector<std::unique_ptr<TShrFmlaRecord>> &sharedFormulas() const { return m_shared; }
+    bool IsProtected() const;
+    // Text of the first shared formula whose range holds the cell; empty when none.
+    QString SharedFormulaText(int column, int row) const;
+
+private:
+    void writeRowBlocks(TXlsWriter &writer);
+
+    TWorkbook *m_workbook;
+    TCells m_cells;
+    std::unique_ptr<TEOFRecord> m_eof;
+    std::unique_ptr<TBOFRecord> m_bof;
+    TColInfoList m_columns;
+    std::unique_ptr<TIndexRecord> m_index;
+    std::unique_ptr<TDefaultRowHeightRecord> m_defaultRowHeight;
+    std::unique_ptr<TDefaultColWidthRecord> m_defColWidth;
+    std::unique_ptr<TStandardWidthRecord> m_standardWidth;
+    std::unique_ptr<TDimensionsRecord> m_dimensions;
+    std::unique_ptr<TWindow2Record> m_window2;
+    std::unique_ptr<TPaneRecord> m_pane;
+    QString m_name;
+    std::vector<std::unique_ptr<TShrFmlaRecord>> m_shared;
+    std::unique_ptr<TProtectRecord> m_protect;
+    qint64 m_bofPosition = -1;
+    friend class TWorkbook;
+};
+
+class TWorkbook : public TBaseStream
+{
+public:
+    TWorkbook();
+    ~TWorkbook() override;
+    void ReadFrom(TXlsReader &reader) override;
+    void WriteTo(TXlsWriter &writer) override;
+
+    TWorkbookGlobals &globals() { return *m_globals; }
+    int sheetCount() const { return int(m_sheets.size()); }
+    TWorkSheet *sheet(int i) const { return i >= 0 && i < sheetCount() ? m_sheets[size_t(i)].get() : nullptr; }
+    TWorkSheet *AddSheet(int index = -1);
+
+    int charWidth() const { return m_charWidth; }
+    // Width of "0" in font 0 at screen resolution; never 0.
+    void measureCharWidth();
+
+    QString SheetName(int kind, int index) const;
+    QString FormulaText(const TFormulaRecord &formula) const;
+
+private:
+    std::unique_ptr<TWorkbookGlobals> m_globals;
+    std::vector<std::unique_ptr<TWorkSheet>> m_sheets;
+    int m_charWidth = 8;
+};

@@ -1,0 +1,205 @@
+#include "XlsLists.h"
+
+#include "XlsError.h"
+#include "XlsNumber.h"
+#include "XlsWriter.h"
+
+#include <algorithm>
+
+static const char *const kBuiltInFormats[59] = {
+    "General", "0", "0.00", "#,##0", "#,##0.00",
+    "\"$\"#,##0_);(\"$\"#,##0)", "\"$\"#,##0_);[Red](\"$\"#,##0)",
+    "\"$\"#,##0.00_);(\"$\"#,##0.00)", "\"$\"#,##0.00_);[Red](\"$\"#,##0.00)",
+    "0%", "0.00%", "0.00E+00", "#?/?", "#??/??", "M/D/YY", "D-MMM-YY", "D-MMM", "MMM-YY",
+    "h:mm AM/PM", "h:mm:ss AM/PM", "h:mm", "h:mm:ss", "M/D/YY h:mm",
+    "", "", "", "", "", "", "", // 23 to 29
+    "m-d-yy", "yyyy\"\xE5\xB9\xB4\"m\"\xE6\x9C\x88\"d\"\xE6\x97\xA5\"",
+    "", "", "", "", "", // 32 to 36
+    "_(#,##0_);(#,##0)", "_(#,##0_);[Red](#,##0)", "_(#,##0.00_);(#,##0.00)",
+    "_(#,##0.00_);[Red](#,##0.00)", "_(*#,##0_);_(*(#,##0);_(*\"-\"_);_(@_)",
+    "_\"$\"*#,##0_);_(\"$\"*(#,##0);_(\"$\"*\"-\"_);_(@_)",
+    "_(*#,##0.00_);_(*(#,##0.00);_(*\"-\"??_);_(@_)",
+    "_(\"$\"*#,##0.00_);_(\"$\"*(#,##0.00);_(\"$\"*\"-\"??_);_(@_)",
+    "mm:ss", "[h]:mm:ss", "mm:ss.0", "##0.0E+0", "@",
+    "", "", "", "", "", "", "", // 50 to 56
+    "yyyy\"\xE5\xB9\xB4\"m\"\xE6\x9C\x88\"", "m\"\xE6\x9C\x88\"d\"\xE6\x97\xA5\"",
+};
+
+QString TXlsString::Text() const
+{
+    if (IsWide())
+        return wide;
+    QString s;
+    s.reserve(narrow.size());
+    for (char c : narrow)
+        s.append(QChar(ushort(uchar(c))));
+    return s;
+}
+
+TXlsString TXlsString::read(TChainCursor &cursor)
+{
+    TXlsString s;
+    s.count = cursor.u16();
+    s.options = cursor.u8();
+    if (s.options & 0x08)
+        s.runCount = cursor.u16();
+    if (s.options & 0x04)
+        s.extSize = cursor.u32();
+    bool anyWide = false;
+    const QString text = cursor.chars(s.count, s.options, &anyWide);
+    // A string whose characters turned wide part-way is held as wide.
+    if (anyWide) {
+        s.options |= 1;
+        s.wide = text;
+    } else {
+        s.narrow = text.toLatin1();
+    }
+    s.runs = cursor.bytes(quint32(s.runCount) * 4);
+    s.ext = cursor.bytes(s.extSize);
+    return s;
+}
+
+int TFormatList::NumberOf(const QString &format)
+{
+    if (format.isEmpty())
+        return 0;
+    for (int i = 0; i < count(); ++i)
+        if (Get(i) && Get(i)->format() == format)
+            return Get(i)->number();
+    // A new number: the count of FORMAT records, moved past numbers in use so
+    // a new format never shadows one of the workbook's own.
+    int number = count();
+    auto used = [this](int n) {
+        for (int i = 0; i < count(); ++i)
+            if (Get(i) && Get(i)->number() == n)
+                return true;
+        return false;
+    };
+    while (used(number))
+        ++number;
+    Add(std::make_unique<TFormatRecord>(quint16(number), format));
+    return number;
+}
+
+QString TFormatList::StringOf(int number) const
+{
+    for (int i = 0; i < count(); ++i)
+        if (Get(i) && Get(i)->number() == number)
+            return Get(i)->format();
+    if (number >= 0 && number <= 58)
+        return QString::fromUtf8(kBuiltInFormats[number]);
+    return QString();
+}
+
+void TRowRecordList::AddRow(std::unique_ptr<TRowRecord> r)
+{
+    const int row = r->row();
+    if (Get(row))
+        throw XlsError(QStringLiteral("重复的ROW记录"));
+    Put(row, std::move(r));
+}
+
+TCellRecord *TRow::Get(int column) const
+{
+    auto it = m_cells.find(column);
+    return it == m_cells.end() ? nullptr : it->second.get();
+}
+
+void TRow::Put(int column, std::unique_ptr<TCellRecord> cell)
+{
+    m_cells[column] = std::move(cell);
+}
+
+void TRow::WriteTo(TXlsWriter &writer)
+{
+    for (auto &c : m_cells)
+        if (c.second)
+            c.second->WriteTo(writer);
+}
+
+TCellRecord *TBaseColRowList::Get(int column, int row) const
+{
+    TRow *r = this->row(row);
+    return r ? r->Get(column) : nullptr;
+}
+
+void TBaseColRowList::Put(int column, int row, std::unique_ptr<TCellRecord> cell)
+{
+    if (row < 0)
+        return;
+    if (row >= count())
+        m_rows.resize(size_t(row) + 1);
+    if (!m_rows[size_t(row)])
+        m_rows[size_t(row)] = std::make_unique<TRow>();
+    m_rows[size_t(row)]->Put(column, std::move(cell));
+}
+
+TCells::TCells(TWorkSheet *sheet) : m_sheet(sheet), m_merged(std::make_unique<TMergedCellsRecord>()) {}
+
+void TCells::addMerged(const TMergedCellsRecord &record)
+{
+    for (int i = 0; i < record.count(); ++i)
+        m_merged->addRange(record.range(i));
+}
+
+void TCells::Add(std::unique_ptr<TXlsRecord> record)
+{
+    TXlsRecord *raw = record.get();
+    if (auto *row = dynamic_cast<TRowRecord *>(raw)) {
+        record.release();
+        m_rows.AddRow(std::unique_ptr<TRowRecord>(row));
+    } else if (auto *cell = dynamic_cast<TCellRecord *>(raw)) {
+        record.release();
+        const int column = cell->column(), r = cell->row();
+        m_cells.Put(column, r, std::unique_ptr<TCellRecord>(cell));
+    } else if (auto *merged = dynamic_cast<TMergedCellsRecord *>(raw)) {
+        record.release();
+        m_merged.reset(merged);
+    } else if (auto *multi = dynamic_cast<TMultipleValueRecord *>(raw)) {
+        for (int c = multi->firstColumn(); c <= multi->lastColumn(); ++c)
+            if (auto cell = multi->CellAt(c))
+                m_cells.Put(c, multi->row(), std::move(cell));
+    }
+}
+
+void TColInfoList::sort() const
+{
+    if (m_sorted)
+        return;
+    std::stable_sort(m_items.begin(), m_items.end(),
+        [](const TColInfo &a, const TColInfo &b) { return a.column < b.column; });
+    m_sorted = true;
+}
+
+int TColInfoList::Find(int column) const
+{
+    sort();
+    auto it = std::lower_bound(m_items.begin(), m_items.end(), column,
+        [](const TColInfo &a, int c) { return a.column < c; });
+    return it != m_items.end() && it->column == column ? int(it - m_items.begin()) : -1;
+}
+
+TColInfo &TColInfoList::Get(int column)
+{
+    sort();
+    auto it = std::lower_bound(m_items.begin(), m_items.end(), column,
+        [](const TColInfo &a, int c) { return a.column < c; });
+    if (it != m_items.end() && it->column == column)
+        return *it;
+    TColInfo info;
+    info.column = column;
+    return *m_items.insert(it, info);
+}
+
+void TColInfoList::Apply(std::unique_ptr<TColInfoRecord> record)
+{
+    // The format has 256 columns; a wider span from a damaged file is cut.
+    const int last = qMin<int>(record->lastColumn(), 255);
+    for (int c = record->firstColumn(); c <= last; ++c) {
+        TColInfo &info = Get(c);
+        info.width = record->width();
+        info.widthPixels = XlsNumber::mulDiv(record->width(), m_charWidth, 256);
+        info.xf = record->xf();
+        info.options = record->options();
+    }
+}

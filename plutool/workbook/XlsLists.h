@@ -1,0 +1,206 @@
+#pragma once
+#include "XlsCellRecords.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class TXlsWriter;
+class TWorkSheet;
+
+// One shared string as stored in the SST.
+class TXlsString
+{
+public:
+    quint8 lengthWidth = 2;
+    quint16 count = 0;
+    quint8 options = 0;
+    QString wide;
+    QByteArray narrow;
+    quint16 runCount = 0;
+    QByteArray runs;
+    quint32 extSize = 0;
+    QByteArray ext;
+
+    bool IsWide() const { return options & 1; }
+    QString Text() const;
+    // Reads one string at the cursor (count, options, runs, extension).
+    static TXlsString read(TChainCursor &cursor);
+};
+
+// An owning list of records that may hold empty slots.
+template <typename T>
+class TRecordList
+{
+public:
+    virtual ~TRecordList() = default;
+    int count() const { return int(m_items.size()); }
+    void EnsureCount(int n)
+    {
+        if (n > count())
+            m_items.resize(size_t(n));
+    }
+    T *Get(int i) const { return i >= 0 && i < count() ? m_items[size_t(i)].get() : nullptr; }
+    void Put(int i, std::unique_ptr<T> r)
+    {
+        if (i < 0)
+            return;
+        EnsureCount(i + 1);
+        m_items[size_t(i)] = std::move(r);
+    }
+    int Add(std::unique_ptr<T> r)
+    {
+        m_items.push_back(std::move(r));
+        return count() - 1;
+    }
+    void clear() { m_items.clear(); }
+    virtual void WriteTo(TXlsWriter &writer)
+    {
+        for (auto &r : m_items)
+            if (r)
+                r->WriteTo(writer);
+    }
+    // Index of the first record whose body starts with the new one's body,
+    // else the new record is appended.
+    virtual int AddUnique(std::unique_ptr<T> r)
+    {
+        for (int i = 0; i < count(); ++i)
+            if (m_items[size_t(i)] && r->SameData(*m_items[size_t(i)]))
+                return i;
+        return Add(std::move(r));
+    }
+
+protected:
+    std::vector<std::unique_ptr<T>> m_items;
+};
+
+class TFontList : public TRecordList<TFontRecord>
+{
+public:
+    // The format has no font number 4: indexes above 3 are numbered one up.
+    int AddUnique(std::unique_ptr<TFontRecord> r) override
+    {
+        const int i = TRecordList::AddUnique(std::move(r));
+        return i > 3 ? i + 1 : i;
+    }
+    // The record a font number refers to, or nothing.
+    TFontRecord *ByNumber(int number) const { return number == 4 ? nullptr : Get(number > 4 ? number - 1 : number); }
+};
+
+class TFormatList : public TRecordList<TFormatRecord>
+{
+public:
+    int NumberOf(const QString &format);
+    QString StringOf(int number) const;
+};
+
+using TXFList = TRecordList<TXFRecord>;
+using TStyleList = TRecordList<TStyleRecord>;
+
+class TBoundSheetList : public TRecordList<TBoundSheetRecord>
+{
+public:
+    void AddSheet(const QString &name, quint8 type, quint8 visibility)
+    {
+        Add(std::make_unique<TBoundSheetRecord>(name, type, visibility));
+    }
+};
+
+class TShareStrList
+{
+public:
+    int count() const { return int(m_strings.size()); }
+    const TXlsString &at(int i) const { return m_strings[size_t(i)]; }
+    void clear() { m_strings.clear(); }
+    void add(TXlsString s) { m_strings.push_back(std::move(s)); }
+
+private:
+    std::vector<TXlsString> m_strings;
+};
+
+class TRowRecordList : public TRecordList<TRowRecord>
+{
+public:
+    // Raises "重复的ROW记录" for a second ROW record of one row.
+    void AddRow(std::unique_ptr<TRowRecord> r);
+};
+
+// Cells of one row by column; sparse, so a stray column number costs nothing.
+class TRow
+{
+public:
+    TCellRecord *Get(int column) const;
+    void Put(int column, std::unique_ptr<TCellRecord> cell);
+    const std::map<int, std::unique_ptr<TCellRecord>> &cells() const { return m_cells; }
+    void WriteTo(TXlsWriter &writer);
+
+private:
+    std::map<int, std::unique_ptr<TCellRecord>> m_cells;
+};
+
+class TBaseColRowList
+{
+public:
+    int count() const { return int(m_rows.size()); }
+    TRow *row(int r) const { return r >= 0 && r < count() ? m_rows[size_t(r)].get() : nullptr; }
+    TCellRecord *Get(int column, int row) const;
+    void Put(int column, int row, std::unique_ptr<TCellRecord> cell);
+
+private:
+    std::vector<std::unique_ptr<TRow>> m_rows;
+};
+
+class TCells
+{
+public:
+    explicit TCells(TWorkSheet *sheet);
+    // Files a record by its class; takes ownership.
+    void Add(std::unique_ptr<TXlsRecord> record);
+    TCellRecord *CellAt(int column, int row) const { return m_cells.Get(column, row); }
+
+    TRowRecordList &rows() { return m_rows; }
+    const TRowRecordList &rows() const { return m_rows; }
+    TBaseColRowList &cells() { return m_cells; }
+    const TBaseColRowList &cells() const { return m_cells; }
+    TMergedCellsRecord &merged() { return *m_merged; }
+    const TMergedCellsRecord &merged() const { return *m_merged; }
+    // Ranges of a further MERGEDCELLS record are added to the ones read so far.
+    void addMerged(const TMergedCellsRecord &record);
+
+private:
+    TWorkSheet *m_sheet;
+    TRowRecordList m_rows;
+    TBaseColRowList m_cells;
+    std::unique_ptr<TMergedCellsRecord> m_merged;
+};
+
+struct TColInfo
+{
+    qint32 column = 0;
+    quint16 xf = 0;
+    qint32 widthPixels = 0;
+    quint16 width = 0; // 1/256 of a character
+    quint16 options = 0;
+    bool hidden() const { return options & 1; }
+    void Hidden(bool on) { options = quint16(on ? (options | 1) : (options & ~1)); }
+};
+
+class TColInfoList
+{
+public:
+    explicit TColInfoList(int charWidth = 8) : m_charWidth(charWidth) {}
+    int charWidth() const { return m_charWidth; }
+    void setCharWidth(int w) { m_charWidth = w; }
+    int count() const { return int(m_items.size()); }
+    const TColInfo &at(int i) const { return m_items[size_t(i)]; }
+    // Index of the column's entry, or -1.
+    int Find(int column) const;
+    TColInfo &Get(int column);
+    void Apply(std::unique_ptr<TColInfoRecord> record);
+
+private:
+    void sort() const;
+    mutable std::vector<TColInfo> m_items;
+    mutable bool m_sorted = true;
+    int m_charWidth;
+};

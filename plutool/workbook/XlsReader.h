@@ -1,0 +1,37 @@
+#pragma once
+#include <QString>
+#include <memory>
+
+class QIODevice;
+class TXlsRecord;
+
+// Reads records from the workbook stream, joins CONTINUE records to the
+// record before them and attaches STRING and TABLE records to formulas.
+class TXlsReader
+{
+public:
+    explicit TXlsReader(QIODevice *device);
+
+    // False when the stream has ended (then the header reads as EOF).
+    bool PeekHeader(const QString &message = QString());
+    std::unique_ptr<TXlsRecord> ReadRecord(const QString &message = QString());
+    void SkipRecord();
+    bool AtEnd() const;
+    qint64 Position() const;
+
+    quint32 currentId() const { return m_id; }
+    quint32 currentSize() const { return m_size; }
+    // Stream position of the header of the record read last.
+    qint64 lastHeaderPosition() const { return m_lastHeader; }
+
+    static std::unique_ptr<TXlsRecord> create(quint16 id);
+
+private:
+    std::unique_ptr<TXlsRecord> readBody(const QString &message);
+    QIODevice *m_device;
+    quint32 m_id = 0;
+    quint32 m_size = 0;
+    bool m_peeked = false;
+    qint64 m_headerPos = 0;
+    qint64 m_lastHeader = 0;
+};

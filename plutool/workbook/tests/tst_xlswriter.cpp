@@ -1,0 +1,353 @@
+#include "CompoundFileReader.h"
+#include "EjWorkbook.h"
+#include "Peers.h"
+#include "ScreenMetrics.h"
+#include "XlsError.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+
+struct Rec
+{
+    qint64 pos;
+    quint16 id;
+    QByteArray body;
+};
+
+QVector<Rec> parse(const QByteArray &stream)
+{
+    QVector<Rec> out;
+    int p = 0;
+    while (p + 4 <= stream.size()) {
+        const quint16 id = qFromLittleEndian<quint16>(stream.constData() + p);
+        const quint16 len = qFromLittleEndian<quint16>(stream.constData() + p + 2);
+        out.append({p, id, stream.mid(p + 4, len)});
+        p += 4 + len;
+    }
+    return out;
+}
+
+quint32 dw(const QByteArray &b, int at) { return qFromLittleEndian<quint32>(b.constData() + at); }
+
+QByteArray le32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+}
+
+QByteArray save(TEjWorkbook &book)
+{
+    QBuffer buf;
+    buf.open(QIODevice::ReadWrite);
+    book.SaveStream(&buf);
+    return buf.data();
+}
+
+} // namespace
+
+// The Excel 97 writer: record bytes, stream positions, and files that real
+// spreadsheet programs read back.
+class TstXlsWriter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        ScreenMetrics::setCharWidth(8);
+        ScreenMetrics::setPixelsPerInch(96);
+    }
+
+    // One text cell "A": the worksheet substream byte for byte.
+    void oneTextCellBytes()
+    {
+        TEjWorkbook book;
+        book.ApplyStandardContent();
+        TEjWorksheet sheet(book.AddSheet(), book.charWidth());
+        sheet.SetName(QStringLiteral("sheet1"));
+        sheet.AddText(0, 0, 15, QStringLiteral("A"));
+        const QByteArray stream = save(book);
+        const QVector<Rec> recs = parse(stream);
+
+        // Globals: the fixed order and the standard content.
+        QVector<quint16> ids;
+        int i = 0;
+        for (; recs[i].id != 0x000A; ++i)
+            ids.append(recs[i].id);
+        QVector<quint16> want{0x0809, 0x00E1, 0x00C1, 0x00E2, 0x003D};
+        want += QVector<quint16>(6, 0x0031);
+        want += QVector<quint16>(12, 0x041E);
+        want += QVector<quint16>(21, 0x00E0);
+        want += QVector<quint16>(6, 0x0293);
+        want += QVector<quint16>{0x0085, 0x00FC, 0x00FF};
+        QCOMPARE(ids, want);
+        QCOMPARE(recs[0].body.toHex(), QByteArray("00060500000000000000000000000000"));
+        QCOMPARE(recs[4].body.toHex(), QByteArray("e0014b008b29a02338000000000001005802"));
+        QCOMPARE(recs[5].body.toHex(), QByteArray("f0000000ff7f900100000000860002018b5b534f"));
+        QCOMPARE(recs[10].body.toHex(), QByteArray("b4000000ff7f900100000000860002018b5b534f"));
+        QCOMPARE(recs[23].body.toHex(), QByteArray("0000" "0000" "f5ff" "10" "00" "00" "00" "00000000" "00000000" "c020"));
+        QCOMPARE(recs[24].body.toHex(), QByteArray("0100" "0000" "f5ff" "10" "00" "00" "f4" "00000000" "00000000" "c020"));
+        QCOMPARE(recs[38].body.toHex(), QByteArray("0000" "0000" "0100" "10" "00" "00" "00" "00000000" "00000000" "c020"));
+        QCOMPARE(recs[43].body.toHex(), QByteArray("0500" "2900" "f5ff" "10" "00" "00" "f8" "00000000" "00000000" "c020"));
+        QCOMPARE(recs[44].body.toHex(), QByteArray("108005ff"));
+        QCOMPARE(recs[45].body.toHex(), QByteArray("008000ff"));
+        // The first FORMAT: number 5 and its 19 UTF-16 characters.
+        QCOMPARE(recs[11].body.left(5).toHex(), QByteArray("0500130001"));
+        QCOMPARE(QString::fromUtf16(reinterpret_cast<const char16_t *>(recs[11].body.constData() + 5), 19),
+            QString::fromUtf8("\"\xEF\xBF\xA5\"#,##0;\"\xEF\xBF\xA5\"\\-#,##0"));
+        const Rec &bound = recs[50];
+        QCOMPARE(bound.body.mid(4).toHex(), QByteArray("0000" "06" "01" "730068006500650074003100"));
+        QCOMPARE(recs[51].body.toHex(), QByteArray("0000000000000000"));
+        QCOMPARE(recs[52].body.toHex(), QByteArray("0800"));
+
+        // Worksheet: hand-computed bytes, positions relative to its BOF at S.
+        const int S = int(recs[i + 1].pos);
+        QCOMPARE(dw(bound.body, 0), quint32(S));
+        QByteArray expect;
+        auto rec = [&](const char *hex) { expect += QByteArray::fromHex(hex); };
+        rec("0908 1000 0006 1000 000000000000000000000000");
+        expect += QByteArray::fromHex("0b021400" "00000000" "00000000" "01000000") + le32(S + 130) + le32(S + 189);
+        rec("0d00 0200 0100");
+        rec("0c00 0200 6400");
+        rec("0f00 0200 0100");
+        rec("1100 0200 0000");
+        rec("1000 0800 fca9f1d24d62503f");
+        rec("5f00 0200 0100");
+        rec("2a00 0200 0000");
+        rec("2b00 0200 0000");
+        rec("8200 0200 0100");
+        rec("8000 0800 0000000000000000");
+        rec("2502 0400 0000 1d01");
+        rec("8100 0200 c104");
+        rec("5500 0200 0800");
+        rec("0002 0e00 00000000 01000000 0000 0100 0000");
+        rec("0802 1000 0000 0000 0000 1d01 0000 0000 c001 0000");
+        rec("0402 0b00 0000 0000 0f00 0100 01 4100");
+        rec("d700 0600 23000000 0000");
+        rec("3e02 1200 b606 0000 0000 4000 00000000000000000000");
+        rec("e500 0200 0000");
+        rec("1d00 0f00 030000000000000100000000000000");
+        rec("ef00 0600 060037000000");
+        rec("0a00 0000");
+        rec("00000000");
+        QCOMPARE(stream.mid(S).toHex(), expect.toHex());
+    }
+
+    void emptySheet()
+    {
+        TEjWorkbook book;
+        TEjWorksheet sheet(book.AddSheet(), book.charWidth());
+        sheet.SetName(QStringLiteral("E"));
+        const QVector<Rec> recs = parse(save(book));
+        int bof = -1;
+        for (int i = 1; i < recs.size(); ++i)
+            if (recs[i].id == 0x0809) {
+                bof = i;
+                break;
+            }
+        QCOMPARE(recs[bof + 1].id, quint16(0x020B));
+        QCOMPARE(recs[bof + 1].body.size(), 16); // no DBCELL slots
+        int dims = -1;
+        for (int i = bof; i < recs.size(); ++i) {
+            QVERIFY(recs[i].id != 0x0208 && recs[i].id != 0x00D7);
+            if (recs[i].id == 0x0200)
+                dims = i;
+            if (recs[i].id == 0x00E5)
+                QCOMPARE(recs[i].body.toHex(), QByteArray("0000"));
+        }
+        QCOMPARE(recs[dims].body.toHex(), QByteArray("0000000000000000000000000000"));
+        QCOMPARE(recs.last().id, quint16(0));
+    }
+
+    // 33 rows: two blocks; every INDEX slot and DBCELL offset points where it should.
+    void rowBlocks()
+    {
+        TEjWorkbook book;
+        TEjWorksheet sheet(book.AddSheet(), book.charWidth());
+        for (int r = 0; r < 33; ++r) {
+            sheet.AddNumber(0, r, 15, r);
+            sheet.AddText(1, r, 15, QStringLiteral("row %1").arg(r));
+        }
+        const QByteArray stream = save(book);
+        const QVector<Rec> recs = parse(stream);
+        QVector<int> dbcells;
+        int index = -1, defcol = -1;
+        for (int i = 0; i < recs.size(); ++i) {
+            if (recs[i].id == 0x00D7)
+                dbcells.append(i);
+            if (recs[i].id == 0x020B)
+                index = i;
+            if (recs[i].id == 0x0055)
+                defcol = i;
+        }
+        QCOMPARE(dbcells.size(), 2);
+        QCOMPARE(dw(recs[index].body, 12), quint32(recs[defcol].pos));
+        QCOMPARE(dw(recs[index].body, 16), quint32(recs[dbcells[0]].pos));
+        QCOMPARE(dw(recs[index].body, 20), quint32(recs[dbcells[1]].pos));
+        QCOMPARE(recs[dbcells[0]].body.size(), 4 + 32 * 2);
+        QCOMPARE(recs[dbcells[1]].body.size(), 4 + 2);
+        // Each DBCELL: back to the block's first ROW, then the cell starts.
+        for (int d : dbcells) {
+            const qint64 firstRow = recs[d].pos - dw(recs[d].body, 0);
+            int k = 0;
+            while (recs[k].pos != firstRow)
+                ++k;
+            QCOMPARE(recs[k].id, quint16(0x0208));
+            int rowsInBlock = 0;
+            while (recs[k + rowsInBlock].id == 0x0208)
+                ++rowsInBlock;
+            qint64 cellPos = recs[k + 1].pos; // end of the first ROW
+            int cell = k + rowsInBlock;
+            for (int r = 0; r < rowsInBlock; ++r) {
+                cellPos += qFromLittleEndian<quint16>(recs[d].body.constData() + 4 + 2 * r);
+                QCOMPARE(recs[cell].pos, cellPos);
+                QCOMPARE(recs[cell].id, quint16(0x0203));
+                cell += 2;
+            }
+        }
+    }
+
+    void paletteOnlyWhenChanged()
+    {
+        for (bool change : {false, true}) {
+            TEjWorkbook book;
+            book.ApplyStandardContent();
+            book.AddSheet();
+            if (change)
+                book.workbook().globals().Palette().IndexOf(QColor(1, 2, 3));
+            const QVector<Rec> recs = parse(save(book));
+            const Rec *pal = nullptr;
+            for (const Rec &r : recs)
+                if (r.id == 0x0092)
+                    pal = &r;
+            QCOMPARE(pal != nullptr, change);
+            if (pal) {
+                QCOMPARE(pal->body.size(), 2 + 56 * 4);
+                QCOMPARE(pal->body.right(4).toHex(), QByteArray("01020300"));
+            }
+        }
+    }
+
+    void refusals()
+    {
+        TEjWorkbook book;
+        TEjWorksheet sheet(book.AddSheet(), book.charWidth());
+        QVERIFY_EXCEPTION_THROWN(sheet.AddText(0, 0, 15, QString(4108, QLatin1Char('x'))), XlsError);
+        sheet.AddText(0, 0, 15, QString(4107, QLatin1Char('x')));
+        QVERIFY_EXCEPTION_THROWN(sheet.AddNumber(256, 0, 15, 1), XlsError);
+        QVERIFY_EXCEPTION_THROWN(sheet.AddNumber(0, 65536, 15, 1), XlsError);
+        QVERIFY(sheet.AddMergedRange(0, 0, 1, 1));
+        QVERIFY(!sheet.AddMergedRange(1, 1, 2, 2)); // overlaps
+        // A cell below the last ROW record.
+        book.Item(0)->cells().Add(std::make_unique<TNumberRecord>(5, 0, 15, 1.0));
+        QBuffer buf;
+        buf.open(QIODevice::ReadWrite);
+        try {
+            book.SaveStream(&buf);
+            QFAIL("saved");
+        } catch (const XlsError &e) {
+            QCOMPARE(e.message(), QStringLiteral("ROW记录数与单元格数不相同"));
+        }
+    }
+
+    // A failed save leaves the old file as it was.
+    void failedSaveKeepsOldFile()
+    {
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath(QStringLiteral("keep.xls"));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("old content");
+        }
+        TEjWorkbook book;
+        book.AddSheet()->cells().Add(std::make_unique<TNumberRecord>(5, 0, 15, 1.0));
+        QVERIFY_EXCEPTION_THROWN(book.SaveFile(path), XlsError);
+        QCOMPARE(Peers::readText(path), QStringLiteral("old content"));
+        QVERIFY_EXCEPTION_THROWN(book.SaveFile(tmp.filePath(QStringLiteral("no/such/dir/x.xls"))), XlsError);
+    }
+
+    // More merged ranges than one record holds go into several records.
+    void manyMergedRanges()
+    {
+        TEjWorkbook book;
+        TEjWorksheet sheet(book.AddSheet(), book.charWidth());
+        for (int i = 0; i < 1100; ++i)
+            QVERIFY(sheet.AddMergedRange(0, i * 2, i * 2 + 1, 0));
+        sheet.AddNumber(0, 2199, 15, 1);
+        QVector<int> counts;
+        for (const Rec &r : parse(save(book)))
+            if (r.id == 0x00E5)
+                counts.append(qFromLittleEndian<quint16>(r.body.constData()));
+        QCOMPARE(counts, QVector<int>({1027, 73}));
+    }
+
+    // Real peers: xlrd and olefile read values, names and layout; LibreOffice
+    // converts the file to CSV with the same values.
+    void peersReadIt()
+    {
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath(QStringLiteral("peer.xls"));
+        TEjWorkbook book;
+        book.ApplyStandardContent();
+        TEjWorksheet s1(book.AddSheet(), book.charWidth());
+        s1.SetName(QStringLiteral("sheet1"));
+        s1.AddText(0, 0, 15, QStringLiteral("Name"));
+        s1.AddText(1, 0, 15, QString::fromUtf8("\xE5\xAE\x8B\xE4\xBD\x93 \xC3\xBC\"q\""));
+        s1.AddNumber(0, 1, 15, 1.5);
+        s1.AddNumber(1, 1, 15, -3);
+        s1.AddNumber(2, 1, 15, 123456.25);
+        s1.AddText(1, 2, 15, QString());
+        s1.AddNumber(2, 2, 15, 0.1);
+        TEjWorksheet s2(book.AddSheet(), book.charWidth());
+        s2.SetName(QStringLiteral("Second"));
+        for (int r = 0; r < 40; ++r)
+            s2.AddNumber(0, r, 15, r * 2);
+        book.SaveFile(path);
+
+        if (!Peers::hasPythonModule(QStringLiteral("xlrd")) || !Peers::hasPythonModule(QStringLiteral("olefile")))
+            QSKIP("python3-xlrd or python3-olefile is not installed");
+        const QString script = QStringLiteral(
+            "import sys, xlrd, olefile\n"
+            "o = olefile.OleFileIO(sys.argv[1])\n"
+            "print(o.listdir(), o.get_size('Workbook'))\n"
+            "b = xlrd.open_workbook(sys.argv[1])\n"
+            "print(b.sheet_names())\n"
+            "for s in b.sheets():\n"
+            "  print(s.name, s.nrows, s.ncols)\n"
+            "  for r in range(s.nrows):\n"
+            "    print([ (c.ctype, c.value) for c in s.row(r)])\n");
+        const QString out = Peers::runPython(script, {path});
+        CompoundFileReader cfb;
+        QVERIFY(cfb.openFile(path));
+        const int streamSize = cfb.stream(QStringLiteral("Workbook")).size();
+        QString want = QStringLiteral("[['Workbook']] %1\n['sheet1', 'Second']\nsheet1 3 3\n").arg(streamSize);
+        want += QString::fromUtf8("[(1, 'Name'), (1, '\xE5\xAE\x8B\xE4\xBD\x93 \xC3\xBC\"q\"'), (0, '')]\n");
+        want += QStringLiteral("[(2, 1.5), (2, -3.0), (2, 123456.25)]\n[(0, ''), (0, ''), (2, 0.1)]\nSecond 40 1\n");
+        for (int r = 0; r < 40; ++r)
+            want += QStringLiteral("[(2, %1.0)]\n").arg(r * 2);
+        QCOMPARE(out, want);
+
+        if (Peers::soffice().isEmpty())
+            QSKIP("LibreOffice is not installed");
+        QString log;
+        const QString outDir = tmp.filePath(QStringLiteral("csv"));
+        QDir().mkpath(outDir);
+        QVERIFY2(Peers::convert({path}, Peers::csvFilter(), outDir, Peers::profileDir(), &log),
+            qPrintable(log));
+        QCOMPARE(Peers::readText(outDir + QStringLiteral("/peer-sheet1.csv")),
+            QString::fromUtf8("Name,\"\xE5\xAE\x8B\xE4\xBD\x93 \xC3\xBC\"\"q\"\"\",\n1.5,-3,123456.25\n,,0.1\n"));
+        QString second;
+        for (int r = 0; r < 40; ++r)
+            second += QString::number(r * 2) + QLatin1Char('\n');
+        QCOMPARE(Peers::readText(outDir + QStringLiteral("/peer-Second.csv")), second);
+    }
+};
+
+QTEST_MAIN(TstXlsWriter)
+#include "tst_xlswriter.moc"
