@@ -104,6 +104,20 @@ std::unique_ptr<TXlsRecord> TXlsReader::readBody(const QString &message)
     return record;
 }
 
+// CONTINUE records in a loop (not by recursion), each hung on the last one
+// of the chain; leaves the header after them peeked.
+void TXlsReader::readContinues(TXlsRecord *record, const QString &message)
+{
+    TXlsRecord *tail = record;
+    while (PeekHeader() && m_id == 0x003C) {
+        std::unique_ptr<TXlsRecord> c = readBody(message);
+        auto cont = std::unique_ptr<TContinueRecord>(static_cast<TContinueRecord *>(c.release()));
+        TContinueRecord *next = cont.get();
+        tail->Chain(std::move(cont));
+        tail = next;
+    }
+}
+
 std::unique_ptr<TXlsRecord> TXlsReader::ReadRecord(const QString &message)
 {
     if (!m_peeked && !PeekHeader(message)) {
@@ -119,15 +133,7 @@ std::unique_ptr<TXlsRecord> TXlsReader::ReadRecord(const QString &message)
     std::unique_ptr<TXlsRecord> record = readBody(message);
     const quint32 id = m_id, size = m_size;
 
-    // CONTINUE records in a loop, each hung on the last one of the chain.
-    TXlsRecord *tail = record.get();
-    while (PeekHeader() && m_id == 0x003C) {
-        std::unique_ptr<TXlsRecord> c = readBody(message);
-        auto cont = std::unique_ptr<TContinueRecord>(static_cast<TContinueRecord *>(c.release()));
-        TContinueRecord *next = cont.get();
-        tail->Chain(std::move(cont));
-        tail = next;
-    }
+    readContinues(record.get(), message);
     record->Loaded();
 
     if (m_peeked && m_id == 0x0207) {
@@ -135,14 +141,7 @@ std::unique_ptr<TXlsRecord> TXlsReader::ReadRecord(const QString &message)
         if (formula && formula->followedByString()) {
             std::unique_ptr<TXlsRecord> s = readBody(message);
             // The STRING's own CONTINUE records carry the rest of its text.
-            TXlsRecord *stail = s.get();
-            while (PeekHeader() && m_id == 0x003C) {
-                std::unique_ptr<TXlsRecord> c = readBody(message);
-                auto cont = std::unique_ptr<TContinueRecord>(static_cast<TContinueRecord *>(c.release()));
-                TContinueRecord *next = cont.get();
-                stail->Chain(std::move(cont));
-                stail = next;
-            }
+            readContinues(s.get(), message);
             formula->setStringResult(static_cast<TStringRecord *>(s.get())->text());
         } else if (!formula && !dynamic_cast<TShrFmlaRecord *>(record.get())
             && !dynamic_cast<TTableRecord *>(record.get())) {

@@ -28,6 +28,7 @@ public:
 
 private:
     std::unique_ptr<TXlsRecord> readBody(const QString &message);
+    void readContinues(TXlsRecord *record, const QString &message);
     QIODevice *m_device;
     quint32 m_id = 0;
     quint32 m_size = 0;
