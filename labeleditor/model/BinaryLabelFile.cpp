@@ -38,14 +38,7 @@ void BinaryLabelFile::convertOldLabelBlock(const uint8_t *oldBlock, DownLabelCom
     for (int i = 0; i < kPartRecordCount; ++i) {
         TPart record;
         std::memcpy(&record, oldBlock + 5 + 16 * i, sizeof record);
-        TPart &to = target->parts[i];
-        to.placed = record.placed;
-        to.x = record.x;
-        to.y = record.y;
-        to.chars = record.chars;
-        to.rows = record.rows;
-        to.font = record.font;
-        to.flags = record.flags;
+        copyPartFields(record, target->parts[i]);
     }
     target->printDirection = oldBlock[965];
     target->reserved2 = oldBlock[966];

@@ -46,6 +46,17 @@ QRCodeBlock defaultQrBlock()
     return block;
 }
 
+void copyPartFields(const TPart &source, TPart &target)
+{
+    target.placed = source.placed;
+    target.x = source.x;
+    target.y = source.y;
+    target.chars = source.chars;
+    target.rows = source.rows;
+    target.font = source.font;
+    target.flags = source.flags;
+}
+
 void copyLabelBlockFields(const DownLabelComponent *source, DownLabelComponent *target)
 {
     if (!source || !target)
@@ -53,17 +64,8 @@ void copyLabelBlockFields(const DownLabelComponent *source, DownLabelComponent *
     target->kind = source->kind;
     target->width = source->width;
     target->height = source->height;
-    for (int i = 0; i < kPartRecordCount; ++i) {
-        const TPart &from = source->parts[i];
-        TPart &to = target->parts[i];
-        to.placed = from.placed;
-        to.x = from.x;
-        to.y = from.y;
-        to.chars = from.chars;
-        to.rows = from.rows;
-        to.font = from.font;
-        to.flags = from.flags;
-    }
+    for (int i = 0; i < kPartRecordCount; ++i)
+        copyPartFields(source->parts[i], target->parts[i]);
     target->printDirection = source->printDirection;
     target->reserved2 = source->reserved2;
 }

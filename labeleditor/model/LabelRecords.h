@@ -30,6 +30,9 @@ int defaultPartRows(int record);
 // The QR block that New and a fresh QR dialog start from.
 QRCodeBlock defaultQrBlock();
 
+// Copies a record's placed byte and bytes 2..13 (x .. flags).
+void copyPartFields(const TPart &source, TPart &target);
+
 // Copies kind, size, each record's placed byte and bytes 2..13, and bytes
 // 502..503; byte 1, the records' reserved byte and Black_Print stay.
 void copyLabelBlockFields(const DownLabelComponent *source, DownLabelComponent *target);

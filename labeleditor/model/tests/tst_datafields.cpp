@@ -1,5 +1,7 @@
 #include <QtTest>
 #include <QGraphicsSceneMouseEvent>
+#include <QBuffer>
+#include <QImageReader>
 #include <QDomDocument>
 #include <QPainter>
 #include <QSettings>
@@ -330,6 +332,55 @@ private slots:
         ZQSelectRectGraphicsItem block;
         block.loadXml(element);
         QVERIFY(block.m_image.isNull());
+    }
+
+    void oversizedPictureRefused()
+    {
+        // A PNG whose header claims 20000 x 20000 pixels: refused before decoding.
+        QByteArray png;
+        {
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            QImage(2, 2, QImage::Format_ARGB32).save(&buffer, "PNG");
+        }
+        QByteArray ihdr = png.mid(12, 17);  // "IHDR" + 13 data bytes
+        const uchar side[4] = {0x00, 0x00, 0x4E, 0x20};
+        ihdr.replace(4, 4, reinterpret_cast<const char *>(side), 4);
+        ihdr.replace(8, 4, reinterpret_cast<const char *>(side), 4);
+        quint32 crc = 0xFFFFFFFFu;
+        for (char c : ihdr) {
+            crc ^= uchar(c);
+            for (int k = 0; k < 8; ++k)
+                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+        crc ^= 0xFFFFFFFFu;
+        png.replace(12, 17, ihdr);
+        const char crcBytes[4] = {char(crc >> 24), char(crc >> 16), char(crc >> 8), char(crc)};
+        png.replace(29, 4, crcBytes, 4);
+        {
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::ReadOnly);
+            QCOMPARE(QImageReader(&buffer).size(), QSize(20000, 20000));
+        }
+        QVERIFY(LabelPictureCodec::decodeChecked(png).isNull());
+
+        QTemporaryDir dir;
+        QFile big(dir.filePath("big.png"));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        big.write(png);
+        big.close();
+        QImage small(5, 4, QImage::Format_ARGB32);
+        small.fill(Qt::black);
+        QVERIFY(small.save(dir.filePath("small.png")));
+        resetBlock(480, 320);
+        ZQGraphicsScene scene;
+        scene.addPixmapFile(big.fileName(), QPointF(50, 50));
+        scene.addPixmapFile(dir.filePath("none.png"));
+        QCOMPARE(scene.items().size(), 0);
+        scene.addPixmapFile(dir.filePath("small.png"), QPointF(50, 50));
+        QCOMPARE(scene.items().size(), 1);
+        QCOMPARE(scene.items().first()->type(), int(PixmapItemType));
+        QCOMPARE(scene.items().first()->pos(), QPointF(0, 0));
     }
 
     void selectBlockXml()
