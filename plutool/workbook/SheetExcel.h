@@ -1,0 +1,122 @@
+#pragma once
+#include "EjWorkbook.h"
+
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QList>
+#include <QRect>
+#include <memory>
+#include <optional>
+
+class GridSheet;
+struct GridCell;
+class CompoundFileReader;
+class QIODevice;
+
+// What an XF record is made from.
+struct CellFormat
+{
+    QFont font;
+    QColor fontColor;
+    QColor background;
+    int horzAlign = 0;
+    int vertAlign = 1;
+    int borderStyle[6] = {0, 0, 0, 0, 0, 0};
+    QColor borderColor[6];
+    int format = 0;
+    bool locked = false;
+    bool hidden = false;
+    bool wrap = false;
+    bool shrink = false;
+    int indent = 0;
+};
+
+// Moves sheet content between grid sheets and the workbook model. Errors of
+// the reader and writer reach the caller as XlsError.
+class IEjGridExcelHelper
+{
+public:
+    virtual ~IEjGridExcelHelper() = default;
+    // 0 on success, else a failure code (count and name then stay empty).
+    virtual int SheetCount(int &count) = 0;
+    virtual int SheetNameAt(int index, QString &name) = 0;
+    virtual void SaveWorkbookFile(const QString &fileName) = 0;
+    virtual void LoadWorkbookFile(const QString &fileName) = 0;
+    virtual void SaveWorkbookStream(QIODevice *stream) = 0;
+    virtual void LoadWorkbookStream(QIODevice *stream) = 0;
+    virtual void LoadWorkbookStorage(CompoundFileReader &storage) = 0;
+    virtual int FindSheet(const QString &name) = 0;
+    // rect in grid coordinates, edges inclusive; fixed colours invalid when not given.
+    virtual void ExportRange(const QString &sheetName, const GridSheet &grid, const QRect &rect, int colOffset,
+        int rowOffset, bool border, const QColor &fixedColColor, const QColor &fixedRowColor) = 0;
+    virtual void ExportGrid(const QString &sheetName, const GridSheet &grid, bool border) = 0;
+    virtual void ImportSheet(GridSheet &grid, int index, int fixedCols, int fixedRows) = 0;
+    // -1 as target: the first non-fixed column or row.
+    virtual void ImportSheetAt(GridSheet &grid, int index, int targetCol, int targetRow) = 0;
+    virtual void ImportSheetByName(GridSheet &grid, const QString &name) = 0;
+};
+
+std::shared_ptr<IEjGridExcelHelper> CreateExcelHelper();
+
+class TEjunGridExcelHelper : public IEjGridExcelHelper
+{
+public:
+    TEjunGridExcelHelper();
+    int SheetCount(int &count) override;
+    int SheetNameAt(int index, QString &name) override;
+    void SaveWorkbookFile(const QString &fileName) override;
+    void LoadWorkbookFile(const QString &fileName) override;
+    void SaveWorkbookStream(QIODevice *stream) override;
+    void LoadWorkbookStream(QIODevice *stream) override;
+    void LoadWorkbookStorage(CompoundFileReader &storage) override;
+    int FindSheet(const QString &name) override;
+    void ExportRange(const QString &sheetName, const GridSheet &grid, const QRect &rect, int colOffset, int rowOffset,
+        bool border, const QColor &fixedColColor, const QColor &fixedRowColor) override;
+    void ExportGrid(const QString &sheetName, const GridSheet &grid, bool border) override;
+    void ImportSheet(GridSheet &grid, int index, int fixedCols, int fixedRows) override;
+    void ImportSheetAt(GridSheet &grid, int index, int targetCol, int targetRow) override;
+    void ImportSheetByName(GridSheet &grid, const QString &name) override;
+
+    TEjWorkbook &workbook() { return m_workbook; }
+    int AddCellFormat(const CellFormat &format);
+
+private:
+    void fillCellFormat(CellFormat &f, const GridCell &cell, const GridSheet &grid, bool border);
+    void importCell(GridSheet &grid, int col, int row, const TCellRecord &record);
+    QFont fontOf(int number, const GridSheet &grid);
+    struct Used { int firstRow = 0, lastRow = -1, firstCol = 0, lastCol = -1; };
+    Used usedRange(TWorkSheet &sheet) const;
+    void importRange(GridSheet &grid, TWorkSheet &sheet, int colOffset, int rowOffset, bool layout);
+
+    TEjWorkbook m_workbook;
+    QHash<int, GridCell> m_cellCache;
+    QHash<int, std::optional<QFont>> m_fontCache;
+};
+
+// Reads a workbook into grid sheets.
+class TZcGridExcelRW
+{
+public:
+    TZcGridExcelRW() : m_helper(CreateExcelHelper()) {}
+    void OpenWorkbook(const QString &fileName) { m_helper->LoadWorkbookFile(fileName); }
+    int CountSheets();
+    QString SheetCaption(int index);
+    // Clears the sheet and fills it from worksheet index.
+    void ReadSheet(GridSheet &grid, int index, int fixedCols, int fixedRows);
+
+private:
+    std::shared_ptr<IEjGridExcelHelper> m_helper;
+};
+
+namespace SheetExcel {
+
+// The grid's non-fixed area as a one-sheet workbook.
+void SaveToExcel(const GridSheet &grid, const QString &fileName, const QString &sheetName);
+// Tab-separated text of the shown cell texts, CR LF between rows, in the
+// local 8-bit encoding.
+void SaveToText(const GridSheet &grid, const QString &fileName, bool withFixedRows, bool withFixedCols);
+// The workbook's first three worksheets as new grid sheets (owned by the caller).
+QList<GridSheet *> LoadFromExcel(const QString &fileName);
+
+} // namespace SheetExcel
