@@ -39,6 +39,7 @@ MainWindow::MainWindow(QWidget *parent)
     setupScaleTable();
     initSalesDatabase();
     appMainWindow = this;
+    LinkHost::setInstance(this);
 
     QString lastFile = appWorkDir + QStringLiteral("/testZQ.WJB");
     if (appConfig) {
@@ -76,6 +77,8 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    if (LinkHost::instance() == this)
+        LinkHost::setInstance(nullptr);
     m_autoUpdateTimer.stop();
     m_startUpdateTimer.stop();
     delete m_batchRunner;

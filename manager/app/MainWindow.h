@@ -16,7 +16,9 @@
 #include "DownLabelComponent.h"
 #include "QRCodeBlock.h"
 #include "ReadOnlyDelegate.h"
+#include "LinkHost.h"
 #include "TPLU.h"
+#include "ZQCommucationProcess.h"
 
 class MainWindowForm;
 struct LabelPayload;
@@ -27,7 +29,7 @@ class ZQtestconnectionDialog;
 // The manager's main window: the scale table with its scale-list file, the
 // work directory's file list, the menus, and the per-scale payload that the
 // batch runner loads and the link worker reads.
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public LinkHost
 {
     Q_OBJECT
 public:
@@ -35,27 +37,27 @@ public:
     ~MainWindow() override;
 
     // Progress reported by library callbacks on a worker thread.
-    void emitTotalPackage(int total) { emit updateTotalPackage(total); }
-    void emitCurPackage(int cur) { emit updateCurPackage(cur); }
-    void emitCreateFontProcess(const QString &fileName, int cur, int total)
+    void emitTotalPackage(int total) override { emit updateTotalPackage(total); }
+    void emitCurPackage(int cur) override { emit updateCurPackage(cur); }
+    void emitCreateFontProcess(const QString &fileName, int cur, int total) override
     {
         emit CreateFontProcess(fileName, cur, total);
     }
 
     // Payload of the scale being served.
-    QString currentScaleId() const { return m_currentScaleId; }
-    void setCurrentScaleId(const QString &id) { m_currentScaleId = id; }
-    QList<TPLU> pluList() const { return m_pluList; }
-    QStringList messageList() const { return m_messageList; }
-    QStringList adList() const { return m_adList; }
-    QStringList hotkeyList() const { return m_hotkeyList; }
-    DownLabelComponent labelBlockD0() const { return m_labelBlockD0; }
-    DownLabelComponent labelBlockD1() const { return m_labelBlockD1; }
-    QRCodeBlock qrBlockD0() const { return m_qrBlockD0; }
-    QRCodeBlock qrBlockD1() const { return m_qrBlockD1; }
+    QString currentScaleId() const override { return m_currentScaleId; }
+    void setCurrentScaleId(const QString &id) override { m_currentScaleId = id; }
+    QList<TPLU> pluList() const override { return m_pluList; }
+    QStringList messageList() const override { return m_messageList; }
+    QStringList adList() const override { return m_adList; }
+    QStringList hotkeyList() const override { return m_hotkeyList; }
+    DownLabelComponent labelBlockD0() const override { return m_labelBlockD0; }
+    DownLabelComponent labelBlockD1() const override { return m_labelBlockD1; }
+    QRCodeBlock qrBlockD0() const override { return m_qrBlockD0; }
+    QRCodeBlock qrBlockD1() const override { return m_qrBlockD1; }
     // Null when no bitmap is loaded.
-    const QByteArray &labelBitmapD0() const { return m_labelBitmapD0; }
-    const QByteArray &labelBitmapD1() const { return m_labelBitmapD1; }
+    const QByteArray &labelBitmapD0() const override { return m_labelBitmapD0; }
+    const QByteArray &labelBitmapD1() const override { return m_labelBitmapD1; }
     void freeLabelBitmapD0() { m_labelBitmapD0 = QByteArray(); }
     void freeLabelBitmapD1() { m_labelBitmapD1 = QByteArray(); }
 
@@ -158,6 +160,8 @@ private:
     QStringList m_nameFilters;
     ReadOnlyDelegate m_readOnlyDelegate;
     int m_scheduleSeconds[4] = {0, 0, 0, 0};
+    // Never started: building it binds the scale library and reports a missing one.
+    ZQCommucationProcess m_linkWorker;
     ZQCreateFontDialog *m_fontDialog = nullptr;
     QList<TPLU> m_pluList;
     QStringList m_adList;

@@ -41,10 +41,7 @@ void PluTextFile::copyText(const QString &text, char *field, int size)
 
 QString PluTextFile::fieldText(const char *field, int size)
 {
-    int n = 0;
-    while (n < size && field[n] != '\0')
-        ++n;
-    return LocalText::toText(QByteArray(field, n));
+    return pluFieldText(field, size);
 }
 
 TPLU PluTextFile::parseLine(const QStringList &fields)

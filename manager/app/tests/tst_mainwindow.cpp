@@ -44,6 +44,7 @@ private:
     std::unique_ptr<ZQConfig> m_config;
     QList<Message> m_messages;
     QMessageBox::StandardButton m_answer = QMessageBox::Cancel;
+    int m_missingLibraryReports = 0;
     QStringList m_fileAnswers;
     QStringList m_fileCaptions;
 
@@ -66,11 +67,17 @@ private slots:
     void init()
     {
         m_messages.clear();
+        m_missingLibraryReports = 0;
         m_fileAnswers.clear();
         m_fileCaptions.clear();
         m_answer = QMessageBox::Cancel;
         Prompt::setMessageHandler([this](Prompt::Kind kind, const QString &title, const QString &text,
                                       QMessageBox::StandardButtons) {
+            // No scale library in the test's program directory: counted apart.
+            if (text == QLatin1String("Missing DLL file")) {
+                ++m_missingLibraryReports;
+                return QMessageBox::Ok;
+            }
             m_messages.append({kind, title, text});
             return m_answer;
         });
@@ -112,6 +119,8 @@ private slots:
         QVERIFY(w.batchRunner());
         QVERIFY(w.fontDialog());
         QVERIFY(m_messages.isEmpty());
+        QVERIFY(m_missingLibraryReports >= 1);
+        QCOMPARE(LinkHost::instance(), static_cast<LinkHost *>(&w));
     }
 
     void flagsShowMenusAndLastFileOpens()

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "LocalText.h"
+
 void clearPluRecord(TPLU *plu)
 {
     std::memset(plu->PluName, 0, sizeof plu->PluName);
@@ -12,4 +14,12 @@ void clearPluRecord(TPLU *plu)
     plu->Message2 = plu->QtyUnit = plu->LabelId = plu->Rebate = plu->IsLock = 0;
     plu->extra15 = plu->HotKey = plu->extra20 = plu->Recomdays = plu->extra22 = plu->extra25 = 0;
     plu->extra19.clear();
+}
+
+QString pluFieldText(const char *field, int size)
+{
+    int n = 0;
+    while (n < size && field[n] != '\0')
+        ++n;
+    return LocalText::toText(QByteArray(field, n));
 }

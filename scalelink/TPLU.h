@@ -37,3 +37,6 @@ struct TPLU
 
 // Zeroes every number and byte text and empties extra19.
 void clearPluRecord(TPLU *plu);
+// The text of a fixed byte field: at most size bytes, up to the first zero,
+// in the local 8-bit encoding.
+QString pluFieldText(const char *field, int size);

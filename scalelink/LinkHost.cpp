@@ -1,0 +1,17 @@
+#include "LinkHost.h"
+
+#include <atomic>
+
+namespace {
+std::atomic<LinkHost *> theHost {nullptr};
+}
+
+LinkHost *LinkHost::instance()
+{
+    return theHost.load();
+}
+
+void LinkHost::setInstance(LinkHost *host)
+{
+    theHost.store(host);
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "DownLabelComponent.h"
+#include "QRCodeBlock.h"
+#include "TPLU.h"
+
+// What a link worker needs of the program that holds the per-scale data:
+// the payload loaded before the worker starts (read only while it runs),
+// the id of the scale served, and the progress signals that library
+// callbacks raise on the worker thread. The manager's main window is the
+// one host of the process.
+class LinkHost
+{
+public:
+    virtual ~LinkHost() = default;
+
+    virtual QList<TPLU> pluList() const = 0;
+    virtual QStringList messageList() const = 0;
+    virtual QStringList adList() const = 0;
+    // Ready to send: any overrides are applied when the list is loaded.
+    virtual QStringList hotkeyList() const = 0;
+    virtual DownLabelComponent labelBlockD0() const = 0;
+    virtual DownLabelComponent labelBlockD1() const = 0;
+    virtual QRCodeBlock qrBlockD0() const = 0;
+    virtual QRCodeBlock qrBlockD1() const = 0;
+    virtual const QByteArray &labelBitmapD0() const = 0;
+    virtual const QByteArray &labelBitmapD1() const = 0;
+
+    virtual QString currentScaleId() const = 0;
+    virtual void setCurrentScaleId(const QString &id) = 0;
+
+    virtual void emitTotalPackage(int total) = 0;
+    virtual void emitCurPackage(int cur) = 0;
+    virtual void emitCreateFontProcess(const QString &fileName, int cur, int total) = 0;
+
+    // The process-wide host; null until the main window exists.
+    static LinkHost *instance();
+    static void setInstance(LinkHost *host);
+};

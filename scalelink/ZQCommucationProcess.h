@@ -1,0 +1,114 @@
+#pragma once
+#include <QJsonArray>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+#include <atomic>
+#include <memory>
+
+#include "DownLabelComponent.h"
+#include "QRCodeBlock.h"
+#include "ScaleLibrary.h"
+#include "ShortFrame.h"
+#include "TPLU.h"
+
+// The manager's link worker: each start runs one job on one scale (connect,
+// learn the frame variant, run the job, disconnect) and reports every step
+// through signals emitted on the worker thread.
+//
+// Holders: setParam, resetFlags (and setFirmwareFile for job 13), then
+// start(). To stop: quit(), wait(), terminate(), then delete.
+class ZQCommucationProcess : public QThread
+{
+    Q_OBJECT
+public:
+    explicit ZQCommucationProcess(QObject *parent = nullptr);
+    // Runs on the given entries in place of the library (tests).
+    explicit ZQCommucationProcess(const ZqScaleEntries &entries, QObject *parent = nullptr);
+    ~ZQCommucationProcess() override;
+
+    bool isLibraryLoaded() const { return m_libraryLoaded; }
+    const ZqScaleEntries &entries() const { return m_entries; }
+
+    void loadIniFile();
+    void setParam(const QString &address, const QString &portOrBaud, int commType, int jobType);
+    void resetFlags();
+    void setFirmwareFile(const QString &path) { m_firmwareFile = path; }
+    int readScaleProtocol(int handle);
+
+    int jobType() const { return m_jobType; }
+    int commType() const { return m_commType; }
+    QString address() const { return m_address; }
+    QString portOrBaud() const { return m_portOrBaud; }
+    QString firmwareFile() const { return m_firmwareFile; }
+    int protocol() const { return m_protocol; }
+    bool isFinished() const { return m_finished; }
+    bool cancelRequested() const { return m_cancelRequested; }
+    int handle() const { return m_handle; }
+
+    // Job procedures; each returns 0 or -1 and reports through the signals.
+    int downloadPluRecords(int handle);
+    int downloadPlu(int handle);
+    int updatePrices(int handle);
+    int downloadHotkeys(int handle);
+    int downloadMessages(int handle, const QStringList &messages);
+    int downloadAds(int handle, const QStringList &lines);
+    int uploadSales(int handle);
+    int upgradeFirmware();
+    int uploadParameters(int handle);
+    int downloadParameters(int handle, bool all);
+    int downloadAll(int &handle);
+    int downloadVendorPasswords(int handle);
+    int createFontLibrary();
+
+    // The JSON texts the jobs hand to the library.
+    static QJsonObject pluObject(const TPLU &plu);
+    static QByteArray jsonText(const QJsonArray &array);
+
+    // Library callbacks; they report through the process-wide host.
+    static void firmwareProgressCallback(int stage, int result, int current, int total);
+    static void fontLibProgressCallback(const char *fileName, int current, int total);
+    // The sales intake the sales upload hands to the library.
+    static void setSaleRecordCallback(ZqSaleRecordCallback callback);
+    static ZqSaleRecordCallback saleRecordCallback();
+
+    static constexpr int PluBatchSize = 4;
+    static constexpr int PriceBatchSize = 36;
+    static constexpr int HotkeyCount = 224;
+    static constexpr int HotkeyPacketSize = 84;
+
+signals:
+    void updateTotalPackage(int total);
+    void updateCurPackage(int val);
+    void updateStatus(bool flag, const QString &msgStr);
+    void updateStatusResult(int result, int stepType);
+    void updateFinish();
+
+public slots:
+    // Sets the cancel flag the packet loops test, and leaves the event loop.
+    void quit();
+    // Closes a link left open by an unfinished run, then ends the thread.
+    void terminate();
+
+protected:
+    void run() override;
+
+    ZqScaleEntries m_entries;
+    std::unique_ptr<ScaleLibrary> m_library;
+    bool m_libraryLoaded = false;
+    std::atomic<bool> m_finished {false};
+    std::atomic<bool> m_cancelRequested {false};
+    std::atomic<bool> m_linkOpen {false};
+    int m_commType = 0;
+    QString m_address;
+    QString m_portOrBaud;
+    QString m_firmwareFile;
+    int m_jobType = 0;
+    unsigned char m_answerBuffer[ZQSCALE_ANSWER_SIZE] = {};
+    QByteArray m_rowBitmap;
+    int m_rowBytes = 56;
+    std::atomic<int> m_protocol {0};
+    DownLabelComponent m_labelBlock {};
+    QRCodeBlock m_qrBlock {};
+    std::atomic<int> m_handle {0};
+};
