@@ -55,6 +55,9 @@ private slots:
         m_editorRuns = 0;
         Prompt::setMessageHandler([this](Prompt::Kind, const QString &title, const QString &text,
                                       QMessageBox::StandardButtons) {
+            // The main window's link worker finds no scale library here.
+            if (text == QLatin1String("Missing DLL file"))
+                return QMessageBox::Ok;
             m_messages << title + QLatin1Char('|') + text;
             return QMessageBox::Ok;
         });
