@@ -2,12 +2,10 @@
 
 #include "CompoundFileReader.h"
 #include "GridSheet.h"
-#include "LocalText.h"
 #include "ScreenMetrics.h"
 #include "XlsError.h"
 #include "XlsNumber.h"
 
-#include <QSaveFile>
 
 namespace {
 
@@ -427,44 +425,15 @@ void SaveToExcel(const GridSheet &grid, const QString &fileName, const QString &
     helper->SaveWorkbookFile(fileName);
 }
 
-void SaveToText(const GridSheet &grid, const QString &fileName, bool withFixedRows, bool withFixedCols)
-{
-    QByteArray out;
-    const int firstRow = withFixedRows ? 0 : 1, firstCol = withFixedCols ? 0 : 1;
-    for (int r = firstRow; r < grid.rowCount(); ++r) {
-        QString line;
-        for (int c = firstCol; c < grid.colCount(); ++c) {
-            if (c > firstCol)
-                line += QLatin1Char('\t');
-            if (grid.hasCell(c, r))
-                line += grid.displayText(c, r);
-        }
-        out += LocalText::toBytes(line);
-        if (r != grid.rowCount() - 1)
-            out += LocalText::crlf();
-    }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size() || !file.commit())
-        throw XlsError(QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString()));
-}
-
-QList<GridSheet *> LoadFromExcel(const QString &fileName)
+void LoadFromExcel(const QString &fileName, const std::function<GridSheet *()> &addSheet)
 {
     TZcGridExcelRW rw;
     rw.OpenWorkbook(fileName);
-    QList<GridSheet *> sheets;
-    try {
-        for (int i = 0; i < 3 && i < rw.CountSheets(); ++i) {
-            auto *grid = new GridSheet;
-            sheets.append(grid);
-            rw.ReadSheet(*grid, i, 0, 0);
-            grid->setName(rw.SheetCaption(i));
-        }
-    } catch (...) {
-        qDeleteAll(sheets);
-        throw;
+    for (int i = 0; i < 3 && i < rw.CountSheets(); ++i) {
+        GridSheet *grid = addSheet();
+        rw.ReadSheet(*grid, i, 0, 0);
+        grid->setName(rw.SheetCaption(i));
     }
-    return sheets;
 }
 
 } // namespace SheetExcel

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QRect>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -113,10 +114,9 @@ namespace SheetExcel {
 
 // The grid's non-fixed area as a one-sheet workbook.
 void SaveToExcel(const GridSheet &grid, const QString &fileName, const QString &sheetName);
-// Tab-separated text of the shown cell texts, CR LF between rows, in the
-// local 8-bit encoding.
-void SaveToText(const GridSheet &grid, const QString &fileName, bool withFixedRows, bool withFixedCols);
-// The workbook's first three worksheets as new grid sheets (owned by the caller).
-QList<GridSheet *> LoadFromExcel(const QString &fileName);
+// Reads the workbook's first three worksheets: for each one addSheet gives
+// a new sheet, which is filled and named after the worksheet. Sheets made
+// before a failure stay where addSheet put them.
+void LoadFromExcel(const QString &fileName, const std::function<GridSheet *()> &addSheet);
 
 } // namespace SheetExcel

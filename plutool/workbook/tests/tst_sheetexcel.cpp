@@ -23,10 +23,14 @@ GridSheet *newGrid(int cols, int rows)
     return g;
 }
 
-QByteArray readAll(const QString &path)
+QList<GridSheet *> load(const QString &path)
 {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    QList<GridSheet *> sheets;
+    SheetExcel::LoadFromExcel(path, [&sheets]() {
+        sheets.append(new GridSheet);
+        return sheets.last();
+    });
+    return sheets;
 }
 
 } // namespace
@@ -119,7 +123,7 @@ private slots:
         g->setLockedView(2, 4);
         SheetExcel::SaveToExcel(*g, path, QStringLiteral("sheet1"));
 
-        const QList<GridSheet *> sheets = SheetExcel::LoadFromExcel(path);
+        const QList<GridSheet *> sheets = load(path);
         QCOMPARE(sheets.size(), 1);
         std::unique_ptr<GridSheet> h(sheets.first());
         QCOMPARE(h->name(), QStringLiteral("sheet1"));
@@ -167,33 +171,13 @@ private slots:
         helper.SaveWorkbookFile(path);
         QCOMPARE(helper.FindSheet(QStringLiteral("s3")), 3);
         QCOMPARE(helper.FindSheet(QStringLiteral("nope")), -1);
-        const QList<GridSheet *> sheets = SheetExcel::LoadFromExcel(path);
+        const QList<GridSheet *> sheets = load(path);
         QCOMPARE(sheets.size(), 3);
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(sheets[i]->name(), QStringLiteral("S%1").arg(i));
             QCOMPARE(sheets[i]->value(1, 1).toDouble(), double(i));
         }
         qDeleteAll(sheets);
-    }
-
-    void saveAsText()
-    {
-        QTemporaryDir tmp;
-        std::unique_ptr<GridSheet> g(newGrid(4, 3));
-        const char *texts[] = {"a", "b", "c", "d", "e", "f"};
-        for (int i = 0; i < 6; ++i)
-            g->setValue(1 + i % 3, 1 + i / 3, QString::fromLatin1(texts[i]));
-        g->setValue(2, 2, QVariant());
-        g->setValue(0, 1, QStringLiteral("heading"));
-        const QString path = tmp.filePath(QStringLiteral("t.txt"));
-        SheetExcel::SaveToText(*g, path, false, false);
-        QCOMPARE(readAll(path), QByteArray("a\tb\tc\r\nd\t\tf"));
-        SheetExcel::SaveToText(*g, path, true, true);
-        QCOMPARE(readAll(path), QByteArray("\t\t\t\r\nheading\ta\tb\tc\r\n\td\t\tf"));
-        g->setValue(1, 1, 2.5);
-        g->setFormat(1, 1, QStringLiteral(".00"));
-        SheetExcel::SaveToText(*g, path, false, false);
-        QCOMPARE(readAll(path), QByteArray("2.50\tb\tc\r\nd\t\tf"));
     }
 
     // A sheet whose DIMENSIONS claim far more than it holds opens at its real size.
