@@ -132,6 +132,7 @@ std::unique_ptr<TXlsRecord> TXlsReader::ReadRecord(const QString &message)
     }
     std::unique_ptr<TXlsRecord> record = readBody(message);
     const quint32 id = m_id, size = m_size;
+    const qint64 header = m_lastHeader;
 
     readContinues(record.get(), message);
     record->Loaded();
@@ -161,5 +162,6 @@ std::unique_ptr<TXlsRecord> TXlsReader::ReadRecord(const QString &message)
     }
     m_id = id;
     m_size = size;
+    m_lastHeader = header;
     return record;
 }
