@@ -135,7 +135,7 @@ void ZQGraphicsScene::setTextEditor(QTextEdit *editor)
 
 void ZQGraphicsScene::hideTextEditor()
 {
-    if (m_textEditor && m_textEditor->isVisible())
+    if (m_textEditor)
         m_textEditor->hide();
 }
 

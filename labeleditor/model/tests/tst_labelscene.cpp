@@ -1,5 +1,6 @@
 #include <QtTest>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsSceneWheelEvent>
 #include <QTextEdit>
 #include <QUndoStack>
 #include <cstring>
@@ -311,6 +312,57 @@ private slots:
         QCOMPARE(texts.size(), 1);
         QCOMPARE(texts.first()->text(), QStringLiteral("Hi"));
         editor.setPlainText(QStringLiteral("after"));  // the removed item is no longer edited
+    }
+
+    void textEditingStickAndZoom()
+    {
+        ZQGraphicsScene scene;
+        QWidget host;
+        QTextEdit editor(&host);
+        scene.setTextEditor(&editor);
+        QVERIFY(editor.isHidden());
+        auto *text = new ZQTextGraphicsItem;
+        text->setStartPoint(QPointF(40, 30));
+        text->setText(QStringLiteral("abc"));
+        scene.addItem(text);
+
+        currentLayer = 1;  // data-field layer: a double click does not edit
+        QGraphicsSceneMouseEvent twice(QEvent::GraphicsSceneMouseDoubleClick);
+        twice.setScenePos(QPointF(45, 35));
+        twice.setButton(Qt::LeftButton);
+        twice.setButtons(Qt::LeftButton);
+        QCoreApplication::sendEvent(&scene, &twice);
+        QVERIFY(editor.isHidden());
+
+        currentLayer = 0;
+        twice.setAccepted(false);
+        QCoreApplication::sendEvent(&scene, &twice);
+        QVERIFY(!editor.isHidden());
+        const QRectF rect = text->sceneBoundingRect();
+        QCOMPARE(editor.pos(), QPoint(36, 26));
+        QCOMPARE(editor.size(), QSize(int(rect.width()), int(rect.height())));
+        QCOMPARE(editor.toPlainText(), QStringLiteral("abc"));
+        editor.setPlainText(QStringLiteral("abcd"));
+        QCOMPARE(text->text(), QStringLiteral("abcd"));
+        scene.deselectAllItems();
+        QVERIFY(editor.isHidden());
+        editor.setPlainText(QStringLiteral("not copied"));
+        QCOMPARE(text->text(), QStringLiteral("abcd"));
+
+        // Click selects it; stick brings it forward; the wheel zooms it.
+        mouse(scene, QEvent::GraphicsSceneMousePress, QPointF(45, 35), Qt::LeftButton);
+        QCOMPARE(scene.selectedItem(), static_cast<QGraphicsItem *>(text));
+        scene.stickItem();
+        scene.stickItem();
+        QCOMPARE(text->zValue(), 2.0);
+        QGraphicsSceneWheelEvent wheel(QEvent::GraphicsSceneWheel);
+        wheel.setDelta(120);
+        QCoreApplication::sendEvent(&scene, &wheel);
+        QCOMPARE(text->scale(), 1.02);
+        wheel.setDelta(-120);
+        QCoreApplication::sendEvent(&scene, &wheel);
+        QCoreApplication::sendEvent(&scene, &wheel);
+        QCOMPARE(text->scale(), 0.98);
     }
 
     void selectBlockLeavesWhiteHole()
