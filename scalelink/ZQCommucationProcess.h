@@ -12,6 +12,8 @@
 #include "ShortFrame.h"
 #include "TPLU.h"
 
+class ZQConfig;
+
 // The manager's link worker: each start runs one job on one scale (connect,
 // learn the frame variant, run the job, disconnect) and reports every step
 // through signals emitted on the worker thread.
@@ -56,7 +58,10 @@ public:
     int uploadSales(int handle);
     int upgradeFirmware();
     int uploadParameters(int handle);
-    int downloadParameters(int handle, bool all);
+    int downloadParameters(int handle, bool factory);
+    int downloadCustomBarcodes(int handle);
+    // Custom barcodes 101..110 of group Default as the scale takes them.
+    static QJsonArray customBarcodeArray(ZQConfig *config);
     int downloadAll(int &handle);
     int downloadVendorPasswords(int handle);
     int createFontLibrary();

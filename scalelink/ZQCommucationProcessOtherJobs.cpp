@@ -7,16 +7,6 @@ int ZQCommucationProcess::upgradeFirmware()
     return -1;
 }
 
-int ZQCommucationProcess::uploadParameters(int)
-{
-    return -1;
-}
-
-int ZQCommucationProcess::downloadParameters(int, bool)
-{
-    return -1;
-}
-
 int ZQCommucationProcess::downloadAll(int &)
 {
     return -1;

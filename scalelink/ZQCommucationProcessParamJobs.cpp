@@ -1,0 +1,100 @@
+// Function parameters up (job 18) and down (job 19) with the custom barcodes.
+#include "ZQCommucationProcess.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <cstring>
+
+#include "LongFrame.h"
+#include "ScaleParamBlock.h"
+#include "ShortFrame.h"
+#include "ZQConfig.h"
+
+namespace {
+// Sends a ShortFrame as it stands or, to a protocol-1 scale, as a LongFrame;
+// with an answer buffer as a request.
+int sendFrame(const ZqScaleEntries &e, int handle, int protocol, const uint8_t *shortFrame,
+              unsigned char *answer = nullptr)
+{
+    uint8_t longFrame[LongFrame::Size];
+    const uint8_t *frame = shortFrame;
+    int length = ShortFrame::Size;
+    if (protocol == 1) {
+        LongFrame::fromShort(longFrame, shortFrame, uint16_t(LongFrame::subCommandFor(shortFrame[0])));
+        frame = longFrame;
+        length = LongFrame::Size;
+    }
+    if (answer)
+        return e.zqscaleUploadData ? e.zqscaleUploadData(handle, frame, length, answer) : ZqScaleFailed;
+    return e.zqscaleDownLoadData ? e.zqscaleDownLoadData(handle, frame, length) : ZqScaleFailed;
+}
+}
+
+int ZQCommucationProcess::uploadParameters(int handle)
+{
+    if (!appConfig || !m_entries.zqscaleUploadData) {
+        emit updateStatus(true, tr("Upload Scale Config fail"));
+        return -1;
+    }
+    uint8_t request[ShortFrame::Size];
+    ShortFrame::build(request, 0x6C, 0, nullptr, 0);
+    std::memset(m_answerBuffer, 0, sizeof m_answerBuffer);
+    const int result = sendFrame(m_entries, handle, m_protocol, request, m_answerBuffer);
+    if (result < 0) {
+        emit updateStatus(true, tr("Upload Scale Config fail"));
+        return -1;
+    }
+    const int payloadAt = m_protocol == 1 ? int(LongFrame::PayloadOffset) : int(ShortFrame::PayloadOffset);
+    decodeScaleParams(appConfig, m_answerBuffer + payloadAt);
+    return 0;
+}
+
+int ZQCommucationProcess::downloadParameters(int handle, bool factory)
+{
+    emit updateStatus(false, tr("Download Scale Config"));
+    emit updateStatusResult(1, 19);
+    int result = ZqScaleFailed;
+    if (appConfig) {
+        uint8_t frame[ShortFrame::Size] = {0};
+        encodeScaleParams(appConfig, factory, frame);
+        result = sendFrame(m_entries, handle, m_protocol, frame);
+    }
+    if (result < 0) {
+        emit updateStatus(true, tr("Download Scale Config fail"));
+        emit updateStatusResult(-1, 19);
+        return -1;
+    }
+    emit updateStatusResult(0, 19);
+    downloadCustomBarcodes(handle);
+    emit updateStatus(false, tr("Download Scale Config Finsh"));
+    return 0;
+}
+
+QJsonArray ZQCommucationProcess::customBarcodeArray(ZQConfig *config)
+{
+    QJsonArray array;
+    const QString group = QStringLiteral("Default");
+    for (int n = 101; n <= 110; ++n) {
+        const QString format = config->stringValue(group, QStringLiteral("Barcode%1").arg(n));
+        array.append(QJsonObject{{QStringLiteral("BarFormat"), format},
+                                 {QStringLiteral("BarID"), n},
+                                 {QStringLiteral("BarKind"), format.size()},
+                                 {QStringLiteral("OffsetLen"), config->intValue(group, QStringLiteral("weightDecimals%1").arg(n), 0)}});
+    }
+    return array;
+}
+
+int ZQCommucationProcess::downloadCustomBarcodes(int handle)
+{
+    int result = ZqScaleFailed;
+    if (appConfig && m_entries.zqscaleDownLoadCustomBar) {
+        const QByteArray text = jsonText(customBarcodeArray(appConfig));
+        result = m_entries.zqscaleDownLoadCustomBar(handle, text.constData());
+    }
+    if (result < 0) {
+        emit updateStatus(true, tr("DownLoad CustomBar Fail"));
+        return -1;
+    }
+    return 0;
+}

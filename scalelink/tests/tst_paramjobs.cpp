@@ -1,0 +1,144 @@
+// Function parameters down (job 19) and up (job 18) against the emulator.
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "ScaleParamBlock.h"
+#include "ScaleSim.h"
+#include "ShortFrame.h"
+#include "SimScale.h"
+#include "StepType.h"
+#include "ZQCommucationProcess.h"
+#include "ZQConfig.h"
+
+namespace {
+QByteArray encodedBlock()
+{
+    uint8_t frame[ShortFrame::Size] = {0};
+    encodeScaleParams(appConfig, false, frame);
+    return QByteArray(reinterpret_cast<const char *>(frame) + 3, 256);
+}
+
+QString writeConfig(const QString &path, const QVariantMap &defaults)
+{
+    QSettings ini(path, QSettings::IniFormat);
+    ini.setIniCodec("UTF-8");
+    for (auto it = defaults.constBegin(); it != defaults.constEnd(); ++it)
+        ini.setValue(QStringLiteral("Default/") + it.key(), it.value());
+    return path;
+}
+
+// Runs one job to its end; returns the step reports.
+QList<QPair<int, int>> runJob(ZQCommucationProcess &worker, const QString &address, int job)
+{
+    QSignalSpy steps(&worker, &ZQCommucationProcess::updateStatusResult);
+    worker.setParam(address, QStringLiteral("0"), 1, job);
+    worker.resetFlags();
+    worker.start();
+    worker.wait(20000);
+    QList<QPair<int, int>> out;
+    for (const QList<QVariant> &s : steps)
+        out << qMakePair(s.at(0).toInt(), s.at(1).toInt());
+    return out;
+}
+}
+
+class TestParamJobs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void downThenUpRoundTrips_data();
+    void downThenUpRoundTrips();
+    void refusedBlockSendsNoBarcodes();
+
+private:
+    QTemporaryDir m_dir;
+    ScaleSim *m_sim = nullptr;
+};
+
+void TestParamJobs::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_sim = new ScaleSim(m_dir.filePath(QStringLiteral("sim")));
+    QVERIFY(m_sim->addTcpScale(QStringLiteral("127.0.0.2"), 0));
+    QVERIFY(m_sim->addTcpScale(QStringLiteral("127.0.0.3"), 1));
+    QVERIFY(m_sim->addTcpScale(QStringLiteral("127.0.0.4"), 0));
+    qputenv("ZQSCALE_TCP_PORT", QByteArray::number(m_sim->port()));
+}
+
+void TestParamJobs::cleanupTestCase()
+{
+    delete m_sim;
+}
+
+void TestParamJobs::cleanup()
+{
+    delete appConfig;
+    appConfig = nullptr;
+}
+
+void TestParamJobs::downThenUpRoundTrips_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::newRow("short frames") << QStringLiteral("127.0.0.2");
+    QTest::newRow("long frames") << QStringLiteral("127.0.0.3");
+}
+
+void TestParamJobs::downThenUpRoundTrips()
+{
+    QFETCH(QString, address);
+    const QVariantMap given{{"Heat time", 4}, {"Align", -5}, {"Weight unit flag", 0x1ABC}, {"AD value", 40000},
+                            {"UnLock account password", "0815"}, {"Lock price", false}, {"Barcode99", "2DDLLLLLPPPPPC"},
+                            {"Power on Auto Print", true}, {"ChkSYS_67_34", true}, {"All weight LabelType", "E1"},
+                            {"Barcode101", "DDLLLLLWWWWWC"}, {"weightDecimals101", 3}};
+    appConfig = new ZQConfig(writeConfig(m_dir.filePath(address + QStringLiteral(".cfg")), given));
+    ZQCommucationProcess worker;
+    QVERIFY(worker.isLibraryLoaded());
+
+    const QList<QPair<int, int>> down = runJob(worker, address, StepParamsDown);
+    QVERIFY(down.contains(qMakePair(0, int(StepParamsDown))));
+    QCOMPARE(down.last(), qMakePair(0, int(StepLink)));
+    SimScale *scale = m_sim->scale(address);
+    QCOMPARE(scale->paramBlock().mid(5).toHex(' '), encodedBlock().mid(5).toHex(' '));
+    const QJsonArray barcodes = scale->state().value(QStringLiteral("customBarcodes")).toArray();
+    QCOMPARE(barcodes.size(), 10);
+    const QJsonObject first = barcodes.first().toObject();
+    QCOMPARE(first.value(QStringLiteral("BarFormat")).toString(), QStringLiteral("DDLLLLLWWWWWC"));
+    QCOMPARE(first.value(QStringLiteral("BarKind")).toInt(), 13);
+    QCOMPARE(first.value(QStringLiteral("OffsetLen")).toInt(), 3);
+    QCOMPARE(barcodes.last().toObject().value(QStringLiteral("BarFormat")).toString(), QString());
+    QCOMPARE(barcodes.last().toObject().value(QStringLiteral("BarID")).toInt(), 110);
+
+    // Job 18 brings the block back into an empty store.
+    delete appConfig;
+    appConfig = new ZQConfig(writeConfig(m_dir.filePath(address + QStringLiteral("-up.cfg")), {}));
+    const QList<QPair<int, int>> up = runJob(worker, address, StepParamsUp);
+    QCOMPARE(up.last(), qMakePair(0, int(StepLink)));
+    QCOMPARE(appConfig->intValue(QStringLiteral("Default"), QStringLiteral("Heat time")), 4);
+    QCOMPARE(appConfig->stringValue(QStringLiteral("Default"), QStringLiteral("Barcode99")),
+             QStringLiteral("2DDLLLLLPPPPPC"));
+    QCOMPARE(encodedBlock().mid(5).toHex(' '), scale->paramBlock().mid(5).toHex(' '));
+}
+
+void TestParamJobs::refusedBlockSendsNoBarcodes()
+{
+    const QString address = QStringLiteral("127.0.0.4");
+    appConfig = new ZQConfig(writeConfig(m_dir.filePath(QStringLiteral("refused.cfg")), {}));
+    ZQCommucationProcess worker;
+    QSignalSpy status(&worker, &ZQCommucationProcess::updateStatus);
+    m_sim->scale(address)->failCall(2); // the scale type, then the block
+    const QList<QPair<int, int>> steps = runJob(worker, address, StepParamsDown);
+    QVERIFY(steps.contains(qMakePair(-1, int(StepParamsDown))));
+    QCOMPARE(steps.last(), qMakePair(-1, int(StepLink)));
+    bool reported = false;
+    for (const QList<QVariant> &s : status)
+        reported |= s.at(0).toBool() && s.at(1).toString() == QStringLiteral("Download Scale Config fail");
+    QVERIFY(reported);
+    QVERIFY(m_sim->scale(address)->state().value(QStringLiteral("customBarcodes")).isNull());
+}
+
+QTEST_GUILESS_MAIN(TestParamJobs)
+#include "tst_paramjobs.moc"
