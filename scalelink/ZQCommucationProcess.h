@@ -60,6 +60,8 @@ public:
     int uploadParameters(int handle);
     int downloadParameters(int handle, bool factory);
     int downloadCustomBarcodes(int handle);
+    int downloadWeightUnits(int handle);
+    int downloadExchangeRate(int handle);
     // Custom barcodes 101..110 of group Default as the scale takes them.
     static QJsonArray customBarcodeArray(ZQConfig *config);
     int downloadAll(int &handle);

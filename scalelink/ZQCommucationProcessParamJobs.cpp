@@ -1,11 +1,14 @@
-// Function parameters up (job 18) and down (job 19) with the custom barcodes.
+// Function parameters up (job 18) and down (job 19) with the custom barcodes,
+// the weight-unit names and the exchange rate.
 #include "ZQCommucationProcess.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <cstring>
 
+#include "LocalText.h"
 #include "LongFrame.h"
 #include "ScaleParamBlock.h"
 #include "ShortFrame.h"
@@ -97,4 +100,32 @@ int ZQCommucationProcess::downloadCustomBarcodes(int handle)
         return -1;
     }
     return 0;
+}
+
+int ZQCommucationProcess::downloadWeightUnits(int handle)
+{
+    emit updateStatusResult(1, 23);
+    int result = ZqScaleFailed;
+    if (appConfig && m_entries.zqscaleDownLoadWeightUnit) {
+        QJsonObject units;
+        for (int i = 0; i <= 24; ++i) {
+            units.insert(QStringLiteral("WeightUnit%1").arg(i),
+                         appConfig->stringValue(QStringLiteral("User Weight Unit"), QString::number(i)));
+        }
+        const QByteArray text = LocalText::toBytes(QString::fromUtf8(QJsonDocument(units).toJson(QJsonDocument::Indented)));
+        result = m_entries.zqscaleDownLoadWeightUnit(handle, text.constData());
+    }
+    if (result < 0) {
+        emit updateStatusResult(-1, 23);
+        return -1;
+    }
+    emit updateStatusResult(0, 23);
+    return 0;
+}
+
+int ZQCommucationProcess::downloadExchangeRate(int handle)
+{
+    if (!m_entries.zqscaleDownloadExchangeRate)
+        return 0;
+    return m_entries.zqscaleDownloadExchangeRate(handle, ZQConfig::exchangeRate());
 }

@@ -53,6 +53,7 @@ private slots:
     void downThenUpRoundTrips_data();
     void downThenUpRoundTrips();
     void refusedBlockSendsNoBarcodes();
+    void weightUnitsAndExchangeRate();
 
 private:
     QTemporaryDir m_dir;
@@ -138,6 +139,36 @@ void TestParamJobs::refusedBlockSendsNoBarcodes()
         reported |= s.at(0).toBool() && s.at(1).toString() == QStringLiteral("Download Scale Config fail");
     QVERIFY(reported);
     QVERIFY(m_sim->scale(address)->state().value(QStringLiteral("customBarcodes")).isNull());
+}
+
+void TestParamJobs::weightUnitsAndExchangeRate()
+{
+    const QString path = m_dir.filePath(QStringLiteral("units.cfg"));
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        ini.setIniCodec("UTF-8");
+        ini.setValue(QStringLiteral("User Weight Unit/0"), QStringLiteral("kg"));
+        ini.setValue(QStringLiteral("User Weight Unit/24"), QStringLiteral("斤"));
+        ini.setValue(QStringLiteral("WJB1000/ExchangeRate"), 1375);
+    }
+    appConfig = new ZQConfig(path);
+    ZQCommucationProcess worker;
+    QSignalSpy steps(&worker, &ZQCommucationProcess::updateStatusResult);
+    int handle = 0;
+    QCOMPARE(worker.entries().zqscaleConnect("127.0.0.2", 0, &handle), 0);
+    QCOMPARE(worker.downloadWeightUnits(handle), 0);
+    QCOMPARE(worker.downloadExchangeRate(handle), 0);
+    QCOMPARE(worker.entries().zqscaleDisConnect(handle), 0);
+    QCOMPARE(steps.count(), 2);
+    QCOMPARE(steps.at(0), (QList<QVariant>{1, int(StepWeightUnits)}));
+    QCOMPARE(steps.at(1), (QList<QVariant>{0, int(StepWeightUnits)}));
+    const QJsonObject state = m_sim->scale(QStringLiteral("127.0.0.2"))->state();
+    const QJsonObject units = state.value(QStringLiteral("weightUnits")).toObject();
+    QCOMPARE(units.size(), 25);
+    QCOMPARE(units.value(QStringLiteral("WeightUnit0")).toString(), QStringLiteral("kg"));
+    QCOMPARE(units.value(QStringLiteral("WeightUnit1")).toString(), QString()); // never set: empty text
+    QCOMPARE(units.value(QStringLiteral("WeightUnit24")).toString(), QStringLiteral("斤"));
+    QCOMPARE(state.value(QStringLiteral("exchangeRate")).toInt(), 1375);
 }
 
 QTEST_GUILESS_MAIN(TestParamJobs)
