@@ -3,7 +3,6 @@
 #include "MainWindow.h"
 
 #include <QFile>
-#include <cstring>
 
 #include "HotkeyFile.h"
 #include "HotkeyHost.h"
@@ -11,23 +10,6 @@
 #include "Prompt.h"
 #include "ScaleListModel.h"
 #include "ZqSetHotKey.h"
-
-namespace {
-QList<SheetPlu> sheetPlus(const QList<TPLU> &plus)
-{
-    QList<SheetPlu> sheet;
-    sheet.reserve(plus.size());
-    for (const TPLU &plu : plus) {
-        SheetPlu entry;
-        std::memcpy(entry.PluName, plu.PluName, sizeof entry.PluName);
-        entry.LFCode = plu.LFCode;
-        entry.UnitPrice = plu.UnitPrice;
-        entry.HotKey = plu.HotKey;
-        sheet.append(entry);
-    }
-    return sheet;
-}
-}
 
 void MainWindow::openHotkeyCell(const QModelIndex &index)
 {
@@ -44,7 +26,7 @@ void MainWindow::openHotkeyCell(const QModelIndex &index)
     const QString pluPath = HotkeyFile::pathInWorkDir(appWorkDir, pluFile);
     if (pluPath.isEmpty() || !loadPluFile(pluPath))
         return;
-    HotkeyHost::setManagerSources([this] { return sheetPlus(pluList()); }, [] { return appWorkDir; });
+    HotkeyHost::setManagerSources([this] { return pluList(); }, [] { return appWorkDir; });
     ZqSetHotKey editor(hotkeyFile);
     editor.exec();
 }

@@ -9,7 +9,7 @@ namespace {
 class ManagerHost : public HotkeyHost
 {
 public:
-    QList<SheetPlu> pluList() const override { return pluSource ? pluSource() : QList<SheetPlu>(); }
+    QList<TPLU> pluList() const override { return pluSource ? pluSource() : QList<TPLU>(); }
     QVariant value(const QString &group, const QString &key, const QVariant &defaultValue) const override
     {
         return appConfig ? appConfig->value(group, key, defaultValue) : defaultValue;
@@ -29,7 +29,7 @@ public:
         return configured.isEmpty() ? ProgramDir::path() : configured;
     }
 
-    std::function<QList<SheetPlu>()> pluSource;
+    std::function<QList<TPLU>()> pluSource;
     std::function<QString()> workDirSource;
 };
 
@@ -42,7 +42,7 @@ ManagerHost &managerHost()
 HotkeyHost *theHost = nullptr;
 }
 
-void HotkeyHost::setManagerSources(std::function<QList<SheetPlu>()> pluList, std::function<QString()> workDir)
+void HotkeyHost::setManagerSources(std::function<QList<TPLU>()> pluList, std::function<QString()> workDir)
 {
     managerHost().pluSource = std::move(pluList);
     managerHost().workDirSource = std::move(workDir);

@@ -1,5 +1,5 @@
 #pragma once
-#include "SheetPlu.h"
+#include "TPLU.h"
 
 #include <QList>
 #include <QString>
@@ -14,7 +14,7 @@ class HotkeyHost
 public:
     virtual ~HotkeyHost();
 
-    virtual QList<SheetPlu> pluList() const = 0;
+    virtual QList<TPLU> pluList() const = 0;
     virtual QVariant value(const QString &group, const QString &key, const QVariant &defaultValue) const = 0;
     virtual void setValue(const QString &group, const QString &key, const QVariant &value) = 0;
     // Price decimals of the settings store (the picker's prices).
@@ -28,5 +28,5 @@ public:
     static void setInstance(HotkeyHost *host);
     // What the main window hands the default host: its current PLU list and
     // the work directory.
-    static void setManagerSources(std::function<QList<SheetPlu>()> pluList, std::function<QString()> workDir);
+    static void setManagerSources(std::function<QList<TPLU>()> pluList, std::function<QString()> workDir);
 };

@@ -40,6 +40,11 @@ void HotkeySheetModel::setFlags(int row, int flags)
     setData(index(row, 0), flags, KeyRole::Flags);
 }
 
+QString HotkeySheetModel::pluName(const TPLU &plu)
+{
+    return pluFieldText(plu.PluName, int(sizeof plu.PluName));
+}
+
 QString HotkeySheetModel::priceText(qint64 unitPrice, int decimals)
 {
     decimals = qBound(0, decimals, 9);
@@ -87,7 +92,7 @@ int HotkeySheetModel::releaseCaption(const QString &text)
     return -1;
 }
 
-void HotkeySheetModel::placeByName(int page, const QString &text, const SheetPlu &plu, int pluIndex,
+void HotkeySheetModel::placeByName(int page, const QString &text, const TPLU &plu, int pluIndex,
     const QList<int> &rows)
 {
     releaseCaption(text);
@@ -115,18 +120,18 @@ void HotkeySheetModel::placeByName(int page, const QString &text, const SheetPlu
     }
 }
 
-void HotkeySheetModel::autoSort(const QList<SheetPlu> &plus, int decimals)
+void HotkeySheetModel::autoSort(const QList<TPLU> &plus, int decimals)
 {
     const int keys = keyCount();
     for (int j = 0; j < plus.size(); ++j) {
-        const SheetPlu &plu = plus.at(j);
+        const TPLU &plu = plus.at(j);
         const qint64 h = plu.HotKey;
         if (h < 1 || h > 2 * qint64(keys))
             continue;
         if (h <= keys) {
             const int row = int(h) - 1;
             ItemData data = record(row);
-            data.name1 = SheetPlu::name(plu);
+            data.name1 = pluName(plu);
             data.code1 = plu.LFCode;
             data.price1 = priceText(plu.UnitPrice, decimals);
             data.hotkey1 = int(h);
@@ -134,7 +139,7 @@ void HotkeySheetModel::autoSort(const QList<SheetPlu> &plus, int decimals)
         } else {
             const int row = int(h) - keys - 1;
             ItemData data = record(row);
-            data.name2 = SheetPlu::name(plu);
+            data.name2 = pluName(plu);
             data.code2 = plu.LFCode;
             data.price2 = priceText(plu.UnitPrice, decimals);
             data.hotkey2 = int(h);

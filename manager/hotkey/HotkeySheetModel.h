@@ -1,6 +1,6 @@
 #pragma once
 #include "ItemData.h"
-#include "SheetPlu.h"
+#include "TPLU.h"
 
 #include <QByteArray>
 #include <QList>
@@ -25,6 +25,9 @@ public:
     int flags(int row) const;
     void setFlags(int row, int flags);
 
+    // A PLU's name from its fixed field, never past the field's end.
+    static QString pluName(const TPLU &plu);
+
     // Unit price in 10^-decimals as fixed text with that many decimals.
     static QString priceText(qint64 unitPrice, int decimals);
 
@@ -34,11 +37,11 @@ public:
 
     // Name chosen from a name list for page 1 or 2 of the given rows: the
     // caption is taken off the first page that shows it, then written on each row.
-    void placeByName(int page, const QString &text, const SheetPlu &plu, int pluIndex,
+    void placeByName(int page, const QString &text, const TPLU &plu, int pluIndex,
         const QList<int> &rows);
 
     // Places each PLU whose hotkey number falls on the sheet on its key page.
-    void autoSort(const QList<SheetPlu> &plus, int decimals);
+    void autoSort(const QList<TPLU> &plus, int decimals);
 
     // Clears one page of a key (caption, price, code, PLU index, colour).
     static void clearPage(ItemData &data, int page);

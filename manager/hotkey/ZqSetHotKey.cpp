@@ -407,7 +407,7 @@ void ZqSetHotKey::nameChanged(int page, int index)
     }
     if (index >= m_pluList.size())
         return;
-    const SheetPlu plu = m_pluList.at(index);
+    const TPLU plu = m_pluList.at(index);
     const QList<int> rows = selectedRows();
     m_model->placeByName(page, names->currentText(), plu, index, rows);
     if (!rows.isEmpty()) {
@@ -433,9 +433,9 @@ void ZqSetHotKey::codeEntered(int page)
     const int number = code->text().toInt();
     if (number == 0)
         return;
-    for (const SheetPlu &plu : qAsConst(m_pluList)) {
+    for (const TPLU &plu : qAsConst(m_pluList)) {
         if (plu.LFCode == number)
-            names->setCurrentText(SheetPlu::name(plu));
+            names->setCurrentText(HotkeySheetModel::pluName(plu));
     }
 }
 
@@ -449,7 +449,7 @@ void ZqSetHotKey::on_Code2_Show_returnPressed()
     codeEntered(2);
 }
 
-void ZqSetHotKey::sendloadplu(const QList<SheetPlu> &plus)
+void ZqSetHotKey::sendloadplu(const QList<TPLU> &plus)
 {
     m_pickedPlus = plus;
 }
@@ -463,14 +463,14 @@ bool ZqSetHotKey::pickPlus()
     return accepted;
 }
 
-void ZqSetHotKey::loadPage(int page, const SheetPlu &plu)
+void ZqSetHotKey::loadPage(int page, const TPLU &plu)
 {
     QComboBox *names = page == 1 ? Name1_Box : Name2_Box;
     QLineEdit *price = page == 1 ? Price1_Show : Price2_Show;
     QLineEdit *code = page == 1 ? Code1_Show : Code2_Show;
     for (int row : selectedRows()) {
         ItemData data = m_model->record(row);
-        const QString name = SheetPlu::name(plu);
+        const QString name = HotkeySheetModel::pluName(plu);
         const QString priceText = HotkeySheetModel::priceText(plu.UnitPrice, 2);
         if (page == 1) {
             data.name1 = name;
@@ -723,7 +723,7 @@ void ZqSetHotKey::check_all()
 void ZqSetHotKey::on_KeyAutoSort_BTN_clicked()
 {
     HotkeyHost *host = HotkeyHost::instance();
-    const QList<SheetPlu> managerPlus = host->pluList();
+    const QList<TPLU> managerPlus = host->pluList();
     {
         // Refilling the lists places nothing.
         const QSignalBlocker block1(Name1_Box);
@@ -731,10 +731,10 @@ void ZqSetHotKey::on_KeyAutoSort_BTN_clicked()
         m_pluList.clear();
         Name1_Box->clear();
         Name2_Box->clear();
-        for (const SheetPlu &plu : managerPlus) {
+        for (const TPLU &plu : managerPlus) {
             m_pluList.append(plu);
-            Name1_Box->addItem(SheetPlu::name(plu));
-            Name2_Box->addItem(SheetPlu::name(plu));
+            Name1_Box->addItem(HotkeySheetModel::pluName(plu));
+            Name2_Box->addItem(HotkeySheetModel::pluName(plu));
         }
     }
     m_model->autoSort(m_pluList, host->priceDecimals());

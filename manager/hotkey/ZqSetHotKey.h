@@ -1,5 +1,5 @@
 #pragma once
-#include "SheetPlu.h"
+#include "TPLU.h"
 
 #include <QDialog>
 #include <QList>
@@ -51,8 +51,8 @@ public:
     int sheetType() const { return m_sheetType; }
     int keyCount() const { return m_keyCount; }
     int currentKeyFlags() const { return m_currentKeyFlags; }
-    QList<SheetPlu> pluList() const { return m_pluList; }
-    QList<SheetPlu> pickedPlus() const { return m_pickedPlus; }
+    QList<TPLU> pluList() const { return m_pluList; }
+    QList<TPLU> pickedPlus() const { return m_pickedPlus; }
     // Model rows of the selected keys, in the selection's order.
     QList<int> selectedRows() const;
 
@@ -91,7 +91,7 @@ public slots:
     void on_Font2_Btn_clicked();
     void on_Name1_Box_currentIndexChanged(int index);
     void on_Name2_Box_currentIndexChanged(int index);
-    void sendloadplu(const QList<SheetPlu> &plus);
+    void sendloadplu(const QList<TPLU> &plus);
     void on_Code1_Show_returnPressed();
     void on_Code2_Show_returnPressed();
 
@@ -107,7 +107,7 @@ private:
     void codeEntered(int page);
     // Runs the picker; false when it was cancelled.
     bool pickPlus();
-    void loadPage(int page, const SheetPlu &plu);
+    void loadPage(int page, const TPLU &plu);
     void setBackground(int pages, bool fillLabel);
     void setFont(int pages);
     void clearPage(int page);
@@ -146,7 +146,7 @@ private:
     int m_sheetType = 0;
     int m_keyCount = 0;
     int m_currentKeyFlags = 0;
-    QList<SheetPlu> m_pluList;
-    QList<SheetPlu> m_pickedPlus;
+    QList<TPLU> m_pluList;
+    QList<TPLU> m_pickedPlus;
     QString m_savePath;
 };

@@ -11,7 +11,7 @@
 #include <QTableView>
 #include <QToolButton>
 
-ZqsethotkeyLoadPLUdialog::ZqsethotkeyLoadPLUdialog(const QList<SheetPlu> &plus, QWidget *parent)
+ZqsethotkeyLoadPLUdialog::ZqsethotkeyLoadPLUdialog(const QList<TPLU> &plus, QWidget *parent)
     : QDialog(parent)
     , m_plus(plus)
 {
@@ -64,8 +64,8 @@ ZqsethotkeyLoadPLUdialog::ZqsethotkeyLoadPLUdialog(const QList<SheetPlu> &plus, 
     const int decimals = HotkeyHost::instance()->decimalDigits();
     m_model = new QStandardItemModel(0, 4, this);
     m_model->setHorizontalHeaderLabels({tr("Select"), tr("PLU name"), tr("LF Code"), tr("Unit Price")});
-    for (const SheetPlu &plu : qAsConst(m_plus)) {
-        QList<QStandardItem *> row{new QStandardItem, new QStandardItem(SheetPlu::name(plu)),
+    for (const TPLU &plu : qAsConst(m_plus)) {
+        QList<QStandardItem *> row{new QStandardItem, new QStandardItem(HotkeySheetModel::pluName(plu)),
             new QStandardItem(QString::number(plu.LFCode)),
             new QStandardItem(HotkeySheetModel::priceText(plu.UnitPrice, decimals))};
         for (QStandardItem *item : row)
@@ -115,9 +115,9 @@ void ZqsethotkeyLoadPLUdialog::scan(const QString &text)
     pZQLookupCBox->setEditText(text);
 }
 
-QList<SheetPlu> ZqsethotkeyLoadPLUdialog::checkedPlus()
+QList<TPLU> ZqsethotkeyLoadPLUdialog::checkedPlus()
 {
-    QList<SheetPlu> checked;
+    QList<TPLU> checked;
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const QModelIndex cell = m_model->index(row, 0);
         if (cell.data(Qt::UserRole).toInt() > 0 && row < m_plus.size())

@@ -1,5 +1,5 @@
 #pragma once
-#include "SheetPlu.h"
+#include "TPLU.h"
 
 #include <QDialog>
 #include <QList>
@@ -15,10 +15,10 @@ class ZqsethotkeyLoadPLUdialog : public QDialog
 {
     Q_OBJECT
 public:
-    ZqsethotkeyLoadPLUdialog(const QList<SheetPlu> &plus, QWidget *parent = nullptr);
+    ZqsethotkeyLoadPLUdialog(const QList<TPLU> &plus, QWidget *parent = nullptr);
 
     // The checked PLUs in row order; clears every check.
-    QList<SheetPlu> checkedPlus();
+    QList<TPLU> checkedPlus();
 
     QStandardItemModel *tableModel() const { return m_model; }
 
@@ -31,7 +31,7 @@ public slots:
 private:
     void scan(const QString &text);
 
-    QList<SheetPlu> m_plus;
+    QList<TPLU> m_plus;
     QStandardItemModel *m_model = nullptr;
     ZQCheckBoxDeletate *m_checkDelegate = nullptr;
     QTableView *TABLEVW_SHOW = nullptr;

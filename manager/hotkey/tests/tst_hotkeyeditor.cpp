@@ -167,9 +167,9 @@ void TestHotkeyEditor::keyAutoSortFillsListsAndSheet()
 {
     m_host->decimals = 3;
     m_host->setValue(QStringLiteral("PLU"), QStringLiteral("Hotkey Sheet Type"), 1); // 56 keys
-    m_host->plus = {SheetPlu::make(QStringLiteral("Apple"), 101, 12345, 1),
-        SheetPlu::make(QStringLiteral("Pear"), 102, 12345, 2), SheetPlu::make(QStringLiteral("Fig"), 103, 5, 57),
-        SheetPlu::make(QStringLiteral("Plum"), 104, 5, 113)};
+    m_host->plus = {makePlu(QStringLiteral("Apple"), 101, 12345, 1),
+        makePlu(QStringLiteral("Pear"), 102, 12345, 2), makePlu(QStringLiteral("Fig"), 103, 5, 57),
+        makePlu(QStringLiteral("Plum"), 104, 5, 113)};
     ZqSetHotKey editor(QStringLiteral("a.key"));
     editor.prepareSheet();
     QVERIFY(!m_host->value(QStringLiteral("WJB1000"), QStringLiteral("KeyAutoSet"), false).toBool());
@@ -205,7 +205,7 @@ void TestHotkeyEditor::keyAutoSortFillsListsAndSheet()
 void TestHotkeyEditor::keyAutoSortAtOpenWhenSet()
 {
     m_host->setValue(QStringLiteral("WJB1000"), QStringLiteral("KeyAutoSet"), true);
-    m_host->plus = {SheetPlu::make(QStringLiteral("Apple"), 7, 100, 224)};
+    m_host->plus = {makePlu(QStringLiteral("Apple"), 7, 100, 224)};
     ZqSetHotKey editor(QStringLiteral("a.key"));
     editor.prepareSheet();
     QCOMPARE(editor.keyModel()->record(111).name2, QStringLiteral("Apple"));
@@ -214,8 +214,8 @@ void TestHotkeyEditor::keyAutoSortAtOpenWhenSet()
 
 void TestHotkeyEditor::nameChoiceMovesCaption()
 {
-    m_host->plus = {SheetPlu::make(QStringLiteral("Apple"), 11, 1250, 0),
-        SheetPlu::make(QStringLiteral("Kiwi"), 12, 300, 0)};
+    m_host->plus = {makePlu(QStringLiteral("Apple"), 11, 1250, 0),
+        makePlu(QStringLiteral("Kiwi"), 12, 300, 0)};
     ZqSetHotKey editor(QStringLiteral("a.key"));
     editor.prepareSheet();
     editor.on_KeyAutoSort_BTN_clicked();
@@ -255,8 +255,8 @@ void TestHotkeyEditor::nameChoiceMovesCaption()
 
 void TestHotkeyEditor::codeEntryPicksLastMatchingPlu()
 {
-    m_host->plus = {SheetPlu::make(QStringLiteral("First"), 17, 100, 0),
-        SheetPlu::make(QStringLiteral("Other"), 18, 100, 0), SheetPlu::make(QStringLiteral("Second"), 17, 100, 0)};
+    m_host->plus = {makePlu(QStringLiteral("First"), 17, 100, 0),
+        makePlu(QStringLiteral("Other"), 18, 100, 0), makePlu(QStringLiteral("Second"), 17, 100, 0)};
     ZqSetHotKey editor(QStringLiteral("a.key"));
     editor.on_KeyAutoSort_BTN_clicked();
     auto *code = child<QLineEdit>(&editor, "Code1_Show");
@@ -287,7 +287,7 @@ void TestHotkeyEditor::typedCodesNeverLeaveTheList()
 
 void TestHotkeyEditor::keyPressesAndEscape()
 {
-    m_host->plus = {SheetPlu::make(QStringLiteral("A"), 1, 100, 0), SheetPlu::make(QStringLiteral("B"), 2, 100, 0)};
+    m_host->plus = {makePlu(QStringLiteral("A"), 1, 100, 0), makePlu(QStringLiteral("B"), 2, 100, 0)};
     ZqSetHotKey editor(QStringLiteral("a.key"));
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
@@ -316,8 +316,8 @@ void TestHotkeyEditor::keyPressesAndEscape()
 
 void TestHotkeyEditor::loadPluFromPicker()
 {
-    m_host->plus = {SheetPlu::make(QStringLiteral("Apple"), 11, 1250, 0),
-        SheetPlu::make(QStringLiteral("Kiwi"), 12, 300, 0), SheetPlu::make(QStringLiteral("Lime"), 13, 75, 0)};
+    m_host->plus = {makePlu(QStringLiteral("Apple"), 11, 1250, 0),
+        makePlu(QStringLiteral("Kiwi"), 12, 300, 0), makePlu(QStringLiteral("Lime"), 13, 75, 0)};
     ZqSetHotKey editor(QStringLiteral("a.key"));
     editor.on_KeyAutoSort_BTN_clicked();
     QList<int> checkRows{1, 2};
@@ -400,7 +400,7 @@ void TestHotkeyEditor::flagCommandsOnSelection()
 
 void TestHotkeyEditor::clearWithoutSelection()
 {
-    m_host->plus = {SheetPlu::make(QStringLiteral("Apple"), 11, 1250, 0)};
+    m_host->plus = {makePlu(QStringLiteral("Apple"), 11, 1250, 0)};
     ZqSetHotKey editor(QStringLiteral("a.key"));
     editor.on_KeyAutoSort_BTN_clicked();
     select(editor, {4});
@@ -528,7 +528,7 @@ void TestHotkeyEditor::mouseOnKeyGrid()
 void TestHotkeyEditor::saveWritesExactFile()
 {
     m_host->setValue(QStringLiteral("PLU"), QStringLiteral("Hotkey Sheet Type"), 1);
-    m_host->plus = {SheetPlu::make(QStringLiteral("Apple"), 1001, 100, 57)};
+    m_host->plus = {makePlu(QStringLiteral("Apple"), 1001, 100, 57)};
     ZqSetHotKey editor(QStringLiteral("shop.key"));
     editor.prepareSheet();
     editor.on_KeyAutoSort_BTN_clicked();
@@ -573,9 +573,9 @@ void TestHotkeyEditor::saveFailures()
 
 void TestHotkeyEditor::pickerSearch()
 {
-    const QList<SheetPlu> plus{SheetPlu::make(QStringLiteral("Apple"), 120, 100, 0),
-        SheetPlu::make(QStringLiteral("Pineapple"), 12, 100, 0), SheetPlu::make(QStringLiteral("APP"), 7, 100, 0),
-        SheetPlu::make(QStringLiteral("Kiwi"), 312, 100, 0)};
+    const QList<TPLU> plus{makePlu(QStringLiteral("Apple"), 120, 100, 0),
+        makePlu(QStringLiteral("Pineapple"), 12, 100, 0), makePlu(QStringLiteral("APP"), 7, 100, 0),
+        makePlu(QStringLiteral("Kiwi"), 312, 100, 0)};
     ZqsethotkeyLoadPLUdialog picker(plus);
     QCOMPARE(picker.windowTitle(), QStringLiteral("PLU Load"));
     auto *index = child<QComboBox>(&picker, "pZQIndexNameCbox");
@@ -602,8 +602,8 @@ void TestHotkeyEditor::pickerSearch()
 
 void TestHotkeyEditor::pickerPricesAndChecks()
 {
-    const QList<SheetPlu> plus{SheetPlu::make(QStringLiteral("Apple"), 1, 1234, 0),
-        SheetPlu::make(QStringLiteral("Kiwi"), 2, 5, 0)};
+    const QList<TPLU> plus{makePlu(QStringLiteral("Apple"), 1, 1234, 0),
+        makePlu(QStringLiteral("Kiwi"), 2, 5, 0)};
     m_host->digits = 0;
     {
         ZqsethotkeyLoadPLUdialog picker(plus);
@@ -627,7 +627,7 @@ void TestHotkeyEditor::pickerPricesAndChecks()
     QVERIFY(!model->index(1, 0).data(Qt::UserRole).toBool());
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, check);
 
-    const QList<SheetPlu> checked = picker.checkedPlus();
+    const QList<TPLU> checked = picker.checkedPlus();
     QCOMPARE(checked.size(), 1);
     QCOMPARE(checked.at(0).LFCode, 2);
     QCOMPARE(model->index(1, 0).data(Qt::UserRole).toInt(), 0);

@@ -2,7 +2,7 @@
 #include "HotkeySheetModel.h"
 #include "HotkeySheetType.h"
 #include "KeyFlags.h"
-#include "SheetPlu.h"
+#include "TestHotkeyHost.h"
 
 #include <QtTest>
 
@@ -117,10 +117,10 @@ void TestHotkeySheet::priceText()
 void TestHotkeySheet::pluNameField()
 {
     // A 40-byte name fills the field without a terminating zero.
-    SheetPlu plu = SheetPlu::make(QString(40, QLatin1Char('N')), 1, 0, 0);
+    TPLU plu = makePlu(QString(40, QLatin1Char('N')), 1, 0, 0);
     plu.LFCode = 0x41414141; // bytes right after the field must not leak in
-    QCOMPARE(SheetPlu::name(plu), QString(37, QLatin1Char('N')));
-    QCOMPARE(SheetPlu::name(SheetPlu::make(QStringLiteral("Apple"), 1, 0, 0)), QStringLiteral("Apple"));
+    QCOMPARE(HotkeySheetModel::pluName(plu), QString(37, QLatin1Char('N')));
+    QCOMPARE(HotkeySheetModel::pluName(makePlu(QStringLiteral("Apple"), 1, 0, 0)), QStringLiteral("Apple"));
 }
 
 void TestHotkeySheet::emptySheetFile()
@@ -142,33 +142,33 @@ void TestHotkeySheet::emptySheetFile()
 void TestHotkeySheet::autoSortPlacesByHotkey_data()
 {
     QTest::addColumn<int>("keys");
-    QTest::addColumn<QList<SheetPlu>>("plus");
+    QTest::addColumn<QList<TPLU>>("plus");
     QTest::addColumn<CodeMap>("file");
 
     QTest::newRow("112 keys: edges and out of range")
         << 112
-        << QList<SheetPlu>{SheetPlu::make(QStringLiteral("a"), 11, 100, 112), SheetPlu::make(QStringLiteral("b"), 12, 100, 113),
-               SheetPlu::make(QStringLiteral("c"), 13, 100, 224), SheetPlu::make(QStringLiteral("d"), 14, 100, 225),
-               SheetPlu::make(QStringLiteral("e"), 15, 100, 0), SheetPlu::make(QStringLiteral("f"), 16, 100, -4),
-               SheetPlu::make(QStringLiteral("g"), 17, 100, INT_MAX), SheetPlu::make(QStringLiteral("h"), 18, 100, INT_MIN)}
+        << QList<TPLU>{makePlu(QStringLiteral("a"), 11, 100, 112), makePlu(QStringLiteral("b"), 12, 100, 113),
+               makePlu(QStringLiteral("c"), 13, 100, 224), makePlu(QStringLiteral("d"), 14, 100, 225),
+               makePlu(QStringLiteral("e"), 15, 100, 0), makePlu(QStringLiteral("f"), 16, 100, -4),
+               makePlu(QStringLiteral("g"), 17, 100, INT_MAX), makePlu(QStringLiteral("h"), 18, 100, INT_MIN)}
         << QMap<int, int>{{112, 11}, {113, 12}, {224, 13}};
     QTest::newRow("40 keys: 81 and above not placed")
         << 40
-        << QList<SheetPlu>{SheetPlu::make(QStringLiteral("a"), 1, 100, 80), SheetPlu::make(QStringLiteral("b"), 2, 100, 81),
-               SheetPlu::make(QStringLiteral("c"), 3, 100, 224), SheetPlu::make(QStringLiteral("d"), 4, 100, 41)}
+        << QList<TPLU>{makePlu(QStringLiteral("a"), 1, 100, 80), makePlu(QStringLiteral("b"), 2, 100, 81),
+               makePlu(QStringLiteral("c"), 3, 100, 224), makePlu(QStringLiteral("d"), 4, 100, 41)}
         << QMap<int, int>{{80, 1}, {41, 4}};
     QTest::newRow("duplicates: later wins, negative LF code")
         << 56
-        << QList<SheetPlu>{SheetPlu::make(QStringLiteral("a"), 5, 100, 7), SheetPlu::make(QStringLiteral("b"), -9, 100, 7)}
+        << QList<TPLU>{makePlu(QStringLiteral("a"), 5, 100, 7), makePlu(QStringLiteral("b"), -9, 100, 7)}
         << QMap<int, int>{{7, -9}};
     QTest::newRow("56 keys: page 2 of key row 0")
-        << 56 << QList<SheetPlu>{SheetPlu::make(QStringLiteral("x"), 1001, 100, 57)} << QMap<int, int>{{57, 1001}};
+        << 56 << QList<TPLU>{makePlu(QStringLiteral("x"), 1001, 100, 57)} << QMap<int, int>{{57, 1001}};
 }
 
 void TestHotkeySheet::autoSortPlacesByHotkey()
 {
     QFETCH(int, keys);
-    QFETCH(QList<SheetPlu>, plus);
+    QFETCH(QList<TPLU>, plus);
     QFETCH(CodeMap, file);
     HotkeySheetModel model;
     model.rebuild(keys);
@@ -195,7 +195,7 @@ void TestHotkeySheet::autoSortKeepsStyleAndSetsPage2Flag()
     model.setFlags(2, 1);
     model.setFlags(4, 1);
 
-    model.autoSort({SheetPlu::make(QStringLiteral("Apple"), 31, 12345, 3), SheetPlu::make(QStringLiteral("Pear"), 32, 250, 61)}, 3);
+    model.autoSort({makePlu(QStringLiteral("Apple"), 31, 12345, 3), makePlu(QStringLiteral("Pear"), 32, 250, 61)}, 3);
 
     const ItemData page1 = model.record(2);
     QCOMPARE(page1.name1, QStringLiteral("Apple"));
@@ -236,7 +236,7 @@ void TestHotkeySheet::placeByNameReleasesFirstCaptionOnly()
     model.setRecord(7, seven);
     model.setFlags(7, 3);
 
-    model.placeByName(1, QStringLiteral("Kiwi"), SheetPlu::make(QStringLiteral("Kiwi"), 8, 1250, 0), 4, {5});
+    model.placeByName(1, QStringLiteral("Kiwi"), makePlu(QStringLiteral("Kiwi"), 8, 1250, 0), 4, {5});
 
     const ItemData released = model.record(7);
     QVERIFY(released.name1.isEmpty());
@@ -254,7 +254,7 @@ void TestHotkeySheet::placeByNameReleasesFirstCaptionOnly()
     QCOMPARE(placed.hotkey1, 6);
     QCOMPARE(placed.pluIndex1, 4);
 
-    model.placeByName(2, QStringLiteral("Kiwi"), SheetPlu::make(QStringLiteral("Kiwi"), 8, 1250, 0), 4, {2});
+    model.placeByName(2, QStringLiteral("Kiwi"), makePlu(QStringLiteral("Kiwi"), 8, 1250, 0), 4, {2});
     QVERIFY(model.record(5).name1.isEmpty()); // page 1 of key 5 came first in the walk
     QCOMPARE(model.record(2).hotkey2, 13);
 }
