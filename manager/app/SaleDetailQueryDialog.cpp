@@ -2,6 +2,7 @@
 
 #include "LocalText.h"
 #include "Prompt.h"
+#include "SalesDatabase.h"
 #include "ZQConfig.h"
 
 #include <QDateTimeEdit>
@@ -27,7 +28,9 @@ const char kColumns[] =
 // The default connection, opened when a sales upload left it closed.
 QSqlDatabase openDatabase()
 {
-    return QSqlDatabase::database(QSqlDatabase::defaultConnection, true);
+    QSqlDatabase db = SalesDatabase::connection();
+    SalesDatabase::openIfClosed(db);
+    return db;
 }
 
 QLabel *makeLabel(const char *name, const QString &text, QWidget *parent)

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QVariant>
 
+#include "PrivateFile.h"
 #include "ProgramDir.h"
 
 QSqlDatabase SalesDatabase::connection()
@@ -26,6 +27,8 @@ bool SalesDatabase::init(QSqlDatabase &db)
     if (db.isOpen())
         db.close();
     db.setDatabaseName(dir + QStringLiteral("/WJB1000.db"));
+    // It holds the cashier passwords: readable by its owner only.
+    PrivateFile::ensure(db.databaseName());
     if (!db.open())
         return false;
     // One transaction: a failed statement inside it fails alone, and the

@@ -3,6 +3,7 @@
 #include "AppGlobals.h"
 #include "MainWindow.h"
 #include "Prompt.h"
+#include "SalesDatabase.h"
 #include "UserDelegate.h"
 #include "UserIDDelegate.h"
 
@@ -52,8 +53,7 @@ ZQCashier_passwordDialog::ZQCashier_passwordDialog(QWidget *parent)
     setWindowTitle(tr("Cashier password setting"));
 
     m_connectionName = QStringLiteral("cashier-passwords-%1").arg(quintptr(this), 0, 16);
-    QSqlDatabase db = QSqlDatabase::cloneDatabase(
-        QSqlDatabase::database(QSqlDatabase::defaultConnection, false), m_connectionName);
+    QSqlDatabase db = QSqlDatabase::cloneDatabase(SalesDatabase::connection(), m_connectionName);
     db.open();
 
     m_model = new QSqlRelationalTableModel(this, db);

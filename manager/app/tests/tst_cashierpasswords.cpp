@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "ProgramDir.h"
 #include "Prompt.h"
+#include "SalesDatabase.h"
 #include "UserIDDelegate.h"
 #include "ZQCashier_passwordDialog.h"
 
@@ -45,14 +47,10 @@ private slots:
     {
         m_dir.reset(new QTemporaryDir);
         QVERIFY(m_dir->isValid());
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE");
-        db.setDatabaseName(m_dir->filePath("WJB1000.db"));
-        QVERIFY(db.open());
+        ProgramDir::setPath(m_dir->path());
+        QSqlDatabase db;
+        QVERIFY(SalesDatabase::init(db));
         QSqlQuery q(db);
-        QVERIFY(q.exec(" CREATE TABLE if not exists venderInfo(ID INTEGER PRIMARY KEY,Name varchar(30) NULL,"
-                       "Password varchar(30) NULL);"));
-        for (int id = 1; id <= 8; ++id)
-            QVERIFY(q.exec(QString("insert into venderInfo (ID,Name,Password) values ('%1','','')").arg(id)));
         QVERIFY(q.exec("update venderInfo set Name='Anna', Password='1234' where ID=1"));
         QVERIFY(q.exec("update venderInfo set Name='A name of twenty-five ch' where ID=2"));
         m_shown.clear();
@@ -71,6 +69,7 @@ private slots:
     void cleanup()
     {
         Prompt::setMessageHandler({});
+        ProgramDir::setPath(QString());
         ZQCashier_passwordDialog::setJobRunner({});
         QSqlDatabase::database(QSqlDatabase::defaultConnection, false).close();
         QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);

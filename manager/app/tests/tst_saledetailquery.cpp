@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "ProgramDir.h"
 #include "Prompt.h"
+#include "SalesDatabase.h"
 #include "SaleDetailQueryDialog.h"
 #include "ZQConfig.h"
 
@@ -43,19 +45,10 @@ private slots:
         m_dir.reset(new QTemporaryDir);
         QVERIFY(m_dir->isValid());
         writeConfig("");
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE");
-        db.setDatabaseName(m_dir->filePath("WJB1000.db"));
-        QVERIFY(db.open());
+        ProgramDir::setPath(m_dir->path());
+        QSqlDatabase db;
+        QVERIFY(SalesDatabase::init(db));
         QSqlQuery q(db);
-        QVERIFY(q.exec(" CREATE TABLE if not exists Sales([ID] INTEGER PRIMARY KEY,[ScaleId] varchar(30) NULL,"
-                       "[User] integer,[Lfcode] integer, [PluName] varchar(40),[UnitPrice] DECIMAL,[WeightUnit] "
-                       "integer,TotalPrice DECIMAL,Weight DECIMAL,Saletime datetime,OnlineTime datetime,rebate "
-                       "integer,quantity integer,Clerk integer,PackWeight DECIMAL,ErrorWeight DECIMAL,SerialNum "
-                       "integer,GstRounding DECIMAL,DeptId integer,CGST DECIMAL,CGSTMoney DECIMAL, SGST "
-                       "DECIMAL,SGSTMoney DECIMAL,TickNo varchar(25))"));
-        QVERIFY(q.exec("CREATE TABLE if not exists WeighUnitTable (UnitId integer  PRIMARY KEY NULL,"
-                       "UnitName varchar(10)  NULL)"));
-        QVERIFY(q.exec("insert into WeighUnitTable values (1,'g'),(4,'Kg'),(6,'Lb')"));
 
         const QList<Sale> sales = {
             {"127.0.0.2", 100, "Apple", 2.5, 4, 12.5, kToday + " 00:00:00", kToday + " 00:00:00", "T1"},
@@ -91,6 +84,7 @@ private slots:
     {
         Prompt::setMessageHandler({});
         Prompt::setFileHandler({});
+        ProgramDir::setPath(QString());
         QSqlDatabase::database(QSqlDatabase::defaultConnection, false).close();
         QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
         delete m_config;

@@ -58,6 +58,8 @@ private slots:
     {
         QVERIFY(SalesDatabase::init(m_db));
         QVERIFY(QFile::exists(m_dir->filePath("DB/WJB1000.db")));
+        QCOMPARE(QFile::permissions(m_dir->filePath("DB/WJB1000.db")),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
         QCOMPARE(names(m_db, "table"),
             QStringList({"HotkeyFunDetail", "Sales", "SalesMaster", "WeighUnitTable", "venderInfo"}));
         QCOMPARE(names(m_db, "index"),
