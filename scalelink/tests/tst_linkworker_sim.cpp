@@ -1,0 +1,225 @@
+// The link worker's master-data jobs against the scale emulator, through the
+// real scale library, over TCP and a pseudo-terminal, short and long frames.
+#include <QJsonArray>
+#include <QMutex>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "LinkHost.h"
+#include "ScaleLibrary.h"
+#include "ScaleSim.h"
+#include "SimScale.h"
+#include "StepType.h"
+#include "ZQCommucationProcess.h"
+
+namespace {
+class Host : public LinkHost
+{
+public:
+    QList<TPLU> plus;
+    QStringList messages, ads, hotkeys;
+    QString scaleId;
+    QByteArray none;
+    QList<TPLU> pluList() const override { return plus; }
+    QStringList messageList() const override { return messages; }
+    QStringList adList() const override { return ads; }
+    QStringList hotkeyList() const override { return hotkeys; }
+    DownLabelComponent labelBlockD0() const override { return {}; }
+    DownLabelComponent labelBlockD1() const override { return {}; }
+    QRCodeBlock qrBlockD0() const override { return {}; }
+    QRCodeBlock qrBlockD1() const override { return {}; }
+    const QByteArray &labelBitmapD0() const override { return none; }
+    const QByteArray &labelBitmapD1() const override { return none; }
+    QString currentScaleId() const override { return scaleId; }
+    void setCurrentScaleId(const QString &id) override { scaleId = id; }
+    void emitTotalPackage(int) override {}
+    void emitCurPackage(int) override {}
+    void emitCreateFontProcess(const QString &, int, int) override {}
+};
+
+TPLU plu(int lfCode, int price, const QString &name)
+{
+    TPLU p;
+    clearPluRecord(&p);
+    p.LFCode = lfCode;
+    p.UnitPrice = price;
+    const QByteArray n = name.toUtf8();
+    qstrncpy(p.PluName, n.constData(), sizeof p.PluName);
+    return p;
+}
+
+// Step reports and status texts of one run, in order.
+struct Reports
+{
+    QMutex mutex;
+    QStringList lines;
+    void attach(ZQCommucationProcess &w)
+    {
+        QObject::connect(&w, &ZQCommucationProcess::updateStatus, &w,
+            [this](bool flag, const QString &t) { add(QStringLiteral("status %1 %2").arg(flag).arg(t)); },
+            Qt::DirectConnection);
+        QObject::connect(&w, &ZQCommucationProcess::updateStatusResult, &w,
+            [this](int r, int s) { add(QStringLiteral("step %1 %2").arg(r).arg(s)); }, Qt::DirectConnection);
+        QObject::connect(&w, &ZQCommucationProcess::updateFinish, &w, [this] { add("finish"); },
+            Qt::DirectConnection);
+    }
+    void add(const QString &l)
+    {
+        QMutexLocker lock(&mutex);
+        lines << l;
+    }
+};
+}
+
+class TestLinkWorkerSim : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    std::unique_ptr<ScaleSim> m_sim;
+    Host m_host;
+
+    void runJob(ZQCommucationProcess &w, const QString &address, int job)
+    {
+        const bool serial = !address.startsWith("127.");
+        w.setParam(address, serial ? "9600" : "0", serial ? 0 : 1, job);
+        w.resetFlags();
+        w.start();
+        QVERIFY(w.wait(20000));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_sim = std::make_unique<ScaleSim>(m_dir.filePath("sim"));
+        QString error;
+        QVERIFY2(m_sim->addTcpScale("127.0.0.2", 0, &error), qPrintable(error));
+        QVERIFY2(m_sim->addTcpScale("127.0.0.3", 1, &error), qPrintable(error));
+        QVERIFY2(m_sim->addTcpScale("127.0.0.4", 0, &error), qPrintable(error));
+        const QString serialDir = m_dir.filePath("serial");
+        QVERIFY2(!m_sim->addSerialScale("COM7", 1, serialDir, &error).isEmpty(), qPrintable(error));
+        qputenv("ZQSCALE_TCP_PORT", QByteArray::number(m_sim->port()));
+        qputenv("ZQSCALE_SERIAL_DIR", serialDir.toLocal8Bit());
+        qputenv("ZQSCALE_TIMEOUT_MS", "3000");
+        LinkHost::setInstance(&m_host);
+    }
+    void cleanupTestCase()
+    {
+        LinkHost::setInstance(nullptr);
+        m_sim.reset();
+    }
+
+    void pluDownloadReachesScale_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("protocol");
+        QTest::newRow("tcp short frames") << "127.0.0.2" << 0;
+        QTest::newRow("tcp long frames") << "127.0.0.3" << 1;
+        QTest::newRow("serial long frames") << "COM7" << 1;
+    }
+    void pluDownloadReachesScale()
+    {
+        QFETCH(QString, address);
+        QFETCH(int, protocol);
+        m_host = Host();
+        for (int i = 1; i <= 6; ++i)
+            m_host.plus << plu(100 + i, 250 * i, QStringLiteral("Article %1").arg(i));
+        m_host.messages << "Line 1\r\nLine 2";
+        m_host.ads << "Welcome" << "Fresh today" << "Open 8-20";
+        m_host.hotkeys << "101" << "-1" << "106";
+        ZQCommucationProcess w;
+        QVERIFY(w.isLibraryLoaded());
+        Reports reports;
+        reports.attach(w);
+        runJob(w, address, StepPluDownload);
+        QCOMPARE(w.protocol(), protocol);
+        QCOMPARE(reports.lines.last(), QStringLiteral("finish"));
+        QVERIFY(reports.lines.contains("status 0 Finish"));
+        QVERIFY(reports.lines.filter("status 1").isEmpty());
+
+        const QJsonObject state = m_sim->scale(address)->state();
+        QCOMPARE(state.value("pluClears").toInt(), 1);
+        QCOMPARE(state.value("pluBatches").toInt(), 2);
+        const QJsonObject plus = state.value("plu").toObject();
+        QCOMPARE(plus.size(), 6);
+        QCOMPARE(plus.value("103").toObject().value("PluName").toString(), QStringLiteral("Article 3"));
+        QCOMPARE(plus.value("106").toObject().value("UnitPrice").toInt(), 1500);
+        QCOMPARE(state.value("messages").toObject().value("0").toString(), QStringLiteral("Line 1\r\nLine 2"));
+        QCOMPARE(state.value("adHead").toString(), QStringLiteral("Welcome"));
+        QCOMPARE(state.value("adTail").toString(), QStringLiteral("Fresh today\r\nOpen 8-20"));
+        const QJsonArray hotkeys = state.value("hotkeys").toArray();
+        QCOMPARE(hotkeys.size(), 224);
+        QCOMPARE(hotkeys.at(0).toInt(), 101);
+        QCOMPARE(hotkeys.at(1).toInt(), 0);
+        QCOMPARE(hotkeys.at(2).toInt(), 106);
+        QVERIFY(!state.value("connected").toBool());
+    }
+
+    void priceUpdateOverManyBatches()
+    {
+        m_host = Host();
+        for (int i = 0; i < 40; ++i)
+            m_host.plus << plu(500 + i, 10 + i, "P");
+        ZQCommucationProcess w;
+        Reports reports;
+        reports.attach(w);
+        runJob(w, "127.0.0.3", StepPriceUpdate);
+        QCOMPARE(reports.lines.mid(2, 2), QStringList({"step 1 16", "step 0 16"}));
+        const QJsonObject state = m_sim->scale("127.0.0.3")->state();
+        QCOMPARE(state.value("priceBatches").toInt(), 2);
+        QVERIFY(reports.lines.contains("status 0 Finish"));
+    }
+
+    void refusedConnectAndFailedCall()
+    {
+        m_host = Host();
+        m_host.plus << plu(1, 1, "A");
+        SimScale *scale = m_sim->scale("127.0.0.4");
+        scale->setRefuseConnect(true);
+        {
+            ZQCommucationProcess w;
+            Reports reports;
+            reports.attach(w);
+            runJob(w, "127.0.0.4", StepPluUpdate);
+            QCOMPARE(reports.lines,
+                QStringList({"status 0 Connect...", "step 1 15", "step -1 15", "status 1 Connect Fail"}));
+        }
+        scale->setRefuseConnect(false);
+        {
+            // After the type query and the clear, the PLU batch fails.
+            scale->failCall(3);
+            ZQCommucationProcess w;
+            Reports reports;
+            reports.attach(w);
+            runJob(w, "127.0.0.4", StepPluDownload);
+            QVERIFY2(reports.lines.contains("status 1 Download Plu Error"), qPrintable(reports.lines.join(" | ")));
+            QCOMPARE(reports.lines.mid(reports.lines.size() - 3), QStringList({"step -1 4", "step -1 15", "finish"}));
+        }
+    }
+
+    void cancelDuringHeldCall()
+    {
+        m_host = Host();
+        m_host.plus << plu(1, 1, "A");
+        ZQCommucationProcess w;
+        Reports reports;
+        reports.attach(w);
+        m_sim->scale("127.0.0.2")->setHold(true);
+        w.setParam("127.0.0.2", "0", 1, StepPluDownload);
+        w.resetFlags();
+        w.start();
+        // The scale holds the answer to the type query or the clear.
+        QTRY_COMPARE_WITH_TIMEOUT(m_sim->heldCount("127.0.0.2"), 1, 3000);
+        QVERIFY(ScaleLibrary::breakTransfer());
+        w.quit();
+        QVERIFY(w.wait(5000));
+        w.terminate();
+        m_sim->scale("127.0.0.2")->setHold(false);
+        m_sim->release("127.0.0.2");
+        QVERIFY(w.cancelRequested());
+        QVERIFY2(reports.lines.contains("step -1 15"), qPrintable(reports.lines.join(" | ")));
+        QVERIFY(!reports.lines.contains("status 0 Finish"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLinkWorkerSim)
+#include "tst_linkworker_sim.moc"
