@@ -1,0 +1,181 @@
+#include "SalesIntake.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlQuery>
+#include <QVariant>
+#include <QtEndian>
+#include <cmath>
+#include <cstring>
+
+#include "LocalText.h"
+
+namespace {
+QByteArray cutUtf8(const QString &text, int size)
+{
+    return text.toUtf8().left(size);
+}
+int intMember(const QJsonObject &o, const char *name)
+{
+    const QJsonValue v = o.value(QLatin1String(name));
+    return v.isDouble() ? v.toInt() : 0;
+}
+double realMember(const QJsonObject &o, const char *name)
+{
+    const QJsonValue v = o.value(QLatin1String(name));
+    return v.isDouble() ? v.toDouble() : 0.0;
+}
+QString textMember(const QJsonObject &o, const char *name)
+{
+    const QJsonValue v = o.value(QLatin1String(name));
+    return v.isString() ? v.toString() : QString();
+}
+QString text(const QByteArray &utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+}
+
+QByteArray SaleRecord::saleTime(const QString &digits)
+{
+    const QDateTime t = QDateTime::fromString(digits, QStringLiteral("yyyyMMddhhmmss"));
+    if (!t.isValid())
+        return QByteArray();
+    return LocalText::toBytes(t.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))).left(20);
+}
+
+SaleRecord SaleRecord::fromJson(const QByteArray &localText, const QString &scaleId, int decimalDigits)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(LocalText::toText(localText).toUtf8());
+    const QJsonObject o = doc.isObject() ? doc.object() : QJsonObject();
+    SaleRecord r;
+    r.ScaleId = LocalText::toBytes(scaleId).left(30);
+    r.User = intMember(o, "UserID");
+    r.Lfcode = intMember(o, "LFCode");
+    r.PluName = cutUtf8(textMember(o, "PluName"), 40);
+    r.UnitPrice = realMember(o, "UnitPrice") / std::pow(10.0, decimalDigits);
+    r.WeightUnit = intMember(o, "WeightUnit");
+    r.Weight = realMember(o, "Weight");
+    r.TotalPrice = realMember(o, "TotalPrice");
+    r.Saletime = saleTime(textMember(o, "SaleTime"));
+    r.OnlineTime = saleTime(textMember(o, "OnlineTime"));
+    r.Rebate = intMember(o, "Rebate");
+    r.Quantity = intMember(o, "Quantity");
+    r.Clerk = intMember(o, "Clerk");
+    r.PackWeight = realMember(o, "PackWeight");
+    r.ErrorWeight = realMember(o, "ErrorWeight");
+    r.SerialNum = intMember(o, "SerialNum");
+    r.GstRounding = realMember(o, "GstRounding");
+    r.DeptId = intMember(o, "DeptId");
+    r.SGSTMoney = realMember(o, "SGSTMoney");
+    r.CGSTMoney = realMember(o, "CGSTMoney");
+    return r;
+}
+
+bool SalesIntake::insertSale(QSqlDatabase &db, const SaleRecord &r)
+{
+    if (!db.isOpen())
+        db.open();
+    QSqlQuery q(db);
+    bool ok = q.prepare(QStringLiteral(
+        "insert into Sales(ScaleId,User,Lfcode,PluName,UnitPrice,WeightUnit,Weight,TotalPrice,Saletime,OnlineTime,"
+        "rebate,quantity,Clerk,TickNo) values(:ScaleId,:User,:Lfcode,:PluName,:UnitPrice,:WeightUnit,:Weight,"
+        ":TotalPrice,:Saletime,:OnlineTime,:rebate,:quantity,:Clerk,:TickNo);"));
+    if (ok) {
+        const QVariantList values = {LocalText::toText(r.ScaleId), r.User, r.Lfcode, text(r.PluName), r.UnitPrice,
+            r.WeightUnit, r.Weight, r.TotalPrice, text(r.Saletime), text(r.OnlineTime), r.Rebate, r.Quantity,
+            r.Clerk, QString::number(r.SerialNum)};
+        for (int i = 0; i < values.size(); ++i)
+            q.bindValue(i, values.at(i));
+        ok = q.exec();
+    }
+    q.finish();
+    q = QSqlQuery();
+    db.close();
+    return ok;
+}
+
+QString SalesIntake::leftPad(const QString &text, QChar fill, int width)
+{
+    return text.size() >= width ? text : QString(width - text.size(), fill) + text;
+}
+
+QString SalesIntake::ticketNumber(const SaleRecord &r)
+{
+    const QDateTime t = QDateTime::fromString(text(r.Saletime), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    const QString digits = t.isValid() ? t.toString(QStringLiteral("yyyyMMddhhmmss")) : QString();
+    return digits + leftPad(QString::number(r.SerialNum), QLatin1Char('0'), 5);
+}
+
+double SalesIntake::taxAmount(double rate, double total)
+{
+    return std::floor(rate * total * 100.0 + 0.5) / 100.0;
+}
+
+bool SalesIntake::insertGstSale(QSqlDatabase &db, const SaleRecord &r, const DeptSetRecord &dept)
+{
+    if (!db.isOpen())
+        db.open();
+    const QString ticket = ticketNumber(r);
+    QSqlQuery q(db);
+    QVariantList values;
+    bool ok;
+    if (r.Lfcode == TicketTotalLfCode) {
+        ok = q.prepare(QStringLiteral(
+            "insert into SalesMaster(ScaleIp,TickNo,Saletime,TotalMoney,CGSTMoney,SGSTMoney,RoundingMoney,Weight) "
+            "values(:ScaleIp,:TickNo,:Saletime,:TotalMoney,:CGSTMoney,:SGSTMoney,:RoundingMoney,:Weight)"));
+        values = {LocalText::toText(r.ScaleId), ticket, text(r.Saletime), r.TotalPrice, r.CGSTMoney, r.SGSTMoney,
+            r.GstRounding, r.Weight};
+    } else {
+        ok = q.prepare(QStringLiteral(
+            "insert into Sales(ScaleId,User,Lfcode,PluName,UnitPrice,WeightUnit,Weight,TotalPrice,Saletime,"
+            "OnlineTime,rebate,quantity,Clerk,SerialNum,GstRounding,DeptId,CGST,CGSTMoney,SGST,SGSTMoney,TickNo) "
+            "values(:ScaleId,:User,:Lfcode,:PluName,:UnitPrice,:WeightUnit,:Weight,:TotalPrice,:Saletime,null,"
+            ":rebate,:quantity,:Clerk,:SerialNum,:GstRounding,:DeptId,:CGST,:CGSTMoney,:SGST,:SGSTMoney,:TickNo)"));
+        values = {LocalText::toText(r.ScaleId), r.User, r.Lfcode, text(r.PluName), r.UnitPrice, r.WeightUnit,
+            r.Weight, r.TotalPrice, text(r.Saletime), r.Rebate, r.Quantity, r.Clerk, r.SerialNum, r.GstRounding,
+            r.DeptId, dept.cgstRate, taxAmount(dept.cgstRate, r.TotalPrice), dept.sgstRate,
+            taxAmount(dept.sgstRate, r.TotalPrice), ticket};
+    }
+    if (ok) {
+        for (int i = 0; i < values.size(); ++i)
+            q.bindValue(i, values.at(i));
+        ok = q.exec();
+    }
+    q = QSqlQuery();
+    db.close();
+    return ok;
+}
+
+QList<DeptSetRecord> SalesIntake::readDeptSet(const QString &path)
+{
+    QList<DeptSetRecord> list;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return list;
+    for (;;) {
+        const QByteArray rec = file.read(DeptRecordSize);
+        if (rec.size() != DeptRecordSize)
+            break;
+        const auto *p = reinterpret_cast<const uchar *>(rec.constData());
+        DeptSetRecord d;
+        d.deptNo = qFromLittleEndian<qint32>(p + 2);
+        const quint64 cg = qFromLittleEndian<quint64>(p + 20);
+        const quint64 sg = qFromLittleEndian<quint64>(p + 28);
+        std::memcpy(&d.cgstRate, &cg, 8);
+        std::memcpy(&d.sgstRate, &sg, 8);
+        list << d;
+    }
+    return list;
+}
+
+DeptSetRecord SalesIntake::deptSetFor(const QList<DeptSetRecord> &list, int deptNo)
+{
+    for (const DeptSetRecord &d : list) {
+        if (d.deptNo == deptNo)
+            return d;
+    }
+    return DeptSetRecord();
+}

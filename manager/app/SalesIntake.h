@@ -1,0 +1,29 @@
+#pragma once
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+#include "DeptSetRecord.h"
+#include "SaleRecord.h"
+
+// Stores uploaded sales records: one Sales row per record, or in the GST
+// edition sales lines with their department's taxes and ticket totals in
+// SalesMaster. Runs on the thread that owns the connection.
+class SalesIntake
+{
+public:
+    static constexpr int TicketTotalLfCode = 990000;
+    static constexpr int DeptRecordSize = 36;
+
+    static bool insertSale(QSqlDatabase &db, const SaleRecord &record);
+    static bool insertGstSale(QSqlDatabase &db, const SaleRecord &record, const DeptSetRecord &dept);
+    // The sale time's digits followed by the serial number padded to 5.
+    static QString ticketNumber(const SaleRecord &record);
+    // rate x total rounded to hundredths, halves upwards.
+    static double taxAmount(double rate, double total);
+    static QString leftPad(const QString &text, QChar fill, int width);
+    // DeptSet.dat: 36-byte records; a trailing partial record is ignored.
+    static QList<DeptSetRecord> readDeptSet(const QString &path);
+    // The department's rates; a department not listed gets zero rates.
+    static DeptSetRecord deptSetFor(const QList<DeptSetRecord> &list, int deptNo);
+};
