@@ -1,0 +1,706 @@
+#include "MainWindow.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDomDocument>
+#include <QFileInfo>
+#include <QFontComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QUndoStack>
+
+#include "EditorSettings.h"
+#include "LabelRecords.h"
+#include "LabelShape.h"
+#include "Ui_MainWindow.h"
+#include "ZQGraphicsScene.h"
+#include "ZQLabelGraphicsView.h"
+
+MainWindow *theMainWindow = nullptr;
+
+namespace {
+
+constexpr int kDotsPerMm = 8;
+constexpr int kFirstLabelKind = 6;    // "D0"
+constexpr int kPrintDirectionBase = 15; // "Auto" is 16
+
+// Pointer kinds of setToolCursor.
+constexpr int kCursorIBeam = 0;
+constexpr int kCursorSizeAll = 5;
+
+const char *const kComponentNameTexts[40] = {
+    QT_TRANSLATE_NOOP("QObject", "BarCode"),
+    QT_TRANSLATE_NOOP("QObject", "Name"),
+    QT_TRANSLATE_NOOP("QObject", "Unit Price"),
+    QT_TRANSLATE_NOOP("QObject", "Weight"),
+    QT_TRANSLATE_NOOP("QObject", "Price"),
+    QT_TRANSLATE_NOOP("QObject", "Validity"),
+    QT_TRANSLATE_NOOP("QObject", "Package"),
+    QT_TRANSLATE_NOOP("QObject", "Message1"),
+    QT_TRANSLATE_NOOP("QObject", "Message2"),
+    QT_TRANSLATE_NOOP("QObject", "LFCode"),
+    QT_TRANSLATE_NOOP("QObject", "Head"),
+    QT_TRANSLATE_NOOP("QObject", "Bottom"),
+    QT_TRANSLATE_NOOP("QObject", "Rebate"),
+    QT_TRANSLATE_NOOP("QObject", "Unit Price Rebate"),
+    QT_TRANSLATE_NOOP("QObject", "Goods Number"),
+    QT_TRANSLATE_NOOP("QObject", "Ascend Number"),
+    QT_TRANSLATE_NOOP("QObject", "Sale Number"),
+    QT_TRANSLATE_NOOP("QObject", "Sale Date"),
+    QT_TRANSLATE_NOOP("QObject", "Tare"),
+    QT_TRANSLATE_NOOP("QObject", "Gross Weight"),
+    QT_TRANSLATE_NOOP("QObject", "Temporary information"),
+    QT_TRANSLATE_NOOP("QObject", "page Number"),
+    QT_TRANSLATE_NOOP("QObject", "Valid Time"),
+    QT_TRANSLATE_NOOP("QObject", "P-ackage Time"),
+    QT_TRANSLATE_NOOP("QObject", "Shelf life"),
+    QT_TRANSLATE_NOOP("QObject", "Fabricate date"),
+    QT_TRANSLATE_NOOP("QObject", "Clerk No."),
+    QT_TRANSLATE_NOOP("QObject", "Ice Content"),
+    QT_TRANSLATE_NOOP("QObject", "Production Date"),
+    QT_TRANSLATE_NOOP("QObject", "trace image"),
+    "",
+    QT_TRANSLATE_NOOP("QObject", "Super Name"),
+    QT_TRANSLATE_NOOP("QObject", "Super Address"),
+    QT_TRANSLATE_NOOP("QObject", "Super Telphone"),
+    QT_TRANSLATE_NOOP("QObject", "CD Name"),
+    QT_TRANSLATE_NOOP("QObject", "PL"),
+    QT_TRANSLATE_NOOP("QObject", "CCFS"),
+    QT_TRANSLATE_NOOP("QObject", "WJY"),
+    QT_TRANSLATE_NOOP("QObject", "UNIT"),
+    QT_TRANSLATE_NOOP("QObject", "SYFS"),
+};
+constexpr int kTranslatedComponentNames = 47; // the 40 names, then seven empty ones
+
+// Scale fonts in list order: the row is the scale-font id.
+const char *const kScaleFontNames[] = {
+    "CN16x16 EN8x16 Font", "CN12x24 EN8x24 Font", "16x32 Font", "24x72 Number Font",
+    "CN32x16 EN16x16 Font", "CN48x24 EN16x24 Font", "32x32 Font", "CN48x24 EN32x24 Font",
+    "CN32x64 EN16x64 Font", "CN16x48 EN16x48 Font", "32x64 Font", "CN48x96 EN16x96 Font",
+    "CN48x72 EN16x72 Font", "32x96 Font", "CN24x24 EN14x24 Font", "CN48x48 EN48x48 Font",
+    "24x12 Font", "64x192 Font",
+};
+
+struct ToolSpec
+{
+    const char *action;
+    SHAPE shape;
+    bool on;   // false: arrow pointer
+    int kind;  // pointer kind when on
+};
+
+// Tested in this order against the sender's object name.
+const ToolSpec kTools[] = {
+    {"actionEraser", Eraser, true, kCursorSizeAll},
+    {"actionPen", Path, true, kCursorSizeAll},
+    {"actionLine", Line, true, kCursorSizeAll},
+    {"actionRectangle", Rect, true, kCursorSizeAll},
+    {"actionRectangleFill", RectFill, true, kCursorSizeAll},
+    {"actionEllipse", Ellipse, true, kCursorSizeAll},
+    {"actionEllipseFill", EllipseFill, true, kCursorSizeAll},
+    {"actionRoundedRectangle", RoundedRect, true, kCursorSizeAll},
+    {"actionRoundedRectangleFill", RoundedRectFill, true, kCursorSizeAll},
+    {"actionText", Text, true, kCursorIBeam},
+    {"actionSelect_Tool", Cursor, false, 0},
+    {"actionRemove", Delete, false, 0},
+    {"actionSelectBlock", SelectBlock, true, kCursorSizeAll},
+};
+
+template<typename T>
+void deleteAndClear(T *&pointer)
+{
+    delete pointer;
+    pointer = nullptr;
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+    , ui(new Ui_MainWindow)
+{
+    for (int i = 0; i < kTranslatedComponentNames; ++i) {
+        const char *text = i < 40 ? kComponentNameTexts[i] : "";
+        componentNames[i] = QCoreApplication::translate("QObject", text);
+    }
+
+    // The form's label view makes the label scene.
+    ui->setupUi(this);
+    setWindowIcon(QIcon(QStringLiteral("./images/LabelBtn.bmp")));
+
+    m_newDialog = nullptr;
+    m_resizeDialog = nullptr;
+    m_fillCombo = nullptr;
+    m_commDialog = nullptr;
+    theMainWindow = this;
+
+    m_lineWidth = 1;
+    m_modified = false;
+    m_labelHeight = 40;
+    m_labelWidth = 56;
+    m_fileName = QString();
+
+    // Only the tab bar shows: its pages take no room and the two buttons give way to it.
+    ui->tabWidget->setIconSize(QSize(0, 0));
+    ui->Background->setFixedSize(0, 0);
+    ui->Component->setFixedSize(0, 0);
+    ui->BackgroundBtn->hide();
+    ui->ComponentBtn->hide();
+
+    m_labelDocument = QSharedPointer<QDomDocument>::create(QStringLiteral("ZQLabel"));
+
+    m_scaleFontFamily = settingValue(EditorKeys::ScaleFontGroup, EditorKeys::SbcsName, QString()).toString();
+    m_labelCaption = settingValue(EditorKeys::LabelGroup, EditorKeys::LabelCaption,
+        EditorKeys::DefaultLabelCaption).toString();
+    setWindowTitle(m_labelCaption);
+
+    setupPanels();
+
+    m_canvasItem = nullptr;
+    theQrBlock = defaultQrBlock();
+
+    theLabelBlock.kind = uint8_t(m_labelKindCombo->currentIndex() + kFirstLabelKind);
+    setLabelSize(m_labelWidth, m_labelHeight);
+
+    m_textFont = m_fontCombo->currentFont();
+    m_fontPixelSize = m_fontSizeCombo->currentData(Qt::UserRole).toInt();
+    m_textFont.setPixelSize(m_fontPixelSize);
+    ui->graphicsView->setFont(m_textFont);
+    ui->graphicsView->setTextFont(m_textFont);
+
+    ui->graphicsView->installEventFilter(this);
+
+    m_toolGroup = new QActionGroup(this);
+    m_toolGroup->setExclusive(true);
+    for (QAction *action : {ui->actionSelect_Tool, ui->actionEraser, ui->actionPen, ui->actionText,
+             ui->actionLine, ui->actionRectangle, ui->actionRectangleFill, ui->actionEllipse,
+             ui->actionEllipseFill, ui->actionRoundedRectangle, ui->actionRoundedRectangleFill,
+             ui->actionSelectBlock, ui->actionRemove})
+        m_toolGroup->addAction(action);
+
+    connectSignals();
+
+    // Runs the line-width slot, so the scene's pen follows the list.
+    m_lineWidthCombo->setCurrentIndex(4);
+
+    ui->fontStyleList->hide();
+    ui->fontStyleLabel->hide();
+
+    reopenLastLabelFile();
+}
+
+MainWindow::~MainWindow()
+{
+    deleteAndClear(m_scaleFontCombo);
+    deleteAndClear(m_fontCombo);
+    deleteAndClear(m_fontSizeCombo);
+    deleteAndClear(m_posLabel);
+    deleteAndClear(m_fillCombo);
+    deleteAndClear(m_labelKindCombo);
+    deleteAndClear(m_sizeButton);
+    deleteAndClear(m_lineWidthCombo);
+    delete[] m_packedBitmap;
+    m_packedBitmap = nullptr;
+    delete[] m_expandedBitmap;
+    m_expandedBitmap = nullptr;
+    delete ui;
+    ui = nullptr;
+    m_labelDocument.reset();
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    if (theMainWindow == this)
+        theMainWindow = nullptr;
+}
+
+ZQLabelGraphicsView *MainWindow::labelView() const
+{
+    return ui->graphicsView;
+}
+
+ZQGraphicsScene *MainWindow::labelScene() const
+{
+    return ui->graphicsView->labelScene();
+}
+
+const QString &MainWindow::componentName(int partName) const
+{
+    static const QString none;
+    if (partName < 0 || partName >= kComponentNameCount)
+        return none;
+    return componentNames[partName];
+}
+
+void MainWindow::setupPanels()
+{
+    m_scaleFontCombo = new QFontComboBox(ui->mainToolBar);
+    m_scaleFontCombo->setEditable(true);
+    connect(m_scaleFontCombo, &QFontComboBox::currentFontChanged, this, &MainWindow::onScaleFontChanged);
+    ui->mainToolBar->insertWidget(ui->actionNew, m_scaleFontCombo);
+
+    m_fontWeightCombo = new QComboBox(ui->mainToolBar);
+    const std::pair<const char *, int> weights[] = {
+        {QT_TR_NOOP("Thin"), 0}, {QT_TR_NOOP("ExtraLight"), 12}, {QT_TR_NOOP("Light"), 25},
+        {QT_TR_NOOP("Normal"), 50}, {QT_TR_NOOP("Medium"), 57}, {QT_TR_NOOP("DemiBold"), 63},
+        {QT_TR_NOOP("Bold"), 75}, {QT_TR_NOOP("ExtraBold"), 81}, {QT_TR_NOOP("Black"), 87}};
+    for (const auto &weight : weights)
+        m_fontWeightCombo->addItem(tr(weight.first), weight.second);
+    m_fontWeightCombo->setCurrentIndex(3);
+    ui->mainToolBar->insertWidget(ui->actionNew, m_fontWeightCombo);
+
+    if (settingValue(EditorKeys::FunctionGroup, EditorKeys::IsMakeFont, EditorKeys::DefaultIsMakeFont).toBool()) {
+        m_downloadFontAction = new QAction(QIcon(QStringLiteral("./Images/downloadfont.bmp")), QString(), this);
+        ui->mainToolBar->insertAction(ui->actionNew, m_downloadFontAction);
+        connect(m_downloadFontAction, &QAction::triggered, this, &MainWindow::onActionDownloadFnt_triggered);
+    }
+
+    const int familyIndex = m_scaleFontCombo->findText(m_scaleFontFamily, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (familyIndex >= 0)
+        m_scaleFontCombo->setCurrentIndex(familyIndex);
+
+    m_fontCombo = new QFontComboBox(ui->toolBar);
+    m_fontCombo->setEditable(true);
+    m_fontCombo->setToolTip(tr("Font name"));
+    m_fontCombo->setCurrentFont(QFont(QApplication::font().family()));
+    ui->toolBar->insertWidget(ui->actionBold, m_fontCombo);
+
+    m_fontSizeCombo = new QComboBox(ui->toolBar);
+    m_fontSizeCombo->setEditable(true);
+    m_fontSizeCombo->setToolTip(tr("Font size"));
+    for (int size = 6; size <= 72; ++size)
+        m_fontSizeCombo->addItem(QString::number(size), size);
+    m_fontSizeCombo->setCurrentIndex(m_fontSizeCombo->findText(QStringLiteral("12")));
+    ui->toolBar->insertWidget(ui->actionBold, m_fontSizeCombo);
+
+    m_posLabel = new QLabel(ui->statusBar);
+    m_posLabel->setFixedWidth(200);
+    m_posLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_posLabel->setText(QStringLiteral("X: 0mm Y: 0mm"));
+    ui->statusBar->addPermanentWidget(m_posLabel);
+
+    m_fillCombo = new QComboBox(ui->toolBar);
+    const std::pair<const char *, int> fills[] = {
+        {QT_TR_NOOP("Solid"), Qt::SolidPattern}, {QT_TR_NOOP("Clear"), Qt::NoBrush},
+        {QT_TR_NOOP("Horizontal"), Qt::HorPattern}, {QT_TR_NOOP("Vertical"), Qt::VerPattern},
+        {QT_TR_NOOP("FDiagonal"), Qt::FDiagPattern}, {QT_TR_NOOP("BDiagonal"), Qt::BDiagPattern},
+        {QT_TR_NOOP("Cross"), Qt::CrossPattern}, {QT_TR_NOOP("DiagCross"), Qt::DiagCrossPattern}};
+    int fillIcon = 0;
+    for (const auto &fill : fills)
+        m_fillCombo->addItem(QIcon(QStringLiteral("./images/fill%1.bmp").arg(fillIcon++)), tr(fill.first),
+            fill.second);
+    ui->toolBar->insertWidget(ui->actionBold, m_fillCombo);
+
+    m_labelKindCombo = new QComboBox(ui->mainToolBar);
+    m_labelKindCombo->addItems({QStringLiteral("D0"), QStringLiteral("D1"), QStringLiteral("A0"),
+        QStringLiteral("A1"), QStringLiteral("B0"), QStringLiteral("B1"), QStringLiteral("C0"),
+        QStringLiteral("C1"), QStringLiteral("E0"), QStringLiteral("E1")});
+    connect(m_labelKindCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+        &MainWindow::onLabelKindIndexChanged);
+    ui->mainToolBar->insertWidget(ui->actionDownload_label, m_labelKindCombo);
+
+    m_sizeButton = new QPushButton(ui->mainToolBar);
+    m_sizeButton->setFixedWidth(200);
+    m_sizeButton->setStyleSheet(QStringLiteral("color:blue;font-size:20px"));
+    m_sizeButton->setText(QStringLiteral("%1X%2mm").arg(m_labelWidth).arg(m_labelHeight));
+    ui->mainToolBar->addWidget(m_sizeButton);
+
+    m_lineWidthCombo = new QComboBox(ui->toolBar);
+    for (int width : {1, 2, 3, 4, 6, 10, 17})
+        m_lineWidthCombo->addItem(QIcon(QStringLiteral("./images/line%1pt.png").arg(width)),
+            tr("%1pt").arg(width), width);
+    ui->toolBar->insertWidget(ui->actionBold, m_lineWidthCombo);
+
+    // The data-field property panel.
+    for (const char *name : kScaleFontNames)
+        ui->fontsListWidget->addItem(QString::fromLatin1(name));
+    connect(ui->RowPropList, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+        &MainWindow::onRowPropCurrentIndexChanged);
+    connect(ui->WidthEdit, &QLineEdit::editingFinished, this, &MainWindow::onComponentWidthEditingFinished);
+    connect(ui->WidthEdit, &QLineEdit::returnPressed, this, &MainWindow::onComponentWidthEditReturnPressed);
+    connect(ui->fontsListWidget, &QListWidget::currentRowChanged, this, &MainWindow::onfontsListCurrentRowChanged);
+    connect(ui->PropertyNameList, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+        &MainWindow::onComponentNameCurrentIndexChanged);
+    for (QLineEdit *edit : {ui->LeftPosEdit, ui->TopPosEdit}) {
+        connect(edit, &QLineEdit::editingFinished, this, &MainWindow::onComponentPosEditingFinished);
+        connect(edit, &QLineEdit::returnPressed, this, &MainWindow::onComponentReturnPressed);
+    }
+
+    onClickDrawComponent();
+}
+
+void MainWindow::connectSignals()
+{
+    const auto indexChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    connect(ui->PrintDirectList, indexChanged, this, &MainWindow::onLabelPrintDirectIndexChanged);
+    connect(ui->BarcodeSizeList, indexChanged, this, &MainWindow::onbarcodeSizeCurrentIndexChanged);
+    connect(ui->DirctionList, indexChanged, this, &MainWindow::onDirectCurrentIndexChanged);
+    connect(ui->BarcodeFormatList, indexChanged, this, &MainWindow::onBarcodeFormatCurrentIndexChanged);
+    connect(ui->QRCodeConfigBtn, &QPushButton::clicked, this, &MainWindow::onClickQRCodeConfigBtn);
+
+    ZQGraphicsScene *scene = labelScene();
+    connect(scene, &ZQGraphicsScene::mousePos, this, &MainWindow::mousePos);
+    connect(scene, &ZQGraphicsScene::addComponent, this, &MainWindow::onAddComponentList);
+    connect(scene, &ZQGraphicsScene::delComponent, this, &MainWindow::onDelComponentList);
+    connect(scene, &ZQGraphicsScene::cursorRecovery, this, &MainWindow::onCursorRecovery);
+    connect(scene, &ZQGraphicsScene::switchOnSelectItem, this, &MainWindow::onSwitchOnSelectItem);
+    connect(scene, &ZQGraphicsScene::updateComponentPosition, this, &MainWindow::onUpdateComponnentPosition);
+    connect(scene, &ZQGraphicsScene::itemResized, this, &MainWindow::onItemResizing);
+    connect(scene, &ZQGraphicsScene::selectItemChanged, this, &MainWindow::onSelectItemChanged);
+
+    connect(ui->actionNew, &QAction::triggered, this, &MainWindow::onActionNewTriggered);
+    connect(ui->actionOpen, &QAction::triggered, this, &MainWindow::onActionOpenTriggered);
+    connect(ui->actionResize, &QAction::triggered, this, &MainWindow::onActionResizeTriggered);
+    connect(ui->actionUndo, &QAction::triggered, this, &MainWindow::onActionUndoTriggered);
+    connect(ui->actionRedo, &QAction::triggered, this, &MainWindow::onActionRedoTriggered);
+    connect(ui->actionPaste_form, &QAction::triggered, this, &MainWindow::onActionLoadPicTriggered);
+    connect(ui->actionExit, &QAction::triggered, this, &MainWindow::onActionExitTriggered);
+
+    for (QAction *action : {ui->actionBarcode, ui->actionName, ui->actionUint_Price, ui->actionWeight,
+             ui->actionPrice, ui->actionValid_Date, ui->actionPackage_Date, ui->actionMessage1,
+             ui->actionMessage2, ui->actionLFCode, ui->actionHead, ui->actionBottom, ui->actionRebate,
+             ui->actionUintPriceRebate, ui->actionCode, ui->actionTraceability_Code, ui->actionSale_number,
+             ui->actionSale_Date, ui->actionTare, ui->actionGross_weight, ui->actionInfortep,
+             ui->actionPage_Number, ui->actionValid_Time, ui->actionPackage_Time, ui->actionShelf_life,
+             ui->actionfacture_Date, ui->actionClerk_No, ui->actionNetWeight, ui->actionProduction_date,
+             ui->actionTrace_image, ui->actionSupName, ui->actionSupAddress, ui->actionSupTele,
+             ui->actionCDName, ui->actionPL, ui->actionCCFS, ui->actionWJY, ui->actionUNIT, ui->actionSYFS})
+        connect(action, &QAction::triggered, this, &MainWindow::onActionComponentConfig);
+
+    ui->actionComponent_panel->setChecked(true);
+    connect(ui->actionComponent_panel, &QAction::triggered, this, &MainWindow::onActionComponetPanel);
+    ui->actionComponent_property->setChecked(true);
+    connect(ui->actionComponent_property, &QAction::triggered, this, &MainWindow::onActionComponetProperty);
+    ui->actionPaint_tool->setEnabled(false);
+    ui->actionPaint_property->setEnabled(false);
+    connect(ui->actionBackground_color, &QAction::triggered, this, &MainWindow::onActionFillBackGround);
+
+    for (QAction *action : m_toolGroup->actions())
+        connect(action, &QAction::triggered, this, &MainWindow::onActionDrawBackgroundInfo);
+
+    connect(ui->BackgroundBtn, &QPushButton::clicked, this, &MainWindow::onClickDrawBackGround);
+    connect(ui->ComponentBtn, &QPushButton::clicked, this, &MainWindow::onClickDrawComponent);
+    connect(m_sizeButton, &QPushButton::clicked, this, &MainWindow::onActionResizeTriggered);
+
+    connect(ui->actionSave, &QAction::triggered, this, &MainWindow::onActionSaveZQLabelFile);
+    connect(ui->actionSave_as, &QAction::triggered, this, &MainWindow::onActionSaveZQLabelFile);
+    connect(ui->actionUpload_label, &QAction::triggered, this, &MainWindow::onActonUploadLabel);
+    connect(ui->actionDownload_label, &QAction::triggered, this, &MainWindow::onActionDownloadLabel);
+    connect(ui->actionAbout, &QAction::triggered, this, &MainWindow::onActionAbout);
+
+    connect(m_lineWidthCombo, indexChanged, this, &MainWindow::onLineWidthCurrentIndexChanged);
+    connect(m_fillCombo, indexChanged, this, &MainWindow::onBrushStyleCurrentIndexChanged);
+    connect(m_fontCombo, &QFontComboBox::currentFontChanged, this, &MainWindow::onCurrentFontChanged);
+    connect(m_fontSizeCombo, indexChanged, this, &MainWindow::onFontSizeCurrentIndexChanged);
+
+    for (QAction *action : {ui->actionBold, ui->actionItalic, ui->actionUnderLine})
+        connect(action, &QAction::triggered, this, &MainWindow::onActionFontConfig);
+
+    connect(ui->tabWidget, &QTabWidget::currentChanged, this, &MainWindow::onTabWidgetCurrentChanged);
+}
+
+void MainWindow::reopenLastLabelFile()
+{
+    const QString path = settingValue(EditorKeys::LabelFileGroup, EditorKeys::FileName, QString()).toString();
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return;
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix.compare(QLatin1String("scr"), Qt::CaseInsensitive) == 0)
+        loadBinaryLabelFile(path);
+    else if (suffix.compare(QLatin1String("qlx"), Qt::CaseInsensitive) == 0)
+        loadXmlLabelFile(path);
+}
+
+void MainWindow::setLabelSize(int widthMm, int heightMm)
+{
+    m_labelWidth = widthMm;
+    m_labelHeight = heightMm;
+    theLabelBlock.width = int16_t(widthMm * kDotsPerMm);
+    theLabelBlock.height = int16_t(heightMm * kDotsPerMm);
+    m_sizeButton->setText(QStringLiteral("%1X%2mm").arg(widthMm).arg(heightMm));
+    if (widthMm != 0 && heightMm != 0) {
+        ui->graphicsView->show();
+        ui->graphicsView->setLabelSize(widthMm, heightMm);
+    } else {
+        ui->graphicsView->hide();
+    }
+}
+
+// ---- tools, layers and tool bars ----
+
+void MainWindow::setToolCursor(bool on, int kind)
+{
+    Qt::CursorShape shape;
+    if (!on) {
+        shape = Qt::ArrowCursor;
+    } else if (kind == kCursorIBeam) {
+        shape = Qt::IBeamCursor;
+    } else if (kind == 5 || kind == 6 || kind == 10 || kind == 15 || (kind >= 17 && kind <= 20)) {
+        shape = Qt::SizeAllCursor;
+    } else {
+        return;
+    }
+    if (QApplication::overrideCursor())
+        QApplication::changeOverrideCursor(QCursor(shape));
+    else
+        QApplication::setOverrideCursor(QCursor(shape));
+}
+
+void MainWindow::selectCursorTool()
+{
+    setToolCursor(false, 0);
+    ui->actionSelect_Tool->setChecked(true);
+    cursorToolActive = true;
+    labelScene()->setCurrentShape(Cursor);
+    labelScene()->deselectAllItems();
+}
+
+void MainWindow::onActionDrawBackgroundInfo()
+{
+    cursorToolActive = false;
+    const QString name = sender() ? sender()->objectName() : QString();
+    for (const ToolSpec &tool : kTools) {
+        if (name != QLatin1String(tool.action))
+            continue;
+        setToolCursor(tool.on, tool.kind);
+        labelScene()->setCurrentShape(tool.shape);
+        if (tool.shape == Cursor) {
+            labelScene()->setCursorToolActive(true);
+            labelScene()->deselectBackgroundItems();
+        }
+        break;
+    }
+    m_modified = true;
+}
+
+void MainWindow::onClickDrawBackGround()
+{
+    ui->tabWidget->setCurrentIndex(0);
+    ui->BackgroundBtn->setEnabled(false);
+    ui->ComponentBtn->setEnabled(true);
+    currentLayer = 0;
+    ui->frame->setEnabled(false);
+    ui->menuComponent->menuAction()->setVisible(false);
+    ui->menuEdit->menuAction()->setVisible(true);
+    ui->toolBar->show();
+    ui->toolBar_2->show();
+    ui->ComponentToolBar->hide();
+    ui->actionComponent_panel->setChecked(false);
+}
+
+void MainWindow::onClickDrawComponent()
+{
+    ui->tabWidget->setCurrentIndex(1);
+    selectCursorTool();
+    currentLayer = 1;
+    ui->menuComponent->menuAction()->setVisible(true);
+    ui->menuEdit->menuAction()->setVisible(false);
+    ui->frame->setEnabled(ui->PropertyNameList->count() > 0);
+    ui->toolBar->hide();
+    ui->toolBar_2->hide();
+    ui->ComponentToolBar->show();
+    ui->actionComponent_panel->setChecked(true);
+    ui->BackgroundBtn->setEnabled(true);
+    ui->ComponentBtn->setEnabled(false);
+    update();
+}
+
+void MainWindow::onTabWidgetCurrentChanged(int index)
+{
+    if (index == 1)
+        onClickDrawComponent();
+    else
+        onClickDrawBackGround();
+}
+
+void MainWindow::onActionFillBackGround()
+{
+    m_brushStyle = m_fillCombo->currentData(Qt::UserRole).toInt();
+    ui->graphicsView->setBrushStyle(m_brushStyle);
+    ui->graphicsView->fillLabelImage();
+}
+
+void MainWindow::onLineWidthCurrentIndexChanged(int index)
+{
+    if (index < 0)
+        return;
+    m_lineWidth = m_lineWidthCombo->itemData(index, Qt::UserRole).toInt();
+    labelScene()->setPenWidth(m_lineWidth);
+}
+
+void MainWindow::onBrushStyleCurrentIndexChanged(int index)
+{
+    if (index < 0)
+        return;
+    m_brushStyle = m_fillCombo->itemData(index, Qt::UserRole).toInt();
+    ui->graphicsView->setBrushStyle(m_brushStyle);
+    labelScene()->setBrushStyle(m_brushStyle);
+}
+
+void MainWindow::onActionFontConfig()
+{
+    m_textFont = m_fontCombo->currentFont();
+    // A size typed into the list has no value of its own: read its text, keep
+    // the last good size when that is no positive number.
+    const int index = m_fontSizeCombo->currentIndex();
+    QVariant value = m_fontSizeCombo->itemData(index, Qt::UserRole);
+    const int size = value.isValid() ? value.toInt() : m_fontSizeCombo->itemText(index).toInt();
+    if (size > 0)
+        m_fontPixelSize = size;
+    m_textFont.setPixelSize(m_fontPixelSize);
+    m_textFont.setWeight(ui->actionBold->isChecked() ? 75 : 50);
+    m_textFont.setItalic(ui->actionItalic->isChecked());
+    m_textFont.setUnderline(ui->actionUnderLine->isChecked());
+    ui->graphicsView->setTextFont(m_textFont);
+}
+
+void MainWindow::onCurrentFontChanged(QFont)
+{
+    onActionFontConfig();
+    m_modified = true;
+}
+
+void MainWindow::onFontSizeCurrentIndexChanged(int)
+{
+    onActionFontConfig();
+    m_modified = true;
+}
+
+void MainWindow::onScaleFontChanged(QFont font)
+{
+    labelScene()->setScaleFont(font);
+    m_scaleFontFamily = font.family();
+}
+
+void MainWindow::onLabelKindIndexChanged(int index)
+{
+    if (index < 0)
+        return;
+    theLabelBlock.kind = uint8_t(index % 256 + kFirstLabelKind);
+}
+
+void MainWindow::onLabelPrintDirectIndexChanged(int index)
+{
+    theLabelBlock.printDirection = uint8_t(index > 0 ? index + kPrintDirectionBase : 0);
+}
+
+void MainWindow::onActionUndoTriggered()
+{
+    QUndoStack *stack = labelScene()->undoStack();
+    if (!stack->isClean())
+        stack->undo();
+    m_modified = true;
+}
+
+void MainWindow::onActionRedoTriggered()
+{
+    labelScene()->undoStack()->redo();
+    m_modified = true;
+}
+
+void MainWindow::onActionComponetPanel(bool checked)
+{
+    ui->ComponentToolBar->setVisible(checked);
+}
+
+void MainWindow::onActionComponetProperty(bool checked)
+{
+    ui->frame->setVisible(checked);
+}
+
+void MainWindow::onCursorRecovery()
+{
+    setToolCursor(false, 0);
+    cursorToolActive = true;
+    labelScene()->setCurrentShape(Cursor);
+}
+
+void MainWindow::onSwitchOnSelectItem()
+{
+    ui->actionSelect_Tool->setChecked(true);
+}
+
+void MainWindow::mousePos(QPointF pos)
+{
+    m_posLabel->setText(QStringLiteral("X: %1mm Y: %2mm").arg(pos.x() / kDotsPerMm).arg(pos.y() / kDotsPerMm));
+}
+
+void MainWindow::emitCreateFontProcess(const QString &fileName, int curPackage, int totalPackage)
+{
+    emit CreateFontProcess(fileName, curPackage, totalPackage);
+}
+
+// ---- label files, label commands and data fields ----
+// These are filled in with the label files, the data-field panel and the
+// transfer dialogs; until then they leave the label as it is.
+
+bool MainWindow::loadBinaryLabelFile(const QString &)
+{
+    return false;
+}
+
+bool MainWindow::loadXmlLabelFile(const QString &)
+{
+    return false;
+}
+
+bool MainWindow::maybeSave()
+{
+    return true;
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!maybeSave()) {
+        event->ignore();
+        return;
+    }
+    setSettingValue(EditorKeys::LabelFileGroup, EditorKeys::FileName, m_fileName);
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::onActionNewTriggered() {}
+void MainWindow::onActionOpenTriggered() {}
+void MainWindow::onActionResizeTriggered() {}
+void MainWindow::onActionSaveZQLabelFile() {}
+void MainWindow::onActonUploadLabel() {}
+void MainWindow::onActionDownloadLabel() {}
+void MainWindow::onActionAbout() {}
+void MainWindow::onActionComponentConfig() {}
+void MainWindow::onActionLoadPicTriggered() {}
+
+void MainWindow::onActionExitTriggered()
+{
+    if (maybeSave())
+        close();
+}
+
+void MainWindow::onAddComponentList(TPart *, TPartName) {}
+void MainWindow::onDelComponentList(TPart *, TPartName) {}
+void MainWindow::onComponentNameCurrentIndexChanged(int) {}
+void MainWindow::onUpdateComponnentPosition(TPartName, double, double) {}
+void MainWindow::onComponentWidthEditingFinished() {}
+void MainWindow::onComponentWidthEditReturnPressed() {}
+void MainWindow::onItemResizing(QGraphicsItem *) {}
+void MainWindow::onSelectItemChanged(QGraphicsItem *) {}
+void MainWindow::onbarcodeSizeCurrentIndexChanged(int) {}
+void MainWindow::onfontsListCurrentRowChanged(int) {}
+void MainWindow::onDirectCurrentIndexChanged(int) {}
+void MainWindow::onBarcodeFormatCurrentIndexChanged(int) {}
+void MainWindow::onComponentPosEditingFinished() {}
+void MainWindow::onComponentReturnPressed() {}
+void MainWindow::onRowPropCurrentIndexChanged(int) {}
+void MainWindow::onClickQRCodeConfigBtn() {}
+void MainWindow::onActionDownloadFnt_triggered() {}

@@ -1,0 +1,177 @@
+#pragma once
+#include <QFont>
+#include <QGraphicsItem>
+#include <QImage>
+#include <QMainWindow>
+#include <QPointF>
+#include <QSharedPointer>
+#include <QString>
+
+#include "TPart.h"
+#include "TPartName.h"
+
+class QAction;
+class QActionGroup;
+class QComboBox;
+class QDomDocument;
+class QFontComboBox;
+class QLabel;
+class QPushButton;
+class QRCodeSetDialog;
+class Ui_MainWindow;
+class ZQCanvasGraphicsItem;
+class ZQCommunicationConfig;
+class ZQGraphicsScene;
+class ZQLabelGraphicsView;
+class ZQNewDialog;
+
+// The label editor's one window: form, tool bars, property frame and the
+// label's size, file name and tool state.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // No data field chosen yet: the property slots leave the label block alone.
+    static constexpr int kNoPart = -1;
+    static constexpr int kComponentNameCount = 60;
+
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // Label size in millimetres; the view and the block follow.
+    void setLabelSize(int widthMm, int heightMm);
+    bool loadBinaryLabelFile(const QString &fileName);
+    bool loadXmlLabelFile(const QString &fileName);
+    bool maybeSave();
+    void selectCursorTool();
+    void setToolCursor(bool on, int kind);
+    void emitCreateFontProcess(const QString &fileName, int curPackage, int totalPackage);
+
+    Ui_MainWindow *form() const { return ui; }
+    ZQLabelGraphicsView *labelView() const;
+    ZQGraphicsScene *labelScene() const;
+    bool isModified() const { return m_modified; }
+    void setModified(bool modified) { m_modified = modified; }
+    int labelWidth() const { return m_labelWidth; }
+    int labelHeight() const { return m_labelHeight; }
+    int lineWidth() const { return m_lineWidth; }
+    int brushStyle() const { return m_brushStyle; }
+    QFont textFont() const { return m_textFont; }
+    int fontPixelSize() const { return m_fontPixelSize; }
+    QString scaleFontFamily() const { return m_scaleFontFamily; }
+    QString labelCaption() const { return m_labelCaption; }
+    QString fileName() const { return m_fileName; }
+    int currentPartName() const { return m_curPartName; }
+    const QString &componentName(int partName) const;
+
+    QFontComboBox *scaleFontCombo() const { return m_scaleFontCombo; }
+    QFontComboBox *fontCombo() const { return m_fontCombo; }
+    QComboBox *fontWeightCombo() const { return m_fontWeightCombo; }
+    QComboBox *fontSizeCombo() const { return m_fontSizeCombo; }
+    QComboBox *fillCombo() const { return m_fillCombo; }
+    QComboBox *lineWidthCombo() const { return m_lineWidthCombo; }
+    QComboBox *labelKindCombo() const { return m_labelKindCombo; }
+    QPushButton *sizeButton() const { return m_sizeButton; }
+    QLabel *posLabel() const { return m_posLabel; }
+    QAction *downloadFontAction() const { return m_downloadFontAction; }
+    QActionGroup *toolGroup() const { return m_toolGroup; }
+
+signals:
+    void CreateFontProcess(QString fileName, int curPackage, int totalPackage);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+public slots:
+    void mousePos(QPointF pos);
+    void onClickDrawBackGround();
+    void onClickDrawComponent();
+    void onActionNewTriggered();
+    void onActionOpenTriggered();
+    void onActionResizeTriggered();
+    void onActionFillBackGround();
+    void onActionDrawBackgroundInfo();
+    void onActionSaveZQLabelFile();
+    void onActonUploadLabel();
+    void onActionDownloadLabel();
+    void onActionUndoTriggered();
+    void onActionRedoTriggered();
+    void onActionAbout();
+    void onActionComponentConfig();
+    void onActionLoadPicTriggered();
+    void onActionExitTriggered();
+    void onActionFontConfig();
+    void onActionComponetPanel(bool checked);
+    void onActionComponetProperty(bool checked);
+    void onLineWidthCurrentIndexChanged(int index);
+    void onBrushStyleCurrentIndexChanged(int index);
+    void onCurrentFontChanged(QFont font);
+    void onFontSizeCurrentIndexChanged(int index);
+    void onAddComponentList(TPart *pComponentPart, TPartName partName);
+    void onDelComponentList(TPart *pComponentPart, TPartName partName);
+    void onComponentNameCurrentIndexChanged(int index);
+    void onLabelKindIndexChanged(int index);
+    void onLabelPrintDirectIndexChanged(int index);
+    void onUpdateComponnentPosition(TPartName partName, double x, double y);
+    void onCursorRecovery();
+    void onComponentWidthEditingFinished();
+    void onComponentWidthEditReturnPressed();
+    void onItemResizing(QGraphicsItem *item);
+    void onSelectItemChanged(QGraphicsItem *item);
+    void onbarcodeSizeCurrentIndexChanged(int index);
+    void onfontsListCurrentRowChanged(int currentRow);
+    void onScaleFontChanged(QFont font);
+    void onDirectCurrentIndexChanged(int index);
+    void onBarcodeFormatCurrentIndexChanged(int index);
+    void onComponentPosEditingFinished();
+    void onComponentReturnPressed();
+    void onRowPropCurrentIndexChanged(int index);
+    void onClickQRCodeConfigBtn();
+    void onSwitchOnSelectItem();
+    void onTabWidgetCurrentChanged(int index);
+    void onActionDownloadFnt_triggered();
+
+private:
+    void setupPanels();
+    void connectSignals();
+    void reopenLastLabelFile();
+
+    Ui_MainWindow *ui = nullptr;
+    QFontComboBox *m_fontCombo = nullptr;
+    QFontComboBox *m_scaleFontCombo = nullptr;
+    QComboBox *m_fontWeightCombo = nullptr;
+    QRCodeSetDialog *m_qrDialog = nullptr;
+    QAction *m_downloadFontAction = nullptr;
+    QComboBox *m_fontSizeCombo = nullptr;
+    ZQNewDialog *m_newDialog = nullptr;
+    ZQNewDialog *m_resizeDialog = nullptr;
+    QLabel *m_posLabel = nullptr;
+    QComboBox *m_fillCombo = nullptr;
+    QComboBox *m_labelKindCombo = nullptr;
+    QPushButton *m_sizeButton = nullptr;
+    QString m_fileName;
+    ZQCommunicationConfig *m_commDialog = nullptr;
+    QComboBox *m_lineWidthCombo = nullptr;
+    QActionGroup *m_toolGroup = nullptr;
+    QImage m_labelImage;
+    int m_curPartName = kNoPart;
+    bool m_modified = false;
+    ZQCanvasGraphicsItem *m_canvasItem = nullptr;
+    int m_labelWidth = 56;
+    int m_labelHeight = 40;
+    int m_lineWidth = 1;
+    int m_brushStyle = Qt::SolidPattern;
+    QFont m_textFont;
+    int m_fontPixelSize = 12;
+    QString m_scaleFontFamily;
+    QString m_labelCaption;
+    unsigned char *m_packedBitmap = nullptr;   // 1-bit picture as read from a label file
+    unsigned char *m_expandedBitmap = nullptr; // the same, one byte per dot
+    QSharedPointer<QDomDocument> m_labelDocument;
+    QString componentNames[kComponentNameCount];
+};
+
+// The editor's one main window, set by its constructor.
+extern MainWindow *theMainWindow;

@@ -1,0 +1,530 @@
+#include <QtTest>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QUndoStack>
+#include <memory>
+
+#include "EditorSettings.h"
+#include "LabelRecords.h"
+#include "LabelShape.h"
+#include "MainWindow.h"
+#include "Ui_MainWindow.h"
+#include "ZQGraphicsScene.h"
+#include "ZQLabelGraphicsView.h"
+
+namespace {
+
+// Counts its own undo and redo calls.
+class CountingCommand : public QUndoCommand
+{
+public:
+    explicit CountingCommand(int *value) : m_value(value) {}
+    void undo() override { --*m_value; }
+    void redo() override { ++*m_value; }
+
+private:
+    int *m_value;
+};
+
+QStringList toolBarEntries(QToolBar *bar)
+{
+    QStringList entries;
+    for (QAction *action : bar->actions()) {
+        QWidget *widget = bar->widgetForAction(action);
+        if (!action->objectName().isEmpty())
+            entries << action->objectName();
+        else if (widget)
+            entries << QString::fromLatin1(widget->metaObject()->className());
+        else
+            entries << QStringLiteral("action");
+    }
+    return entries;
+}
+
+Qt::CursorShape pointer()
+{
+    return QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::BlankCursor;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(SHAPE)
+Q_DECLARE_METATYPE(Qt::CursorShape)
+
+// The editor window: construction, tool bars and drawing tools.
+class TestLabelWindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<MainWindow> window;
+    Ui_MainWindow *ui = nullptr;
+
+    void openSettings()
+    {
+        delete appSettings;
+        appSettings = new QSettings(dir->filePath("SYSTEM.CFG"), QSettings::IniFormat);
+        appSettings->setIniCodec("UTF-8");
+    }
+    void setting(const QString &group, const QString &key, const QVariant &value)
+    {
+        setSettingValue(group, key, value);
+        appSettings->sync();
+    }
+    void makeWindow()
+    {
+        window.reset();
+        theLabelBlock = DownLabelComponent{};
+        window = std::make_unique<MainWindow>();
+        ui = window->form();
+    }
+
+private slots:
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        openSettings();
+        makeWindow();
+    }
+    void cleanup()
+    {
+        window.reset();
+        delete appSettings;
+        appSettings = nullptr;
+        dir.reset();
+    }
+
+    void firstStartShowsAnEmptyDefaultLabel()
+    {
+        QCOMPARE(theMainWindow, window.get());
+        QCOMPARE(window->windowTitle(), QString("Label editor"));
+        QCOMPARE(window->labelWidth(), 56);
+        QCOMPARE(window->labelHeight(), 40);
+        QCOMPARE(int(theLabelBlock.kind), 6);
+        QCOMPARE(int(theLabelBlock.width), 448);
+        QCOMPARE(int(theLabelBlock.height), 320);
+        QCOMPARE(window->sizeButton()->text(), QString("56X40mm"));
+        QCOMPARE(window->labelView()->viewport()->maximumSize(), QSize(448, 320));
+        QCOMPARE(window->fileName(), QString());
+        QVERIFY(!window->isModified());
+        QCOMPARE(window->currentPartName(), int(MainWindow::kNoPart));
+
+        // The pen follows the fifth line width, "6pt".
+        QCOMPARE(window->lineWidthCombo()->currentIndex(), 4);
+        QCOMPARE(window->lineWidth(), 6);
+        QCOMPARE(window->labelScene()->penWidth(), 6);
+
+        QCOMPARE(window->fontSizeCombo()->currentText(), QString("12"));
+        QCOMPARE(window->fontPixelSize(), 12);
+        QCOMPARE(window->textFont().pixelSize(), 12);
+        QCOMPARE(window->labelView()->textFont().pixelSize(), 12);
+        QCOMPARE(window->labelScene()->textFont().pixelSize(), 12);
+        QCOMPARE(window->fontWeightCombo()->currentText(), QString("Normal"));
+        QCOMPARE(window->fontWeightCombo()->currentData().toInt(), 50);
+        QCOMPARE(window->fillCombo()->currentText(), QString("Solid"));
+        QCOMPARE(window->posLabel()->text(), QString("X: 0mm Y: 0mm"));
+        QCOMPARE(window->posLabel()->width(), 200);
+        QCOMPARE(ui->fontsListWidget->count(), 18);
+        QCOMPARE(ui->fontsListWidget->item(3)->text(), QString("24x72 Number Font"));
+        QCOMPARE(ui->fontsListWidget->item(17)->text(), QString("64x192 Font"));
+        QVERIFY(ui->fontStyleList->isHidden());
+        QVERIFY(ui->fontStyleLabel->isHidden());
+        QVERIFY(ui->BackgroundBtn->isHidden());
+        QVERIFY(ui->ComponentBtn->isHidden());
+        QVERIFY(!window->downloadFontAction());
+    }
+
+    void startsOnTheDataFieldLayer()
+    {
+        QCOMPARE(currentLayer, 1);
+        QCOMPARE(ui->tabWidget->currentIndex(), 1);
+        QVERIFY(cursorToolActive);
+        QCOMPARE(window->labelScene()->currentShape(), Cursor);
+        QVERIFY(ui->actionSelect_Tool->isChecked());
+        QCOMPARE(pointer(), Qt::ArrowCursor);
+        QVERIFY(ui->menuComponent->menuAction()->isVisible());
+        QVERIFY(!ui->menuEdit->menuAction()->isVisible());
+        QVERIFY(ui->toolBar->isHidden());
+        QVERIFY(ui->toolBar_2->isHidden());
+        QVERIFY(!ui->ComponentToolBar->isHidden());
+        QVERIFY(!ui->frame->isEnabled()); // no data field yet
+        QVERIFY(ui->actionComponent_panel->isChecked());
+        QVERIFY(ui->actionComponent_property->isChecked());
+        QVERIFY(!ui->actionPaint_tool->isEnabled());
+        QVERIFY(!ui->actionPaint_property->isEnabled());
+    }
+
+    void toolBarsHoldTheRunTimeWidgets()
+    {
+        QCOMPARE(toolBarEntries(ui->mainToolBar),
+            QStringList({"QFontComboBox", "QComboBox", "actionNew", "actionOpen", "actionSave", "QComboBox",
+                "actionDownload_label", "actionUpload_label", "QPushButton"}));
+        QCOMPARE(ui->mainToolBar->widgetForAction(ui->mainToolBar->actions().at(5)), window->labelKindCombo());
+        QCOMPARE(toolBarEntries(ui->toolBar),
+            QStringList({"QFontComboBox", "QComboBox", "QComboBox", "QComboBox", "actionBold", "actionItalic",
+                "actionUnderLine", "actionBackground_color"}));
+        QCOMPARE(ui->toolBar->widgetForAction(ui->toolBar->actions().at(1)), window->fontSizeCombo());
+        QCOMPARE(ui->toolBar->widgetForAction(ui->toolBar->actions().at(2)), window->fillCombo());
+        QCOMPARE(ui->toolBar->widgetForAction(ui->toolBar->actions().at(3)), window->lineWidthCombo());
+        QCOMPARE(window->fontCombo()->toolTip(), QString("Font name"));
+        QCOMPARE(window->fontSizeCombo()->toolTip(), QString("Font size"));
+        QCOMPARE(window->fontSizeCombo()->count(), 67);
+        QCOMPARE(window->fontSizeCombo()->itemData(66).toInt(), 72);
+
+        const QList<QAction *> tools = window->toolGroup()->actions();
+        QCOMPARE(tools.size(), 13);
+        QVERIFY(window->toolGroup()->isExclusive());
+        QCOMPARE(tools.first(), ui->actionSelect_Tool);
+        QCOMPARE(tools.last(), ui->actionRemove);
+    }
+
+    void componentNames()
+    {
+        QCOMPARE(window->componentName(0), QString("BarCode"));
+        QCOMPARE(window->componentName(23), QString("P-ackage Time"));
+        QCOMPARE(window->componentName(29), QString("trace image"));
+        QCOMPARE(window->componentName(39), QString("SYFS"));
+        QVERIFY(window->componentName(30).isEmpty());
+        QVERIFY(!window->componentName(46).isNull());
+        QVERIFY(window->componentName(46).isEmpty());
+        QVERIFY(window->componentName(47).isNull());
+        QVERIFY(window->componentName(60).isNull());
+        QVERIFY(window->componentName(-1).isNull());
+    }
+
+    void settingsShapeTheWindow()
+    {
+        // Another family than the one the list starts on.
+        QFontComboBox probe;
+        const QString family = probe.itemText(probe.count() - 1);
+        QVERIFY(family != probe.currentText());
+        setting(EditorKeys::LabelGroup, EditorKeys::LabelCaption, QString::fromUtf8("Étiquettes"));
+        setting(EditorKeys::FunctionGroup, EditorKeys::IsMakeFont, true);
+        setting(EditorKeys::ScaleFontGroup, EditorKeys::SbcsName, family);
+        makeWindow();
+        QCOMPARE(window->windowTitle(), QString::fromUtf8("Étiquettes"));
+        QCOMPARE(window->scaleFontCombo()->currentText(), family);
+        QCOMPARE(window->scaleFontFamily(), family);
+        QVERIFY(window->downloadFontAction());
+        QCOMPARE(ui->mainToolBar->actions().at(2), window->downloadFontAction());
+        QCOMPARE(ui->mainToolBar->actions().at(3), ui->actionNew);
+    }
+
+    void unknownScaleFontKeepsTheListsOwnChoice()
+    {
+        QFontComboBox probe;
+        setting(EditorKeys::ScaleFontGroup, EditorKeys::SbcsName, "No Such Family 42");
+        setting(EditorKeys::FunctionGroup, EditorKeys::IsMakeFont, false);
+        makeWindow();
+        QCOMPARE(window->scaleFontCombo()->currentText(), probe.currentText());
+        QCOMPARE(window->scaleFontFamily(), QString("No Such Family 42"));
+        QVERIFY(!window->downloadFontAction());
+        // Picking a family takes it.
+        window->scaleFontCombo()->setCurrentIndex(window->scaleFontCombo()->count() - 1);
+        QCOMPARE(window->scaleFontFamily(), window->scaleFontCombo()->currentFont().family());
+        QCOMPARE(window->labelScene()->scaleFont().family(), window->scaleFontFamily());
+    }
+
+    void tools_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<SHAPE>("shape");
+        QTest::addColumn<Qt::CursorShape>("cursor");
+        QTest::addColumn<bool>("cursorActive");
+        QTest::newRow("select") << "actionSelect_Tool" << Cursor << Qt::ArrowCursor << true;
+        QTest::newRow("eraser") << "actionEraser" << Eraser << Qt::SizeAllCursor << false;
+        QTest::newRow("pen") << "actionPen" << Path << Qt::SizeAllCursor << false;
+        QTest::newRow("text") << "actionText" << Text << Qt::IBeamCursor << false;
+        QTest::newRow("line") << "actionLine" << Line << Qt::SizeAllCursor << false;
+        QTest::newRow("rectangle") << "actionRectangle" << Rect << Qt::SizeAllCursor << false;
+        QTest::newRow("rectangle fill") << "actionRectangleFill" << RectFill << Qt::SizeAllCursor << false;
+        QTest::newRow("ellipse") << "actionEllipse" << Ellipse << Qt::SizeAllCursor << false;
+        QTest::newRow("ellipse fill") << "actionEllipseFill" << EllipseFill << Qt::SizeAllCursor << false;
+        QTest::newRow("rounded") << "actionRoundedRectangle" << RoundedRect << Qt::SizeAllCursor << false;
+        QTest::newRow("rounded fill") << "actionRoundedRectangleFill" << RoundedRectFill << Qt::SizeAllCursor
+                                      << false;
+        QTest::newRow("select block") << "actionSelectBlock" << SelectBlock << Qt::SizeAllCursor << false;
+        QTest::newRow("remove") << "actionRemove" << Delete << Qt::ArrowCursor << false;
+    }
+    void tools()
+    {
+        QFETCH(QString, action);
+        QFETCH(SHAPE, shape);
+        QFETCH(Qt::CursorShape, cursor);
+        QFETCH(bool, cursorActive);
+        ui->tabWidget->setCurrentIndex(0);
+        // Start from another tool so every row changes something.
+        ui->actionText->trigger();
+        window->setModified(false);
+
+        QAction *tool = window->findChild<QAction *>(action);
+        QVERIFY(tool);
+        tool->trigger();
+        QCOMPARE(window->labelScene()->currentShape(), shape);
+        QCOMPARE(pointer(), cursor);
+        QCOMPARE(cursorToolActive, cursorActive);
+        QVERIFY(window->isModified()); // every tool, Select and Remove too
+        QVERIFY(tool->isChecked());
+        int checked = 0;
+        for (QAction *a : window->toolGroup()->actions())
+            checked += a->isChecked() ? 1 : 0;
+        QCOMPARE(checked, 1);
+    }
+
+    void unconnectedEntriesChangeNothing()
+    {
+        window->setModified(false);
+        for (QAction *action : {ui->actionCopy, ui->actionCut, ui->actionPaste, ui->actionNet_wight})
+            action->trigger();
+        QVERIFY(!window->isModified());
+        QCOMPARE(window->labelScene()->currentShape(), Cursor);
+    }
+
+    void layerSwitch()
+    {
+        ui->tabWidget->setCurrentIndex(0);
+        QCOMPARE(currentLayer, 0);
+        QVERIFY(!ui->BackgroundBtn->isEnabled());
+        QVERIFY(ui->ComponentBtn->isEnabled());
+        QVERIFY(!ui->frame->isEnabled());
+        QVERIFY(!ui->menuComponent->menuAction()->isVisible());
+        QVERIFY(ui->menuEdit->menuAction()->isVisible());
+        QVERIFY(!ui->toolBar->isHidden());
+        QVERIFY(!ui->toolBar_2->isHidden());
+        QVERIFY(ui->ComponentToolBar->isHidden());
+        QVERIFY(!ui->actionComponent_panel->isChecked());
+
+        ui->actionPen->trigger();
+        ui->PropertyNameList->addItem("Name", 1);
+        ui->tabWidget->setCurrentIndex(1);
+        QCOMPARE(currentLayer, 1);
+        QCOMPARE(window->labelScene()->currentShape(), Cursor); // the layer switch picks the select tool
+        QVERIFY(ui->actionSelect_Tool->isChecked());
+        QVERIFY(cursorToolActive);
+        QVERIFY(ui->frame->isEnabled());
+        QVERIFY(ui->toolBar->isHidden());
+        QVERIFY(!ui->ComponentToolBar->isHidden());
+        QVERIFY(ui->actionComponent_panel->isChecked());
+        QVERIFY(ui->BackgroundBtn->isEnabled());
+        QVERIFY(!ui->ComponentBtn->isEnabled());
+
+        // The buttons do the same as the tabs.
+        ui->BackgroundBtn->click();
+        QCOMPARE(currentLayer, 0);
+        QCOMPARE(ui->tabWidget->currentIndex(), 0);
+    }
+
+    void labelKind_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("kind");
+        const QStringList names = {"D0", "D1", "A0", "A1", "B0", "B1", "C0", "C1", "E0", "E1"};
+        for (int i = 0; i < names.size(); ++i)
+            QTest::newRow(qPrintable(names[i])) << i << 6 + i;
+    }
+    void labelKind()
+    {
+        QFETCH(int, index);
+        QFETCH(int, kind);
+        window->labelKindCombo()->setCurrentIndex(9 - index); // move away first
+        window->labelKindCombo()->setCurrentIndex(index);
+        QCOMPARE(window->labelKindCombo()->currentText(), QString(QTest::currentDataTag()));
+        QCOMPARE(int(theLabelBlock.kind), kind);
+        QCOMPARE(int(reinterpret_cast<const uint8_t *>(&theLabelBlock)[0]), kind);
+        QVERIFY(!window->isModified());
+    }
+
+    void printDirection_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("byte");
+        QTest::newRow("Not Set") << 0 << 0;
+        QTest::newRow("Auto") << 1 << 16;
+        QTest::newRow("0") << 2 << 17;
+        QTest::newRow("90") << 3 << 18;
+        QTest::newRow("180") << 4 << 19;
+        QTest::newRow("270") << 5 << 20;
+    }
+    void printDirection()
+    {
+        QFETCH(int, index);
+        QFETCH(int, byte);
+        theLabelBlock.printDirection = 99;
+        ui->PrintDirectList->setCurrentIndex(index == 5 ? 4 : 5);
+        ui->PrintDirectList->setCurrentIndex(index);
+        QCOMPARE(ui->PrintDirectList->currentText(), QString(QTest::currentDataTag()));
+        QCOMPARE(int(reinterpret_cast<const uint8_t *>(&theLabelBlock)[502]), byte);
+        QVERIFY(!window->isModified());
+    }
+
+    void lineWidthAndFill()
+    {
+        const int widths[] = {1, 2, 3, 4, 6, 10, 17};
+        for (int i = 0; i < 7; ++i) {
+            window->lineWidthCombo()->setCurrentIndex(i);
+            QCOMPARE(window->lineWidthCombo()->currentText(), QString("%1pt").arg(widths[i]));
+            QCOMPARE(window->lineWidth(), widths[i]);
+            QCOMPARE(window->labelScene()->penWidth(), widths[i]);
+        }
+        const int styles[] = {1, 0, 9, 10, 13, 12, 11, 14};
+        for (int i = 7; i >= 0; --i) {
+            window->fillCombo()->setCurrentIndex(i);
+            QCOMPARE(window->brushStyle(), styles[i]);
+            QCOMPARE(window->labelView()->currentBrushStyle(), styles[i]);
+            QCOMPARE(window->labelScene()->brushStyle(), styles[i]);
+        }
+        QVERIFY(!window->isModified());
+    }
+
+    void fillingTheBackground()
+    {
+        const QImage &picture = window->labelView()->image();
+        window->fillCombo()->setCurrentIndex(0); // Solid
+        ui->actionBackground_color->trigger();
+        QCOMPARE(QColor(picture.pixel(10, 10)), QColor(Qt::black));
+        QCOMPARE(QColor(picture.pixel(picture.width() - 1, picture.height() - 1)), QColor(Qt::black));
+        window->fillCombo()->setCurrentIndex(1); // Clear wipes it white
+        ui->actionBackground_color->trigger();
+        QCOMPARE(QColor(picture.pixel(10, 10)), QColor(Qt::white));
+        QCOMPARE(window->brushStyle(), 0);
+        QVERIFY(!window->isModified());
+    }
+
+    void textFont()
+    {
+        ui->actionBold->trigger();
+        QCOMPARE(window->textFont().weight(), 75);
+        QCOMPARE(window->labelScene()->textFont().weight(), 75);
+        ui->actionItalic->trigger();
+        ui->actionUnderLine->trigger();
+        QVERIFY(window->labelView()->textFont().italic());
+        QVERIFY(window->labelView()->textFont().underline());
+        QVERIFY(!window->isModified()); // the three style buttons leave the flag
+
+        window->fontSizeCombo()->setCurrentIndex(window->fontSizeCombo()->findText("30"));
+        QCOMPARE(window->fontPixelSize(), 30);
+        QCOMPARE(window->labelScene()->textFont().pixelSize(), 30);
+        QCOMPARE(window->labelScene()->textFont().weight(), 75);
+        QVERIFY(window->isModified());
+
+        ui->actionBold->trigger();
+        QCOMPARE(window->labelScene()->textFont().weight(), 50);
+        QCOMPARE(window->labelScene()->textFont().pixelSize(), 30);
+
+        window->setModified(false);
+        window->fontCombo()->setCurrentIndex(window->fontCombo()->count() - 1);
+        QCOMPARE(window->labelScene()->textFont().family(), window->fontCombo()->currentFont().family());
+        QVERIFY(window->isModified());
+    }
+
+    void typedFontSizes_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("pixelSize");
+        QTest::newRow("new size") << "80" << 80;
+        QTest::newRow("not a number keeps the size") << "big" << 12;
+        QTest::newRow("zero keeps the size") << "0" << 12;
+    }
+    void typedFontSizes()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, pixelSize);
+        QComboBox *sizes = window->fontSizeCombo();
+        sizes->lineEdit()->setText(typed);
+        QTest::keyClick(sizes->lineEdit(), Qt::Key_Return);
+        QCOMPARE(sizes->currentText(), typed);
+        QCOMPARE(window->fontPixelSize(), pixelSize);
+        QCOMPARE(window->labelScene()->textFont().pixelSize(), pixelSize);
+    }
+
+    void undoAndRedoThroughTheActions()
+    {
+        QUndoStack *stack = window->labelScene()->undoStack();
+        int value = 0;
+        stack->push(new CountingCommand(&value));
+        stack->push(new CountingCommand(&value));
+        stack->setClean();
+        QCOMPARE(value, 2);
+
+        // A clean stack is not undone, yet the label counts as changed.
+        ui->actionUndo->trigger();
+        QCOMPARE(value, 2);
+        QVERIFY(window->isModified());
+
+        stack->push(new CountingCommand(&value));
+        QCOMPARE(value, 3);
+        window->setModified(false);
+        ui->actionUndo->trigger();
+        QCOMPARE(value, 2);
+        QVERIFY(window->isModified());
+        // Back at the clean state: no further undo.
+        ui->actionUndo->trigger();
+        QCOMPARE(value, 2);
+
+        window->setModified(false);
+        ui->actionRedo->trigger();
+        QCOMPARE(value, 3);
+        QVERIFY(window->isModified());
+        ui->actionRedo->trigger(); // nothing left to redo
+        QCOMPARE(value, 3);
+    }
+
+    void sidePanels()
+    {
+        ui->actionComponent_panel->trigger();
+        QVERIFY(!ui->actionComponent_panel->isChecked());
+        QVERIFY(ui->ComponentToolBar->isHidden());
+        ui->actionComponent_panel->trigger();
+        QVERIFY(!ui->ComponentToolBar->isHidden());
+        ui->actionComponent_property->trigger();
+        QVERIFY(ui->frame->isHidden());
+        ui->actionComponent_property->trigger();
+        QVERIFY(!ui->frame->isHidden());
+    }
+
+    void sceneSignals()
+    {
+        ZQGraphicsScene *scene = window->labelScene();
+        emit scene->mousePos(QPointF(100, 36));
+        QCOMPARE(window->posLabel()->text(), QString("X: 12.5mm Y: 4.5mm"));
+        emit scene->mousePos(QPointF(0, 448));
+        QCOMPARE(window->posLabel()->text(), QString("X: 0mm Y: 56mm"));
+
+        ui->tabWidget->setCurrentIndex(0);
+        ui->actionLine->trigger();
+        emit scene->cursorRecovery();
+        QCOMPARE(scene->currentShape(), Cursor);
+        QVERIFY(cursorToolActive);
+        QCOMPARE(pointer(), Qt::ArrowCursor);
+
+        ui->actionSelectBlock->trigger();
+        emit scene->switchOnSelectItem();
+        QVERIFY(ui->actionSelect_Tool->isChecked());
+    }
+
+    void fontProgressIsPassedOn()
+    {
+        QSignalSpy spy(window.get(), &MainWindow::CreateFontProcess);
+        window->emitCreateFontProcess("font.bin", 3, 9);
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy.at(0).at(0).toString(), QString("font.bin"));
+        QCOMPARE(spy.at(0).at(1).toInt(), 3);
+        QCOMPARE(spy.at(0).at(2).toInt(), 9);
+    }
+};
+
+QTEST_MAIN(TestLabelWindow)
+#include "tst_labelwindow.moc"
