@@ -21,6 +21,9 @@
 #include "EditorSettings.h"
 #include "LabelRecords.h"
 #include "LabelShape.h"
+#include "DataFieldRules.h"
+#include "Prompt.h"
+#include "ScaleFont.h"
 #include "Ui_MainWindow.h"
 #include "ZQGraphicsScene.h"
 #include "ZQLabelGraphicsView.h"
@@ -80,15 +83,6 @@ const char *const kComponentNameTexts[40] = {
     QT_TRANSLATE_NOOP("QObject", "SYFS"),
 };
 constexpr int kTranslatedComponentNames = 47; // the 40 names, then seven empty ones
-
-// Scale fonts in list order: the row is the scale-font id.
-const char *const kScaleFontNames[] = {
-    "CN16x16 EN8x16 Font", "CN12x24 EN8x24 Font", "16x32 Font", "24x72 Number Font",
-    "CN32x16 EN16x16 Font", "CN48x24 EN16x24 Font", "32x32 Font", "CN48x24 EN32x24 Font",
-    "CN32x64 EN16x64 Font", "CN16x48 EN16x48 Font", "32x64 Font", "CN48x96 EN16x96 Font",
-    "CN48x72 EN16x72 Font", "32x96 Font", "CN24x24 EN14x24 Font", "CN48x48 EN48x48 Font",
-    "24x12 Font", "64x192 Font",
-};
 
 struct ToolSpec
 {
@@ -319,8 +313,8 @@ void MainWindow::setupPanels()
     ui->toolBar->insertWidget(ui->actionBold, m_lineWidthCombo);
 
     // The data-field property panel.
-    for (const char *name : kScaleFontNames)
-        ui->fontsListWidget->addItem(QString::fromLatin1(name));
+    for (int id = 0; id < ScaleFont::kCount; ++id)
+        ui->fontsListWidget->addItem(ScaleFont::listText(id));
     connect(ui->RowPropList, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
         &MainWindow::onRowPropCurrentIndexChanged);
     connect(ui->WidthEdit, &QLineEdit::editingFinished, this, &MainWindow::onComponentWidthEditingFinished);
@@ -691,16 +685,195 @@ void MainWindow::onAddComponentList(TPart *, TPartName) {}
 void MainWindow::onDelComponentList(TPart *, TPartName) {}
 void MainWindow::onComponentNameCurrentIndexChanged(int) {}
 void MainWindow::onUpdateComponnentPosition(TPartName, double, double) {}
-void MainWindow::onComponentWidthEditingFinished() {}
-void MainWindow::onComponentWidthEditReturnPressed() {}
 void MainWindow::onItemResizing(QGraphicsItem *) {}
 void MainWindow::onSelectItemChanged(QGraphicsItem *) {}
-void MainWindow::onbarcodeSizeCurrentIndexChanged(int) {}
-void MainWindow::onfontsListCurrentRowChanged(int) {}
-void MainWindow::onDirectCurrentIndexChanged(int) {}
-void MainWindow::onBarcodeFormatCurrentIndexChanged(int) {}
 void MainWindow::onComponentPosEditingFinished() {}
 void MainWindow::onComponentReturnPressed() {}
-void MainWindow::onRowPropCurrentIndexChanged(int) {}
 void MainWindow::onClickQRCodeConfigBtn() {}
 void MainWindow::onActionDownloadFnt_triggered() {}
+
+// ---- data-field property panel ----
+
+void MainWindow::setCurrentPartName(int partName)
+{
+    m_curPartName = DataFieldRules::isRecord(partName) ? partName : kNoPart;
+}
+
+TPart *MainWindow::currentPart() const
+{
+    if (!DataFieldRules::isRecord(m_curPartName))
+        return nullptr;
+    return &theLabelBlock.parts[m_curPartName];
+}
+
+void MainWindow::showComponentPosition(const TPart &part)
+{
+    ui->LeftPosEdit->setText(QString::number(part.x / double(kDotsPerMm), 'f', 3));
+    ui->TopPosEdit->setText(QString::number(part.y / double(kDotsPerMm), 'f', 3));
+}
+
+void MainWindow::showComponentProperties()
+{
+    for (QWidget *widget : std::initializer_list<QWidget *>{ui->BarcodeFormatList, ui->BarcodeSizeList,
+             ui->LeftPosEdit, ui->TopPosEdit, ui->DirctionList, ui->WidthEdit, ui->RowPropList,
+             ui->fontsListWidget})
+        widget->setEnabled(false);
+    TPart *part = currentPart();
+    if (!part || !part->placed)
+        return;
+    const int n = m_curPartName;
+    const int labelWidthDots = theLabelBlock.width;
+
+    showComponentPosition(*part);
+    ui->LeftPosEdit->setEnabled(DataFieldRules::enables(DataFieldRules::LeftPos, n));
+    ui->TopPosEdit->setEnabled(true);
+    ui->RowPropList->setCurrentIndex(-1);
+    ui->fontsListWidget->setCurrentRow(-1);
+    ui->BarcodeFormatList->setCurrentIndex(-1);
+    ui->BarcodeSizeList->setCurrentIndex(-1);
+    ui->DirctionList->setCurrentIndex(-1);
+    ui->WidthEdit->clear();
+
+    auto refillFormats = [this](const QStringList &items) {
+        const QSignalBlocker blocker(ui->BarcodeFormatList);
+        ui->BarcodeFormatList->clear();
+        ui->BarcodeFormatList->addItems(items);
+    };
+    if (n == PartName || n == PartUnitPrice || n == PartPrice) {
+        if (n == PartName)
+            refillFormats({tr("Middle"), tr("Left"), tr("Right")});
+        else
+            refillFormats({tr("Default"), tr("Left"), tr("Right")});
+        if (n == PartName && (part->flags & 0x0F) > 1) {
+            part->Black_Print = 0;
+        } else {
+            ui->BarcodeFormatList->setEnabled(true);
+            ui->BarcodeFormatList->setCurrentIndex(part->Black_Print);
+        }
+    } else if (n == PartBarCode) {
+        refillFormats({QStringLiteral("Ean-13"), QStringLiteral("Int25")});
+        ui->BarcodeFormatList->setEnabled(true);
+        ui->BarcodeFormatList->setCurrentIndex(part->Black_Print);
+        ui->BarcodeSizeList->setEnabled(true);
+        ui->BarcodeSizeList->setCurrentIndex(part->font);
+        ui->DirctionList->setEnabled(true);
+        ui->DirctionList->setCurrentIndex(part->flags & 0x0F);
+    }
+
+    if (n != PartBarCode) {
+        ui->fontsListWidget->setEnabled(DataFieldRules::enables(DataFieldRules::ScaleFonts, n));
+        // Selecting the row runs the scale-font slot as a user's choice would.
+        ui->fontsListWidget->setCurrentRow(part->font);
+    }
+
+    if (DataFieldRules::showsChars(n)) {
+        ui->RowPropList->setEnabled(DataFieldRules::enables(DataFieldRules::Rows, n));
+        ui->RowPropList->setCurrentIndex(part->rows - 1);
+        ui->WidthEdit->setEnabled(true);
+        if (part->chars == -1)
+            part->chars = int16_t(labelWidthDots / fontCharWidth(part->font));
+        ui->WidthEdit->setText(QString::number(part->chars));
+    }
+
+    if (n != PartBarCode) {
+        ui->DirctionList->setCurrentIndex(DataFieldRules::directionIndex(n, part->flags & 0x0F));
+        ui->DirctionList->setEnabled(DataFieldRules::enables(DataFieldRules::Direction, n));
+    }
+
+    ui->fontStyleList->setEnabled(DataFieldRules::enables(DataFieldRules::FontStyle, n));
+    ui->fontStyleList->setCurrentIndex(part->flags >> 4);
+
+    m_modified = true;
+}
+
+void MainWindow::onRowPropCurrentIndexChanged(int index)
+{
+    TPart *part = currentPart();
+    if (index < 0 || !part)
+        return;
+    part->rows = int16_t(index + 1);
+    labelScene()->updateComponentItems();
+    m_modified = true;
+}
+
+void MainWindow::applyWidthEdit()
+{
+    TPart *part = currentPart();
+    if (!ui->WidthEdit->isEnabledTo(ui->frame) || !part)
+        return;
+    const int n = m_curPartName;
+    const int value = ui->WidthEdit->text().toInt();
+    if ((n == PartUnitPrice || n == PartPrice) && (value < 1 || value > 10)) {
+        Prompt::critical(nullptr, tr("Error"), tr("The total number of rows can only be between 1~10"));
+        ui->WidthEdit->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (value == part->chars)
+        return;
+    part->chars = int16_t(value);
+    if (n == PartName)
+        part->rows = int16_t(DataFieldRules::nameRows(value, theLabelBlock.width, part->font));
+    ui->RowPropList->setCurrentIndex(part->rows - 1);
+    labelScene()->updateComponentItems();
+    m_modified = true;
+}
+
+void MainWindow::onComponentWidthEditingFinished()
+{
+    applyWidthEdit();
+}
+
+void MainWindow::onComponentWidthEditReturnPressed()
+{
+    applyWidthEdit();
+}
+
+void MainWindow::onDirectCurrentIndexChanged(int index)
+{
+    TPart *part = currentPart();
+    if (index < 0 || !part)
+        return;
+    part->flags = uint16_t((part->flags & 0x00F0) + DataFieldRules::directionCode(m_curPartName, index));
+    labelScene()->updateComponentItems();
+}
+
+void MainWindow::onbarcodeSizeCurrentIndexChanged(int index)
+{
+    if (index < 0)
+        return;
+    theLabelBlock.parts[PartBarCode].font = int16_t(index);
+    labelScene()->updateComponentItems();
+}
+
+void MainWindow::onfontsListCurrentRowChanged(int currentRow)
+{
+    TPart *part = currentPart();
+    if (currentRow < 0 || !ui->fontsListWidget->isEnabledTo(ui->frame) || !part)
+        return;
+    const int oldFont = part->font;
+    part->font = int16_t(currentRow);
+    if (!DataFieldRules::scaleFontAllowed(m_curPartName, currentRow)) {
+        Prompt::warning(nullptr, tr("Warning"), tr("Valid Font"));
+        part->font = int16_t(oldFont);
+        ui->fontsListWidget->setCurrentRow(oldFont);
+        return;
+    }
+    if (m_curPartName == PartName)
+        part->rows = int16_t(DataFieldRules::nameRows(part->chars, theLabelBlock.width, currentRow));
+    labelScene()->updateComponentItems();
+    m_modified = true;
+}
+
+void MainWindow::onBarcodeFormatCurrentIndexChanged(int index)
+{
+    TPart *part = currentPart();
+    if (index < 0 || !part)
+        return;
+    part->Black_Print = int16_t(index);
+    if (m_curPartName == PartName)
+        DataFieldRules::alignName(*part, index, theLabelBlock.width, theLabelBlock.height);
+    else if (m_curPartName == PartBarCode)
+        part->chars = int16_t(index == 0 ? DataFieldRules::kEan13Chars : DataFieldRules::kInt25Chars);
+    labelScene()->updateComponentItems();
+    showComponentPosition(*part);
+}

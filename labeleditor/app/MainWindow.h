@@ -48,6 +48,11 @@ public:
     void selectCursorTool();
     void setToolCursor(bool on, int kind);
     void emitCreateFontProcess(const QString &fileName, int curPackage, int totalPackage);
+    // Shows the chosen data field's record in the property frame.
+    void showComponentProperties();
+    void applyWidthEdit();
+    // The data field the panel edits; anything but a record number chooses none.
+    void setCurrentPartName(int partName);
 
     Ui_MainWindow *form() const { return ui; }
     ZQLabelGraphicsView *labelView() const;
@@ -137,6 +142,8 @@ private:
     void setupPanels();
     void connectSignals();
     void reopenLastLabelFile();
+    TPart *currentPart() const;
+    void showComponentPosition(const TPart &part);
 
     Ui_MainWindow *ui = nullptr;
     QFontComboBox *m_fontCombo = nullptr;

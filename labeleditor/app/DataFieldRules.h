@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+
+struct TPart;
+
+// What the data-field property panel may offer and write for each field:
+// which scale fonts a field takes, which widgets it enables, and the values
+// the alignment and character-count edits derive.
+class DataFieldRules
+{
+public:
+    enum Widget {
+        LeftPos,
+        TopPos,
+        Rows,
+        Chars,
+        Direction,
+        ScaleFonts,
+        BarcodeSize,
+        Alignment, // the format list: barcode format or text alignment
+        FontStyle,
+    };
+    enum NameAlignment { Middle = 0, Left = 1, Right = 2 };
+
+    static constexpr int kEan13Chars = 233;
+    static constexpr int kInt25Chars = 328;
+
+    // True when field n has a record in the label block.
+    static bool isRecord(int field);
+    // "24x72 Number Font" (3) and "64x192 Font" (17) are kept for a few fields.
+    static bool scaleFontAllowed(int field, int fontId);
+    // Whether the panel enables the widget for a placed field; the alignment
+    // list of the name field also depends on its direction code.
+    static bool enables(Widget widget, int field, int directionCode = 0);
+    // Fields whose character count the width edit shows.
+    static bool showsChars(int field);
+    // Rows of the name field for chars characters on a label widthDots wide.
+    static int nameRows(int chars, int widthDots, int fontId);
+    // Moves the name field's record to the alignment for its direction code.
+    static void alignName(TPart &part, int alignment, int widthDots, int heightDots);
+    // The direction list's entry for a direction code, and the code an entry stores.
+    static int directionIndex(int field, int code);
+    static int directionCode(int field, int index);
+};
