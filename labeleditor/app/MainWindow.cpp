@@ -19,6 +19,7 @@
 #include <QUndoStack>
 
 #include "EditorSettings.h"
+#include "EditorStartup.h"
 #include "LabelRecords.h"
 #include "LabelShape.h"
 #include "DataFieldRules.h"
@@ -405,11 +406,16 @@ void MainWindow::reopenLastLabelFile()
     const QString path = settingValue(EditorKeys::LabelFileGroup, EditorKeys::FileName, QString()).toString();
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;
-    const QString suffix = QFileInfo(path).suffix();
-    if (suffix.compare(QLatin1String("scr"), Qt::CaseInsensitive) == 0)
+    switch (EditorStartup::labelFileKind(path)) {
+    case EditorStartup::BinaryLabelFile:
         loadBinaryLabelFile(path);
-    else if (suffix.compare(QLatin1String("qlx"), Qt::CaseInsensitive) == 0)
+        break;
+    case EditorStartup::XmlLabelFile:
         loadXmlLabelFile(path);
+        break;
+    default:
+        break;
+    }
 }
 
 void MainWindow::setLabelSize(int widthMm, int heightMm)

@@ -1,10 +1,10 @@
 #include <QApplication>
-#include <QMainWindow>
 #include <QTranslator>
 #include <memory>
 
 #include "EditorSettings.h"
 #include "EditorStartup.h"
+#include "MainWindow.h"
 
 int main(int argc, char *argv[])
 {
@@ -12,11 +12,12 @@ int main(int argc, char *argv[])
     EditorStartup::openSettings(QCoreApplication::applicationDirPath());
     std::unique_ptr<QTranslator> translator(EditorStartup::installTranslator(EditorStartup::startLanguage()));
 
-    auto window = std::make_unique<QMainWindow>();
-    window->setWindowTitle(settingValue(EditorKeys::LabelGroup, EditorKeys::LabelCaption,
-        EditorKeys::DefaultLabelCaption).toString());
-    // The label file readers plug in here; until then a named file opens nothing.
-    EditorStartup::openArgumentFile(EditorStartup::argumentPath(argc, argv), nullptr, nullptr);
+    // The window reopens the last label file; a file named on the command line replaces it.
+    auto window = std::make_unique<MainWindow>();
+    MainWindow *w = window.get();
+    EditorStartup::openArgumentFile(EditorStartup::argumentPath(argc, argv),
+        [w](const QString &path) { w->loadBinaryLabelFile(path); },
+        [w](const QString &path) { w->loadXmlLabelFile(path); });
     window->show();
     const int code = app->exec();
 

@@ -21,6 +21,7 @@
 #include "LabelShape.h"
 #include "MainWindow.h"
 #include "Ui_MainWindow.h"
+#include "ZQShapeGraphicsItem.h"
 #include "ZQGraphicsScene.h"
 #include "ZQLabelGraphicsView.h"
 
@@ -60,7 +61,6 @@ Qt::CursorShape pointer()
 
 } // namespace
 
-Q_DECLARE_METATYPE(SHAPE)
 Q_DECLARE_METATYPE(Qt::CursorShape)
 
 // The editor window: construction, tool bars and drawing tools.
@@ -145,6 +145,11 @@ private slots:
         QVERIFY(ui->BackgroundBtn->isHidden());
         QVERIFY(ui->ComponentBtn->isHidden());
         QVERIFY(!window->downloadFontAction());
+
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(ui->graphicsView->isVisible());
+        QCOMPARE(window->findChildren<QAction *>(QRegularExpression("^action")).size(), 76);
     }
 
     void startsOnTheDataFieldLayer()
@@ -480,6 +485,48 @@ private slots:
         QVERIFY(window->isModified());
         ui->actionRedo->trigger(); // nothing left to redo
         QCOMPARE(value, 3);
+    }
+
+    void drawingThroughTheTools()
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        ZQGraphicsScene *scene = window->labelScene();
+        auto drawn = [scene] {
+            QList<QGraphicsItem *> found;
+            for (QGraphicsItem *item : scene->items())
+                if (item->type() == MovableItemType)
+                    found << item;
+            return found;
+        };
+        ui->tabWidget->setCurrentIndex(0);
+        ui->actionRectangle->trigger();
+        QWidget *viewport = window->labelView()->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseMove(viewport, QPoint(70, 50));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(120, 90));
+        QCOMPARE(drawn().size(), 1);
+        QGraphicsItem *rect = drawn().first();
+        QCOMPARE(ZQGraphicsScene::shapeOf(rect)->m_shape, Rect);
+        QVERIFY(rect->sceneBoundingRect().contains(QRectF(21, 21, 98, 68)));
+        QCOMPARE(scene->undoStack()->count(), 1);
+        QVERIFY(ZQGraphicsScene::propertyOf(rect)->m_selected);
+
+        // The select tool takes the mark off the drawn items.
+        ui->actionSelect_Tool->trigger();
+        QVERIFY(!ZQGraphicsScene::propertyOf(rect)->m_selected);
+
+        window->setModified(false);
+        ui->actionUndo->trigger();
+        QVERIFY(drawn().isEmpty());
+        QVERIFY(window->isModified());
+        ui->actionRedo->trigger();
+        QCOMPARE(drawn().size(), 1);
+
+        // A click without a drag leaves nothing behind.
+        ui->actionEllipse->trigger();
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(200, 200));
+        QCOMPARE(drawn().size(), 1);
     }
 
     void sidePanels()
