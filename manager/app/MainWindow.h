@@ -16,6 +16,7 @@
 #include "DownLabelComponent.h"
 #include "QRCodeBlock.h"
 #include "ReadOnlyDelegate.h"
+#include "SaleRecord.h"
 #include "LinkHost.h"
 #include "TPLU.h"
 #include "ZQCommucationProcess.h"
@@ -95,6 +96,11 @@ public:
     bool readXmlLabel(const QString &path, DownLabelComponent *block, QRCodeBlock *qr, int which);
     bool readBinaryLabel(const QString &path, DownLabelComponent *block, QRCodeBlock *qr, int which);
 
+    // Sales intake: records arrive on the worker thread and are stored here.
+    void storeSale(const SaleRecord &record);
+    void loadDeptSet();
+    DeptSetRecord deptSetFor(int deptNo) const;
+
     // Job on one scale through the communication settings dialog.
     void runSingleScaleJob(int job);
 
@@ -106,6 +112,7 @@ signals:
     void updateTotalPackage(int total);
     void updateCurPackage(int cur);
     void CreateFontProcess(const QString &fileName, int curPackage, int totalPackage);
+    void saleRecordArrived(const SaleRecord &record);
 
 public slots:
     void on_actionExit_triggered();

@@ -35,6 +35,7 @@ void MainWindow::on_StartUpdateTimer() {}
 
 void MainWindow::on_actionUpload_sales_records_triggered()
 {
+    loadDeptSet();
     startBatch(14);
 }
 

@@ -1,10 +1,53 @@
 // The main window's sales database.
 #include "MainWindow.h"
 #include "SalesDatabase.h"
+#include "SalesIntake.h"
+
+#include "LocalText.h"
+#include "ProgramDir.h"
+#include "ZQConfig.h"
+
+namespace {
+// Runs on the link worker's thread inside the library's upload call: builds
+// the record there and hands a copy to the GUI thread through a queued
+// signal, which never blocks the worker and keeps the arrival order.
+void saleRecordCallback(const char *json, int current, int total)
+{
+    MainWindow *w = appMainWindow;
+    if (!w)
+        return;
+    const SaleRecord record = SaleRecord::fromJson(json ? QByteArray(json) : QByteArray(),
+        w->currentScaleId(), ZQConfig::decimalDigits());
+    emit w->saleRecordArrived(record);
+    w->emitCurPackage(current);
+    w->emitTotalPackage(total);
+}
+}
 
 void MainWindow::initSalesDatabase()
 {
     SalesDatabase::init(m_database);
+    qRegisterMetaType<SaleRecord>();
+    connect(this, &MainWindow::saleRecordArrived, this, &MainWindow::storeSale, Qt::QueuedConnection);
+    ZQCommucationProcess::setSaleRecordCallback(&saleRecordCallback);
+}
+
+void MainWindow::storeSale(const SaleRecord &record)
+{
+    if (ZQConfig::companyID() == QLatin1String(kGstEditionCode))
+        SalesIntake::insertGstSale(m_database, record, deptSetFor(record.DeptId));
+    else
+        SalesIntake::insertSale(m_database, record);
+}
+
+void MainWindow::loadDeptSet()
+{
+    m_deptList = SalesIntake::readDeptSet(ProgramDir::filePath(QStringLiteral("DeptSet.dat")));
+}
+
+DeptSetRecord MainWindow::deptSetFor(int deptNo) const
+{
+    return SalesIntake::deptSetFor(m_deptList, deptNo);
 }
 
 void MainWindow::openDatabaseIfClosed()

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <thread>
 
 #include "MainWindow.h"
 #include "MainWindowForm.h"
@@ -351,6 +352,36 @@ private slots:
         QCOMPARE(int(w.qrBlockD1().marker[0]), 1);
         w.freeLabelBitmapD1();
         QVERIFY(w.labelBitmapD1().isNull());
+    }
+
+    void salesArriveFromWorkerThread()
+    {
+        startConfig("[Version]\nCompanyID=orvande\n");
+        MainWindow w;
+        w.setCurrentScaleId("127.0.0.2");
+        ZqSaleRecordCallback callback = ZQCommucationProcess::saleRecordCallback();
+        QVERIFY(callback);
+        std::thread worker([callback] {
+            for (int i = 1; i <= 50; ++i) {
+                const QByteArray json = "{\"LFCode\":" + QByteArray::number(i) + ",\"SerialNum\":" + QByteArray::number(i)
+                    + ",\"TotalPrice\":10,\"DeptId\":4}";
+                callback(json.constData(), i, 50);
+            }
+        });
+        worker.join();
+        QSqlQuery q;
+        QTRY_VERIFY_WITH_TIMEOUT((w.openDatabaseIfClosed(), q.exec("select count(*) from Sales") && q.next()
+                                     && q.value(0).toInt() == 50), 5000);
+        // Stored in arrival order, in the GST layout, with zero rates for an unlisted department.
+        QVERIFY(q.exec("select Lfcode, ScaleId, CGSTMoney from Sales order by ID"));
+        int expected = 1;
+        while (q.next()) {
+            QCOMPARE(q.value(0).toInt(), expected++);
+            QCOMPARE(q.value(1).toString(), QStringLiteral("127.0.0.2"));
+            QCOMPARE(q.value(2).toDouble(), 0.0);
+        }
+        q = QSqlQuery();
+        w.database().close();
     }
 
     void startupWritesLanguage()
