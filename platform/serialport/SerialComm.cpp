@@ -1,0 +1,92 @@
+#include "SerialComm.h"
+
+SerialComm::SerialComm(QObject *parent)
+    : QObject(parent)
+{
+    m_gap.setSingleShot(true);
+    connect(&m_gap, &QTimer::timeout, this, &SerialComm::flush);
+    connect(&m_port, &QSerialPort::readyRead, this, &SerialComm::onReadyRead);
+}
+
+SerialComm::~SerialComm()
+{
+    stop();
+}
+
+QString SerialComm::openErrorText()
+{
+    return QStringLiteral("Open the serial port error\r\nThis serial does not exist or occupied");
+}
+
+bool SerialComm::start()
+{
+    stop();
+    m_error.clear();
+    m_port.setPortName(m_settings.portName);
+    if (m_settings.portName.isEmpty() || !m_port.open(QIODevice::ReadWrite)) {
+        m_error = openErrorText();
+        return false;
+    }
+    const bool lineOk = m_port.setBaudRate(m_settings.baudRate)
+        && m_port.setDataBits(m_settings.byteSize)
+        && m_port.setParity(m_settings.parity)
+        && m_port.setStopBits(m_settings.stopBits)
+        && m_port.setFlowControl(m_settings.xonXoff ? QSerialPort::SoftwareControl : QSerialPort::NoFlowControl);
+    if (!lineOk) {
+        m_port.close();
+        m_error = openErrorText();
+        return false;
+    }
+    // Pseudo-terminals and some adapters refuse the modem lines; the link
+    // works without them, so a refusal is not an error.
+    m_port.setDataTerminalReady(m_settings.dtr);
+    m_port.setRequestToSend(m_settings.rts);
+    m_port.clearError();
+    return true;
+}
+
+void SerialComm::stop()
+{
+    m_gap.stop();
+    m_buffer.clear();
+    if (m_port.isOpen())
+        m_port.close();
+}
+
+bool SerialComm::isOpen() const
+{
+    return m_port.isOpen();
+}
+
+qint64 SerialComm::write(const QByteArray &bytes)
+{
+    if (!m_port.isOpen())
+        return -1;
+    return m_port.write(bytes);
+}
+
+void SerialComm::onReadyRead()
+{
+    m_buffer.append(m_port.readAll());
+    while (m_buffer.size() >= MaxChunk) {
+        const QByteArray chunk = m_buffer.left(MaxChunk);
+        m_buffer.remove(0, MaxChunk);
+        emit receiveData(chunk);
+    }
+    if (m_buffer.endsWith("\r\x03")) {
+        flush();
+        return;
+    }
+    if (!m_buffer.isEmpty())
+        m_gap.start(m_settings.readIntervalMs);
+}
+
+void SerialComm::flush()
+{
+    m_gap.stop();
+    if (m_buffer.isEmpty())
+        return;
+    const QByteArray chunk = m_buffer;
+    m_buffer.clear();
+    emit receiveData(chunk);
+}

@@ -1,0 +1,596 @@
+#include "PluEngine.h"
+#include "PluRules.h"
+
+namespace {
+const QString tWarning = QStringLiteral("Warning");
+const QString tInformation = QStringLiteral("Information");
+
+bool allDigits(const QString &s)
+{
+    if (s.isEmpty())
+        return false;
+    for (const QChar c : s) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+// A plain decimal text: digits with at most one ".", held exactly as an
+// integer count of 10^-decimals units.
+struct Decimal
+{
+    bool ok = false;
+    quint64 units = 0;
+    int decimals = 0;
+};
+
+Decimal parseDecimal(const QString &s)
+{
+    Decimal d;
+    if (s.count(QLatin1Char('.')) > 1)
+        return d;
+    QString digits = s;
+    const int dot = s.indexOf(QLatin1Char('.'));
+    if (dot >= 0) {
+        d.decimals = s.size() - dot - 1;
+        digits.remove(dot, 1);
+    }
+    if (!allDigits(digits) || digits.size() > 15)
+        return d;
+    d.units = digits.toULongLong();
+    d.ok = true;
+    return d;
+}
+
+quint64 pow10(int n)
+{
+    quint64 v = 1;
+    while (n-- > 0)
+        v *= 10;
+    return v;
+}
+
+bool scaleCharAllowed(quint8 c)
+{
+    if (c == ' ' || c == '(' || c == ')' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'))
+        return true;
+    switch (c) {
+    case 0xC0: case 0xC2: case 0xC6: case 0xC7: case 0xC8: case 0xC9: case 0xCA:
+    case 0xCB: case 0xCE: case 0xCF: case 0xD4: case 0xD9: case 0xDB: case 0xDC:
+        return true;
+    default:
+        return false;
+    }
+}
+
+char unitCode(const QString &unit)
+{
+    if (unit == QLatin1String("lb"))
+        return '1';
+    if (unit == QLatin1String("oz"))
+        return '2';
+    return '0';
+}
+
+// Shown number text with its decimal point removed, as an integer.
+quint32 pointless(const QString &shown)
+{
+    QString s = shown.trimmed();
+    s.remove(QLatin1Char('.'));
+    return s.toUInt();
+}
+
+QString scaled(quint32 value, int decimals)
+{
+    if (decimals <= 0)
+        return QString::number(value);
+    const quint32 div = quint32(pow10(decimals));
+    return QString::number(value / div) + QLatin1Char('.')
+        + QString::number(value % div).rightJustified(decimals, QLatin1Char('0'));
+}
+}
+
+PluEngine::PluEngine(PluSheetHost *host, QObject *parent)
+    : QObject(parent)
+    , m_host(host)
+    , m_pendingFrame(PluFrames::linkFrame())
+    , m_modelTitle(PluRules::defaultModelTitle())
+{
+    m_timer.setInterval(TickMs);
+    connect(&m_timer, &QTimer::timeout, this, &PluEngine::Timer1Timer);
+    connect(&m_comm, &SerialComm::receiveData, this, &PluEngine::Comm1ReceiveData);
+}
+
+QString PluEngine::capacity() const
+{
+    return PluRules::capacityOf(m_modelTitle);
+}
+
+void PluEngine::startLinkTimer()
+{
+    if (!m_timer.isActive())
+        m_timer.start();
+}
+
+void PluEngine::stopLinkTimer()
+{
+    m_timer.stop();
+}
+
+void PluEngine::send(const QByteArray &frame)
+{
+    m_comm.write(frame);
+}
+
+void PluEngine::setCommands(const PluCommandStates &states)
+{
+    if (states == m_commands)
+        return;
+    m_commands = states;
+    m_host->setCommandStates(states);
+}
+
+void PluEngine::setStatus(int panel, const QString &text)
+{
+    if (m_status[panel] == text)
+        return;
+    m_status[panel] = text;
+    m_host->setStatusText(panel, text);
+}
+
+bool PluEngine::ApplyPortSettingsAndOpen()
+{
+    // Always tell the host, so the panel shows the attempt even when it repeats.
+    m_status[0] = m_portSettings.statusText();
+    m_host->setStatusText(0, m_status[0]);
+    m_comm.setSettings(m_portSettings.commSettings());
+    if (!m_comm.start()) {
+        m_host->showMessage(PluSheetHost::Critical, QStringLiteral("Error"), m_comm.errorString());
+        return false;
+    }
+    m_awaitingReply = true;
+    m_connectTicks = 0;
+    m_pendingFrame = PluFrames::linkFrame();
+    m_lastFrame = m_pendingFrame;
+    send(m_lastFrame);
+    m_timer.start();
+    return true;
+}
+
+void PluEngine::closePort()
+{
+    m_comm.stop();
+}
+
+void PluEngine::openAtStart()
+{
+    m_connected = false;
+    m_connectTicks = 0;
+    m_portSettings.refreshPorts();
+    m_portSettings.portIndex = 0;
+    m_portSettings.baudIndex = qMax(0, m_portSettings.bauds.indexOf(QStringLiteral("9600")));
+    m_portSettings.dataIndex = qMax(0, m_portSettings.dataFormats.indexOf(QStringLiteral("8N1")));
+    ApplyPortSettingsAndOpen();
+}
+
+void PluEngine::Timer1Timer()
+{
+    if (m_connected) {
+        if (m_awaitingReply) {
+            ++m_replyTicks;
+            if (m_replyTicks > TickLimit) {
+                m_replyTicks = 0;
+                m_connectTicks = 0;
+                m_connected = false;
+                m_awaitingReply = false;
+            }
+        }
+        if (!m_awaitingReply) {
+            m_awaitingReply = true;
+            m_lastFrame = m_pendingFrame;
+            send(m_lastFrame);
+        }
+        return;
+    }
+
+    m_replyTicks = 0;
+    setStatus(1, QStringLiteral("Connecting the scale."));
+    UnlockUi();
+    ++m_connectTicks;
+    if (m_connectTicks > TickLimit) {
+        closePort();
+        m_timer.stop();
+        m_connectTicks = 0;
+        m_portSettings.step();
+        ApplyPortSettingsAndOpen();
+        return;
+    }
+    m_awaitingReply = true;
+    m_transferring = false;
+    if (m_connectTicks % 10 == 0) {
+        m_pendingFrame = PluFrames::linkFrame();
+        m_lastFrame = m_pendingFrame;
+        send(m_lastFrame);
+    }
+}
+
+void PluEngine::progressed()
+{
+    m_awaitingReply = false;
+    m_replyTicks = 0;
+}
+
+void PluEngine::Comm1ReceiveData(const QByteArray &chunk)
+{
+    // No reply is longer than the receive buffer; a longer chunk is noise.
+    if (chunk.size() > ReceiveBufferSize)
+        return;
+    QByteArray body;
+    if (!PluFrames::bodyOf(chunk, &body))
+        return;
+    switch (PluFrames::letterOf(m_lastFrame)) {
+    case 'L':
+        handleLink(body);
+        break;
+    case 'T':
+        handleClock(body);
+        break;
+    case 'U':
+        handleUpload(body);
+        break;
+    case 'B':
+        handleBusinessName(body);
+        break;
+    case 'D':
+        handleDownload(body);
+        break;
+    default:
+        break;
+    }
+}
+
+void PluEngine::handleLink(const QByteArray &body)
+{
+    if (!body.startsWith("LLQZ1000"))
+        return;
+    QString cap = QString::fromLatin1(body.right(2));
+    cap.remove(QLatin1Char(' '));
+    m_modelTitle = PluRules::modelTitleFor(cap);
+    const bool prs = !body.startsWith("LLQZ1000-25");
+    if (prs != m_prsMode) {
+        m_prsMode = prs;
+        m_host->updateCaption();
+        m_host->applySheetTemplate(true);
+    }
+    if (!m_connected) {
+        m_connected = true;
+        PluCommandStates c = m_commands;
+        c.upload = c.download = c.pair = true;
+        setCommands(c);
+        m_host->updateCaption();
+        m_host->applySheetTemplate(true);
+    }
+    progressed();
+    setStatus(1, QStringLiteral("The Scale is connected."));
+}
+
+void PluEngine::handleClock(const QByteArray &body)
+{
+    progressed();
+    if (body != "T")
+        return;
+    m_pendingFrame = PluFrames::linkFrame();
+    UnlockUi();
+    m_host->showMessage(PluSheetHost::Information, tInformation, QStringLiteral("Pair successful."));
+}
+
+void PluEngine::handleUpload(const QByteArray &body)
+{
+    if (body == "UE") {
+        progressed();
+        finishUpload();
+        return;
+    }
+    if (body.startsWith('N')) {
+        progressed();
+        m_pendingFrame = PluFrames::nextUploadFrame();
+        storeEmptyRecord(body);
+        return;
+    }
+    const bool checkRight = body.size() == 128 && body.mid(124, 4) == PluFrames::Crc16Hex(body, 124);
+    m_awaitingReply = false;
+    if (!checkRight) {
+        m_pendingFrame = PluFrames::repeatUploadFrame();
+        return;
+    }
+    m_replyTicks = 0;
+    m_pendingFrame = PluFrames::nextUploadFrame();
+    StoreUploadRecord(body);
+}
+
+void PluEngine::handleBusinessName(const QByteArray &body)
+{
+    if (m_lastFrame == PluFrames::uploadStartFrame()) {
+        m_awaitingReply = false;
+        if (body.size() != 44 || body.mid(40, 4) != PluFrames::Crc16Hex(body, 40))
+            return;
+        m_replyTicks = 0;
+        m_transferring = true;
+        m_host->setCellText(3, 1, QString::fromLatin1(body.left(20)).trimmed());
+        m_host->setCellText(3, 2, QString::fromLatin1(body.mid(20, 20)).trimmed());
+        setStatus(2, QStringLiteral("UpLoading Mode"));
+        m_pendingFrame = PluFrames::nextUploadFrame();
+        return;
+    }
+    m_awaitingReply = false;
+    if (body == "BA") {
+        m_replyTicks = 0;
+    } else if (body == "BD") {
+        m_replyTicks = 0;
+        BuildNextDownloadFrame();
+    }
+}
+
+void PluEngine::handleDownload(const QByteArray &body)
+{
+    if (!body.startsWith('D'))
+        return;
+    progressed();
+    if (m_lastFrame == PluFrames::endFrame())
+        finishDownload();
+    else if (body != "DA")
+        BuildNextDownloadFrame();
+}
+
+void PluEngine::finishDownload()
+{
+    m_transferring = false;
+    m_pendingFrame = PluFrames::linkFrame();
+    setStatus(2, QString());
+    UnlockUi();
+    m_host->showMessage(PluSheetHost::Information, tInformation,
+        m_stopRequested ? QStringLiteral("Stop downloading!") : QStringLiteral("Download successful."));
+}
+
+void PluEngine::finishUpload()
+{
+    m_transferring = false;
+    m_pendingFrame = PluFrames::linkFrame();
+    setStatus(2, QString());
+    UnlockUi();
+    m_host->showMessage(PluSheetHost::Information, tInformation, QStringLiteral("Upload successful."));
+}
+
+bool PluEngine::checkTextCell(int col, int row)
+{
+    const QString text = m_host->shownText(col, row);
+    const QByteArray scale = PluFrames::ToScaleText(text.trimmed());
+    const QString upper = text.toUpper();
+    if (upper != text)
+        m_host->setCellText(col, row, upper);
+    for (const char c : scale) {
+        if (!scaleCharAllowed(quint8(c))) {
+            m_dataErrors = true;
+            m_host->markRow(row, 6);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PluEngine::rowFieldsPass(int row)
+{
+    const QString life = m_host->shownText(4, row).trimmed();
+    const QString unit = m_host->shownText(5, row).trimmed();
+    const QString price = m_host->shownText(6, row).trimmed();
+    const QString tare = m_host->shownText(7, row).trimmed();
+    const QString code = m_host->shownText(8, row).trimmed();
+    if ((life + unit + price + tare + code).trimmed().isEmpty()) {
+        // A named PLU without its numbers has no record the scale could take.
+        return m_host->shownText(2, row).trimmed().isEmpty() && m_host->shownText(3, row).trimmed().isEmpty();
+    }
+    if (!allDigits(life) || life.size() > 9 || life.toUInt() > 999)
+        return false;
+    if (unit != QLatin1String("kg") && unit != QLatin1String("lb") && unit != QLatin1String("oz"))
+        return false;
+    const Decimal p = parseDecimal(price);
+    if (!p.ok || p.units >= 1000000 * pow10(p.decimals))
+        return false;
+    // The unit price field holds six hexadecimal digits.
+    if (pointless(price) > 0xFFFFFF)
+        return false;
+    if (!allDigits(code) || code.size() > 9 || code.toUInt() >= 100000)
+        return false;
+    const Decimal t = parseDecimal(tare);
+    if (!t.ok || t.units * 10 > quint64(PluRules::tareLimitTenths(capacity(), unit)) * pow10(t.decimals))
+        return false;
+    return pointless(tare) <= 0xFFFFFF;
+}
+
+bool PluEngine::ValidateSheet()
+{
+    m_dataErrors = false;
+    checkTextCell(3, 1);
+    checkTextCell(3, 2);
+    for (int row = FirstPluRow; row <= LastPluRow; ++row) {
+        const bool nameOk = checkTextCell(2, row);
+        const bool ingredientsOk = checkTextCell(3, row);
+        if (!nameOk || !ingredientsOk)
+            continue;
+        if (!rowFieldsPass(row)) {
+            m_dataErrors = true;
+            m_host->markRow(row, 8);
+        }
+    }
+    return !m_dataErrors;
+}
+
+QByteArray PluEngine::businessNameFrame() const
+{
+    const QByteArray l1 = PluFrames::ToScaleText(m_host->shownText(3, 1).trimmed().left(20));
+    const QByteArray l2 = PluFrames::ToScaleText(m_host->shownText(3, 2).trimmed().left(20));
+    return PluFrames::businessNameFrame(l1, l2);
+}
+
+QByteArray PluEngine::recordFrameForRow(int index, int row) const
+{
+    const QByteArray name = PluFrames::ToScaleText(m_host->shownText(2, row).trimmed().left(20));
+    const QByteArray ingredients = PluFrames::ToScaleText(m_host->shownText(3, row).trimmed().left(80));
+    QString numbers;
+    for (int col = 4; col <= 8; ++col)
+        numbers += m_host->shownText(col, row).trimmed();
+    if (name.isEmpty() && ingredients.isEmpty() && numbers.isEmpty())
+        return PluFrames::emptyRecordFrame(index);
+    PluFrames::Record r;
+    r.index = index;
+    r.name = name;
+    r.ingredients = ingredients;
+    r.life = m_host->shownText(4, row).trimmed().toUInt();
+    r.unit = unitCode(m_host->shownText(5, row).trimmed());
+    r.unitPrice = pointless(m_host->shownText(6, row));
+    r.tare = pointless(m_host->shownText(7, row));
+    r.itemCode = m_host->shownText(8, row).trimmed().toUInt();
+    return PluFrames::recordFrame(r);
+}
+
+void PluEngine::BuildNextDownloadFrame()
+{
+    const int index = m_recordNo;
+    m_recordNo = m_transferring ? quint16(m_recordNo + 1) : 1;
+    if (m_recordNo == LastPluRow + 1 - 3) {
+        m_pendingFrame = PluFrames::endFrame();
+    } else if (m_stopRequested && m_recordNo % 8 == 0) {
+        m_pendingFrame = PluFrames::endFrame();
+    } else {
+        const int row = m_recordNo + 3;
+        setStatus(2, QStringLiteral("Downloading No.") + m_host->shownText(1, row));
+        m_pendingFrame = recordFrameForRow(index, row);
+    }
+}
+
+bool PluEngine::decimalField(const QByteArray &field, int *value)
+{
+    const QString text = QString::fromLatin1(field);
+    const QString t = text.trimmed();
+    if (!allDigits(t)) {
+        m_host->showMessage(PluSheetHost::Critical, QStringLiteral("Error"),
+            QStringLiteral("'%1' is not a valid integer value").arg(text));
+        return false;
+    }
+    *value = t.toInt();
+    return true;
+}
+
+void PluEngine::StoreUploadRecord(const QByteArray &body)
+{
+    setStatus(2, QStringLiteral("UpLoading Mode"));
+    int plu = 0;
+    if (!decimalField(body.left(3), &plu))
+        return;
+    if (plu < 1 || plu > PluCount) {
+        // Would land on the header rows or outside the table.
+        m_host->showMessage(PluSheetHost::Critical, QStringLiteral("Error"),
+            QStringLiteral("The scale sent PLU number %1, outside 1 to %2.").arg(plu).arg(PluCount));
+        return;
+    }
+    m_recordNo = quint16(plu + 3);
+    const int row = m_recordNo;
+    m_host->setCellText(2, row, QString::fromLatin1(body.mid(3, 20)).trimmed());
+    m_host->setCellText(3, row, QString::fromLatin1(body.mid(23, 80)).trimmed());
+    m_host->setCellText(4, row, QString::fromLatin1(body.mid(103, 3)));
+    int unit = 0;
+    if (!decimalField(body.mid(106, 1), &unit))
+        return;
+    const QString unitText = unit == 0 ? QStringLiteral("kg") : unit == 1 ? QStringLiteral("lb") : QStringLiteral("oz");
+    m_host->setCellText(5, row, unitText);
+    int price = 0;
+    if (!decimalField(body.mid(107, 6), &price))
+        return;
+    m_host->setCellText(6, row, scaled(quint32(price), 2));
+    int tare = 0;
+    if (!decimalField(body.mid(113, 6), &tare))
+        return;
+    const int decimals = PluRules::uploadTareDecimals(capacity(), unitText);
+    m_host->setCellFormat(7, row, PluRules::tareFormat(capacity(), unitText));
+    m_host->setCellText(7, row, scaled(quint32(tare), decimals));
+    int code = 0;
+    if (!decimalField(body.mid(119, 5), &code))
+        return;
+    m_host->setCellText(8, row, QString::number(code));
+    setStatus(2, QStringLiteral("Uploading No.") + m_host->shownText(1, row));
+}
+
+void PluEngine::storeEmptyRecord(const QByteArray &body)
+{
+    const QString t = QString::fromLatin1(body.mid(1)).trimmed();
+    if (!allDigits(t) || t.size() > 3)
+        return;
+    const int plu = t.toInt();
+    if (plu < 1 || plu > PluCount)
+        return;
+    m_recordNo = quint16(plu + 3);
+    setStatus(2, QStringLiteral("Uploading No.") + m_host->shownText(1, m_recordNo));
+}
+
+void PluEngine::menuStartClick()
+{
+    m_host->applySheetTemplate(false);
+    if (!ValidateSheet()) {
+        m_host->showMessage(PluSheetHost::Warning, tWarning, QStringLiteral("Data errors."));
+        return;
+    }
+    m_host->applySheetTemplate(false);
+    m_transferring = true;
+    m_recordNo = 0;
+    m_pendingFrame = businessNameFrame();
+    setStatus(2, QStringLiteral("Downloading Business Name"));
+    LockUi(LockForDownload);
+    m_stopRequested = false;
+}
+
+void PluEngine::menuStopClick()
+{
+    m_stopRequested = true;
+}
+
+void PluEngine::menuUpLoadClick()
+{
+    m_host->newSheet();
+    LockUi(LockForUpload);
+    m_pendingFrame = PluFrames::uploadStartFrame();
+}
+
+void PluEngine::sendDateTime(const QDateTime &now)
+{
+    LockUi(LockForUpload);
+    m_pendingFrame = PluFrames::dateTimeFrame(now);
+}
+
+void PluEngine::LockUi(LockKind kind)
+{
+    PluCommandStates c = m_commands;
+    c.fileAndEdit = false;
+    if (kind == LockForUpload) {
+        c.serialMenu = false;
+    } else {
+        c.upload = false;
+        c.pair = false;
+        c.start = false;
+        c.stop = true;
+        c.serialSet = false;
+    }
+    setCommands(c);
+}
+
+void PluEngine::UnlockUi()
+{
+    PluCommandStates c;
+    c.fileAndEdit = true;
+    c.serialMenu = true;
+    c.upload = c.pair = c.download = m_connected;
+    c.start = true;
+    c.stop = false;
+    c.serialSet = true;
+    setCommands(c);
+}

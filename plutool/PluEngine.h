@@ -1,0 +1,111 @@
+#pragma once
+#include "PluFrames.h"
+#include "PluPortSettings.h"
+#include "PluSheetHost.h"
+#include "SerialComm.h"
+
+#include <QObject>
+#include <QTimer>
+
+// The PLU sheet tool's link to its scale and the transfers over it. A
+// 20 ms timer sends one frame at a time; each reply is read by the letter of
+// the frame sent last and decides the next frame. While no scale answers the
+// engine steps through the port settings. Everything runs on the GUI thread.
+class PluEngine : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int FirstPluRow = 4;
+    static constexpr int LastPluRow = 268;
+    static constexpr int PluCount = 265;
+    static constexpr int TickMs = 20;
+    static constexpr int TickLimit = 50;
+    static constexpr int ReceiveBufferSize = 200;
+
+    enum LockKind { LockForUpload, LockForDownload };
+
+    explicit PluEngine(PluSheetHost *host, QObject *parent = nullptr);
+
+    // Link state.
+    bool connected() const { return m_connected; }
+    bool awaitingReply() const { return m_awaitingReply; }
+    bool transferring() const { return m_transferring; }
+    bool stopRequested() const { return m_stopRequested; }
+    bool dataErrors() const { return m_dataErrors; }
+    bool prsMode() const { return m_prsMode; }
+    QString modelTitle() const { return m_modelTitle; }
+    QString capacity() const;
+    int recordNo() const { return m_recordNo; }
+    QByteArray pendingFrame() const { return m_pendingFrame; }
+    QByteArray lastFrame() const { return m_lastFrame; }
+    PluCommandStates commandStates() const { return m_commands; }
+
+    PluPortSettings &portSettings() { return m_portSettings; }
+    SerialComm &comm() { return m_comm; }
+
+    void startLinkTimer();
+    void stopLinkTimer();
+    bool linkTimerActive() const { return m_timer.isActive(); }
+
+    // Applies the port selections, opens the port and sends the link frame.
+    // A port that cannot be opened is reported and leaves the timer alone.
+    bool ApplyPortSettingsAndOpen();
+    void closePort();
+    // Port dialog creation: forget the link, list the ports, open the first.
+    void openAtStart();
+
+    void Timer1Timer();
+    void Comm1ReceiveData(const QByteArray &chunk);
+
+    bool ValidateSheet();
+    void menuStartClick();
+    void menuStopClick();
+    void menuUpLoadClick();
+    // The date/time dialog's closing: locks and sends the clock frame.
+    void sendDateTime(const QDateTime &now);
+
+    void LockUi(LockKind kind);
+    void UnlockUi();
+
+private:
+    void handleLink(const QByteArray &body);
+    void handleClock(const QByteArray &body);
+    void handleUpload(const QByteArray &body);
+    void handleBusinessName(const QByteArray &body);
+    void handleDownload(const QByteArray &body);
+    void BuildNextDownloadFrame();
+    void StoreUploadRecord(const QByteArray &body);
+    void storeEmptyRecord(const QByteArray &body);
+    void finishDownload();
+    void finishUpload();
+    void progressed();
+    void send(const QByteArray &frame);
+    void setCommands(const PluCommandStates &states);
+    void setStatus(int panel, const QString &text);
+    bool checkTextCell(int col, int row);
+    bool rowFieldsPass(int row);
+    QByteArray businessNameFrame() const;
+    QByteArray recordFrameForRow(int index, int row) const;
+    // A decimal number field of an uploaded record; reports a bad one.
+    bool decimalField(const QByteArray &field, int *value);
+
+    PluSheetHost *m_host;
+    SerialComm m_comm;
+    QTimer m_timer;
+    PluPortSettings m_portSettings;
+    PluCommandStates m_commands;
+    QString m_status[3];
+
+    bool m_connected = false;
+    bool m_awaitingReply = false;
+    quint16 m_connectTicks = 0;
+    quint16 m_replyTicks = 0;
+    QByteArray m_pendingFrame;
+    QByteArray m_lastFrame;
+    quint16 m_recordNo = 0;
+    bool m_transferring = false;
+    bool m_stopRequested = false;
+    bool m_dataErrors = false;
+    bool m_prsMode = false;
+    QString m_modelTitle;
+};

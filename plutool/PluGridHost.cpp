@@ -1,0 +1,28 @@
+#include "PluGridHost.h"
+#include "GridSheet.h"
+
+QString PluGridHost::shownText(int col, int row) const
+{
+    const GridSheet *sheet = activeSheet();
+    return sheet ? sheet->displayText(col, row) : QString();
+}
+
+void PluGridHost::setCellText(int col, int row, const QString &text)
+{
+    if (GridSheet *sheet = activeSheet())
+        sheet->setText(col, row, text);
+}
+
+void PluGridHost::setCellFormat(int col, int row, const QString &format)
+{
+    if (GridSheet *sheet = activeSheet())
+        sheet->setFormat(col, row, format);
+}
+
+void PluGridHost::markRow(int row, int lastCol)
+{
+    if (GridSheet *sheet = activeSheet()) {
+        for (int col = 1; col <= lastCol; ++col)
+            sheet->setBackground(col, row, QColor(255, 255, 0));
+    }
+}

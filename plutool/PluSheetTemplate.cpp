@@ -1,0 +1,80 @@
+#include "PluSheetTemplate.h"
+#include "GridSheet.h"
+#include "PluRules.h"
+
+QString PluSheetTemplate::rowLabel(int row, bool prsMode)
+{
+    const int n = row - 3;
+    return n <= hotkeyRows(prsMode) ? QStringLiteral("M%1").arg(n) : QString::number(n);
+}
+
+void PluSheetTemplate::apply(GridSheet &sheet, const Params &p)
+{
+    const int lastRow = Rows - 1;
+    sheet.beginUpdate();
+    QFont font(p.fontName);
+    font.setPointSize(p.fontSize > 0 ? p.fontSize : 12);
+    sheet.setFont(font);
+    sheet.setSize(Cols, Rows);
+
+    for (int col = 1; col < Cols; ++col) {
+        for (int row = 1; row <= lastRow; ++row) {
+            GridCell &c = sheet.cellRef(col, row);
+            c.hAlign = Qt::AlignHCenter;
+            c.background = QColor();
+        }
+    }
+    sheet.setLockedView(2, 4);
+
+    static const int widths[] = {0, 50, 220, 600, 60, 60, 100, 100, 100};
+    for (int col = 1; col < Cols; ++col)
+        sheet.setColWidth(col, widths[col]);
+    for (int row = 1; row <= 3; ++row)
+        sheet.setRowHeight(row, 30);
+    for (int row = 4; row <= lastRow; ++row) {
+        sheet.setRowHeight(row, 50);
+        sheet.cellRef(1, row).value = rowLabel(row, p.prsMode);
+        for (int col = 2; col <= 5; ++col)
+            sheet.cellRef(col, row).wrap = true;
+    }
+
+    sheet.cellRef(1, 1).value = QStringLiteral("Business Name");
+    static const char *const headings[] = {"", "Addr.", "Product Name", "Ingredients", "Life", "Unit",
+                                           "Unit Price", "Tare", "Item Code"};
+    for (int col = 1; col < Cols; ++col)
+        sheet.cellRef(col, 3).value = QString::fromLatin1(headings[col]);
+
+    for (int row = 1; row <= lastRow; ++row) {
+        for (int col = 1; col <= 3; ++col)
+            sheet.cellRef(col, row).format = QStringLiteral("@");
+        sheet.cellRef(4, row).format = QStringLiteral("0");
+        sheet.cellRef(6, row).format = QStringLiteral(".00");
+        sheet.cellRef(8, row).format = QStringLiteral("00000");
+        if (p.freshFormats)
+            sheet.cellRef(7, row).format = PluRules::freshTareFormat(p.capacity);
+        else if (row >= 4)
+            sheet.cellRef(7, row).format = PluRules::tareFormat(p.capacity, sheet.displayText(5, row).trimmed());
+    }
+
+    for (int row = 1; row <= lastRow; ++row) {
+        GridCell &life = sheet.cellRef(4, row);
+        GridCell &unit = sheet.cellRef(5, row);
+        if (row <= 3) {
+            life.kind = GridCell::Plain;
+            unit.kind = GridCell::Plain;
+        } else {
+            life.kind = GridCell::Spin;
+            life.spinMin = 0;
+            life.spinMax = 999;
+            life.spinStep = 1;
+            unit.kind = GridCell::Combo;
+            unit.comboItems = QStringList{QStringLiteral("kg"), QStringLiteral("lb"), QStringLiteral("oz")};
+        }
+        unit.format = QStringLiteral("@");
+    }
+
+    sheet.merge(1, 1, 2, 2);
+    sheet.merge(3, 2, 8, 2);
+    sheet.merge(3, 1, 8, 1);
+    sheet.endUpdate();
+}

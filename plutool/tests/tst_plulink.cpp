@@ -1,0 +1,241 @@
+#include <QtTest>
+
+#include "PluEngine.h"
+#include "PluScaleEmulator.h"
+#include "PtyPair.h"
+#include "TestPluHost.h"
+
+namespace {
+// The engine on one end of a pseudo-terminal pair, a scale on the other.
+struct Rig
+{
+    PtyPair pair;
+    TestPluHost host;
+    PluEngine engine{&host};
+    PluScaleEmulator scale;
+
+    bool start(const QByteArray &identity = "LLQZ1000 15")
+    {
+        host.engine = &engine;
+        if (!pair.isReady() || !scale.open(pair.endB()))
+            return false;
+        scale.identity = identity;
+        PluPortSettings &s = engine.portSettings();
+        s.ports = QStringList{pair.endA()};
+        s.bauds = QStringList{QStringLiteral("9600")};
+        s.dataFormats = QStringList{QStringLiteral("8N1")};
+        s.portIndex = s.baudIndex = s.dataIndex = 0;
+        if (!engine.ApplyPortSettingsAndOpen())
+            return false;
+        return QTest::qWaitFor([this] { return engine.connected(); }, 3000);
+    }
+    bool waitMessage(const QString &message, int ms)
+    {
+        return QTest::qWaitFor([&] { return host.messages.contains(message); }, ms);
+    }
+};
+
+int countOf(const QList<QByteArray> &list, const QByteArray &item)
+{
+    return int(std::count(list.begin(), list.end(), item));
+}
+}
+
+class TestPluLink : public QObject
+{
+    Q_OBJECT
+private slots:
+    void linksAndKeepsTheHeartbeat()
+    {
+        Rig rig;
+        rig.scale.splitReplies = true;  // a reply in two pieces is still one reply
+        QVERIFY(rig.start("LLQZ1000-25 6"));
+        QCOMPARE(rig.host.status[0], rig.pair.endA() + QStringLiteral(",9600,8N1"));
+        QCOMPARE(rig.host.status[1], QStringLiteral("The Scale is connected."));
+        QVERIFY(!rig.engine.prsMode());
+        QCOMPARE(rig.engine.capacity(), QStringLiteral("6"));
+        QVERIFY(rig.host.commands.upload && rig.host.commands.download && rig.host.commands.pair);
+        QVERIFY(QTest::qWaitFor([&] { return countOf(rig.scale.received, "L") >= 4; }, 3000));
+        QVERIFY(rig.engine.connected());
+        QVERIFY(rig.host.messages.isEmpty());
+    }
+
+    void fullDownload()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.host.sheet.setText(3, 1, "Sunny Market");
+        rig.host.sheet.setText(3, 2, "Main St 5");
+        rig.host.setRow(1, {"Apple", "", "5", "kg", "12.5", "0.05", "123"});
+        for (int plu = 2; plu <= 264; ++plu) {
+            if (plu % 10 == 0)
+                continue;  // left empty
+            rig.host.setRow(plu, {QStringLiteral("ITEM %1").arg(plu), QStringLiteral("INGREDIENTS OF %1").arg(plu),
+                                  QString::number(plu % 1000), plu % 3 ? "kg" : "oz", QStringLiteral("%1.25").arg(plu),
+                                  "0.1", QString::number(plu * 7)});
+        }
+        rig.scale.answerBaOnce = true;
+        rig.scale.answerDaOnce = {2};
+        rig.engine.menuStartClick();
+        QVERIFY(rig.host.messages.isEmpty());
+        QVERIFY(rig.waitMessage("Information|Download successful.", 60000));
+
+        QCOMPARE(rig.scale.businessName, QByteArray("        SUNNY MARKET           MAIN ST 5"));
+        QCOMPARE(rig.scale.records.value(0),
+            QByteArray("D000" + QByteArray(15, ' ') + "APPLE" + QByteArray(80, ' ') + "0050" "0004E2" "000032" "00007B" "6509"));
+        QCOMPARE(rig.scale.records.size() + rig.scale.emptied.size(), 265);
+        QVERIFY(rig.scale.emptied.contains(9));
+        QVERIFY(rig.scale.emptied.contains(264));
+        QByteArray lastEmpty;
+        for (const QByteArray &b : rig.scale.received) {
+            if (b.startsWith("DN"))
+                lastEmpty = b;
+        }
+        QCOMPARE(lastEmpty, QByteArray("DN1083A87"));
+        // Record 3 was asked for again, and the business name too.
+        int sentIndex2 = 0;
+        for (const QByteArray &b : rig.scale.received)
+            sentIndex2 += b.startsWith("D002") ? 1 : 0;
+        QCOMPARE(sentIndex2, 2);
+        QCOMPARE(rig.scale.endFrames, 1);
+        const QByteArray oz = rig.scale.records.value(2);  // PLU 3, unit oz
+        QCOMPARE(oz.mid(107, 1), QByteArray("2"));
+        QCOMPARE(oz.mid(108, 6), QByteArray("000145"));  // 3.25 -> 325
+        QCOMPARE(oz.mid(114, 6), QByteArray("00000A"));  // tare shown .10 -> 10
+
+        QVERIFY(!rig.engine.transferring());
+        QCOMPARE(rig.engine.pendingFrame(), PluFrames::linkFrame());
+        QVERIFY(rig.host.commands.fileAndEdit && rig.host.commands.start && !rig.host.commands.stop);
+        QVERIFY(rig.host.status[2].isEmpty());
+    }
+
+    void stopEndsAtTheNextMultipleOfEight()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        for (int plu = 1; plu <= 20; ++plu)
+            rig.host.setRow(plu, {"A", "", "1", "kg", "1", "0", "1"});
+        rig.scale.onRecord = [&rig](int index) {
+            if (index == 4)
+                rig.engine.menuStopClick();
+        };
+        rig.engine.menuStartClick();
+        QVERIFY(rig.waitMessage("Information|Stop downloading!", 10000));
+        QCOMPARE(rig.scale.records.keys(), QList<int>({0, 1, 2, 3, 4, 5, 6}));
+        QCOMPARE(rig.scale.endFrames, 1);
+    }
+
+    void fullUpload()
+    {
+        Rig rig;
+        QVERIFY(rig.start("LLQZ1000 50"));
+        for (int plu = 1; plu <= 265; ++plu) {
+            if (plu % 7 == 0)
+                continue;  // empty in the scale
+            rig.scale.uploadRecords.insert(plu, PluScaleEmulator::uploadRecord(plu, "ITEM " + QByteArray::number(plu),
+                "SUGAR", plu % 1000 % 999, plu % 3 == 0 ? 2 : 0, plu * 100 + 5, plu % 3 == 0 ? 25 : 500, plu));
+        }
+        rig.scale.uploadRecords.insert(1, PluScaleEmulator::uploadRecord(1, "\xc9" "CLAIR", "", 5, 0, 1250, 500, 123));
+        rig.scale.badCheckOnce = {2};
+        rig.scale.rawOnce.insert(5, "005SHORT");
+        QByteArray outside = PluScaleEmulator::uploadRecord(300, "WRONG", "", 1, 0, 1, 1, 1);
+        rig.scale.rawOnce.insert(8, outside);
+        QByteArray badPrice = PluScaleEmulator::uploadRecord(9, "NINE", "", 9, 0, 900, 0, 9);
+        badPrice.replace(107, 6, "12X450");
+        badPrice = badPrice.left(124) + PluFrames::Crc16Hex(badPrice, 124);
+        rig.scale.rawOnce.insert(9, badPrice);
+        // Old contents are dropped by the new sheet.
+        rig.host.setRow(14, {"OLD", "", "1", "kg", "1", "0", "1"});
+
+        rig.engine.menuUpLoadClick();
+        QCOMPARE(rig.host.newSheetCalls, 1);
+        QVERIFY(!rig.host.commands.serialMenu);
+        QVERIFY(rig.waitMessage("Information|Upload successful.", 60000));
+
+        const GridSheet &s = rig.host.sheet;
+        QCOMPARE(s.displayText(3, 1), QStringLiteral("SUNNY MARKET"));
+        QCOMPARE(s.displayText(3, 2), QStringLiteral("MAIN ST 5"));
+        QCOMPARE(s.displayText(2, 4), QString::fromUtf8("ÉCLAIR"));
+        QCOMPARE(s.displayText(4, 4), QStringLiteral("5"));
+        QCOMPARE(s.displayText(5, 4), QStringLiteral("kg"));
+        QCOMPARE(s.displayText(6, 4), QStringLiteral("12.50"));
+        QCOMPARE(s.displayText(7, 4), QStringLiteral("5.00"));
+        QCOMPARE(s.cell(7, 4).format, QStringLiteral(".00"));
+        QCOMPARE(s.displayText(8, 4), QStringLiteral("00123"));
+        // PLU 3: oz on a 50 kg scale, tare 25 -> 2.5 shown with one decimal.
+        QCOMPARE(s.displayText(5, 6), QStringLiteral("oz"));
+        QCOMPARE(s.displayText(7, 6), QStringLiteral("2.5"));
+        QCOMPARE(s.cell(7, 6).format, QStringLiteral(".0"));
+        // Wrong check and short reply were asked for again and then stored.
+        QCOMPARE(countOf(rig.scale.received, "UA"), 2);
+        QCOMPARE(s.displayText(2, 5), QStringLiteral("ITEM 2"));
+        QCOMPARE(s.displayText(2, 8), QStringLiteral("ITEM 5"));
+        // The record numbered 300 was refused; the headings stay.
+        QVERIFY(s.displayText(2, 11).isEmpty());
+        QCOMPARE(s.displayText(2, 3), QStringLiteral("Product Name"));
+        QCOMPARE(s.displayText(1, 3), QStringLiteral("Addr."));
+        // The bad price stopped that record after the unit.
+        QCOMPARE(s.displayText(2, 12), QStringLiteral("NINE"));
+        QCOMPARE(s.displayText(5, 12), QStringLiteral("kg"));
+        QVERIFY(s.displayText(6, 12).isEmpty());
+        QCOMPARE(rig.host.messages.filter("Error|").size(), 2);
+        QVERIFY(rig.host.messages.contains("Error|'12X450' is not a valid integer value"));
+        // Empty records leave their rows alone; the last record is there.
+        QVERIFY(s.displayText(2, 17).isEmpty());
+        QCOMPARE(s.displayText(2, 268), QStringLiteral("ITEM 265"));
+        QCOMPARE(s.displayText(8, 268), QStringLiteral("00265"));
+        QVERIFY(!rig.engine.transferring());
+        QVERIFY(rig.host.commands.serialMenu && rig.host.commands.fileAndEdit);
+    }
+
+    void silentScaleLosesTheLinkAndTheNextPortIsTried()
+    {
+        Rig rig;
+        PtyPair second;
+        PluScaleEmulator other;
+        QVERIFY(second.isReady());
+        QVERIFY(other.open(second.endB()));
+        other.identity = "LLQZ1000-25 3";
+        QVERIFY(rig.start());
+        rig.engine.portSettings().ports << second.endA();
+        rig.engine.menuUpLoadClick();  // a transfer in progress is dropped silently
+        rig.scale.silent = true;
+        QVERIFY(QTest::qWaitFor([&] { return !rig.engine.connected(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return rig.host.status[1] == "Connecting the scale."; }, 1000));
+        QVERIFY(rig.host.commands.serialMenu && rig.host.commands.fileAndEdit && !rig.host.commands.upload);
+        QVERIFY(QTest::qWaitFor([&] { return rig.engine.connected(); }, 6000));
+        QCOMPARE(rig.host.status[0], second.endA() + QStringLiteral(",9600,8N1"));
+        QCOMPARE(rig.engine.capacity(), QStringLiteral("3"));
+        QVERIFY(!rig.engine.transferring());
+        // Link frames went out every ten ticks while searching.
+        QVERIFY(countOf(rig.scale.received, "L") >= 5);
+        QVERIFY(rig.host.messages.isEmpty());
+    }
+
+    void pairSendsTheClock()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.engine.sendDateTime(QDateTime(QDate(2026, 12, 31), QTime(14, 5, 9)));
+        QVERIFY(!rig.host.commands.serialMenu);
+        QVERIFY(rig.waitMessage("Information|Pair successful.", 5000));
+        QCOMPARE(rig.scale.clockBody, QByteArray("T1A0C1F0E050972E2"));
+        QVERIFY(rig.host.commands.serialMenu);
+        QCOMPARE(rig.engine.pendingFrame(), PluFrames::linkFrame());
+    }
+
+    void portThatCannotOpenIsReported()
+    {
+        TestPluHost host;
+        PluEngine engine(&host);
+        engine.portSettings().ports = QStringList{QStringLiteral("/nonexistent/ttyGone")};
+        QVERIFY(!engine.ApplyPortSettingsAndOpen());
+        QCOMPARE(host.messages,
+            QStringList{"Error|Open the serial port error\r\nThis serial does not exist or occupied"});
+        QVERIFY(!engine.linkTimerActive());
+        QCOMPARE(host.status[0], QStringLiteral("/nonexistent/ttyGone,9600,8N1"));
+    }
+};
+
+QTEST_MAIN(TestPluLink)
+#include "tst_plulink.moc"

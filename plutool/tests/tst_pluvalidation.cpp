@@ -1,0 +1,175 @@
+#include <QtTest>
+
+#include "PluEngine.h"
+#include "TestPluHost.h"
+
+namespace {
+// Makes the engine take an identification without a port: ten unconnected
+// ticks make the link frame the last frame.
+void identify(PluEngine &engine, const QByteArray &body)
+{
+    for (int i = 0; i < 10; ++i)
+        engine.Timer1Timer();
+    engine.Comm1ReceiveData(PluFrames::envelope(body));
+}
+
+const QColor yellow(255, 255, 0);
+}
+
+class TestPluValidation : public QObject
+{
+    Q_OBJECT
+private slots:
+    void identification_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<bool>("prs");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("rs") << QByteArray("LLQZ1000-25") << true << false << "QUELLIX dorvane for KPW-RA-25kg";
+        QTest::newRow("prs 6") << QByteArray("LLQZ1000 6") << true << true << "QUELLIX dorvane for KPW-RA-6kg";
+        QTest::newRow("rs 3 with more text") << QByteArray("LLQZ1000-25 V2 3") << true << false
+                                             << "QUELLIX dorvane for KPW-RA-3kg";
+        QTest::newRow("short") << QByteArray("LLQZ10") << false << false << "QUELLIX dorvane for KPW-RA-15kg";
+        QTest::newRow("other model") << QByteArray("LXYZ1000 15") << false << false
+                                     << "QUELLIX dorvane for KPW-RA-15kg";
+    }
+    void identification()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, connected);
+        QFETCH(bool, prs);
+        QFETCH(QString, title);
+        TestPluHost host;
+        PluEngine engine(&host);
+        host.engine = &engine;
+        identify(engine, body);
+        QCOMPARE(engine.connected(), connected);
+        QCOMPARE(engine.prsMode(), prs);
+        QCOMPARE(engine.modelTitle(), title);
+        QCOMPARE(host.commands.upload, connected);
+        QCOMPARE(host.commands.download, connected);
+        QCOMPARE(host.status[1], connected ? QStringLiteral("The Scale is connected.")
+                                           : QStringLiteral("Connecting the scale."));
+        if (connected)
+            QCOMPARE(host.sheet.displayText(1, 9), prs ? QStringLiteral("M6") : QStringLiteral("6"));
+    }
+
+    void chunksThatAreNoReplyAreIgnored()
+    {
+        TestPluHost host;
+        PluEngine engine(&host);
+        host.engine = &engine;
+        for (int i = 0; i < 10; ++i)
+            engine.Timer1Timer();
+        engine.Comm1ReceiveData("\x02LLQZ1000 6");
+        engine.Comm1ReceiveData("\r\x03");
+        engine.Comm1ReceiveData("\x02LLQZ1000" + QByteArray(200, ' ') + "6\r\x03");
+        QVERIFY(!engine.connected());
+        engine.Comm1ReceiveData("\x02LLQZ1000 6\r\x03");
+        QVERIFY(engine.connected());
+    }
+
+    void rows_data()
+    {
+        QTest::addColumn<QString>("identity");
+        QTest::addColumn<QStringList>("cells");  // name, ingredients, life, unit, price, tare, code
+        QTest::addColumn<int>("marked");         // 0 none, else the last yellow column
+        const QString s15 = "LLQZ1000 15";
+        QTest::newRow("good row") << s15 << QStringList{"Apple", "", "5", "kg", "12.5", "0.05", "123"} << 0;
+        QTest::newRow("empty row") << s15 << QStringList{} << 0;
+        QTest::newRow("lower-case accent") << s15 << QStringList{QString::fromUtf8("café"), "", "5", "kg", "1", "0", "1"} << 6;
+        QTest::newRow("bad ingredient") << s15 << QStringList{"APPLE", "SUGAR, SALT", "5", "kg", "1", "0", "1"} << 6;
+        QTest::newRow("wide character") << s15 << QStringList{QString(QChar(0x01C0)), "", "5", "kg", "1", "0", "1"} << 6;
+        QTest::newRow("name without numbers") << s15 << QStringList{"APPLE"} << 8;
+        QTest::newRow("tare at 3 kg limit") << "LLQZ1000 3" << QStringList{"A", "", "5", "kg", "1", "1.5", "1"} << 0;
+        QTest::newRow("tare over 3 kg limit") << "LLQZ1000 3" << QStringList{"A", "", "5", "kg", "1", "1.6", "1"} << 8;
+        QTest::newRow("tare at 20 kg limit") << "LLQZ1000 20" << QStringList{"A", "", "5", "kg", "1", "20", "1"} << 0;
+        QTest::newRow("oz limit on 15 kg") << s15 << QStringList{"A", "", "5", "oz", "1", "240", "1"} << 0;
+        QTest::newRow("over oz limit") << s15 << QStringList{"A", "", "5", "oz", "1", "240.01", "1"} << 8;
+        QTest::newRow("life over 999") << s15 << QStringList{"A", "", "1000", "kg", "1", "0", "1"} << 8;
+        QTest::newRow("life not a number") << s15 << QStringList{"A", "", "x", "kg", "1", "0", "1"} << 8;
+        QTest::newRow("empty life") << s15 << QStringList{"A", "", "", "kg", "1", "0", "1"} << 8;
+        QTest::newRow("unit upper case") << s15 << QStringList{"A", "", "5", "KG", "1", "0", "1"} << 8;
+        QTest::newRow("price with two points") << s15 << QStringList{"A", "", "5", "kg", "1.2.3", "0", "1"} << 8;
+        QTest::newRow("price a million") << s15 << QStringList{"A", "", "5", "kg", "1000000", "0", "1"} << 8;
+        QTest::newRow("price beyond six hex digits") << s15 << QStringList{"A", "", "5", "kg", "167772.16", "0", "1"} << 8;
+        QTest::newRow("largest six-digit price") << s15 << QStringList{"A", "", "5", "kg", "167772.15", "0", "1"} << 0;
+        QTest::newRow("code too large") << s15 << QStringList{"A", "", "5", "kg", "1", "0", "100000"} << 8;
+        QTest::newRow("empty tare") << s15 << QStringList{"A", "", "5", "kg", "1", "", "1"} << 8;
+    }
+    void rows()
+    {
+        QFETCH(QString, identity);
+        QFETCH(QStringList, cells);
+        QFETCH(int, marked);
+        TestPluHost host;
+        PluEngine engine(&host);
+        host.engine = &engine;
+        identify(engine, identity.toLatin1());
+        host.setRow(7, cells);
+        host.applySheetTemplate(false);
+        QCOMPARE(engine.ValidateSheet(), marked == 0);
+        QCOMPARE(engine.dataErrors(), marked != 0);
+        for (int col = 1; col <= 8; ++col)
+            QCOMPARE(host.sheet.cell(col, 10).background == yellow, col <= marked);
+        QVERIFY(host.sheet.cell(1, 11).background != yellow);
+    }
+
+    void itemCodeShownWithPointFails()
+    {
+        TestPluHost host;
+        PluEngine engine(&host);
+        host.engine = &engine;
+        host.setRow(1, {"A", "", "5", "kg", "1", "0", "1"});
+        host.sheet.setValue(8, 4, QStringLiteral("12.5"));
+        QVERIFY(!engine.ValidateSheet());
+        QCOMPARE(host.sheet.cell(8, 4).background, yellow);
+    }
+
+    // A failing Start marks and upper-cases; the next Start clears the
+    // marks and passes the upper-cased text.
+    void startUpperCasesAndRetries()
+    {
+        TestPluHost host;
+        PluEngine engine(&host);
+        host.engine = &engine;
+        host.sheet.setText(3, 1, "corner shop");
+        host.setRow(1, {QString::fromUtf8("café"), "fresh", "5", "kg", "12.5", "0.05", "123"});
+        engine.menuStartClick();
+        QCOMPARE(host.messages, QStringList{"Warning|Data errors."});
+        QCOMPARE(engine.pendingFrame(), PluFrames::linkFrame());
+        QVERIFY(!engine.transferring());
+        QCOMPARE(host.sheet.displayText(2, 4), QString::fromUtf8("CAFÉ"));
+        QCOMPARE(host.sheet.displayText(3, 4), QStringLiteral("FRESH"));
+        QCOMPARE(host.sheet.displayText(3, 1), QStringLiteral("CORNER SHOP"));
+        QCOMPARE(host.sheet.cell(6, 4).background, yellow);
+
+        host.messages.clear();
+        engine.menuStartClick();
+        QVERIFY(host.messages.isEmpty());
+        QVERIFY(host.sheet.cell(6, 4).background != yellow);
+        QVERIFY(engine.transferring());
+        QCOMPARE(engine.pendingFrame(), PluFrames::businessNameFrame("CORNER SHOP", ""));
+        QCOMPARE(host.status[2], QStringLiteral("Downloading Business Name"));
+        QVERIFY(!host.commands.fileAndEdit);
+        QVERIFY(!host.commands.start);
+        QVERIFY(host.commands.stop);
+        QVERIFY(!host.commands.serialSet);
+        QVERIFY(host.commands.serialMenu);
+    }
+
+    void businessNameRowIsChecked()
+    {
+        TestPluHost host;
+        PluEngine engine(&host);
+        host.engine = &engine;
+        host.sheet.setText(3, 2, "SHOP #1");
+        QVERIFY(!engine.ValidateSheet());
+        QCOMPARE(host.sheet.cell(6, 2).background, yellow);
+        QVERIFY(host.sheet.cell(7, 2).background != yellow);
+    }
+};
+
+QTEST_MAIN(TestPluValidation)
+#include "tst_pluvalidation.moc"
