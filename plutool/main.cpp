@@ -1,11 +1,19 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "PluApplication.h"
+#include "PluClock.h"
+#include "TfrmCommPort.h"
+#include "TfrmDateTime.h"
+#include "TfrmMain.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("LQZ515"));
-    window.show();
+    PluApplication app(argc, argv);
+    PluSystemClock clock;
+    // The main window first (its link timer runs from the start), then the
+    // date/time dialog, then the port dialog, whose creation opens the port.
+    TfrmMain window;
+    window.showMaximized();
+    TfrmDateTime dateTime(&window.engine(), &clock, &window);
+    TfrmCommPort port(&window.engine(), &window);
+    window.setDialogs(&port, &dateTime);
     return app.exec();
 }

@@ -104,6 +104,16 @@ void GridSheet::setBackground(int col, int row, const QColor &color)
     cellChanged(col, row);
 }
 
+void GridSheet::cellsChanged(const QRect &area)
+{
+    if (m_updating || area.isEmpty())
+        return;
+    const QRect cells = area.intersected(QRect(1, 1, m_cols - 1, m_rows - 1));
+    if (cells.isEmpty())
+        return;
+    emit dataChanged(index(cells.top() - 1, cells.left() - 1), index(cells.bottom() - 1, cells.right() - 1));
+}
+
 void GridSheet::merge(int col1, int row1, int col2, int row2)
 {
     const QRect area = QRect(QPoint(col1, row1), QPoint(col2, row2)).normalized();
@@ -258,6 +268,8 @@ QVariant GridSheet::data(const QModelIndex &index, int role) const
         return c.spinStep;
     case ComboItemsRole:
         return c.comboItems;
+    case WrapRole:
+        return c.wrap;
     case BorderRole: {
         QVariantList list;
         for (const CellBorder &b : c.borders)

@@ -26,6 +26,7 @@ public:
         SpinStepRole,
         ComboItemsRole,
         BorderRole,                   // QVariantList of 4 x (style, colour)
+        WrapRole,
     };
 
     explicit GridSheet(QObject *parent = nullptr);
@@ -54,6 +55,8 @@ public:
     QString displayText(int col, int row) const;
     void setFormat(int col, int row, const QString &format);
     void setBackground(int col, int row, const QColor &color);
+    // Tells views that cells changed through cellRef.
+    void cellsChanged(const QRect &area);
 
     // Merged areas in sheet coordinates, edges inclusive.
     QVector<QRect> merges() const { return m_merges; }

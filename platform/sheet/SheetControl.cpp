@@ -1,0 +1,85 @@
+#include "SheetControl.h"
+#include "GridSheet.h"
+#include "SheetView.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+SheetControl::SheetControl(QWidget *parent)
+    : QWidget(parent)
+    , m_tabs(new QTabWidget(this))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_tabs);
+    m_tabs->setTabPosition(QTabWidget::South);
+    m_tabs->setDocumentMode(true);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &SheetControl::activeSheetChanged);
+}
+
+int SheetControl::count() const
+{
+    return m_tabs->count();
+}
+
+SheetView *SheetControl::view(int index) const
+{
+    return qobject_cast<SheetView *>(m_tabs->widget(index));
+}
+
+GridSheet *SheetControl::sheet(int index) const
+{
+    SheetView *v = view(index);
+    return v ? v->sheet() : nullptr;
+}
+
+GridSheet *SheetControl::activeSheet() const
+{
+    return sheet(m_tabs->currentIndex());
+}
+
+SheetView *SheetControl::activeView() const
+{
+    return view(m_tabs->currentIndex());
+}
+
+int SheetControl::activeIndex() const
+{
+    return m_tabs->currentIndex();
+}
+
+void SheetControl::setActiveIndex(int index)
+{
+    m_tabs->setCurrentIndex(index);
+}
+
+void SheetControl::removeAllSheets()
+{
+    while (m_tabs->count() > 0) {
+        QWidget *w = m_tabs->widget(0);
+        m_tabs->removeTab(0);
+        delete w;
+    }
+}
+
+GridSheet *SheetControl::addSheet(const QString &name)
+{
+    auto *sheet = new GridSheet();
+    sheet->setName(name);
+    auto *view = new SheetView(sheet, m_tabs);
+    sheet->setParent(view);
+    connect(view, &SheetView::currentCellChanged, this, [this, view](int col, int row) {
+        if (view == activeView())
+            emit currentCellChanged(col, row);
+    });
+    m_tabs->addTab(view, name);
+    return sheet;
+}
+
+void SheetControl::setSheetName(int index, const QString &name)
+{
+    if (GridSheet *s = sheet(index)) {
+        s->setName(name);
+        m_tabs->setTabText(index, name);
+    }
+}

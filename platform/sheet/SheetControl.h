@@ -1,0 +1,38 @@
+#pragma once
+#include <QFont>
+#include <QWidget>
+
+class GridSheet;
+class QTabWidget;
+class SheetView;
+
+// The sheet control: a book of sheets shown one at a time, with their names
+// on tabs below. Commands work on the active sheet.
+class SheetControl : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SheetControl(QWidget *parent = nullptr);
+
+    int count() const;
+    GridSheet *sheet(int index) const;
+    SheetView *view(int index) const;
+    GridSheet *activeSheet() const;
+    SheetView *activeView() const;
+    int activeIndex() const;
+    void setActiveIndex(int index);
+
+    void removeAllSheets();
+    // Appends a new empty sheet and returns it; it becomes active when it is the only one.
+    GridSheet *addSheet(const QString &name);
+    void setSheetName(int index, const QString &name);
+
+signals:
+    // The active sheet changed.
+    void activeSheetChanged(int index);
+    // The current cell of the active sheet moved.
+    void currentCellChanged(int col, int row);
+
+private:
+    QTabWidget *m_tabs;
+};

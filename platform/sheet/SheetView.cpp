@@ -1,0 +1,303 @@
+#include "SheetView.h"
+#include "GridSheet.h"
+#include "SheetBorders.h"
+#include "SheetDelegate.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QScrollBar>
+
+SheetView::SheetView(GridSheet *sheet, QWidget *parent)
+    : QTableView(parent)
+    , m_sheet(sheet)
+{
+    setModel(sheet);
+    setItemDelegate(new SheetDelegate(this));
+    setHorizontalScrollMode(ScrollPerPixel);
+    setVerticalScrollMode(ScrollPerPixel);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_top = makeFrozen();
+    m_left = makeFrozen();
+    m_corner = makeFrozen();
+    connect(sheet, &GridSheet::layoutSettingsChanged, this, &SheetView::applyLayout);
+    connect(sheet, &QAbstractItemModel::modelReset, this, &SheetView::applyLayout);
+    connect(horizontalScrollBar(), &QAbstractSlider::valueChanged, m_top->horizontalScrollBar(),
+        &QAbstractSlider::setValue);
+    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, m_left->verticalScrollBar(),
+        &QAbstractSlider::setValue);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
+        if (current.isValid())
+            emit currentCellChanged(GridSheet::colOf(current), GridSheet::rowOf(current));
+    });
+    // Sizes changed by hand go back into the sheet.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+        if (m_sheet->colWidth(section + 1) != size && !m_sheet->colHidden(section + 1)) {
+            QSignalBlocker block(m_sheet);
+            m_sheet->setColWidth(section + 1, size);
+        }
+        placeFrozen();
+    });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+        if (m_sheet->rowHeight(section + 1) != size) {
+            QSignalBlocker block(m_sheet);
+            m_sheet->setRowHeight(section + 1, size);
+        }
+        placeFrozen();
+    });
+    applyLayout();
+}
+
+QTableView *SheetView::makeFrozen()
+{
+    auto *view = new QTableView(this);
+    view->setModel(m_sheet);
+    view->setSelectionModel(selectionModel());
+    view->setItemDelegate(new SheetDelegate(view));
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setHorizontalScrollMode(ScrollPerPixel);
+    view->setVerticalScrollMode(ScrollPerPixel);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setStyleSheet(QStringLiteral("QTableView { border: none; }"));
+    view->hide();
+    // Editing in a frozen part happens in the main view.
+    view->setEditTriggers(NoEditTriggers);
+    connect(view, &QTableView::doubleClicked, this, [this](const QModelIndex &index) { edit(index); });
+    return view;
+}
+
+void SheetView::applyLayoutTo(QTableView *view)
+{
+    view->clearSpans();
+    for (const QRect &area : m_sheet->merges()) {
+        if (area.left() >= 1 && area.top() >= 1)
+            view->setSpan(area.top() - 1, area.left() - 1, area.height(), area.width());
+    }
+    view->setFont(m_sheet->font());
+    for (int col = 1; col < m_sheet->colCount(); ++col) {
+        view->setColumnWidth(col - 1, m_sheet->colWidth(col));
+        view->setColumnHidden(col - 1, m_sheet->colHidden(col));
+    }
+    for (int row = 1; row < m_sheet->rowCount(); ++row)
+        view->setRowHeight(row - 1, m_sheet->rowHeight(row));
+}
+
+void SheetView::applyLayout()
+{
+    // Layout changes here must not be written back as hand-made sizes.
+    QSignalBlocker h(horizontalHeader());
+    QSignalBlocker v(verticalHeader());
+    applyLayoutTo(this);
+    for (QTableView *view : {m_top, m_left, m_corner})
+        applyLayoutTo(view);
+    placeFrozen();
+}
+
+void SheetView::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    placeFrozen();
+}
+
+void SheetView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    placeFrozen();
+}
+
+void SheetView::placeFrozen()
+{
+    if (!m_top || !m_left || !m_corner)
+        return;
+    const int frozenRows = qBound(0, m_sheet->lockRow() - 1, model()->rowCount());
+    const int frozenCols = qBound(0, m_sheet->lockCol() - 1, model()->columnCount());
+    int height = 0;
+    for (int r = 0; r < frozenRows; ++r)
+        height += rowHeight(r);
+    int width = 0;
+    for (int c = 0; c < frozenCols; ++c)
+        width += isColumnHidden(c) ? 0 : columnWidth(c);
+
+    const int fw = frameWidth();
+    const int hh = horizontalHeader()->isVisible() ? horizontalHeader()->height() : 0;
+    const int vw = verticalHeader()->isVisible() ? verticalHeader()->width() : 0;
+    const int vpWidth = viewport()->width();
+    const int vpHeight = viewport()->height();
+
+    for (QTableView *view : {m_top, m_left, m_corner}) {
+        view->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
+        view->verticalHeader()->setFixedWidth(verticalHeader()->width());
+        view->horizontalHeader()->setVisible(horizontalHeader()->isVisible());
+        view->verticalHeader()->setVisible(verticalHeader()->isVisible());
+    }
+    m_top->setVisible(frozenRows > 0);
+    if (frozenRows > 0) {
+        m_top->setGeometry(fw, fw, vw + vpWidth, hh + height);
+        m_top->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+        m_top->verticalScrollBar()->setValue(0);
+        m_top->raise();
+    }
+    m_left->setVisible(frozenCols > 0);
+    if (frozenCols > 0) {
+        m_left->setGeometry(fw, fw, vw + width, hh + vpHeight);
+        m_left->verticalScrollBar()->setValue(verticalScrollBar()->value());
+        m_left->horizontalScrollBar()->setValue(0);
+        m_left->raise();
+    }
+    m_corner->setVisible(frozenRows > 0 && frozenCols > 0);
+    if (m_corner->isVisible()) {
+        m_corner->setGeometry(fw, fw, vw + width, hh + height);
+        m_corner->horizontalScrollBar()->setValue(0);
+        m_corner->verticalScrollBar()->setValue(0);
+        m_corner->raise();
+    }
+}
+
+int SheetView::currentCol() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? GridSheet::colOf(i) : 0;
+}
+
+int SheetView::currentRow() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? GridSheet::rowOf(i) : 0;
+}
+
+void SheetView::selectCell(int col, int row)
+{
+    const QModelIndex i = model()->index(row - 1, col - 1);
+    if (i.isValid())
+        selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+}
+
+QRect SheetView::selectionArea() const
+{
+    QRect area;
+    for (const QModelIndex &i : selectionModel()->selectedIndexes()) {
+        QRect cell(GridSheet::colOf(i), GridSheet::rowOf(i), 1, 1);
+        const QRect merged = m_sheet->mergedAreaAt(cell.left(), cell.top());
+        if (!merged.isNull())
+            cell = merged;
+        area = area.isNull() ? cell : area.united(cell);
+    }
+    if (area.isNull() && currentIndex().isValid())
+        area = QRect(currentCol(), currentRow(), 1, 1);
+    return area;
+}
+
+template <typename F> void SheetView::forSelection(F change)
+{
+    const QRect area = selectionArea();
+    if (area.isNull())
+        return;
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        for (int col = area.left(); col <= area.right(); ++col)
+            change(m_sheet->cellRef(col, row), col, row);
+    }
+    m_sheet->cellsChanged(area);
+}
+
+void SheetView::setSelectionFontFamily(const QString &family)
+{
+    forSelection([this, &family](GridCell &c, int col, int row) {
+        QFont f = m_sheet->cellFont(col, row);
+        f.setFamily(family);
+        c.font = f;
+    });
+}
+
+void SheetView::setSelectionFontSize(int pointSize)
+{
+    if (pointSize <= 0)
+        return;
+    forSelection([this, pointSize](GridCell &c, int col, int row) {
+        QFont f = m_sheet->cellFont(col, row);
+        f.setPointSize(pointSize);
+        c.font = f;
+    });
+}
+
+void SheetView::setSelectionFontStyle(bool bold, bool italic, bool underline)
+{
+    forSelection([=](GridCell &c, int col, int row) {
+        QFont f = m_sheet->cellFont(col, row);
+        f.setBold(bold);
+        f.setItalic(italic);
+        f.setUnderline(underline);
+        c.font = f;
+    });
+}
+
+void SheetView::setSelectionFontColor(const QColor &color)
+{
+    forSelection([&color](GridCell &c, int, int) { c.fontColor = color; });
+}
+
+void SheetView::setSelectionBorders(int preset, int lineStyle, const QColor &color)
+{
+    SheetBorders::apply(*m_sheet, selectionArea(), preset, lineStyle, color);
+}
+
+void SheetView::fitSelectedRowHeights()
+{
+    const QRect area = selectionArea();
+    if (area.isNull())
+        return;
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        resizeRowToContents(row - 1);
+        m_sheet->setRowHeight(row, rowHeight(row - 1));
+    }
+}
+
+void SheetView::copySelection()
+{
+    const QRect area = selectionArea();
+    if (area.isNull())
+        return;
+    QStringList lines;
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        QStringList fields;
+        for (int col = area.left(); col <= area.right(); ++col)
+            fields << m_sheet->displayText(col, row);
+        lines << fields.join(QLatin1Char('\t'));
+    }
+    QApplication::clipboard()->setText(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+void SheetView::cutSelection()
+{
+    copySelection();
+    forSelection([](GridCell &c, int, int) { c.value = QVariant(); });
+}
+
+void SheetView::paste()
+{
+    if (!currentIndex().isValid())
+        return;
+    QString text = QApplication::clipboard()->text();
+    if (text.isEmpty())
+        return;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    const int col0 = currentCol();
+    const int row0 = currentRow();
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    int lastCol = col0;
+    for (int i = 0; i < lines.size() && row0 + i < m_sheet->rowCount(); ++i) {
+        const QStringList fields = lines.at(i).split(QLatin1Char('\t'));
+        for (int j = 0; j < fields.size() && col0 + j < m_sheet->colCount(); ++j) {
+            m_sheet->setText(col0 + j, row0 + i, fields.at(j));
+            lastCol = qMax(lastCol, col0 + j);
+        }
+    }
+    const int lastRow = qMin(row0 + lines.size() - 1, m_sheet->rowCount() - 1);
+    const QModelIndex tl = model()->index(row0 - 1, col0 - 1);
+    const QModelIndex br = model()->index(lastRow - 1, lastCol - 1);
+    selectionModel()->select(QItemSelection(tl, br), QItemSelectionModel::ClearAndSelect);
+}

@@ -1,0 +1,63 @@
+#pragma once
+#include <QRect>
+#include <QTableView>
+
+class GridSheet;
+
+// The view of one GridSheet: merged cells as spans, the sheet's column
+// widths and row heights, spin and combo editors, borders, a locked view
+// (the rows above and the columns left of the lock stay in place while the
+// rest scrolls), formatting of the selection and the clipboard.
+class SheetView : public QTableView
+{
+    Q_OBJECT
+public:
+    explicit SheetView(GridSheet *sheet, QWidget *parent = nullptr);
+
+    GridSheet *sheet() const { return m_sheet; }
+
+    // Current cell and selection in sheet coordinates.
+    int currentCol() const;
+    int currentRow() const;
+    void selectCell(int col, int row);
+    // The rectangle around the selection, or the current cell without one.
+    QRect selectionArea() const;
+
+    // Formatting of every cell of the selection.
+    void setSelectionFontFamily(const QString &family);
+    void setSelectionFontSize(int pointSize);
+    void setSelectionFontStyle(bool bold, bool italic, bool underline);
+    void setSelectionFontColor(const QColor &color);
+    void setSelectionBorders(int preset, int lineStyle, const QColor &color);
+    // Fits the height of each selected row to its content.
+    void fitSelectedRowHeights();
+
+    // Clipboard: the selection as tab-separated shown texts.
+    void copySelection();
+    void cutSelection();
+    void paste();
+
+    // The frozen parts, for tests: top rows, left columns and their corner.
+    QTableView *frozenTop() const { return m_top; }
+    QTableView *frozenLeft() const { return m_left; }
+
+signals:
+    // The current cell moved to (col, row).
+    void currentCellChanged(int col, int row);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void updateGeometries() override;
+
+private:
+    void applyLayout();
+    void applyLayoutTo(QTableView *view);
+    void placeFrozen();
+    QTableView *makeFrozen();
+    template <typename F> void forSelection(F change);
+
+    GridSheet *m_sheet;
+    QTableView *m_top = nullptr;
+    QTableView *m_left = nullptr;
+    QTableView *m_corner = nullptr;
+};

@@ -1,0 +1,185 @@
+#include <QtTest>
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QSpinBox>
+
+#include "GridSheet.h"
+#include "SheetBorders.h"
+#include "SheetControl.h"
+#include "SheetDelegate.h"
+#include "SheetView.h"
+
+class TestSheetView : public QObject
+{
+    Q_OBJECT
+private:
+    static void fill(GridSheet &sheet)
+    {
+        sheet.setSize(6, 8);
+        sheet.merge(1, 1, 2, 2);
+        sheet.setColWidth(3, 150);
+        sheet.setRowHeight(4, 44);
+        sheet.setLockedView(2, 4);
+    }
+
+private slots:
+    void layoutFollowsTheSheet()
+    {
+        GridSheet sheet;
+        fill(sheet);
+        SheetView view(&sheet);
+        view.resize(600, 400);
+        view.show();
+        QCOMPARE(view.rowSpan(0, 0), 2);
+        QCOMPARE(view.columnSpan(0, 0), 2);
+        QCOMPARE(view.columnWidth(2), 150);
+        QCOMPARE(view.rowHeight(3), 44);
+        // Rows 1 to 3 and column 1 are frozen over the scrolling part.
+        QVERIFY(view.frozenTop()->isVisible());
+        QVERIFY(view.frozenLeft()->isVisible());
+        const int frozenHeight = view.rowHeight(0) + view.rowHeight(1) + view.rowHeight(2);
+        QCOMPARE(view.frozenTop()->height(), view.horizontalHeader()->height() + frozenHeight);
+        QCOMPARE(view.frozenLeft()->width(), view.verticalHeader()->width() + view.columnWidth(0));
+
+        // Sizes changed later reach the view; a header drag reaches the sheet.
+        sheet.setRowHeight(5, 60);
+        QCOMPARE(view.rowHeight(4), 60);
+        view.horizontalHeader()->resizeSection(3, 77);
+        QCOMPARE(sheet.colWidth(4), 77);
+
+        sheet.setLockedView(1, 1);
+        QVERIFY(!view.frozenTop()->isVisible());
+        QVERIFY(!view.frozenLeft()->isVisible());
+    }
+
+    void editorsFollowTheCellKind()
+    {
+        GridSheet sheet;
+        sheet.setSize(4, 4);
+        GridCell spin;
+        spin.kind = GridCell::Spin;
+        spin.spinMin = 0;
+        spin.spinMax = 999;
+        spin.value = 5.0;
+        sheet.setCell(1, 1, spin);
+        GridCell combo;
+        combo.kind = GridCell::Combo;
+        combo.comboItems = QStringList{"kg", "lb", "oz"};
+        combo.value = QStringLiteral("lb");
+        sheet.setCell(2, 1, combo);
+
+        SheetDelegate delegate;
+        QWidget parent;
+        QStyleOptionViewItem option;
+        QWidget *e1 = delegate.createEditor(&parent, option, sheet.index(0, 0));
+        auto *sb = qobject_cast<QSpinBox *>(e1);
+        QVERIFY(sb);
+        QCOMPARE(sb->maximum(), 999);
+        delegate.setEditorData(sb, sheet.index(0, 0));
+        QCOMPARE(sb->value(), 5);
+        sb->setValue(12);
+        delegate.setModelData(sb, &sheet, sheet.index(0, 0));
+        QCOMPARE(sheet.displayText(1, 1), QStringLiteral("12"));
+
+        auto *cb = qobject_cast<QComboBox *>(delegate.createEditor(&parent, option, sheet.index(0, 1)));
+        QVERIFY(cb);
+        QCOMPARE(cb->count(), 3);
+        delegate.setEditorData(cb, sheet.index(0, 1));
+        QCOMPARE(cb->currentText(), QStringLiteral("lb"));
+        cb->setCurrentIndex(2);
+        delegate.setModelData(cb, &sheet, sheet.index(0, 1));
+        QCOMPARE(sheet.displayText(2, 1), QStringLiteral("oz"));
+    }
+
+    void borderPresets_data()
+    {
+        QTest::addColumn<int>("preset");
+        QTest::addColumn<QString>("expected");  // per cell of a 2x2 area: L T R B flags
+        QTest::newRow("outline") << 0 << "1100 0110 1001 0011";
+        QTest::newRow("inner") << 1 << "0011 1001 0110 1100";
+        QTest::newRow("inner horizontal") << 2 << "0001 0001 0100 0100";
+        QTest::newRow("inner vertical") << 3 << "0010 1000 0010 1000";
+        QTest::newRow("top") << 4 << "0100 0100 0000 0000";
+        QTest::newRow("bottom") << 5 << "0000 0000 0001 0001";
+        QTest::newRow("left") << 6 << "1000 0000 1000 0000";
+        QTest::newRow("right") << 7 << "0000 0010 0000 0010";
+        QTest::newRow("all") << 15 << "1111 1111 1111 1111";
+    }
+    void borderPresets()
+    {
+        QFETCH(int, preset);
+        QFETCH(QString, expected);
+        GridSheet sheet;
+        sheet.setSize(5, 5);
+        const QRect area(QPoint(2, 2), QPoint(3, 3));
+        SheetBorders::apply(sheet, area, preset, 2, Qt::red);
+        QStringList got;
+        for (int row = 2; row <= 3; ++row) {
+            for (int col = 2; col <= 3; ++col) {
+                QString flags;
+                for (const CellBorder &b : sheet.cell(col, row).borders)
+                    flags += b.style == 2 && b.color == QColor(Qt::red) ? '1' : '0';
+                got << flags;
+            }
+        }
+        QCOMPARE(got.join(' '), expected);
+        SheetBorders::apply(sheet, area, SheetBorders::NoBorders, 1, Qt::black);
+        for (int row = 2; row <= 3; ++row)
+            for (int col = 2; col <= 3; ++col)
+                QVERIFY(sheet.cell(col, row).borders[GridCell::Top].style == 0);
+    }
+
+    void selectionFormattingAndClipboard()
+    {
+        GridSheet sheet;
+        sheet.setSize(5, 5);
+        sheet.setFormat(2, 1, ".00");
+        sheet.setText(1, 1, "a");
+        sheet.setText(2, 1, "2.5");
+        sheet.setText(1, 2, "c");
+        SheetView view(&sheet);
+        view.show();
+        view.selectionModel()->select(QItemSelection(sheet.index(0, 0), sheet.index(1, 1)),
+            QItemSelectionModel::ClearAndSelect);
+        QCOMPARE(view.selectionArea(), QRect(QPoint(1, 1), QPoint(2, 2)));
+        view.setSelectionFontStyle(true, false, true);
+        QVERIFY(sheet.cellFont(2, 2).bold());
+        QVERIFY(sheet.cellFont(2, 2).underline());
+        QVERIFY(!sheet.cellFont(3, 3).bold());
+        view.setSelectionFontColor(Qt::blue);
+        QCOMPARE(sheet.cell(1, 2).fontColor, QColor(Qt::blue));
+
+        view.copySelection();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("a\t2.50\r\nc\t\r\n"));
+        view.selectCell(3, 3);
+        view.paste();
+        QCOMPARE(sheet.displayText(3, 3), QStringLiteral("a"));
+        QCOMPARE(sheet.displayText(4, 3), QStringLiteral("2.5"));  // the text pasted, in an unformatted cell
+        QCOMPARE(sheet.displayText(3, 4), QStringLiteral("c"));
+        QCOMPARE(view.selectionArea(), QRect(QPoint(3, 3), QPoint(4, 4)));
+        view.cutSelection();
+        QVERIFY(sheet.displayText(3, 3).isEmpty());
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("a\t2.5\r\nc\t\r\n"));
+    }
+
+    void controlHoldsNamedSheets()
+    {
+        SheetControl control;
+        QSignalSpy changed(&control, &SheetControl::activeSheetChanged);
+        GridSheet *first = control.addSheet("Sheet1");
+        control.addSheet("Two");
+        QCOMPARE(control.count(), 2);
+        QCOMPARE(control.activeSheet(), first);
+        control.setActiveIndex(1);
+        QCOMPARE(control.activeSheet()->name(), QStringLiteral("Two"));
+        QVERIFY(changed.count() >= 2);
+        control.removeAllSheets();
+        QCOMPARE(control.count(), 0);
+        QVERIFY(!control.activeSheet());
+    }
+};
+
+QTEST_MAIN(TestSheetView)
+#include "tst_sheetview.moc"

@@ -1,0 +1,34 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+class GridSheet;
+
+// Excel 97 workbooks for the PLU sheet window. The window calls these for
+// Open and for Save under a ".xls" name; the workbook reader and writer
+// implement them and one implementation is installed at program start.
+//
+// Failures are thrown as exceptions derived from std::exception whose what()
+// is the message for the user (UTF-8); the window shows it in a box.
+class PluWorkbookFiles
+{
+public:
+    virtual ~PluWorkbookFiles() = default;
+
+    // Reads the workbook's first three worksheets at most. For each one it
+    // calls addSheet() for a new empty sheet of the sheet control, fills it
+    // (values, formats, looks, merges, column widths, row heights, locked
+    // view) and names it after the worksheet (GridSheet::setName). Sheets
+    // made before a failure stay in the control.
+    virtual void loadFromExcel(const QString &fileName, const std::function<GridSheet *()> &addSheet) = 0;
+
+    // Writes the sheet's cells without its fixed row and column as a
+    // workbook with one worksheet named sheetName. A failed save leaves an
+    // existing file whole.
+    virtual void saveToExcel(const QString &fileName, const GridSheet &sheet, const QString &sheetName) = 0;
+
+    // The implementation the window uses; null until one is installed. The
+    // installer keeps ownership.
+    static PluWorkbookFiles *installed();
+    static void install(PluWorkbookFiles *files);
+};

@@ -1,0 +1,41 @@
+#pragma once
+#include <QDialog>
+
+class PluEngine;
+class QComboBox;
+class QPushButton;
+
+// The port dialog: port, baud rate and data format of the link. Creating it
+// opens the first port; "Open Port" reopens with the chosen settings; closing
+// without it brings back the selections of the time it was shown.
+class TfrmCommPort : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmCommPort(PluEngine *engine, QWidget *parent = nullptr);
+
+    QComboBox *cmbPort() const { return m_port; }
+    QComboBox *cmbBaud() const { return m_baud; }
+    QComboBox *cmbData() const { return m_data; }
+    QPushButton *openButton() const { return m_open; }
+
+    // "Serial Set": stops the link timer, remembers the selections, shows the dialog.
+    void showForSerialSet();
+    void openPortClicked();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void loadFromEngine();
+    void storeToEngine();
+    void saveSelections();
+
+    PluEngine *m_engine;
+    QComboBox *m_port;
+    QComboBox *m_baud;
+    QComboBox *m_data;
+    QPushButton *m_open;
+    int m_saved[3] = {0, 0, 0};
+    QString m_savedPortText;
+};

@@ -1,0 +1,611 @@
+#include "TfrmMain.h"
+#include "GridSheet.h"
+#include "PluSheetTemplate.h"
+#include "PluTextFile.h"
+#include "PluWorkbookFiles.h"
+#include "Prompt.h"
+#include "SheetControl.h"
+#include "SheetView.h"
+#include "TfrmCommPort.h"
+#include "TfrmDateTime.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFontComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QStatusBar>
+#include <QStyledItemDelegate>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWidgetAction>
+
+#include <exception>
+
+namespace {
+// Each line-width entry is drawn as a line of its pen width, then its text.
+class LineWidthDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        QStyledItemDelegate::paint(painter, opt, index);
+        const int dpi = opt.widget ? opt.widget->logicalDpiX() : 96;
+        const qreal width = qMax<qreal>(1, index.data(Qt::UserRole).toInt() * qreal(dpi) / 1152);
+        const QRect r = option.rect.adjusted(4, 0, -4, 0);
+        const int textWidth = option.fontMetrics.horizontalAdvance(text) + 4;
+        painter->save();
+        painter->setPen(QPen(option.palette.text().color(), width));
+        const int y = r.center().y();
+        painter->drawLine(r.left(), y, r.right() - textWidth, y);
+        painter->drawText(QRect(r.right() - textWidth, r.top(), textWidth, r.height()),
+            Qt::AlignRight | Qt::AlignVCenter, text);
+        painter->restore();
+    }
+};
+
+QIcon swatch(const QColor &color)
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.fillRect(QRect(1, 11, 14, 4), color);
+    p.setPen(Qt::black);
+    p.drawText(QRect(0, 0, 16, 11), Qt::AlignCenter, QStringLiteral("A"));
+    return QIcon(pm);
+}
+
+QIcon presetIcon(int preset)
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setPen(QPen(Qt::lightGray, 1, Qt::DotLine));
+    p.drawRect(1, 1, 13, 13);
+    p.drawLine(8, 1, 8, 14);
+    p.drawLine(1, 8, 14, 8);
+    p.setPen(QPen(Qt::black, 2));
+    const bool outline = preset == 0 || preset == 15;
+    const bool innerH = preset == 1 || preset == 2 || preset == 15;
+    const bool innerV = preset == 1 || preset == 3 || preset == 15;
+    if (outline || preset == 4)
+        p.drawLine(1, 1, 14, 1);
+    if (outline || preset == 5)
+        p.drawLine(1, 14, 14, 14);
+    if (outline || preset == 6)
+        p.drawLine(1, 1, 1, 14);
+    if (outline || preset == 7)
+        p.drawLine(14, 1, 14, 14);
+    if (innerH)
+        p.drawLine(1, 8, 14, 8);
+    if (innerV)
+        p.drawLine(8, 1, 8, 14);
+    return QIcon(pm);
+}
+
+QString exceptionText(const std::exception &e)
+{
+    return QString::fromUtf8(e.what());
+}
+}
+
+TfrmMain::TfrmMain(QWidget *parent)
+    : QMainWindow(parent)
+    , m_engine(this)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    m_sheets = new SheetControl(this);
+    setCentralWidget(m_sheets);
+    buildMenus();
+    buildToolBars();
+    buildStatusBar();
+    connect(m_sheets, &SheetControl::currentCellChanged, this, &TfrmMain::onCurrentCellChanged);
+
+    // Form creation.
+    m_currentFileName.clear();
+    m_sheets->removeAllSheets();
+    m_sheets->addSheet(QStringLiteral("Sheet1"));
+    m_sheets->setActiveIndex(0);
+    UpdateCaption();
+    ApplySheetTemplate(true);
+    setCommandStates(m_engine.commandStates());
+    m_engine.startLinkTimer();
+}
+
+void TfrmMain::setDialogs(TfrmCommPort *port, TfrmDateTime *dateTime)
+{
+    m_portDialog = port;
+    m_dateTimeDialog = dateTime;
+}
+
+QAction *TfrmMain::action(const QString &objectName) const
+{
+    return findChild<QAction *>(objectName);
+}
+
+GridSheet *TfrmMain::activeSheet() const
+{
+    return m_sheets->activeSheet();
+}
+
+SheetView *TfrmMain::activeView() const
+{
+    return m_sheets->activeView();
+}
+
+template <typename F> void TfrmMain::guarded(F command)
+{
+    try {
+        command();
+    } catch (const std::exception &e) {
+        Prompt::critical(this, QStringLiteral("LQZ515"), exceptionText(e));
+    } catch (...) {
+        Prompt::critical(this, QStringLiteral("LQZ515"), QStringLiteral("An unexpected error occurred."));
+    }
+}
+
+void TfrmMain::buildMenus()
+{
+    const auto make = [this](QMenu *menu, const QString &name, const QString &text, const QKeySequence &key,
+                          void (TfrmMain::*slot)()) {
+        QAction *a = menu->addAction(text);
+        a->setObjectName(name);
+        if (!key.isEmpty())
+            a->setShortcut(key);
+        if (slot)
+            connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    QMenu *file = menuBar()->addMenu(QStringLiteral("File(&F)"));
+    make(file, "menuNew", "New", QKeySequence(Qt::CTRL + Qt::Key_N), &TfrmMain::NewSheet)->setToolTip("New File");
+    make(file, "menuOpen", "Open...", QKeySequence(), &TfrmMain::OpenFile)->setToolTip("Open File");
+    make(file, "menuSave", "Save", QKeySequence(Qt::CTRL + Qt::Key_S), &TfrmMain::SaveToFile)->setToolTip("Save File");
+    make(file, "menuSaveAs", "Save As", QKeySequence(), &TfrmMain::SaveAs);
+    file->addSeparator();
+    connect(make(file, "menuExit", "Exit", QKeySequence(), nullptr), &QAction::triggered, this, &QWidget::close);
+
+    QMenu *edit = menuBar()->addMenu(QStringLiteral("Edit(&E)"));
+    make(edit, "menuCut", "Cut", QKeySequence(Qt::CTRL + Qt::Key_X), &TfrmMain::cut)->setToolTip("Cut");
+    make(edit, "menuCopy", "Copy", QKeySequence(Qt::CTRL + Qt::Key_C), &TfrmMain::copy)->setToolTip("Copy");
+    make(edit, "menuPaste", "Paste", QKeySequence(Qt::CTRL + Qt::Key_V), &TfrmMain::paste)->setToolTip("Paste");
+
+    m_serialMenu = menuBar()->addMenu(QStringLiteral("Serial"));
+    m_serialMenu->menuAction()->setObjectName(QStringLiteral("menuSerial"));
+    QAction *upload = make(m_serialMenu, "menuUpLoad", "UpLoad", QKeySequence(), nullptr);
+    connect(upload, &QAction::triggered, this, [this] { m_engine.menuUpLoadClick(); });
+    m_downloadMenu = m_serialMenu->addMenu(QStringLiteral("DownLoad"));
+    m_downloadMenu->menuAction()->setObjectName(QStringLiteral("menuDownLoad"));
+    QAction *start = make(m_downloadMenu, "menuStart", "Start", QKeySequence(Qt::Key_F8), nullptr);
+    connect(start, &QAction::triggered, this, [this] { guarded([this] { m_engine.menuStartClick(); }); });
+    QAction *stop = make(m_downloadMenu, "menuStop", "Stop", QKeySequence(Qt::Key_F9), nullptr);
+    connect(stop, &QAction::triggered, this, [this] { m_engine.menuStopClick(); });
+    make(m_serialMenu, "menuPair", "Pair", QKeySequence(), &TfrmMain::menuPairClick);
+    make(m_serialMenu, "menuSerialSet", "Serial Set", QKeySequence(), &TfrmMain::menuSerialSetClick);
+    // Shortcuts of the submenu work while the window has focus.
+    addAction(start);
+    addAction(stop);
+}
+
+QToolButton *TfrmMain::colorButton(const QString &caption, const QString &objectName, bool forFont)
+{
+    auto *button = new QToolButton(this);
+    button->setObjectName(objectName);
+    button->setToolTip(caption);
+    button->setText(caption);
+    button->setPopupMode(QToolButton::MenuButtonPopup);
+    button->setIcon(swatch(Qt::black));
+    auto *menu = new QMenu(button);
+    auto *holder = new QWidget(menu);
+    auto *grid = new QGridLayout(holder);
+    grid->setSpacing(2);
+    grid->setContentsMargins(4, 4, 4, 4);
+    static const QColor colors[] = {
+        Qt::black, Qt::darkGray, Qt::gray, Qt::lightGray, Qt::white, Qt::darkRed, Qt::red, QColor(255, 128, 0),
+        Qt::yellow, QColor(255, 255, 153), Qt::darkGreen, Qt::green, QColor(192, 220, 192), Qt::darkCyan, Qt::cyan,
+        Qt::darkBlue, Qt::blue, QColor(0, 128, 255), Qt::darkMagenta, Qt::magenta,
+    };
+    int i = 0;
+    for (const QColor &color : colors) {
+        auto *cell = new QToolButton(holder);
+        cell->setAutoRaise(true);
+        cell->setObjectName(QStringLiteral("color_%1").arg(color.name().mid(1)));
+        QPixmap pm(14, 14);
+        pm.fill(color);
+        cell->setIcon(QIcon(pm));
+        connect(cell, &QToolButton::clicked, this, [this, menu, button, color, forFont] {
+            // Closing the box applies its colour.
+            menu->close();
+            button->setIcon(swatch(color));
+            if (forFont)
+                applyFontColor(color);
+            else
+                m_borderColor = color;
+        });
+        grid->addWidget(cell, i / 5, i % 5);
+        ++i;
+    }
+    auto *wa = new QWidgetAction(menu);
+    wa->setDefaultWidget(holder);
+    menu->addAction(wa);
+    button->setMenu(menu);
+    if (forFont)
+        connect(button, &QToolButton::clicked, this, [this] { applyFontColor(m_fontColor); });
+    return button;
+}
+
+QMenu *TfrmMain::borderPanel()
+{
+    auto *menu = new QMenu(m_borderButton);
+    auto *holder = new QWidget(menu);
+    auto *grid = new QGridLayout(holder);
+    grid->setSpacing(2);
+    grid->setContentsMargins(4, 4, 4, 4);
+    const int presets[] = {8, 15, 0, 1, 2, 3, 4, 5, 6, 7};
+    int i = 0;
+    for (const int preset : presets) {
+        auto *b = new QToolButton(holder);
+        b->setAutoRaise(true);
+        b->setObjectName(QStringLiteral("borderPreset%1").arg(preset));
+        b->setIcon(presetIcon(preset));
+        connect(b, &QToolButton::clicked, this, [this, menu, preset] {
+            menu->close();
+            m_borderPreset = preset;
+            m_borderButton->setIcon(presetIcon(preset));
+            applyBorderPreset(preset);
+        });
+        grid->addWidget(b, i / 5, i % 5);
+        ++i;
+    }
+    auto *wa = new QWidgetAction(menu);
+    wa->setDefaultWidget(holder);
+    menu->addAction(wa);
+    return menu;
+}
+
+void TfrmMain::buildToolBars()
+{
+    QToolBar *bar1 = addToolBar(QStringLiteral("ToolBar1"));
+    bar1->setObjectName(QStringLiteral("ToolBar1"));
+    for (const char *name : {"menuNew", "menuOpen", "menuSave"})
+        bar1->addAction(action(QLatin1String(name)));
+    bar1->addSeparator();
+    for (const char *name : {"menuCut", "menuCopy", "menuPaste"})
+        bar1->addAction(action(QLatin1String(name)));
+
+    QToolBar *bar3 = addToolBar(QStringLiteral("ToolBar3"));
+    bar3->setObjectName(QStringLiteral("ToolBar3"));
+    m_fontBox = new QFontComboBox(bar3);
+    m_fontBox->setObjectName(QStringLiteral("cmbFontName"));
+    QFont listFont = m_fontBox->font();
+    listFont.setPointSize(9);
+    m_fontBox->view()->setFont(listFont);
+    bar3->addWidget(m_fontBox);
+    m_sizeBox = new QComboBox(bar3);
+    m_sizeBox->setObjectName(QStringLiteral("cmbFontSize"));
+    m_sizeBox->setEditable(true);
+    m_sizeBox->setInsertPolicy(QComboBox::NoInsert);
+    m_sizeBox->setToolTip(QStringLiteral("字号"));
+    for (int s : {5, 6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 36, 42, 48, 72})
+        m_sizeBox->addItem(QString::number(s));
+    bar3->addWidget(m_sizeBox);
+    const auto check = [this, bar3](const QString &name, const QString &caption) {
+        QAction *a = bar3->addAction(caption);
+        a->setObjectName(name);
+        a->setToolTip(caption);
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, &TfrmMain::applyFontStyle);
+        return a;
+    };
+    check(QStringLiteral("actBold"), QStringLiteral("粗体"));
+    check(QStringLiteral("actItalic"), QStringLiteral("斜体"));
+    check(QStringLiteral("actUnderline"), QStringLiteral("下画线"));
+    m_fontColorButton = colorButton(QStringLiteral("字体颜色"), QStringLiteral("btnFontColor"), true);
+    bar3->addWidget(m_fontColorButton);
+    connect(m_fontBox, QOverload<int>::of(&QComboBox::activated), this, [this] { applyFontName(); });
+    connect(m_sizeBox, QOverload<int>::of(&QComboBox::activated), this, [this] { applyFontSize(); });
+    connect(m_sizeBox->lineEdit(), &QLineEdit::returnPressed, this, [this] { applyFontSize(); });
+
+    QToolBar *bar2 = addToolBar(QStringLiteral("ToolBar2"));
+    bar2->setObjectName(QStringLiteral("ToolBar2"));
+    m_lineBox = new QComboBox(bar2);
+    m_lineBox->setObjectName(QStringLiteral("cmbLineWidth"));
+    m_lineBox->setItemDelegate(new LineWidthDelegate(m_lineBox));
+    m_lineBox->addItem(QStringLiteral(" Thin  "), 4);
+    m_lineBox->addItem(QStringLiteral(" Medium"), 20);
+    m_lineBox->addItem(QStringLiteral(" Thick "), 32);
+    m_lineBox->setCurrentIndex(0);
+    m_lineBox->setMinimumWidth(110);
+    bar2->addWidget(m_lineBox);
+    m_borderColorButton = colorButton(QStringLiteral("边框线颜色"), QStringLiteral("btnBorderColor"), false);
+    bar2->addWidget(m_borderColorButton);
+    m_borderButton = new QToolButton(bar2);
+    m_borderButton->setObjectName(QStringLiteral("btnBorder"));
+    m_borderButton->setToolTip(QStringLiteral("设置边框线"));
+    m_borderButton->setText(QStringLiteral("设置边框线"));
+    m_borderButton->setPopupMode(QToolButton::MenuButtonPopup);
+    m_borderButton->setIcon(presetIcon(0));
+    m_borderButton->setMenu(borderPanel());
+    connect(m_borderButton, &QToolButton::clicked, this, [this] { applyBorderPreset(m_borderPreset); });
+    bar2->addWidget(m_borderButton);
+}
+
+void TfrmMain::buildStatusBar()
+{
+    const int widths[] = {200, 300, 50};
+    const QString texts[] = {QStringLiteral("COM1, 8N1"), QStringLiteral("Linking......"), QString()};
+    for (int i = 0; i < 3; ++i) {
+        m_panels[i] = new QLabel(texts[i], this);
+        m_panels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        m_panels[i]->setAlignment(Qt::AlignCenter);
+        m_panels[i]->setFixedWidth(widths[i]);
+        m_panels[i]->setFrameShape(QFrame::StyledPanel);
+        statusBar()->addWidget(m_panels[i]);
+    }
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+}
+
+void TfrmMain::setStatusText(int panel, const QString &text)
+{
+    if (panel >= 0 && panel < 3)
+        m_panels[panel]->setText(text);
+}
+
+void TfrmMain::setCommandStates(const PluCommandStates &s)
+{
+    for (const char *name : {"menuNew", "menuOpen", "menuSave", "menuSaveAs", "menuCut", "menuCopy", "menuPaste"})
+        action(QLatin1String(name))->setEnabled(s.fileAndEdit);
+    m_serialMenu->menuAction()->setEnabled(s.serialMenu);
+    action(QStringLiteral("menuUpLoad"))->setEnabled(s.upload);
+    action(QStringLiteral("menuPair"))->setEnabled(s.pair);
+    m_downloadMenu->menuAction()->setEnabled(s.download);
+    // The F8 and F9 keys follow the menu's state.
+    action(QStringLiteral("menuStart"))->setEnabled(s.start && s.download && s.serialMenu);
+    action(QStringLiteral("menuStop"))->setEnabled(s.stop && s.download && s.serialMenu);
+    action(QStringLiteral("menuSerialSet"))->setEnabled(s.serialSet);
+}
+
+void TfrmMain::showMessage(MessageKind kind, const QString &title, const QString &text)
+{
+    switch (kind) {
+    case Information:
+        Prompt::information(this, title, text);
+        break;
+    case Warning:
+        Prompt::warning(this, title, text);
+        break;
+    case Critical:
+        Prompt::critical(this, title, text);
+        break;
+    }
+}
+
+void TfrmMain::ApplySheetTemplate(bool freshFormats)
+{
+    if (freshFormats) {
+        m_syncingBoxes = true;
+        m_fontBox->setEditText(QStringLiteral("Arial"));
+        m_sizeBox->setEditText(QStringLiteral("12"));
+        m_syncingBoxes = false;
+    }
+    GridSheet *sheet = activeSheet();
+    if (!sheet)
+        return;
+    PluSheetTemplate::Params p;
+    p.prsMode = m_engine.prsMode();
+    p.capacity = m_engine.capacity();
+    p.freshFormats = freshFormats;
+    p.fontName = m_fontBox->currentText();
+    bool ok = false;
+    const int size = m_sizeBox->currentText().trimmed().toInt(&ok);
+    p.fontSize = ok && size > 0 ? size : 12;
+    PluSheetTemplate::apply(*sheet, p);
+    if (SheetView *view = activeView())
+        view->selectCell(2, 4);
+    QFont f(p.fontName);
+    f.setPointSize(p.fontSize);
+    m_sheets->setFont(f);
+}
+
+void TfrmMain::UpdateCaption()
+{
+    setWindowTitle(m_engine.modelTitle() + (m_engine.prsMode() ? QStringLiteral(" PRS Formular") : QStringLiteral(" RS Formular"))
+        + QStringLiteral(" - ") + (m_currentFileName.isEmpty() ? QStringLiteral("Book1") : m_currentFileName));
+}
+
+bool TfrmMain::ConfirmSaveCurrent()
+{
+    const auto answer = Prompt::question(this, QStringLiteral("Confirm"), QStringLiteral("Save the current form?"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::Yes) {
+        SaveToFile();
+        return true;
+    }
+    return answer == QMessageBox::No;
+}
+
+void TfrmMain::NewSheet()
+{
+    if (ConfirmSaveCurrent()) {
+        m_currentFileName.clear();
+        m_sheets->removeAllSheets();
+        m_sheets->addSheet(QStringLiteral("Sheet1"));
+        m_sheets->setActiveIndex(0);
+        UpdateCaption();
+    }
+    ApplySheetTemplate(true);
+}
+
+void TfrmMain::OpenFile()
+{
+    if (!ConfirmSaveCurrent())
+        return;
+    const QString fileName = Prompt::openFileName(this, QStringLiteral("Open"), QString(),
+        QStringLiteral("Excel File(*.xls)"));
+    if (fileName.isEmpty())
+        return;
+    PluWorkbookFiles *files = PluWorkbookFiles::installed();
+    if (!files) {
+        Prompt::critical(this, QStringLiteral("LQZ515"), QStringLiteral("Excel workbooks cannot be opened by this program."));
+        return;
+    }
+    m_sheets->removeAllSheets();
+    bool loaded = false;
+    guarded([&] {
+        files->loadFromExcel(fileName, [this] { return m_sheets->addSheet(QString()); });
+        loaded = true;
+    });
+    for (int i = 0; i < m_sheets->count(); ++i)
+        m_sheets->setSheetName(i, m_sheets->sheet(i)->name());
+    if (m_sheets->count() == 0) {
+        // The window always keeps a sheet to work on.
+        m_sheets->addSheet(QStringLiteral("Sheet1"));
+        ApplySheetTemplate(true);
+    }
+    m_sheets->setActiveIndex(0);
+    if (!loaded)
+        return;
+    m_currentFileName = fileName;
+    UpdateCaption();
+    ApplySheetTemplate(false);
+}
+
+void TfrmMain::SaveToFile()
+{
+    if (m_currentFileName.isEmpty()) {
+        SaveAs();
+        return;
+    }
+    GridSheet *sheet = activeSheet();
+    if (!sheet)
+        return;
+    if (QFileInfo(m_currentFileName).suffix().compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0) {
+        PluWorkbookFiles *files = PluWorkbookFiles::installed();
+        if (!files) {
+            Prompt::critical(this, QStringLiteral("LQZ515"), QStringLiteral("Excel workbooks cannot be saved by this program."));
+            return;
+        }
+        guarded([&] { files->saveToExcel(m_currentFileName, *sheet, QStringLiteral("sheet1")); });
+    } else {
+        QString error;
+        if (!PluTextFile::save(m_currentFileName, *sheet, &error))
+            Prompt::critical(this, QStringLiteral("LQZ515"), error);
+    }
+    UpdateCaption();
+}
+
+void TfrmMain::SaveAs()
+{
+    QString fileName = Prompt::saveFileName(this, QStringLiteral("Save As"), QString(),
+        QStringLiteral("Excel File(*.xls)"));
+    if (fileName.isEmpty())
+        return;
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += QStringLiteral(".ejun");
+    m_currentFileName = fileName;
+    SaveToFile();
+}
+
+void TfrmMain::applyFontStyle()
+{
+    SheetView *view = activeView();
+    if (!view)
+        return;
+    view->setSelectionFontStyle(action(QStringLiteral("actBold"))->isChecked(),
+        action(QStringLiteral("actItalic"))->isChecked(), action(QStringLiteral("actUnderline"))->isChecked());
+}
+
+void TfrmMain::applyFontName()
+{
+    if (SheetView *view = activeView())
+        view->setSelectionFontFamily(m_fontBox->currentText());
+}
+
+void TfrmMain::applyFontSize()
+{
+    SheetView *view = activeView();
+    if (!view || m_syncingBoxes)
+        return;
+    bool ok = false;
+    const QString text = m_sizeBox->currentText();
+    const int size = text.trimmed().toInt(&ok);
+    if (!ok || size <= 0) {
+        Prompt::critical(this, QStringLiteral("LQZ515"), QStringLiteral("'%1' is not a valid integer value").arg(text));
+        return;
+    }
+    view->setSelectionFontSize(size);
+    view->fitSelectedRowHeights();
+}
+
+void TfrmMain::applyFontColor(const QColor &color)
+{
+    m_fontColor = color;
+    if (SheetView *view = activeView())
+        view->setSelectionFontColor(color);
+}
+
+void TfrmMain::applyBorderPreset(int preset)
+{
+    SheetView *view = activeView();
+    const int index = m_lineBox->currentIndex();
+    if (!view || index < 0)
+        return;
+    static const int styles[] = {1, 2, 5};
+    view->setSelectionBorders(preset, styles[index], m_borderColor);
+}
+
+void TfrmMain::cut()
+{
+    if (SheetView *view = activeView())
+        view->cutSelection();
+}
+
+void TfrmMain::copy()
+{
+    if (m_engine.transferring())
+        return;
+    if (SheetView *view = activeView())
+        view->copySelection();
+}
+
+void TfrmMain::paste()
+{
+    if (SheetView *view = activeView())
+        view->paste();
+}
+
+void TfrmMain::onCurrentCellChanged(int col, int row)
+{
+    GridSheet *sheet = activeSheet();
+    if (!sheet)
+        return;
+    const QFont f = sheet->cellFont(col, row);
+    m_syncingBoxes = true;
+    m_sizeBox->setCurrentIndex(m_sizeBox->findText(QString::number(f.pointSize())));
+    m_fontBox->setCurrentIndex(m_fontBox->findText(f.family()));
+    m_syncingBoxes = false;
+    action(QStringLiteral("actBold"))->setChecked(f.bold());
+    action(QStringLiteral("actItalic"))->setChecked(f.italic());
+    action(QStringLiteral("actUnderline"))->setChecked(f.underline());
+}
+
+void TfrmMain::menuSerialSetClick()
+{
+    if (m_portDialog)
+        m_portDialog->showForSerialSet();
+}
+
+void TfrmMain::menuPairClick()
+{
+    if (m_dateTimeDialog) {
+        m_dateTimeDialog->show();
+        m_dateTimeDialog->raise();
+    }
+}

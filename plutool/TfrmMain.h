@@ -1,0 +1,104 @@
+#pragma once
+#include "PluEngine.h"
+#include "PluGridHost.h"
+
+#include <QColor>
+#include <QMainWindow>
+
+class PluClock;
+class QAction;
+class QComboBox;
+class QFontComboBox;
+class QLabel;
+class QMenu;
+class QToolButton;
+class SheetControl;
+class SheetView;
+class TfrmCommPort;
+class TfrmDateTime;
+
+// The PLU sheet window: one sheet control holding the PLU table, file,
+// clipboard and formatting commands, and the Serial menu that drives the
+// transfer engine.
+class TfrmMain : public QMainWindow, public PluGridHost
+{
+    Q_OBJECT
+public:
+    explicit TfrmMain(QWidget *parent = nullptr);
+
+    PluEngine &engine() { return m_engine; }
+    SheetControl *sheetControl() const { return m_sheets; }
+    QString currentFileName() const { return m_currentFileName; }
+    void setDialogs(TfrmCommPort *port, TfrmDateTime *dateTime);
+
+    QAction *action(const QString &objectName) const;
+    QFontComboBox *fontBox() const { return m_fontBox; }
+    QComboBox *sizeBox() const { return m_sizeBox; }
+    QComboBox *lineWidthBox() const { return m_lineBox; }
+    QLabel *statusPanel(int panel) const { return m_panels[panel]; }
+    QColor fontColor() const { return m_fontColor; }
+    QColor borderColor() const { return m_borderColor; }
+    int borderPreset() const { return m_borderPreset; }
+
+    // PluGridHost
+    GridSheet *activeSheet() const override;
+    void applySheetTemplate(bool freshFormats) override { ApplySheetTemplate(freshFormats); }
+    void updateCaption() override { UpdateCaption(); }
+    void newSheet() override { NewSheet(); }
+    void setStatusText(int panel, const QString &text) override;
+    void setCommandStates(const PluCommandStates &states) override;
+    void showMessage(MessageKind kind, const QString &title, const QString &text) override;
+
+    void ApplySheetTemplate(bool freshFormats);
+    void UpdateCaption();
+    bool ConfirmSaveCurrent();
+    void NewSheet();
+    void OpenFile();
+    void SaveToFile();
+    void SaveAs();
+
+    // Formatting commands on the active sheet's selection.
+    void applyFontStyle();
+    void applyFontName();
+    void applyFontSize();
+    void applyFontColor(const QColor &color);
+    void setBorderColor(const QColor &color) { m_borderColor = color; }
+    // Border preset with the line style of the line-width box.
+    void applyBorderPreset(int preset);
+    void cut();
+    void copy();
+    void paste();
+
+    void menuSerialSetClick();
+    void menuPairClick();
+
+private:
+    void buildMenus();
+    void buildToolBars();
+    void buildStatusBar();
+    void onCurrentCellChanged(int col, int row);
+    QToolButton *colorButton(const QString &caption, const QString &objectName, bool applyOnClick);
+    QMenu *borderPanel();
+    // Runs a file or sheet command; an error it throws is shown in a box.
+    template <typename F> void guarded(F command);
+    SheetView *activeView() const;
+
+    PluEngine m_engine;
+    SheetControl *m_sheets = nullptr;
+    QString m_currentFileName;
+    TfrmCommPort *m_portDialog = nullptr;
+    TfrmDateTime *m_dateTimeDialog = nullptr;
+    QMenu *m_serialMenu = nullptr;
+    QMenu *m_downloadMenu = nullptr;
+    QFontComboBox *m_fontBox = nullptr;
+    QComboBox *m_sizeBox = nullptr;
+    QComboBox *m_lineBox = nullptr;
+    QToolButton *m_fontColorButton = nullptr;
+    QToolButton *m_borderColorButton = nullptr;
+    QToolButton *m_borderButton = nullptr;
+    QLabel *m_panels[3] = {};
+    QColor m_fontColor = Qt::black;
+    QColor m_borderColor = Qt::black;
+    int m_borderPreset = 0;
+    bool m_syncingBoxes = false;
+};

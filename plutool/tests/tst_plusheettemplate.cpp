@@ -1,0 +1,142 @@
+#include <QtTest>
+
+#include "GridSheet.h"
+#include "PluSheetTemplate.h"
+#include "PluTextFile.h"
+
+class TestPluSheetTemplate : public QObject
+{
+    Q_OBJECT
+private slots:
+    void rowLabels_data()
+    {
+        QTest::addColumn<bool>("prs");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("rs first") << false << 4 << "M1";
+        QTest::newRow("rs last hot key") << false << 8 << "M5";
+        QTest::newRow("rs first number") << false << 9 << "6";
+        QTest::newRow("prs last hot key") << true << 58 << "M55";
+        QTest::newRow("prs first number") << true << 59 << "56";
+        QTest::newRow("rs last row") << false << 268 << "265";
+        QTest::newRow("prs last row") << true << 268 << "265";
+    }
+    void rowLabels()
+    {
+        QFETCH(bool, prs);
+        QFETCH(int, row);
+        QFETCH(QString, label);
+        GridSheet sheet;
+        PluSheetTemplate::Params p;
+        p.prsMode = prs;
+        PluSheetTemplate::apply(sheet, p);
+        QCOMPARE(sheet.displayText(1, row), label);
+    }
+
+    void layout()
+    {
+        GridSheet sheet;
+        PluSheetTemplate::apply(sheet, PluSheetTemplate::Params());
+        QCOMPARE(sheet.colCount(), 9);
+        QCOMPARE(sheet.rowCount(), 269);
+        QCOMPARE(sheet.merges(), QVector<QRect>({QRect(QPoint(1, 1), QPoint(2, 2)), QRect(QPoint(3, 2), QPoint(8, 2)),
+                                                 QRect(QPoint(3, 1), QPoint(8, 1))}));
+        const int widths[] = {0, 50, 220, 600, 60, 60, 100, 100, 100};
+        for (int col = 1; col <= 8; ++col)
+            QCOMPARE(sheet.colWidth(col), widths[col]);
+        QCOMPARE(sheet.rowHeight(3), 30);
+        QCOMPARE(sheet.rowHeight(4), 50);
+        QCOMPARE(sheet.rowHeight(268), 50);
+        QCOMPARE(sheet.lockCol(), 2);
+        QCOMPARE(sheet.lockRow(), 4);
+        QCOMPARE(sheet.displayText(1, 1), QStringLiteral("Business Name"));
+        const char *const headings[] = {"", "Addr.", "Product Name", "Ingredients", "Life", "Unit", "Unit Price",
+                                        "Tare", "Item Code"};
+        for (int col = 1; col <= 8; ++col)
+            QCOMPARE(sheet.displayText(col, 3), QString::fromLatin1(headings[col]));
+        QCOMPARE(sheet.cell(4, 10).kind, GridCell::Spin);
+        QCOMPARE(sheet.cell(4, 10).spinMax, 999);
+        QCOMPARE(sheet.cell(5, 10).kind, GridCell::Combo);
+        QCOMPARE(sheet.cell(5, 10).comboItems, QStringList({"kg", "lb", "oz"}));
+        QCOMPARE(sheet.cell(4, 3).kind, GridCell::Plain);
+        QCOMPARE(sheet.cell(5, 1).kind, GridCell::Plain);
+        QVERIFY(sheet.cell(2, 10).wrap);
+        QVERIFY(!sheet.cell(6, 10).wrap);
+        QCOMPARE(sheet.cell(8, 10).hAlign, Qt::AlignHCenter);
+        QCOMPARE(sheet.cell(6, 10).format, QStringLiteral(".00"));
+        QCOMPARE(sheet.cell(8, 10).format, QStringLiteral("00000"));
+        QCOMPARE(sheet.cell(5, 10).format, QStringLiteral("@"));
+        QCOMPARE(sheet.cell(7, 10).format, QStringLiteral(".000"));
+        QCOMPARE(sheet.font().family(), QStringLiteral("Arial"));
+        QCOMPARE(sheet.font().pointSize(), 12);
+    }
+
+    // A fresh template gives the tare column one format; keeping the data
+    // gives each row the format of its unit. Contents stay either way.
+    void tareFormatsAndKeptContents()
+    {
+        GridSheet sheet;
+        PluSheetTemplate::Params p;
+        p.capacity = QStringLiteral("3");
+        PluSheetTemplate::apply(sheet, p);
+        QCOMPARE(sheet.cell(7, 4).format, QStringLiteral(".0000"));
+        sheet.setText(5, 4, "oz");
+        sheet.setText(5, 5, "kg");
+        sheet.setText(7, 4, "0.05");
+        sheet.setBackground(2, 4, Qt::yellow);
+        p.freshFormats = false;
+        PluSheetTemplate::apply(sheet, p);
+        QCOMPARE(sheet.cell(7, 4).format, QStringLiteral(".000"));
+        QCOMPARE(sheet.cell(7, 5).format, QStringLiteral(".0000"));
+        QCOMPARE(sheet.displayText(7, 4), QStringLiteral(".050"));
+        QCOMPARE(sheet.displayText(5, 4), QStringLiteral("oz"));
+        QVERIFY(!sheet.cell(2, 4).background.isValid());
+    }
+
+    void textFileBytes()
+    {
+        GridSheet sheet;
+        sheet.setSize(4, 3);
+        sheet.setText(0, 0, "fixed");
+        sheet.setText(1, 1, "a");
+        sheet.setText(2, 1, "b");
+        sheet.setText(3, 1, "c");
+        sheet.setText(1, 2, "d");
+        sheet.setText(3, 2, "f");
+        sheet.setFormat(2, 2, ".00");
+        sheet.setText(2, 2, "2");
+        QCOMPARE(PluTextFile::content(sheet), QByteArray("a\tb\tc\r\nd\t2.00\tf"));
+        sheet.setText(2, 2, "");
+        QCOMPARE(PluTextFile::content(sheet), QByteArray("a\tb\tc\r\nd\t\tf"));
+        GridSheet empty;
+        QCOMPARE(PluTextFile::content(empty), QByteArray());
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath("plu.txt");
+        QString error;
+        QVERIFY(PluTextFile::save(path, sheet, &error));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("a\tb\tc\r\nd\t\tf"));
+        QVERIFY(!PluTextFile::save(dir.filePath("missing/plu.txt"), sheet, &error));
+        QVERIFY(error.contains("missing/plu.txt"));
+    }
+
+    void templateSheetAsText()
+    {
+        GridSheet sheet;
+        PluSheetTemplate::apply(sheet, PluSheetTemplate::Params());
+        sheet.setText(3, 1, "SUNNY");
+        sheet.setText(2, 4, "APPLE");
+        sheet.setText(6, 4, "12.5");
+        const QList<QByteArray> lines = PluTextFile::content(sheet).split('\n');
+        QCOMPARE(lines.size(), 268);
+        QCOMPARE(lines.at(0), QByteArray("Business Name\t\tSUNNY\t\t\t\t\t\r"));
+        QCOMPARE(lines.at(2), QByteArray("Addr.\tProduct Name\tIngredients\tLife\tUnit\tUnit Price\tTare\tItem Code\r"));
+        QCOMPARE(lines.at(3), QByteArray("M1\tAPPLE\t\t\t\t12.50\t\t\r"));
+        QCOMPARE(lines.at(267), QByteArray("265\t\t\t\t\t\t\t"));
+    }
+};
+
+QTEST_MAIN(TestPluSheetTemplate)
+#include "tst_plusheettemplate.moc"
