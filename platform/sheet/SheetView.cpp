@@ -23,10 +23,8 @@ SheetView::SheetView(GridSheet *sheet, QWidget *parent)
     m_corner = makeFrozen();
     connect(sheet, &GridSheet::layoutSettingsChanged, this, &SheetView::applyLayout);
     connect(sheet, &QAbstractItemModel::modelReset, this, &SheetView::applyLayout);
-    connect(horizontalScrollBar(), &QAbstractSlider::valueChanged, m_top->horizontalScrollBar(),
-        &QAbstractSlider::setValue);
-    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, m_left->verticalScrollBar(),
-        &QAbstractSlider::setValue);
+    connect(horizontalScrollBar(), &QAbstractSlider::valueChanged, this, &SheetView::placeFrozen);
+    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, this, &SheetView::placeFrozen);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
         if (current.isValid())
             emit currentCellChanged(GridSheet::colOf(current), GridSheet::rowOf(current));
@@ -133,13 +131,8 @@ void SheetView::placeFrozen()
         view->horizontalHeader()->setVisible(horizontalHeader()->isVisible());
         view->verticalHeader()->setVisible(verticalHeader()->isVisible());
     }
-    m_top->setVisible(frozenRows > 0);
-    if (frozenRows > 0) {
-        m_top->setGeometry(fw, fw, vw + vpWidth, hh + height);
-        m_top->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
-        m_top->verticalScrollBar()->setValue(0);
-        m_top->raise();
-    }
+    // The left part lies under the top part; the corner is only needed once
+    // the columns scroll, and a merged area across the lock then shows cut.
     m_left->setVisible(frozenCols > 0);
     if (frozenCols > 0) {
         m_left->setGeometry(fw, fw, vw + width, hh + vpHeight);
@@ -147,7 +140,14 @@ void SheetView::placeFrozen()
         m_left->horizontalScrollBar()->setValue(0);
         m_left->raise();
     }
-    m_corner->setVisible(frozenRows > 0 && frozenCols > 0);
+    m_top->setVisible(frozenRows > 0);
+    if (frozenRows > 0) {
+        m_top->setGeometry(fw, fw, vw + vpWidth, hh + height);
+        m_top->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+        m_top->verticalScrollBar()->setValue(0);
+        m_top->raise();
+    }
+    m_corner->setVisible(frozenRows > 0 && frozenCols > 0 && horizontalScrollBar()->value() > 0);
     if (m_corner->isVisible()) {
         m_corner->setGeometry(fw, fw, vw + width, hh + height);
         m_corner->horizontalScrollBar()->setValue(0);
