@@ -110,11 +110,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     connect(m_sheets, &SheetControl::currentCellChanged, this, &TfrmMain::onCurrentCellChanged);
 
     // Form creation.
-    m_currentFileName.clear();
-    m_sheets->removeAllSheets();
-    m_sheets->addSheet(QStringLiteral("Sheet1"));
-    m_sheets->setActiveIndex(0);
-    UpdateCaption();
+    startEmptyBook();
     ApplySheetTemplate(true);
     setCommandStates(m_engine.commandStates());
     m_engine.startLinkTimer();
@@ -431,15 +427,19 @@ bool TfrmMain::ConfirmSaveCurrent()
     return answer == QMessageBox::No;
 }
 
+void TfrmMain::startEmptyBook()
+{
+    m_currentFileName.clear();
+    m_sheets->removeAllSheets();
+    m_sheets->addSheet(QStringLiteral("Sheet1"));
+    m_sheets->setActiveIndex(0);
+    UpdateCaption();
+}
+
 void TfrmMain::NewSheet()
 {
-    if (ConfirmSaveCurrent()) {
-        m_currentFileName.clear();
-        m_sheets->removeAllSheets();
-        m_sheets->addSheet(QStringLiteral("Sheet1"));
-        m_sheets->setActiveIndex(0);
-        UpdateCaption();
-    }
+    if (ConfirmSaveCurrent())
+        startEmptyBook();
     ApplySheetTemplate(true);
 }
 

@@ -73,6 +73,8 @@ public:
     void menuPairClick();
 
 private:
+    // No file, one empty sheet "Sheet1".
+    void startEmptyBook();
     void buildMenus();
     void buildToolBars();
     void buildStatusBar();
