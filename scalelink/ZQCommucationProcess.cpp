@@ -5,6 +5,7 @@
 #include <QVector>
 
 #include "LinkHost.h"
+#include "LinkRoutines.h"
 #include "LocalText.h"
 #include "ProgramDir.h"
 #include "Prompt.h"
@@ -53,8 +54,7 @@ ZQCommucationProcess::~ZQCommucationProcess() = default;
 
 void ZQCommucationProcess::loadIniFile()
 {
-    const QByteArray path = LocalText::toBytes(ProgramDir::filePath(QStringLiteral("SYSTEM.CFG")));
-    call(m_entries.zqscaleLoadIniFile, path.constData());
+    LinkRoutines::loadIniFile(m_entries);
 }
 
 void ZQCommucationProcess::setParam(const QString &address, const QString &portOrBaud, int commType, int jobType)
@@ -89,14 +89,7 @@ void ZQCommucationProcess::terminate()
 
 int ZQCommucationProcess::readScaleProtocol(int handle)
 {
-    if (!m_entries.zqscaleGetScaleType)
-        return 0;
-    char buffer[256] = {};
-    m_entries.zqscaleGetScaleType(handle, buffer, sizeof buffer);
-    buffer[sizeof buffer - 1] = '\0';
-    const QString text = LocalText::toText(QByteArray(buffer));
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
-    m_protocol = doc.isObject() ? doc.object().value(QStringLiteral("Protocol")).toInt() : 0;
+    m_protocol = LinkRoutines::readScaleProtocol(m_entries, handle, m_protocol);
     return 0;
 }
 

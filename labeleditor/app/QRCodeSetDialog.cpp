@@ -1,0 +1,261 @@
+#include "QRCodeSetDialog.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDebug>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <cstring>
+
+#include "LabelRecords.h"
+
+namespace {
+QByteArray theSavedQrBlock;
+
+QComboBox *combo(QWidget *parent, const char *name, const QStringList &items)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->addItems(items);
+    return box;
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &text)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+}
+
+void resetQrBlock()
+{
+    std::memset(&theQrBlock, 0, sizeof theQrBlock);
+    theQrBlock.marker[0] = 0xA1;
+    theQrBlock.marker[1] = 0xB2;
+    theQrBlock.errLevel = 1;
+    theQrBlock.cellWidth = 1;
+    static const uint8_t defaults[] = {0xFE, 0xFE, 0x00, 0x01, 'A', 'B', 'C', 0xFE, 0xFE, 0x01, 0x00};
+    std::memcpy(theQrBlock.qrTemplate, defaults, sizeof defaults);
+}
+
+void snapshotQrBlock()
+{
+    theSavedQrBlock = QByteArray(reinterpret_cast<const char *>(&theQrBlock), sizeof theQrBlock);
+}
+
+const QByteArray &savedQrBlock()
+{
+    return theSavedQrBlock;
+}
+
+QRCodeSetDialog::QRCodeSetDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowTitle(tr("Set QRCode"));
+    resize(750, 706);
+    QFont f = font();
+    f.setPointSize(10);
+    setFont(f);
+    setWindowFlags(Qt::WindowCloseButtonHint);
+
+    auto *grid = new QGridLayout(this);
+    const QStringList types = typeNames();
+    for (int r = 0; r < RowCount; ++r) {
+        auto *type = combo(this, "", r == 0 ? types.mid(0, 2) : types);
+        type->setObjectName(QStringLiteral("typeListCombo%1").arg(r + 1));
+        auto *text = new QLineEdit(this);
+        text->setObjectName(QStringLiteral("qrTextEdit%1").arg(r + 1));
+        grid->addWidget(type, r, 0);
+        grid->addWidget(text, r, 1, 1, 3);
+        m_types << type;
+        m_texts << text;
+    }
+    m_rowTypes.fill(0, RowCount);
+    for (int r = 0; r < RowCount; ++r)
+        m_rowTexts << QString();
+
+    int row = RowCount;
+    m_errLevel = combo(this, "errLevelCombox", {QStringLiteral("L 7%"), QStringLiteral("M 15%"),
+                                                QStringLiteral("Q 25%"), QStringLiteral("H 30%")});
+    QStringList widths, masks;
+    for (int i = 0; i < 10; ++i)
+        widths << QString::number(i + 1);
+    for (int i = 0; i < 9; ++i)
+        masks << QString::number(i);
+    m_cellWidth = combo(this, "cellWidthCombox", widths);
+    m_mode = combo(this, "modeCombox", {QStringLiteral("Auto"), QStringLiteral("Manual")});
+    m_model = combo(this, "modelCombox", {QStringLiteral("Original"), QStringLiteral("Enlarg")});
+    m_rotation = combo(this, "rotationCombox", {QStringLiteral("0"), QStringLiteral("90"), QStringLiteral("180"),
+                                                QStringLiteral("270")});
+    m_mask = combo(this, "MaskCombox", masks);
+    grid->addWidget(label(this, "errLevelLabel", tr("Err_level")), row, 0);
+    grid->addWidget(m_errLevel, row, 1);
+    grid->addWidget(label(this, "cellWidthLabel", tr("CellWidth")), row, 2);
+    grid->addWidget(m_cellWidth, row++, 3);
+    grid->addWidget(label(this, "modeLabel", tr("Mode")), row, 0);
+    grid->addWidget(m_mode, row, 1);
+    grid->addWidget(label(this, "modelLabel", tr("Model")), row, 2);
+    grid->addWidget(m_model, row++, 3);
+    grid->addWidget(label(this, "rotationLabel", tr("Rotation")), row, 0);
+    grid->addWidget(m_rotation, row, 1);
+    grid->addWidget(label(this, "maskLabel", tr("Mask")), row, 2);
+    grid->addWidget(m_mask, row++, 3);
+    m_preview = new QTextEdit(this);
+    m_preview->setObjectName(QStringLiteral("totalTextEdit"));
+    m_preview->setReadOnly(true);
+    grid->addWidget(m_preview, row, 0, 1, 4);
+
+    m_errLevel->setCurrentIndex(1);
+    m_cellWidth->setCurrentIndex(1);
+
+    resetQrBlock();
+    for (int r = 0; r < RowCount; ++r) {
+        connect(m_types[r], QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                &QRCodeSetDialog::onTypeListCurrentIndexChanged);
+        connect(m_texts[r], &QLineEdit::textChanged, this, &QRCodeSetDialog::onQRTextChanged);
+    }
+}
+
+QStringList QRCodeSetDialog::typeNames()
+{
+    QStringList names = {tr("end"), tr("text"), tr("unit_price"), tr("total_price"), tr("weight"),
+                         tr("lfCode"), tr("code"), tr("department"), tr("original_price"),
+                         tr("time_of_seconds"), tr("md5"), tr("remain12")};
+    for (int i = 13; i <= 19; ++i)
+        names << tr("remain%1").arg(i);
+    return names;
+}
+
+QString QRCodeSetDialog::previewSample(int type)
+{
+    static const char *const samples[] = {"", "", " 1234", " 8899", " 0.245kg", " 100234", " 10000456789",
+                                          " 20", " 9988", " 1414488825", " 2A34B6C8",
+                                          " C380BEC2BFD727A4B6845133519F3AD6"};
+    if (type >= 0 && type < int(sizeof samples / sizeof *samples))
+        return QString::fromLatin1(samples[type]);
+    return QStringLiteral("no use");
+}
+
+bool QRCodeSetDialog::findRow(const uint8_t *area, int size, int row, int *type, QString *text)
+{
+    int i = 0;
+    while (i < size) {
+        if (area[i] == 0xFE && i + 1 < size && area[i + 1] == 0xFE) {
+            const int r = i + 2 < size ? area[i + 2] : -1;
+            const int t = i + 3 < size ? area[i + 3] : 0;
+            int end = qMin(i + 4, size);
+            while (end < size && area[end] != 0xFE && area[end] != 0x00)
+                ++end;
+            if (r == row) {
+                *type = t;
+                *text = QString::fromUtf8(reinterpret_cast<const char *>(area) + qMin(i + 4, size),
+                                          end - qMin(i + 4, size));
+                return true;
+            }
+            // An end row of another row closes the template.
+            if (t == 0)
+                return false;
+            i += 2;
+            continue;
+        }
+        ++i;
+    }
+    return false;
+}
+
+void QRCodeSetDialog::loadFromBlock()
+{
+    if (theQrBlock.marker[0] != 0xA1 || theQrBlock.marker[1] != 0xB2)
+        return;
+    m_errLevel->setCurrentIndex(theQrBlock.errLevel);
+    m_cellWidth->setCurrentIndex(theQrBlock.cellWidth);
+    m_mode->setCurrentIndex(theQrBlock.mode);
+    m_rotation->setCurrentIndex(theQrBlock.rotation);
+    m_model->setCurrentIndex(theQrBlock.model);
+    m_mask->setCurrentIndex(theQrBlock.mask);
+    for (int r = 0; r < RowCount; ++r) {
+        int type = 0;
+        QString text;
+        if (!findRow(theQrBlock.qrTemplate, TemplateSize, r, &type, &text)) {
+            type = 0;
+            text.clear();
+        }
+        m_texts[r]->setText(text);
+        m_types[r]->setCurrentIndex(type < m_types[r]->count() ? type : 0);
+    }
+    refreshRows();
+}
+
+void QRCodeSetDialog::storeToBlock()
+{
+    theQrBlock.marker[0] = 0xA1;
+    theQrBlock.marker[1] = 0xB2;
+    int s = 0;
+    for (int r = 0; r < RowCount; ++r) {
+        const int type = qMax(0, m_types[r]->currentIndex());
+        const QByteArray text = m_texts[r]->text().toUtf8();
+        const int size = 4 + (text.isEmpty() ? 0 : text.size() + 1);
+        if (s + size > TemplateSize)
+            break;
+        uint8_t *p = theQrBlock.qrTemplate + s;
+        p[0] = 0xFE;
+        p[1] = 0xFE;
+        p[2] = uint8_t(r);
+        p[3] = uint8_t(type);
+        if (!text.isEmpty()) {
+            std::memcpy(p + 4, text.constData(), size_t(text.size()));
+            p[4 + text.size()] = 0x00;
+        }
+        s += size;
+    }
+    theQrBlock.errLevel = uint8_t(qMax(0, m_errLevel->currentIndex()));
+    theQrBlock.cellWidth = uint8_t(qMax(0, m_cellWidth->currentIndex()));
+    theQrBlock.mode = uint8_t(qMax(0, m_mode->currentIndex()));
+    theQrBlock.rotation = uint8_t(qMax(0, m_rotation->currentIndex()));
+    theQrBlock.mask = uint8_t(qMax(0, m_mask->currentIndex()));
+}
+
+void QRCodeSetDialog::onQRTextChanged(const QString &)
+{
+    refreshRows();
+}
+
+void QRCodeSetDialog::onTypeListCurrentIndexChanged(int)
+{
+    refreshRows();
+}
+
+void QRCodeSetDialog::refreshRows()
+{
+    for (int r = 0; r < RowCount; ++r) {
+        m_rowTypes[r] = qMax(0, m_types[r]->currentIndex());
+        m_rowTexts[r] = m_texts[r]->text();
+    }
+    rebuildPreview();
+}
+
+void QRCodeSetDialog::rebuildPreview()
+{
+    QString out;
+    for (int r = 0; r < RowCount; ++r) {
+        const int type = m_rowTypes[r];
+        if (type == 0)
+            continue;
+        if (type == 1)
+            out += m_rowTexts[r];
+        else
+            out += previewSample(type) + m_rowTexts[r];
+    }
+    m_preview->clear();
+    m_preview->setPlainText(out);
+}
+
+void QRCodeSetDialog::closeEvent(QCloseEvent *event)
+{
+    storeToBlock();
+    qDebug() << "closeEvent";
+    QDialog::closeEvent(event);
+}

@@ -1,0 +1,66 @@
+#pragma once
+#include <QByteArray>
+#include <QDialog>
+#include <QString>
+#include <QVector>
+
+class QComboBox;
+class QLineEdit;
+class QTextEdit;
+class QLabel;
+
+// Edits theQrBlock: the QR symbol settings and the 14-row content template
+// the scale fills in when it prints, with a preview from sample values.
+class QRCodeSetDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    enum { RowCount = 14, TemplateOffset = 256, TemplateSize = 768 };
+
+    explicit QRCodeSetDialog(QWidget *parent = nullptr);
+
+    // theQrBlock -> widgets; a block without its marker is left alone.
+    void loadFromBlock();
+    // widgets -> theQrBlock.
+    void storeToBlock();
+
+    // Names of the 19 row types, in type order.
+    static QStringList typeNames();
+    // What the preview shows for a value of the type.
+    static QString previewSample(int type);
+    // The entry of row r in a template area: type and text; false when absent.
+    static bool findRow(const uint8_t *area, int size, int row, int *type, QString *text);
+
+    QComboBox *typeCombo(int row) const { return m_types.at(row); }
+    QLineEdit *textEdit(int row) const { return m_texts.at(row); }
+
+public slots:
+    void onQRTextChanged(const QString &text);
+    void onTypeListCurrentIndexChanged(int index);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void refreshRows();
+    void rebuildPreview();
+
+    QVector<QComboBox *> m_types;
+    QVector<QLineEdit *> m_texts;
+    QVector<int> m_rowTypes;
+    QStringList m_rowTexts;
+    QTextEdit *m_preview = nullptr;
+    QComboBox *m_errLevel = nullptr;
+    QComboBox *m_cellWidth = nullptr;
+    QComboBox *m_mode = nullptr;
+    QComboBox *m_model = nullptr;
+    QComboBox *m_rotation = nullptr;
+    QComboBox *m_mask = nullptr;
+};
+
+// Writes the default block into theQrBlock.
+void resetQrBlock();
+// Keeps a copy of theQrBlock for the unsaved-changes test.
+void snapshotQrBlock();
+// The copy kept by snapshotQrBlock (1024 bytes).
+const QByteArray &savedQrBlock();
