@@ -64,7 +64,7 @@ QRCodeSetDialog::QRCodeSetDialog(QWidget *parent)
     auto *grid = new QGridLayout(this);
     const QStringList types = typeNames();
     for (int r = 0; r < RowCount; ++r) {
-        auto *type = combo(this, "", r == 0 ? types.mid(0, 2) : types);
+        auto *type = combo(this, "", r == 0 ? QStringList(types.mid(0, 2)) : types);
         type->setObjectName(QStringLiteral("typeListCombo%1").arg(r + 1));
         auto *text = new QLineEdit(this);
         text->setObjectName(QStringLiteral("qrTextEdit%1").arg(r + 1));

@@ -68,13 +68,13 @@ void TestQrCodeDialog::storeWritesEntriesAndPreview()
 void TestQrCodeDialog::endRowCutsTheLoad()
 {
     QRCodeSetDialog dlg;
+    QRCodeSetDialog other; // built first: a new dialog resets the block
     dlg.loadFromBlock();
     dlg.typeCombo(2)->setCurrentIndex(4);
     dlg.textEdit(2)->setText(QStringLiteral("kept?"));
     dlg.typeCombo(5)->setCurrentIndex(6);
     dlg.storeToBlock();
     // Row 1 is an end row: nothing after it comes back.
-    QRCodeSetDialog other;
     other.loadFromBlock();
     QCOMPARE(other.textEdit(0)->text(), QStringLiteral("ABC"));
     QCOMPARE(other.typeCombo(2)->currentIndex(), 0);
@@ -93,6 +93,7 @@ void TestQrCodeDialog::textsRoundTrip()
 {
     QFETCH(QString, text);
     QRCodeSetDialog dlg;
+    QRCodeSetDialog other;
     dlg.loadFromBlock();
     // A long template first: its bytes stay behind the shorter one.
     for (int r = 1; r < QRCodeSetDialog::RowCount; ++r) {
@@ -106,16 +107,16 @@ void TestQrCodeDialog::textsRoundTrip()
     dlg.storeToBlock();
     const QByteArray utf8 = text.toUtf8();
     QCOMPARE(templateBytes(256).indexOf(utf8 + '\0'), 8 + 2 * 20 + 4);
-    QRCodeSetDialog other;
     other.loadFromBlock();
     QCOMPARE(other.textEdit(3)->text(), text);
-    QCOMPARE(other.typeCombo(13)->currentIndex(), 1);
-    QVERIFY(other.textEdit(13)->text().isEmpty());
+    QCOMPARE(other.typeCombo(12)->currentIndex(), 1);
+    QVERIFY(other.textEdit(12)->text().isEmpty());
 }
 
 void TestQrCodeDialog::overlongTemplateKeepsWhatFits()
 {
     QRCodeSetDialog dlg;
+    QRCodeSetDialog other;
     dlg.loadFromBlock();
     // 4 + 100 + 1 bytes a row: seven rows fit in 768 bytes, the eighth does not.
     for (int r = 0; r < QRCodeSetDialog::RowCount; ++r) {
@@ -126,7 +127,6 @@ void TestQrCodeDialog::overlongTemplateKeepsWhatFits()
     dlg.storeToBlock();
     QCOMPARE(uint8_t(theQrBlock.qrTemplate[6 * 105 + 2]), uint8_t(6));
     QCOMPARE(uint8_t(theQrBlock.qrTemplate[7 * 105]), uint8_t(0));
-    QRCodeSetDialog other;
     other.loadFromBlock();
     QCOMPARE(other.textEdit(6)->text(), QString(100, QLatin1Char('g')));
     QVERIFY(other.textEdit(7)->text().isEmpty());
