@@ -1,5 +1,6 @@
 #pragma once
 #include <QJsonArray>
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -65,7 +66,22 @@ public:
     // Custom barcodes 101..110 of group Default as the scale takes them.
     static QJsonArray customBarcodeArray(ZQConfig *config);
     int downloadAll(int &handle);
+    // Cashier passwords (job 39): the rows are read on the GUI thread, whose
+    // database connection they belong to, and handed over before start().
     int downloadVendorPasswords(int handle);
+    void setVendorPasswords(const QJsonArray &rows) { m_vendorPasswords = rows; }
+    // {"Password", "Vender"} per row of venderInfo, in query order; opens a
+    // closed connection first. Call on the thread that owns the connection.
+    static QJsonArray readVendorPasswords(QSqlDatabase db);
+    // Labels D0 and D1 from the host: header, bitmap packets, QR block.
+    int downloadLabelD0(int handle);
+    int downloadLabelD1(int handle);
+    int sendLabel(int handle, int kind);
+    void repackBitmap(int sourceRowBytes, int rows, int targetRowBytes);
+    const QByteArray &rowBitmap() const { return m_rowBitmap; }
+    // The header frame's 256 payload bytes; fills the x of right-aligned
+    // fields into a copy of the block.
+    static void labelHeaderPayload(DownLabelComponent block, uint8_t *payload);
     int createFontLibrary();
 
     // The JSON texts the jobs hand to the library.
@@ -113,6 +129,8 @@ protected:
     int m_jobType = 0;
     unsigned char m_answerBuffer[ZQSCALE_ANSWER_SIZE] = {};
     QByteArray m_rowBitmap;
+    QByteArray m_sourceBitmap;
+    QJsonArray m_vendorPasswords;
     int m_rowBytes = 56;
     std::atomic<int> m_protocol {0};
     DownLabelComponent m_labelBlock {};

@@ -12,11 +12,6 @@ int ZQCommucationProcess::downloadAll(int &)
     return -1;
 }
 
-int ZQCommucationProcess::downloadVendorPasswords(int)
-{
-    return -1;
-}
-
 int ZQCommucationProcess::createFontLibrary()
 {
     return -1;

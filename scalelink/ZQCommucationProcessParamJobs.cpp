@@ -10,29 +10,10 @@
 
 #include "LocalText.h"
 #include "LongFrame.h"
+#include "ScaleFrameSend.h"
 #include "ScaleParamBlock.h"
 #include "ShortFrame.h"
 #include "ZQConfig.h"
-
-namespace {
-// Sends a ShortFrame as it stands or, to a protocol-1 scale, as a LongFrame;
-// with an answer buffer as a request.
-int sendFrame(const ZqScaleEntries &e, int handle, int protocol, const uint8_t *shortFrame,
-              unsigned char *answer = nullptr)
-{
-    uint8_t longFrame[LongFrame::Size];
-    const uint8_t *frame = shortFrame;
-    int length = ShortFrame::Size;
-    if (protocol == 1) {
-        LongFrame::fromShort(longFrame, shortFrame, uint16_t(LongFrame::subCommandFor(shortFrame[0])));
-        frame = longFrame;
-        length = LongFrame::Size;
-    }
-    if (answer)
-        return e.zqscaleUploadData ? e.zqscaleUploadData(handle, frame, length, answer) : ZqScaleFailed;
-    return e.zqscaleDownLoadData ? e.zqscaleDownLoadData(handle, frame, length) : ZqScaleFailed;
-}
-}
 
 int ZQCommucationProcess::uploadParameters(int handle)
 {
@@ -43,7 +24,7 @@ int ZQCommucationProcess::uploadParameters(int handle)
     uint8_t request[ShortFrame::Size];
     ShortFrame::build(request, 0x6C, 0, nullptr, 0);
     std::memset(m_answerBuffer, 0, sizeof m_answerBuffer);
-    const int result = sendFrame(m_entries, handle, m_protocol, request, m_answerBuffer);
+    const int result = sendScaleFrame(m_entries, handle, m_protocol, request, m_answerBuffer);
     if (result < 0) {
         emit updateStatus(true, tr("Upload Scale Config fail"));
         return -1;
@@ -61,7 +42,7 @@ int ZQCommucationProcess::downloadParameters(int handle, bool factory)
     if (appConfig) {
         uint8_t frame[ShortFrame::Size] = {0};
         encodeScaleParams(appConfig, factory, frame);
-        result = sendFrame(m_entries, handle, m_protocol, frame);
+        result = sendScaleFrame(m_entries, handle, m_protocol, frame);
     }
     if (result < 0) {
         emit updateStatus(true, tr("Download Scale Config fail"));

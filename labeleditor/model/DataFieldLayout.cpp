@@ -203,3 +203,9 @@ int componentWidth(TPartName n)
 {
     return fieldWidthDots(n);
 }
+
+int componentWidth(int n, DownLabelComponent &block)
+{
+    DataFieldLayout layout(block, 0, printWeightUnit);
+    return layout.fieldWidthDots(n);
+}

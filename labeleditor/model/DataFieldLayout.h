@@ -48,3 +48,6 @@ private:
 int fieldWidthDots(TPartName n);
 // The link worker's width of a right-aligned field: exactly fieldWidthDots.
 int componentWidth(TPartName n);
+// The same width for a given label block (the link worker's own copy); the
+// record's computed chars and rows are written back into that block.
+int componentWidth(int n, DownLabelComponent &block);

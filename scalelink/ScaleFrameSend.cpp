@@ -1,0 +1,20 @@
+#include "ScaleFrameSend.h"
+
+#include "LongFrame.h"
+#include "ShortFrame.h"
+
+int sendScaleFrame(const ZqScaleEntries &e, int handle, int protocol, const uint8_t *shortFrame,
+                   unsigned char *answer)
+{
+    uint8_t longFrame[LongFrame::Size];
+    const uint8_t *frame = shortFrame;
+    int length = ShortFrame::Size;
+    if (protocol == 1) {
+        LongFrame::fromShort(longFrame, shortFrame, uint16_t(LongFrame::subCommandFor(shortFrame[0])));
+        frame = longFrame;
+        length = LongFrame::Size;
+    }
+    if (answer)
+        return e.zqscaleUploadData ? e.zqscaleUploadData(handle, frame, length, answer) : ZqScaleFailed;
+    return e.zqscaleDownLoadData ? e.zqscaleDownLoadData(handle, frame, length) : ZqScaleFailed;
+}
