@@ -115,6 +115,7 @@ public slots:
 
 protected:
     void run() override;
+    int downloadLabel(int handle, int kind);
 
     ZqScaleEntries m_entries;
     std::unique_ptr<ScaleLibrary> m_library;

@@ -123,36 +123,30 @@ int ZQCommucationProcess::sendLabel(int handle, int kind)
 
 int ZQCommucationProcess::downloadLabelD0(int handle)
 {
-    m_sourceBitmap.clear();
-    LinkHost *host = LinkHost::instance();
-    if (!host)
-        return 0;
-    m_labelBlock = host->labelBlockD0();
-    m_qrBlock = host->qrBlockD0();
-    m_sourceBitmap = host->labelBitmapD0();
-    if (m_sourceBitmap.isEmpty())
-        return 0;
-    emit updateStatus(false, tr("Download Label-D0"));
-    emit updateStatusResult(1, StepLabelD0);
-    const int r = sendLabel(handle, 6);
-    emit updateStatusResult(0, StepLabelD0);
-    return r;
+    return downloadLabel(handle, 6);
 }
 
 int ZQCommucationProcess::downloadLabelD1(int handle)
 {
+    return downloadLabel(handle, 7);
+}
+
+int ZQCommucationProcess::downloadLabel(int handle, int kind)
+{
+    const bool d1 = kind == 7;
     m_sourceBitmap.clear();
     LinkHost *host = LinkHost::instance();
     if (!host)
         return 0;
-    m_labelBlock = host->labelBlockD1();
-    m_qrBlock = host->qrBlockD1();
-    m_sourceBitmap = host->labelBitmapD1();
+    m_labelBlock = d1 ? host->labelBlockD1() : host->labelBlockD0();
+    m_qrBlock = d1 ? host->qrBlockD1() : host->qrBlockD0();
+    m_sourceBitmap = d1 ? host->labelBitmapD1() : host->labelBitmapD0();
+    // No label loaded for this scale: nothing to send, nothing to report.
     if (m_sourceBitmap.isEmpty())
         return 0;
-    emit updateStatus(false, tr("Download Label-D1"));
-    emit updateStatusResult(1, StepLabelD1);
-    const int r = sendLabel(handle, 7);
-    emit updateStatusResult(0, StepLabelD1);
+    emit updateStatus(false, d1 ? tr("Download Label-D1") : tr("Download Label-D0"));
+    emit updateStatusResult(1, labelStep(kind));
+    const int r = sendLabel(handle, kind);
+    emit updateStatusResult(0, labelStep(kind));
     return r;
 }
