@@ -1,3 +1,4 @@
+#include "ExcelWorkbookFiles.h"
 #include "PluApplication.h"
 #include "PluClock.h"
 #include "TfrmCommPort.h"
@@ -8,6 +9,8 @@ int main(int argc, char *argv[])
 {
     PluApplication app(argc, argv);
     PluSystemClock clock;
+    ExcelWorkbookFiles workbookFiles;
+    PluWorkbookFiles::install(&workbookFiles);
     // The main window first (its link timer runs from the start), then the
     // date/time dialog, then the port dialog, whose creation opens the port.
     TfrmMain window;

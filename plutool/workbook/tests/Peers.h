@@ -2,6 +2,7 @@
 // Runs the spreadsheet peers the tests compare against: Debian's python3
 // with xlrd/olefile/xlwt, and LibreOffice headless.
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -51,10 +52,13 @@ inline bool convert(const QStringList &files, const QString &filter, const QStri
 }
 
 // A profile kept between runs (LibreOffice spends seconds making a new one);
-// one per test binary so parallel runs never share it.
+// one per test binary and build tree, so parallel runs never share it.
 inline QString profileDir()
 {
-    return QDir::tempPath() + QStringLiteral("/zq-lo-profile-") + QCoreApplication::applicationName();
+    const QByteArray tree = QCryptographicHash::hash(QCoreApplication::applicationDirPath().toUtf8(),
+        QCryptographicHash::Sha1).toHex().left(12);
+    return QDir::tempPath() + QStringLiteral("/zq-lo-profile-") + QCoreApplication::applicationName()
+        + QLatin1Char('-') + QString::fromLatin1(tree);
 }
 
 inline QString csvFilter()

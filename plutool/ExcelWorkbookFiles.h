@@ -1,0 +1,10 @@
+#pragma once
+#include "PluWorkbookFiles.h"
+
+// The PLU sheet window's workbook files, read and written as Excel 97.
+class ExcelWorkbookFiles : public PluWorkbookFiles
+{
+public:
+    void loadFromExcel(const QString &fileName, const std::function<GridSheet *()> &addSheet) override;
+    void saveToExcel(const QString &fileName, const GridSheet &sheet, const QString &sheetName) override;
+};
