@@ -15,6 +15,7 @@
 #include "PluScaleEmulator.h"
 #include "PluTextFile.h"
 #include "PluWorkbookFiles.h"
+#include "PromptAnswers.h"
 #include "Prompt.h"
 #include "PtyPair.h"
 #include "SheetControl.h"
@@ -55,35 +56,7 @@ public:
     }
 };
 
-struct Answers
-{
-    QStringList messages;
-    QMessageBox::StandardButton question = QMessageBox::No;
-    QString fileName;
-
-    Answers()
-    {
-        Prompt::setMessageHandler([this](Prompt::Kind kind, const QString &title, const QString &text,
-                                      QMessageBox::StandardButtons) {
-            if (kind == Prompt::Question)
-                return question;
-            messages << title + QLatin1Char('|') + text;
-            return QMessageBox::Ok;
-        });
-        Prompt::setFileHandler([this](Prompt::FileKind, const QString &, const QString &, const QString &) {
-            return fileName;
-        });
-    }
-    ~Answers()
-    {
-        Prompt::setMessageHandler(nullptr);
-        Prompt::setFileHandler(nullptr);
-    }
-    bool waitFor(const QString &message, int ms)
-    {
-        return QTest::qWaitFor([&] { return messages.contains(message); }, ms);
-    }
-};
+using Answers = PromptAnswers;
 }
 
 class TestPluMainWindow : public QObject

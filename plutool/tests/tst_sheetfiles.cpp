@@ -1,6 +1,6 @@
 #include "ExcelWorkbookFiles.h"
 #include "GridSheet.h"
-#include "Prompt.h"
+#include "PromptAnswers.h"
 #include "ScreenMetrics.h"
 #include "SheetControl.h"
 #include "TfrmMain.h"
@@ -9,34 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
-// Answers the window's prompts: file dialogs with a set name, questions with No.
-struct Answers
-{
-    QStringList messages;
-    QString fileName;
-    Answers()
-    {
-        Prompt::setMessageHandler([this](Prompt::Kind kind, const QString &title, const QString &text,
-                                      QMessageBox::StandardButtons) {
-            if (kind == Prompt::Question)
-                return QMessageBox::No;
-            messages << title + QLatin1Char('|') + text;
-            return QMessageBox::Ok;
-        });
-        Prompt::setFileHandler([this](Prompt::FileKind, const QString &, const QString &, const QString &) {
-            return fileName;
-        });
-    }
-    ~Answers()
-    {
-        Prompt::setMessageHandler(nullptr);
-        Prompt::setFileHandler(nullptr);
-    }
-};
-
-} // namespace
+using Answers = PromptAnswers;
 
 // The PLU sheet window saving and opening real Excel 97 workbooks.
 class TstSheetFiles : public QObject
