@@ -6,36 +6,14 @@
 
 #include <cstring>
 
-#include "LinkHost.h"
 #include "ScaleSim.h"
 #include "SimScale.h"
+#include "FakeLinkHost.h"
 #include "StepType.h"
 #include "ZQCommucationProcess.h"
 
 namespace {
-class LabelHost : public LinkHost
-{
-public:
-    DownLabelComponent block[2] {};
-    QRCodeBlock qr[2] {};
-    QByteArray bitmap[2];
-    QString scaleId;
-    QList<TPLU> pluList() const override { return {}; }
-    QStringList messageList() const override { return {}; }
-    QStringList adList() const override { return {}; }
-    QStringList hotkeyList() const override { return {}; }
-    DownLabelComponent labelBlockD0() const override { return block[0]; }
-    DownLabelComponent labelBlockD1() const override { return block[1]; }
-    QRCodeBlock qrBlockD0() const override { return qr[0]; }
-    QRCodeBlock qrBlockD1() const override { return qr[1]; }
-    const QByteArray &labelBitmapD0() const override { return bitmap[0]; }
-    const QByteArray &labelBitmapD1() const override { return bitmap[1]; }
-    QString currentScaleId() const override { return scaleId; }
-    void setCurrentScaleId(const QString &id) override { scaleId = id; }
-    void emitTotalPackage(int) override {}
-    void emitCurPackage(int) override {}
-    void emitCreateFontProcess(const QString &, int, int) override {}
-};
+using LabelHost = FakeLinkHost;
 
 // A 320 x 240 label with a name field at the right and a patterned bitmap.
 void fillLabel(LabelHost &host, int slot)

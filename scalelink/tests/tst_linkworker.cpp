@@ -3,7 +3,7 @@
 #include <cstring>
 #include <functional>
 
-#include "LinkHost.h"
+#include "FakeLinkHost.h"
 #include "StepType.h"
 #include "ZQCommucationProcess.h"
 
@@ -121,29 +121,7 @@ TPLU plu(int lfCode, int price, const char *name = "P")
     return p;
 }
 
-class FakeHost : public LinkHost
-{
-public:
-    QList<TPLU> plus;
-    QStringList messages, ads, hotkeys;
-    QString scaleId;
-    QByteArray none;
-    QList<TPLU> pluList() const override { return plus; }
-    QStringList messageList() const override { return messages; }
-    QStringList adList() const override { return ads; }
-    QStringList hotkeyList() const override { return hotkeys; }
-    DownLabelComponent labelBlockD0() const override { return {}; }
-    DownLabelComponent labelBlockD1() const override { return {}; }
-    QRCodeBlock qrBlockD0() const override { return {}; }
-    QRCodeBlock qrBlockD1() const override { return {}; }
-    const QByteArray &labelBitmapD0() const override { return none; }
-    const QByteArray &labelBitmapD1() const override { return none; }
-    QString currentScaleId() const override { return scaleId; }
-    void setCurrentScaleId(const QString &id) override { scaleId = id; }
-    void emitTotalPackage(int) override {}
-    void emitCurPackage(int) override {}
-    void emitCreateFontProcess(const QString &, int, int) override {}
-};
+using FakeHost = FakeLinkHost;
 }
 
 class TestLinkWorker : public QObject

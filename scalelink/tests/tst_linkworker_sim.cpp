@@ -5,37 +5,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "LinkHost.h"
 #include "ScaleLibrary.h"
 #include "ScaleSim.h"
 #include "SimScale.h"
+#include "FakeLinkHost.h"
 #include "StepType.h"
 #include "ZQCommucationProcess.h"
 
 namespace {
-class Host : public LinkHost
-{
-public:
-    QList<TPLU> plus;
-    QStringList messages, ads, hotkeys;
-    QString scaleId;
-    QByteArray none;
-    QList<TPLU> pluList() const override { return plus; }
-    QStringList messageList() const override { return messages; }
-    QStringList adList() const override { return ads; }
-    QStringList hotkeyList() const override { return hotkeys; }
-    DownLabelComponent labelBlockD0() const override { return {}; }
-    DownLabelComponent labelBlockD1() const override { return {}; }
-    QRCodeBlock qrBlockD0() const override { return {}; }
-    QRCodeBlock qrBlockD1() const override { return {}; }
-    const QByteArray &labelBitmapD0() const override { return none; }
-    const QByteArray &labelBitmapD1() const override { return none; }
-    QString currentScaleId() const override { return scaleId; }
-    void setCurrentScaleId(const QString &id) override { scaleId = id; }
-    void emitTotalPackage(int) override {}
-    void emitCurPackage(int) override {}
-    void emitCreateFontProcess(const QString &, int, int) override {}
-};
+using Host = FakeLinkHost;
 
 TPLU plu(int lfCode, int price, const QString &name)
 {
