@@ -9,6 +9,7 @@
 #include "LabelRecords.h"
 #include "LinkRoutines.h"
 #include "LocalText.h"
+#include "MainWindow.h"
 #include "Prompt.h"
 
 namespace editor {
@@ -284,16 +285,26 @@ bool ZQCommucationProcess::downloadFont(int handle)
     return sent;
 }
 
+void ZQCommucationProcess::reportFontProgress(const QString &text, int cur, int total)
+{
+    // The window's signal reaches the transfer dialog queued; without a
+    // window the worker reports the progress itself.
+    if (theMainWindow) {
+        theMainWindow->emitCreateFontProcess(text, cur, total);
+        return;
+    }
+    if (ZQCommucationProcess *w = theFontWorker.load())
+        emit w->fontProgress(text, cur, total);
+}
+
 void ZQCommucationProcess::createFontProgressCallback(const char *name, int cur, int total)
 {
-    if (ZQCommucationProcess *w = theFontWorker.load())
-        emit w->fontProgress(tr("create font[%1]").arg(QString::fromLatin1(name ? name : "")), cur, total);
+    reportFontProgress(tr("create font[%1]").arg(QString::fromLatin1(name ? name : "")), cur, total);
 }
 
 void ZQCommucationProcess::downloadFontProgressCallback(const char *name, int cur, int total)
 {
-    if (ZQCommucationProcess *w = theFontWorker.load())
-        emit w->fontProgress(tr("download font[%1]").arg(QString::fromLatin1(name ? name : "")), cur, total);
+    reportFontProgress(tr("download font[%1]").arg(QString::fromLatin1(name ? name : "")), cur, total);
 }
 
 }

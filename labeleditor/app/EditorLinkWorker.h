@@ -70,6 +70,7 @@ private:
     int uploadLabel(int handle);
     bool downloadFont(int handle);
     void prepareUpload();
+    static void reportFontProgress(const QString &text, int cur, int total);
     static void createFontProgressCallback(const char *name, int cur, int total);
     static void downloadFontProgressCallback(const char *name, int cur, int total);
 

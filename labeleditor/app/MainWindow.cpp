@@ -24,8 +24,10 @@
 #include "LabelShape.h"
 #include "DataFieldRules.h"
 #include "Prompt.h"
+#include "QRCodeSetDialog.h"
 #include "ScaleFont.h"
 #include "Ui_MainWindow.h"
+#include "ZQCanvasGraphicsItem.h"
 #include "ZQGraphicsScene.h"
 #include "ZQLabelGraphicsView.h"
 
@@ -137,6 +139,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_fillCombo = nullptr;
     m_commDialog = nullptr;
     theMainWindow = this;
+    m_qrDialog = new QRCodeSetDialog;
 
     m_lineWidth = 1;
     m_modified = false;
@@ -161,7 +164,9 @@ MainWindow::MainWindow(QWidget *parent)
     setupPanels();
 
     m_canvasItem = nullptr;
-    theQrBlock = defaultQrBlock();
+    resetQrBlock();
+    m_qrDialog->loadFromBlock();
+    snapshotQrBlock();
 
     theLabelBlock.kind = uint8_t(m_labelKindCombo->currentIndex() + kFirstLabelKind);
     setLabelSize(m_labelWidth, m_labelHeight);
@@ -203,6 +208,7 @@ MainWindow::~MainWindow()
     deleteAndClear(m_labelKindCombo);
     deleteAndClear(m_sizeButton);
     deleteAndClear(m_lineWidthCombo);
+    deleteAndClear(m_qrDialog);
     delete[] m_packedBitmap;
     m_packedBitmap = nullptr;
     delete[] m_expandedBitmap;
@@ -424,6 +430,8 @@ void MainWindow::setLabelSize(int widthMm, int heightMm)
     m_labelHeight = heightMm;
     theLabelBlock.width = int16_t(widthMm * kDotsPerMm);
     theLabelBlock.height = int16_t(heightMm * kDotsPerMm);
+    if (m_canvasItem && widthMm != 0 && heightMm != 0)
+        m_canvasItem->setLabelSize(widthMm * kDotsPerMm, heightMm * kDotsPerMm);
     m_sizeButton->setText(QStringLiteral("%1X%2mm").arg(widthMm).arg(heightMm));
     if (widthMm != 0 && heightMm != 0) {
         ui->graphicsView->show();
@@ -641,16 +649,6 @@ void MainWindow::emitCreateFontProcess(const QString &fileName, int curPackage, 
 // These are filled in with the label files, the data-field panel and the
 // transfer dialogs; until then they leave the label as it is.
 
-bool MainWindow::loadBinaryLabelFile(const QString &)
-{
-    return false;
-}
-
-bool MainWindow::loadXmlLabelFile(const QString &)
-{
-    return false;
-}
-
 bool MainWindow::maybeSave()
 {
     return true;
@@ -674,10 +672,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::onActionNewTriggered() {}
 void MainWindow::onActionOpenTriggered() {}
 void MainWindow::onActionResizeTriggered() {}
-void MainWindow::onActionSaveZQLabelFile() {}
 void MainWindow::onActonUploadLabel() {}
 void MainWindow::onActionDownloadLabel() {}
-void MainWindow::onActionAbout() {}
 void MainWindow::onActionComponentConfig() {}
 void MainWindow::onActionLoadPicTriggered() {}
 

@@ -7,6 +7,8 @@
 #include <QSharedPointer>
 #include <QString>
 
+#include "DownLabelComponent.h"
+#include "QRCodeBlock.h"
 #include "TPart.h"
 #include "TPartName.h"
 
@@ -48,6 +50,13 @@ public:
     void selectCursorTool();
     void setToolCursor(bool on, int kind);
     void emitCreateFontProcess(const QString &fileName, int curPackage, int totalPackage);
+    // Label files, base map and upload (MainWindowLabelFiles.cpp).
+    QImage renderBaseMap();
+    QImage renderLabelImage();
+    void rebuildFromUpload();
+    bool saveLabelFile(const QString &fileName);
+    QRCodeSetDialog *qrDialog();
+
     // Shows the chosen data field's record in the property frame.
     void showComponentProperties();
     void applyWidthEdit();
@@ -139,6 +148,12 @@ public slots:
     void onActionDownloadFnt_triggered();
 
 private:
+    QImage renderPicture(int mode);
+    void clearLabelScene();
+    void newCanvasItem();
+    void showLabel(const DownLabelComponent &block, const QRCodeBlock &qr, const QImage &picture, bool hasPicture);
+    void setLabelFileName(const QString &path, bool modified);
+
     void setupPanels();
     void connectSignals();
     void reopenLastLabelFile();

@@ -1,5 +1,6 @@
 #include "ZQAboutDialog.h"
 
+#include "EditorSettings.h"
 #include "ProgramDir.h"
 #include "ZQConfig.h"
 
@@ -11,11 +12,13 @@
 
 namespace {
 
-// The manager reads through its settings store; the label editor, which has
-// none, reads the same file directly.
-QString versionText(const QString &key, const QString &defaultValue)
+// The manager reads through its settings store, the label editor through
+// its own settings object; both stand on the same SYSTEM.CFG.
+QString versionText(ZQAboutDialog::Program program, const QString &key, const QString &defaultValue)
 {
     const QString group = QStringLiteral("Version");
+    if (program == ZQAboutDialog::LabelEditor)
+        return settingValue(group, key, defaultValue).toString();
     if (appConfig)
         return appConfig->stringValue(group, key, defaultValue);
     QSettings file(ProgramDir::filePath(QStringLiteral("SYSTEM.CFG")), QSettings::IniFormat);
@@ -35,11 +38,15 @@ QLabel *plainLabel(const char *name, const QString &text, QWidget *parent)
 
 } // namespace
 
-ZQAboutDialog::ZQAboutDialog(QWidget *parent)
+ZQAboutDialog::ZQAboutDialog(QWidget *parent, Program program)
     : QDialog(parent)
 {
+    const bool editor = program == LabelEditor;
     setObjectName(QStringLiteral("ZQAboutDialog"));
-    resize(464, 436);
+    if (editor)
+        resize(463, 450);
+    else
+        resize(464, 436);
     QFont f = font();
     f.setPointSize(12);
     setFont(f);
@@ -49,7 +56,7 @@ ZQAboutDialog::ZQAboutDialog(QWidget *parent)
     labelLogo->setObjectName(QStringLiteral("labelLogo"));
     labelLogo->setScaledContents(true);
     labelLogo->setFixedSize(420, 160);
-    labelName = plainLabel("labelName", tr("WJB1000"), this);
+    labelName = plainLabel("labelName", editor ? tr("Label edit") : tr("WJB1000"), this);
     labelVersion = plainLabel("labelVersion", tr("Version 1.01"), this);
     labelBuild = plainLabel("labelBuild", tr("Build 2020.11"), this);
     labelCompany = plainLabel("labelCompany", tr("ZQ Scale Systems Co., Ltd."), this);
@@ -70,19 +77,19 @@ ZQAboutDialog::ZQAboutDialog(QWidget *parent)
 
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    labelName->setText(versionText(QStringLiteral("WJB1000AppName"), labelName->text()));
-    labelBuild->setText(versionText(QStringLiteral("build"), labelBuild->text()));
-    labelCompany->setText(versionText(QStringLiteral("CompanyName"), labelCompany->text()));
-    labelVersion->setText(versionText(QStringLiteral("version"), labelVersion->text()));
+    labelName->setText(versionText(program, editor ? QStringLiteral("LabelAppName") : QStringLiteral("WJB1000AppName"), labelName->text()));
+    labelBuild->setText(versionText(program, QStringLiteral("build"), labelBuild->text()));
+    labelCompany->setText(versionText(program, QStringLiteral("CompanyName"), labelCompany->text()));
+    labelVersion->setText(versionText(program, QStringLiteral("version"), labelVersion->text()));
 
     // The address becomes a link; escaping keeps a stored value from adding markup.
-    const QString address = versionText(QStringLiteral("www"), labelWebsite->text()).toHtmlEscaped();
+    const QString address = versionText(program, QStringLiteral("www"), labelWebsite->text()).toHtmlEscaped();
     labelWebsite->setTextFormat(Qt::RichText);
     labelWebsite->setOpenExternalLinks(false);
     labelWebsite->setText(address.isEmpty() ? QString()
                                             : QStringLiteral("<a href=\"%1\">%1</a>").arg(address));
 
-    const QString logo = versionText(QStringLiteral("logoname"), QStringLiteral("./images/ZQ_logo.jpg"));
+    const QString logo = versionText(program, QStringLiteral("logoname"), QStringLiteral("./images/ZQ_logo.jpg"));
     const QPixmap picture(logo);
     if (picture.isNull())
         labelLogo->clear();

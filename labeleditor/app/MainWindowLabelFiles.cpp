@@ -1,0 +1,198 @@
+// The label files, the base-map rendering and the rebuild after an upload.
+#include "MainWindow.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDomDocument>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QUndoStack>
+
+#include "BinaryLabelFile.h"
+#include "LabelFileContent.h"
+#include "LabelPictureRenderer.h"
+#include "LabelRecords.h"
+#include "MonoBitmap.h"
+#include "ProgramDir.h"
+#include "Prompt.h"
+#include "QRCodeSetDialog.h"
+#include "Ui_MainWindow.h"
+#include "ZQCanvasGraphicsItem.h"
+#include "ZQGraphicsScene.h"
+#include "ZQLabelGraphicsView.h"
+#include "XmlLabelFile.h"
+
+namespace {
+constexpr int kDotsPerMm = 8;
+constexpr int kFirstLabelKind = 6;
+
+bool isBinaryName(const QString &path)
+{
+    return QFileInfo(path).suffix().compare(QLatin1String("scr"), Qt::CaseInsensitive) == 0;
+}
+}
+
+QImage MainWindow::renderPicture(int mode)
+{
+    selectCursorTool();
+    const QSize size(m_labelWidth * kDotsPerMm, m_labelHeight * kDotsPerMm);
+    m_labelImage = LabelPictureRenderer::render(labelScene(), size, LabelPictureRenderer::Mode(mode), ui->graphicsView);
+    theLabelImage = m_labelImage;
+    return m_labelImage;
+}
+
+QImage MainWindow::renderBaseMap()
+{
+    return renderPicture(LabelPictureRenderer::BaseMapPicture);
+}
+
+QImage MainWindow::renderLabelImage()
+{
+    return renderPicture(LabelPictureRenderer::BackgroundPicture);
+}
+
+QRCodeSetDialog *MainWindow::qrDialog()
+{
+    if (!m_qrDialog) {
+        // A new dialog starts from the default block: keep the label's.
+        const QRCodeBlock kept = theQrBlock;
+        m_qrDialog = new QRCodeSetDialog;
+        theQrBlock = kept;
+    }
+    return m_qrDialog;
+}
+
+void MainWindow::clearLabelScene()
+{
+    // Undo commands point at items that are about to go.
+    labelScene()->undoStack()->clear();
+    labelScene()->clear();
+    m_canvasItem = nullptr;
+}
+
+void MainWindow::showLabel(const DownLabelComponent &block, const QRCodeBlock &qr, const QImage &picture,
+    bool hasPicture)
+{
+    theLabelBlock = block;
+    theQrBlock = qr;
+    qrDialog()->loadFromBlock();
+    snapshotQrBlock();
+    labelScene()->rebuildComponentItems();
+    if (hasPicture)
+        m_labelImage = picture;
+    const QPixmap pixmap = QPixmap::fromImage(m_labelImage);
+    if (m_canvasItem && !pixmap.isNull()) {
+        m_canvasItem->setPixmap(pixmap);
+        if (m_canvasItem->scene())
+            m_canvasItem->scene()->removeItem(m_canvasItem);
+        labelScene()->addItem(m_canvasItem);
+    }
+    const int kind = theLabelBlock.kind;
+    m_labelKindCombo->setCurrentIndex(kind < kFirstLabelKind ? 0 : kind - kFirstLabelKind);
+}
+
+void MainWindow::newCanvasItem()
+{
+    m_canvasItem = new ZQCanvasGraphicsItem(QPixmap());
+    m_canvasItem->setZValue(-1);
+}
+
+void MainWindow::setLabelFileName(const QString &path, bool modified)
+{
+    m_fileName = path;
+    setWindowTitle(m_labelCaption + QLatin1Char(' ') + m_fileName);
+    m_modified = modified;
+}
+
+bool MainWindow::loadBinaryLabelFile(const QString &fileName)
+{
+    const LabelFileContent content = BinaryLabelFile::read(fileName);
+    if (!content.ok()) {
+        if (!content.message().isEmpty())
+            Prompt::warning(nullptr, tr("Warning"), content.message());
+        return false;
+    }
+    clearLabelScene();
+    newCanvasItem();
+    setLabelSize(content.block.width / kDotsPerMm, content.block.height / kDotsPerMm);
+    showLabel(content.block, content.qr, content.picture, content.hasPicture);
+    theLabelImage = m_labelImage;
+    setLabelFileName(fileName, false);
+    return true;
+}
+
+bool MainWindow::loadXmlLabelFile(const QString &fileName)
+{
+    QDomDocument document;
+    const LabelFileContent content = XmlLabelFile::read(fileName, &document);
+    if (!content.ok()) {
+        if (!content.message().isEmpty())
+            Prompt::warning(nullptr, tr("Warning"), content.message());
+        return false;
+    }
+    clearLabelScene();
+    if (content.hasLabel) {
+        newCanvasItem();
+        setLabelSize(content.widthMm, content.heightMm);
+    }
+    XmlLabelFile::loadItems(document, labelScene());
+    showLabel(content.block, content.qr, content.picture, content.hasPicture);
+    theLabelImage = m_labelImage;
+    setLabelFileName(fileName, false);
+    return true;
+}
+
+void MainWindow::rebuildFromUpload()
+{
+    const DownLabelComponent block = theLabelBlock;
+    const QRCodeBlock qr = theQrBlock;
+    const QImage picture = theLabelImage.copy();
+    clearLabelScene();
+    newCanvasItem();
+    setLabelSize(block.width / kDotsPerMm, block.height / kDotsPerMm);
+    // The size came in dots: keep the block's own values.
+    showLabel(block, qr, picture, true);
+    if (block.kind < kFirstLabelKind)
+        m_labelKindCombo->setCurrentIndex(-1);
+    setLabelFileName(QString(), true);
+}
+
+bool MainWindow::saveLabelFile(const QString &fileName)
+{
+    bool written = false;
+    if (isBinaryName(fileName)) {
+        const QByteArray baseMap = MonoBitmap::toMonoBitmap(renderBaseMap());
+        written = BinaryLabelFile::write(fileName, theLabelBlock, baseMap, theQrBlock);
+    } else {
+        const QByteArray background = MonoBitmap::toMonoBitmap(renderLabelImage());
+        const QByteArray baseMap = MonoBitmap::toMonoBitmap(renderBaseMap());
+        *m_labelDocument = XmlLabelFile::buildDocument(labelScene(), m_labelWidth, m_labelHeight, background,
+            theLabelBlock, theQrBlock, baseMap);
+        written = XmlLabelFile::write(fileName, *m_labelDocument);
+    }
+    if (!written) {
+        Prompt::warning(nullptr, tr("Warning"), tr("Write file failed"));
+        return false;
+    }
+    qrDialog()->loadFromBlock();
+    snapshotQrBlock();
+    theLabelImage = m_labelImage;
+    setLabelFileName(fileName, false);
+    return true;
+}
+
+void MainWindow::onActionSaveZQLabelFile()
+{
+    QString path = m_fileName;
+    if (path.isEmpty() || sender() == ui->actionSave_as) {
+        path = Prompt::saveFileName(this, tr("Save File"), ProgramDir::path(),
+            tr("Qlx Files (*.qlx);;Scr Files (*.scr)"));
+        if (path.isEmpty())
+            return;
+        const QString suffix = QFileInfo(path).suffix();
+        if (suffix.compare(QLatin1String("scr"), Qt::CaseInsensitive) != 0
+            && suffix.compare(QLatin1String("qlx"), Qt::CaseInsensitive) != 0)
+            path += QStringLiteral(".qlx");
+    }
+    saveLabelFile(path);
+}

@@ -1,0 +1,233 @@
+// The editor's transfer dialog and About box, driven through their widgets
+// offscreen, with transfers against the emulator.
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTimer>
+#include <QtTest>
+#include <cstring>
+
+#include "EditorLinkWorker.h"
+#include "EditorSettings.h"
+#include "EditorUploadDownDlg.h"
+#include "LabelRecords.h"
+#include "ScaleSim.h"
+#include "SimScale.h"
+#include "ZQAboutDialog.h"
+
+using editor::UploadDownDlg;
+using editor::ZQCommucationProcess;
+
+namespace {
+QString text(const QWidget &dialog, const char *name)
+{
+    return dialog.findChild<QLabel *>(QLatin1String(name))->text();
+}
+
+QPushButton *button(const QWidget &dialog, const char *name)
+{
+    return dialog.findChild<QPushButton *>(QLatin1String(name));
+}
+
+// A 30 x 5 mm label of the given kind with one placed field.
+void setLabel(int kind)
+{
+    std::memset(&theLabelBlock, 0, sizeof theLabelBlock);
+    theLabelBlock.kind = uint8_t(kind);
+    theLabelBlock.width = 240;
+    theLabelBlock.height = 40;
+    theLabelBlock.parts[3] = TPart{1, 0, 16, 8, 0, 0, 2, 0, 1};
+    theQrBlock = defaultQrBlock();
+}
+
+// Runs the dialog modally; gives up (rejecting it) after a while.
+int runModal(UploadDownDlg &dialog)
+{
+    QTimer::singleShot(15000, &dialog, &QDialog::reject);
+    return dialog.exec();
+}
+}
+
+class TestEditorTransfer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void downloadFinishesAccepted();
+    void failedUploadLeavesLabelAndOkCloses_data();
+    void failedUploadLeavesLabelAndOkCloses();
+    void failedFontDownloadCanBeClosed();
+    void progressSlots();
+    void cancelBreaksHeldTransfer();
+    void aboutBoxReadsEditorKeys();
+
+private:
+    QTemporaryDir m_dir;
+    ScaleSim *m_sim = nullptr;
+};
+
+void TestEditorTransfer::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_sim = new ScaleSim(m_dir.filePath(QStringLiteral("sim")));
+    QVERIFY(m_sim->addTcpScale(QStringLiteral("127.0.0.2"), 0));
+    QVERIFY(m_sim->addTcpScale(QStringLiteral("127.0.0.3"), 1));
+    QVERIFY(m_sim->addTcpScale(QStringLiteral("127.0.0.4"), 0));
+    qputenv("ZQSCALE_TCP_PORT", QByteArray::number(m_sim->port()));
+}
+
+void TestEditorTransfer::cleanupTestCase()
+{
+    delete m_sim;
+}
+
+void TestEditorTransfer::init()
+{
+    setLabel(6);
+    theLabelImage = QImage();
+}
+
+void TestEditorTransfer::downloadFinishesAccepted()
+{
+    setLabel(11);
+    UploadDownDlg dialog(QStringLiteral("127.0.0.3"), QString(), 1, ZQCommucationProcess::DownloadLabel,
+                         QString(), false);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Download Label"));
+    QCOMPARE(text(dialog, "curPackInfo"), QStringLiteral("0"));
+    QCOMPARE(runModal(dialog), int(QDialog::Accepted));
+    // 40 rows of 56 bytes: 9 bitmap packets, the header and 4 QR packets.
+    QCOMPARE(text(dialog, "totalPackInfo"), QStringLiteral("14"));
+    QCOMPARE(text(dialog, "curPackInfo"), QStringLiteral("14"));
+    QCOMPARE(text(dialog, "statusInfo"), QStringLiteral("Finish"));
+    const QByteArray stored = m_sim->scale(QStringLiteral("127.0.0.3"))->labelBytes(11);
+    QCOMPARE(stored.size(), 14 * 256);
+    QCOMPARE(stored.right(1024), QByteArray(reinterpret_cast<const char *>(&theQrBlock), 1024));
+}
+
+void TestEditorTransfer::failedUploadLeavesLabelAndOkCloses_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("no label of the kind") << "127.0.0.2" << "There is no label";
+    QTest::newRow("no scale") << "127.0.0.9" << "Connect Fail";
+}
+
+void TestEditorTransfer::failedUploadLeavesLabelAndOkCloses()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, status);
+    setLabel(13);
+    const DownLabelComponent before = theLabelBlock;
+    const QRCodeBlock qrBefore = theQrBlock;
+    UploadDownDlg dialog(address, QString(), 1, ZQCommucationProcess::UploadLabel, QString(), false);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Upload Label"));
+    dialog.show();
+    QTRY_COMPARE_WITH_TIMEOUT(text(dialog, "statusInfo"), status, 10000);
+    QVERIFY(button(dialog, "okBtn")->isEnabled());
+    QVERIFY(!button(dialog, "cancelBtn")->isEnabled());
+    QCOMPARE(dialog.findChild<QLabel *>("statusInfo")->styleSheet(), QStringLiteral("color:red"));
+    QTest::mouseClick(button(dialog, "okBtn"), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(std::memcmp(&theLabelBlock, &before, sizeof before), 0);
+    QCOMPARE(std::memcmp(&theQrBlock, &qrBefore, sizeof qrBefore), 0);
+    QVERIFY(theLabelImage.isNull());
+}
+
+void TestEditorTransfer::failedFontDownloadCanBeClosed()
+{
+    // The request that carries the font file is refused.
+    m_sim->scale(QStringLiteral("127.0.0.4"))->failCall(3);
+    UploadDownDlg dialog(QStringLiteral("127.0.0.4"), QString(), 1, ZQCommucationProcess::DownloadFont,
+                         QStringLiteral("Sans"), false);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Download Label"));
+    dialog.show();
+    QTRY_COMPARE_WITH_TIMEOUT(text(dialog, "statusInfo"), QStringLiteral("Download Font Fail"), 10000);
+    QVERIFY(button(dialog, "okBtn")->isEnabled());
+    QTest::mouseClick(button(dialog, "okBtn"), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void TestEditorTransfer::progressSlots()
+{
+    UploadDownDlg dialog(QStringLiteral("127.0.0.9"), QString(), 1, ZQCommucationProcess::DownloadFont,
+                         QString(), false);
+    QTRY_COMPARE_WITH_TIMEOUT(text(dialog, "statusInfo"), QStringLiteral("Connect Fail"), 10000);
+    auto *bar = dialog.findChild<QProgressBar *>("comProgressBar");
+    // A step before any total is above the bound and ignored.
+    dialog.ProcessSetCurStep(3);
+    QCOMPARE(text(dialog, "curPackInfo"), QStringLiteral("0"));
+    // The first font callback names the file and sets the total.
+    dialog.onCreateFontProcess(QStringLiteral("download font[CustomFont.fnt]"), 0, 8);
+    QCOMPARE(text(dialog, "statusInfo"), QStringLiteral("download font[CustomFont.fnt]"));
+    QCOMPARE(text(dialog, "totalPackInfo"), QStringLiteral("8"));
+    QCOMPARE(bar->maximum(), 8);
+    QVERIFY(!button(dialog, "okBtn")->isEnabled());
+    QVERIFY(button(dialog, "cancelBtn")->isEnabled());
+    dialog.onCreateFontProcess(QStringLiteral("ignored"), 5, 99);
+    QCOMPARE(text(dialog, "statusInfo"), QStringLiteral("download font[CustomFont.fnt]"));
+    QCOMPARE(bar->value(), 5);
+    // The upload's last step lies above its total: nothing changes.
+    dialog.ProcessSetCurStep(9);
+    QCOMPARE(text(dialog, "curPackInfo"), QStringLiteral("5"));
+    QCOMPARE(bar->value(), 5);
+    dialog.ProcessSetCurStep(8);
+    QCOMPARE(text(dialog, "curPackInfo"), QStringLiteral("8"));
+}
+
+void TestEditorTransfer::cancelBreaksHeldTransfer()
+{
+    SimScale *scale = m_sim->scale(QStringLiteral("127.0.0.2"));
+    scale->setHold(true);
+    QElapsedTimer clock;
+    clock.start();
+    {
+        UploadDownDlg dialog(QStringLiteral("127.0.0.2"), QString(), 1, ZQCommucationProcess::DownloadLabel,
+                             QString(), false);
+        dialog.show();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.worker()->isRunning(), 5000);
+        QTest::qWait(100);
+        QTest::mouseClick(button(dialog, "cancelBtn"), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(!dialog.isVisible());
+    } // the destructor waits for the broken run
+    scale->setHold(false);
+    QVERIFY(clock.elapsed() < 10000);
+}
+
+void TestEditorTransfer::aboutBoxReadsEditorKeys()
+{
+    const QString cfg = m_dir.filePath(QStringLiteral("SYSTEM.CFG"));
+    {
+        QSettings file(cfg, QSettings::IniFormat);
+        file.setIniCodec("UTF-8");
+        file.setValue(QStringLiteral("Version/LabelAppName"), QStringLiteral("Etiketten"));
+        file.setValue(QStringLiteral("Version/WJB1000AppName"), QStringLiteral("not this one"));
+        file.setValue(QStringLiteral("Version/version"), QStringLiteral("2.0"));
+    }
+    QSettings settings(cfg, QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    appSettings = &settings;
+    {
+        ZQAboutDialog dialog(nullptr, ZQAboutDialog::LabelEditor);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("About"));
+        QCOMPARE(dialog.size(), QSize(463, 450));
+        QCOMPARE(text(dialog, "labelName"), QStringLiteral("Etiketten"));
+        QCOMPARE(text(dialog, "labelVersion"), QStringLiteral("2.0"));
+        QCOMPARE(text(dialog, "labelBuild"), QStringLiteral("Build 2020.11"));
+        dialog.show();
+        QTest::mouseClick(button(dialog, "OKBtn"), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(!dialog.isVisible());
+    }
+    appSettings = nullptr;
+    ZQAboutDialog plain(nullptr, ZQAboutDialog::LabelEditor);
+    QCOMPARE(text(plain, "labelName"), QStringLiteral("Label edit"));
+}
+
+QTEST_MAIN(TestEditorTransfer)
+#include "tst_editortransfer.moc"

@@ -1,0 +1,259 @@
+// A label drawn in the editor goes the whole way: saved as a binary label
+// file, read by the manager's label reader, sent to the emulated scale by the
+// manager's link worker, uploaded back into the editor and saved again.
+#include <QAction>
+#include <QFile>
+#include <QGraphicsItem>
+#include <QSettings>
+#include <QTimer>
+#include <QtTest>
+#include <cstring>
+
+#include "../../../scalelink/tests/FakeLinkHost.h"
+#include "EditorLinkWorker.h"
+#include "EditorSettings.h"
+#include "EditorUploadDownDlg.h"
+#include "LabelFileReader.h"
+#include "LabelRecords.h"
+#include "MainWindow.h"
+#include "MonoBitmap.h"
+#include "Prompt.h"
+#include "ScaleSim.h"
+#include "SimScale.h"
+#include "Ui_MainWindow.h"
+#include "ZQCommucationProcess.h"
+#include "ZQGraphicsScene.h"
+#include "ZQLabelGraphicsView.h"
+
+namespace {
+QByteArray blockBytes(const DownLabelComponent &b)
+{
+    return QByteArray(reinterpret_cast<const char *>(&b), sizeof b);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool bitSet(const QByteArray &bits, int rowBytes, int x, int y)
+{
+    return uint8_t(bits.at(y * rowBytes + x / 8)) & (0x80 >> (x % 8));
+}
+}
+
+class TestLabelRoundTrip : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void drawnLabelComesBackIdentical_data();
+    void drawnLabelComesBackIdentical();
+    void badFileLeavesLabel_data();
+    void badFileLeavesLabel();
+
+private:
+    QTemporaryDir m_dir;
+    ScaleSim *m_sim = nullptr;
+};
+
+void TestLabelRoundTrip::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_sim = new ScaleSim(m_dir.filePath(QStringLiteral("sim")));
+    QVERIFY(m_sim->addTcpScale(QStringLiteral("127.0.0.2"), 0));
+    QVERIFY(m_sim->addTcpScale(QStringLiteral("127.0.0.3"), 1));
+    qputenv("ZQSCALE_TCP_PORT", QByteArray::number(m_sim->port()));
+}
+
+void TestLabelRoundTrip::cleanupTestCase()
+{
+    delete m_sim;
+}
+
+void TestLabelRoundTrip::drawnLabelComesBackIdentical_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("binary file, short frames") << "127.0.0.2" << "scr";
+    QTest::newRow("XML file, long frames") << "127.0.0.3" << "qlx";
+}
+
+void TestLabelRoundTrip::drawnLabelComesBackIdentical()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, suffix);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QSettings settings(dir.filePath(QStringLiteral("SYSTEM.CFG")), QSettings::IniFormat);
+    appSettings = &settings;
+    theLabelBlock = DownLabelComponent {};
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    // Draw a filled rectangle and place the Unit Price and Weight fields.
+    Ui_MainWindow *ui = window->form();
+    QWidget *viewport = window->labelView()->viewport();
+    ui->tabWidget->setCurrentIndex(0);
+    ui->actionRectangleFill->trigger();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(16, 24));
+    QTest::mouseMove(viewport, QPoint(60, 60));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(120, 96));
+    ZQGraphicsScene *scene = window->labelScene();
+    for (TPartName n : {PartUnitPrice, PartWeight}) {
+        scene->setPartName(n);
+        scene->setCurrentShape(Component);
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, n == PartUnitPrice ? QPoint(200, 40) : QPoint(200, 200));
+    }
+    window->selectCursorTool();
+    QVERIFY(theLabelBlock.parts[PartUnitPrice].placed);
+    QVERIFY(theLabelBlock.parts[PartWeight].placed);
+    theQrBlock.cellWidth = 4;
+
+    // Save through the Save action.
+    const QString saved = dir.filePath(QStringLiteral("drawn.") + suffix);
+    Prompt::setFileHandler([&](Prompt::FileKind, const QString &, const QString &, const QString &) {
+        return saved;
+    });
+    ui->actionSave->trigger();
+    Prompt::setFileHandler({});
+    QCOMPARE(window->fileName(), saved);
+    QVERIFY(!window->isModified());
+
+    // The manager reads what the editor wrote.
+    LabelPayload payload;
+    QCOMPARE(int(LabelFileReader::read(saved, &payload)), int(LabelFileReader::Ok));
+    QCOMPARE(int(payload.block.width), 448);
+    QCOMPARE(int(payload.block.height), 320);
+    QCOMPARE(payload.block.parts[PartUnitPrice].x, theLabelBlock.parts[PartUnitPrice].x);
+    QCOMPARE(payload.block.parts[PartWeight].y, theLabelBlock.parts[PartWeight].y);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&payload.qr), 1024),
+             QByteArray(reinterpret_cast<const char *>(&theQrBlock), 1024));
+    QCOMPARE(payload.bitmap.size(), 56 * 320);
+    // The rectangle prints; the data fields are left to the scale.
+    QVERIFY(bitSet(payload.bitmap, 56, 60, 60));
+    QVERIFY(!bitSet(payload.bitmap, 56, 300, 300));
+    QVERIFY(!bitSet(payload.bitmap, 56, 205, 45));
+
+    // The editor reads its own file back into the same picture.
+    const bool binary = suffix == QLatin1String("scr");
+    QVERIFY(binary ? window->loadBinaryLabelFile(saved) : window->loadXmlLabelFile(saved));
+    QCOMPARE(window->fileName(), saved);
+    QCOMPARE(MonoBitmap::toMonoBitmap(window->renderBaseMap()), payload.bitmap);
+    QVERIFY(scene->componentItem(PartUnitPrice));
+
+    // The manager sends it as D0.
+    FakeLinkHost host;
+    host.block[0] = payload.block;
+    host.qr[0] = payload.qr;
+    host.bitmap[0] = payload.bitmap;
+    LinkHost::setInstance(&host);
+    {
+        ZQCommucationProcess sender;
+        int handle = 0;
+        QCOMPARE(sender.entries().zqscaleConnect(address.toLatin1().constData(), 0, &handle), 0);
+        sender.readScaleProtocol(handle);
+        QCOMPARE(sender.downloadLabelD0(handle), 0);
+        QCOMPARE(sender.entries().zqscaleDisConnect(handle), 0);
+    }
+    LinkHost::setInstance(nullptr);
+    QCOMPARE(m_sim->scale(address)->labelBytes(6).size(), (1 + 70 + 4) * 256);
+
+    // The editor asks for its label kind D0 and rebuilds from the answer.
+    const DownLabelComponent before = theLabelBlock;
+    QCOMPARE(int(theLabelBlock.kind), 6);
+    theQrBlock = defaultQrBlock();
+    {
+        editor::UploadDownDlg upload(address, QString(), 1, editor::ZQCommucationProcess::UploadLabel,
+                                     QString(), false);
+        QTimer::singleShot(15000, &upload, &QDialog::reject);
+        QCOMPARE(upload.exec(), int(QDialog::Accepted));
+    }
+    QCOMPARE(blockBytes(theLabelBlock), blockBytes(before));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&theQrBlock), 1024),
+             QByteArray(reinterpret_cast<const char *>(&payload.qr), 1024));
+    QVERIFY(window->isModified());
+    QVERIFY(window->fileName().isEmpty());
+    QCOMPARE(window->windowTitle(), window->labelCaption() + QLatin1Char(' '));
+    QVERIFY(scene->componentItem(PartUnitPrice));
+    QVERIFY(scene->componentItem(PartWeight));
+
+    // Saved again, the uploaded label reads back the same in the manager.
+    const QString again = dir.filePath(QStringLiteral("uploaded.scr"));
+    QVERIFY(window->saveLabelFile(again));
+    LabelPayload back;
+    QCOMPARE(int(LabelFileReader::read(again, &back)), int(LabelFileReader::Ok));
+    QCOMPARE(blockBytes(back.block), blockBytes(payload.block));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&back.qr), 1024),
+             QByteArray(reinterpret_cast<const char *>(&payload.qr), 1024));
+    QCOMPARE(back.bitmap, payload.bitmap);
+    if (binary)
+        QCOMPARE(readAll(again), readAll(saved));
+
+    window.reset();
+    appSettings = nullptr;
+}
+
+void TestLabelRoundTrip::badFileLeavesLabel_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    QByteArray bigger = "BL" + QByteArray("\x02\x02", 2) + QByteArray(504 + 8, '\0');
+    bigger[4] = 6;
+    bigger[6] = char(0x00);
+    bigger[7] = char(0x40); // 16384 dots wide
+    bigger[8] = 8;
+    QTest::newRow("unknown magic") << "a.scr" << (QByteArray("XY") + QByteArray(600, '\1')) << "The file could not be resolved";
+    QTest::newRow("larger than the frames") << "b.scr" << (bigger + QByteArray(2000, '\0'))
+                                            << "The file could not be resolved";
+    QTest::newRow("bitmap cut short") << "c.SCR" << (QByteArray("BL\x02\x02\x06\x00\xF0\x00\x28\x00", 10)
+                                                    + QByteArray(600, '\0')) << "The file could not be resolved";
+    QTest::newRow("malformed XML") << "d.qlx" << QByteArray("<Labels><Label>") << QString();
+    QTest::newRow("no such file") << "e.qlx" << QByteArray() << QString();
+}
+
+void TestLabelRoundTrip::badFileLeavesLabel()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    if (!bytes.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    appSettings = nullptr;
+    theLabelBlock = DownLabelComponent {};
+    MainWindow window;
+    ZQGraphicsScene *scene = window.labelScene();
+    scene->setPartName(PartPrice);
+    scene->setCurrentShape(Component);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(window.labelView()->viewport(), Qt::LeftButton, {}, QPoint(50, 50));
+    window.selectCursorTool();
+    const DownLabelComponent before = theLabelBlock;
+    const int items = scene->items().size();
+    QStringList shown;
+    Prompt::setMessageHandler([&](Prompt::Kind, const QString &, const QString &text, QMessageBox::StandardButtons) {
+        shown << text;
+        return QMessageBox::Ok;
+    });
+    const bool read = name.endsWith(QLatin1String("qlx")) ? window.loadXmlLabelFile(path)
+                                                          : window.loadBinaryLabelFile(path);
+    Prompt::setMessageHandler({});
+    QVERIFY(!read);
+    QCOMPARE(shown, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(blockBytes(theLabelBlock), blockBytes(before));
+    QCOMPARE(scene->items().size(), items);
+    QVERIFY(window.fileName().isEmpty());
+}
+
+QTEST_MAIN(TestLabelRoundTrip)
+#include "tst_labelroundtrip.moc"
