@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "ZQConfig.h"
+
 namespace {
 std::atomic<LinkHost *> theHost {nullptr};
 }
@@ -14,4 +16,9 @@ LinkHost *LinkHost::instance()
 void LinkHost::setInstance(LinkHost *host)
 {
     theHost.store(host);
+}
+
+QString LinkHost::workDir() const
+{
+    return ZQConfig::workDir();
 }

@@ -30,6 +30,9 @@ public:
     virtual const QByteArray &labelBitmapD0() const = 0;
     virtual const QByteArray &labelBitmapD1() const = 0;
 
+    // The work directory the scale font files are made in and sent from.
+    virtual QString workDir() const;
+
     virtual QString currentScaleId() const = 0;
     virtual void setCurrentScaleId(const QString &id) = 0;
 

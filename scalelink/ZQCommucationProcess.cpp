@@ -191,9 +191,11 @@ void ZQCommucationProcess::run()
         break;
     }
 
-    m_linkOpen = false;
+    // Job 13 opens no link and a failed reconnection of job 22 leaves none
+    // open: closing nothing is no failure of the run.
+    const bool linkWasOpen = m_linkOpen.exchange(false);
     r = call(m_entries.zqscaleDisConnect, m_handle.load());
-    if (r != 0) {
+    if (r != 0 && linkWasOpen) {
         emit updateStatus(true, tr("Data Send Fail"));
         emit updateStatusResult(StepFailed, StepLink);
         return;

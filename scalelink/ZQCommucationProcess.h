@@ -14,6 +14,7 @@
 #include "TPLU.h"
 
 class ZQConfig;
+struct DownloadChoice;
 
 // The manager's link worker: each start runs one job on one scale (connect,
 // learn the frame variant, run the job, disconnect) and reports every step
@@ -82,7 +83,22 @@ public:
     // The header frame's 256 payload bytes; fills the x of right-aligned
     // fields into a copy of the block.
     static void labelHeaderPayload(DownLabelComponent block, uint8_t *payload);
+    // Fonts, factory block, firmware and the full download (job 22).
     int createFontLibrary();
+    // The font creation object for the chosen fonts; empty when none is chosen.
+    static QJsonObject fontCreationObject(ZQConfig *config, const DownloadChoice &choice);
+    // Scale font file 0..9 as the font creation numbers them.
+    static QString fontFileName(int number);
+    // Where the scale font files are made and read: the host's work directory.
+    static QString workDir();
+    // Returns the firmware file to send after the block, or empty.
+    QString readFactoryBlock(uint8_t *block);
+    int sendFactoryBlock(int handle, const uint8_t *block, const QString &firmwarePath);
+    int downloadFactoryAndFirmware(int handle);
+    int downloadFontFiles(int handle);
+    int downloadExtraFontFiles(int handle);
+    // The pause before the scale is linked again after its factory block.
+    void setReconnectWait(int ms) { m_reconnectWaitMs = ms; }
 
     // The JSON texts the jobs hand to the library.
     static QJsonObject pluObject(const TPLU &plu);
@@ -116,6 +132,9 @@ public slots:
 protected:
     void run() override;
     int downloadLabel(int handle, int kind);
+    int sendFontFile(int handle, int number, bool cancelAfterEveryPacket);
+    // False when cancelled before ms have passed.
+    bool waitUnlessCancelled(int ms);
 
     ZqScaleEntries m_entries;
     std::unique_ptr<ScaleLibrary> m_library;
@@ -137,4 +156,5 @@ protected:
     DownLabelComponent m_labelBlock {};
     QRCodeBlock m_qrBlock {};
     std::atomic<int> m_handle {0};
+    int m_reconnectWaitMs = 5000;
 };

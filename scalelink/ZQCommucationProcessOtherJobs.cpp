@@ -1,18 +1,263 @@
-// Jobs built with the parameter, font, firmware and full-download transfers.
-// Until then they fail without touching the scale.
+// Scale fonts (made by the library, then sent bank by bank), the factory
+// block with its firmware, the firmware upgrade and the full download.
 #include "ZQCommucationProcess.h"
 
-int ZQCommucationProcess::upgradeFirmware()
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstring>
+
+#include "ByteFunctions.h"
+#include "DownloadChoice.h"
+#include "FactoryConfig.h"
+#include "LinkHost.h"
+#include "LocalText.h"
+#include "LongFrame.h"
+#include "ProgramDir.h"
+#include "ScaleFrameSend.h"
+#include "ScaleMarkers.h"
+#include "ShortFrame.h"
+#include "StepType.h"
+#include "ZQConfig.h"
+
+namespace {
+constexpr int FontPacketBytes = 256;
+
+struct FontBank {
+    const char *name;
+    int startIndex;
+    uint8_t bank;
+    int step;
+};
+
+// Files 0..4, then 9, 6, 5; 24L24.FNT and 12L24.FNT never go to the scale.
+const FontBank fontBanks[10] = {
+    {"8x16.fnt", 256, 0x03, StepFont8x16},   {"8x24.fnt", 272, 0x04, StepFont8x24},
+    {"16x32.fnt", 960, 0x05, StepFont16x32}, {"12x24.fnt", 0, 0x06, StepFont12x24},
+    {"8H16.fnt", 0, 0x95, StepFont8H16},     {"16H16.fnt", 0, 0x94, StepFont16H16},
+    {"Other.FNT", 0, 0x93, StepFontOther},   {"24L24.FNT", 0, 0, StepFont24L24},
+    {"12L24.FNT", 0, 0, StepFont12L24},      {"HZWORD.FNT", 2048, 0x07, StepFontHzword}};
+
+template <typename F, typename... Args>
+int call(F entry, Args... args)
 {
-    return -1;
+    return entry ? entry(args...) : ZqScaleFailed;
+}
 }
 
-int ZQCommucationProcess::downloadAll(int &)
+QString ZQCommucationProcess::workDir()
 {
-    return -1;
+    LinkHost *host = LinkHost::instance();
+    return host ? host->workDir() : ZQConfig::workDir();
+}
+
+QString ZQCommucationProcess::fontFileName(int number)
+{
+    return number >= 0 && number < 10 ? QString::fromLatin1(fontBanks[number].name) : QString();
+}
+
+QJsonObject ZQCommucationProcess::fontCreationObject(ZQConfig *config, const DownloadChoice &choice)
+{
+    if (!choice.singleFont && !choice.doubleFont)
+        return QJsonObject();
+    const QString group = QStringLiteral("Scale Font");
+    auto text = [&](const char *key) {
+        const QString k = QString::fromLatin1(key);
+        return config ? config->stringValue(group, k, QStringLiteral("Aharoni")) : QStringLiteral("Aharoni");
+    };
+    auto number = [&](const char *key, int fallback) {
+        return config ? config->intValue(group, QString::fromLatin1(key), fallback) : fallback;
+    };
+    QJsonObject o;
+    o.insert(QStringLiteral("SingleFontName"), text("SBCS Name"));
+    o.insert(QStringLiteral("SingleWeight"), number("SBCS Weight", 0));
+    o.insert(QStringLiteral("SingleFntCharSet"), number("SBCS Charset", 1));
+    o.insert(QStringLiteral("DoubleFontName"), text("DBCS Name"));
+    o.insert(QStringLiteral("DoubleWeight"), number("DBCS Weight", 0));
+    o.insert(QStringLiteral("DoubleFntCharSet"), number("DBCS Charset", 1));
+    o.insert(QStringLiteral("isDownDoubleFont"), choice.doubleFont);
+    o.insert(QStringLiteral("FntStart"), choice.singleFont ? 0 : 5);
+    o.insert(QStringLiteral("FntEnd"), choice.doubleFont ? 9 : 4);
+    return o;
 }
 
 int ZQCommucationProcess::createFontLibrary()
 {
-    return -1;
+    const QJsonObject o = fontCreationObject(appConfig, downloadChoice);
+    if (o.isEmpty())
+        return 0;
+    const QByteArray text = LocalText::toBytes(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented)));
+    call(m_entries.zqscaleLoadHZCode, 1);
+    call(m_entries.zqscaleCreateFontLib, text.constData(), &ZQCommucationProcess::fontLibProgressCallback);
+    return 0;
+}
+
+int ZQCommucationProcess::upgradeFirmware()
+{
+    const QByteArray path = LocalText::toBytes(m_firmwareFile);
+    const QByteArray address = LocalText::toBytes(m_address);
+    int stage = 0;
+    const int r = call(m_entries.zqscaleUpgradeFirmware, path.constData(), address.constData(),
+                       m_portOrBaud.toInt(), &stage, &ZQCommucationProcess::firmwareProgressCallback);
+    if (r < 0) {
+        emit updateStatus(true, tr("Update Firmware fail"));
+        emit updateStatusResult(StepEnded, StepFirmwareUpgrade);
+        return -1;
+    }
+    return 0;
+}
+
+QString ZQCommucationProcess::readFactoryBlock(uint8_t *block)
+{
+    const QString configured = FactoryConfig::read(ProgramDir::filePath(QStringLiteral("facconfig.ini")), block);
+    if (configured.trimmed().isEmpty())
+        return QString();
+    // Written on Windows: a drive or backslashes, relative to the programs.
+    const QString path = FactoryConfig::resolvePath(configured, ProgramDir::path());
+    if (path.isEmpty())
+        emit updateStatus(true, tr("Firmware file not found: %1").arg(configured));
+    return path;
+}
+
+int ZQCommucationProcess::sendFactoryBlock(int handle, const uint8_t *block, const QString &firmwarePath)
+{
+    uint8_t frame[ShortFrame::Size];
+    // The factory block always travels as a ShortFrame.
+    ShortFrame::build(frame, 0x50, 0, block, FactoryConfig::BlockSize);
+    if (call(m_entries.zqscaleDownLoadData, handle, static_cast<const unsigned char *>(frame), int(ShortFrame::Size)) != 0) {
+        emit updateStatus(true, tr("Data Send Fail"));
+        emit updateStatusResult(StepFailed, StepFactoryBlock);
+        return -1;
+    }
+    emit updateStatusResult(StepEnded, StepFactoryBlock);
+
+    if (!firmwarePath.isEmpty() && QFileInfo(firmwarePath).isFile()) {
+        ShortFrame::build(frame, ScaleMarkers::FirmwareStartCommand, ScaleMarkers::FirmwareStartIndex,
+                          ScaleMarkers::FirmwareStartMarker, int(sizeof ScaleMarkers::FirmwareStartMarker));
+        if (call(m_entries.zqscaleDownLoadData, handle, static_cast<const unsigned char *>(frame), int(ShortFrame::Size)) != 0) {
+            emit updateStatusResult(StepBegun, StepFirmwareUpgrade);
+            return -1;
+        }
+        // The library opens a link of its own for the firmware.
+        m_linkOpen = false;
+        call(m_entries.zqscaleDisConnect, handle);
+        m_firmwareFile = firmwarePath;
+        emit updateStatusResult(StepBegun, StepFirmwareUpgrade);
+        upgradeFirmware();
+        emit updateStatusResult(StepEnded, StepFirmwareUpgrade);
+    }
+    return 0;
+}
+
+int ZQCommucationProcess::downloadFactoryAndFirmware(int handle)
+{
+    uint8_t block[FactoryConfig::BlockSize] = {0};
+    const QString path = readFactoryBlock(block);
+    return sendFactoryBlock(handle, block, path);
+}
+
+int ZQCommucationProcess::sendFontFile(int handle, int number, bool cancelAfterEveryPacket)
+{
+    const FontBank &f = fontBanks[number];
+    QFile file(workDir() + QLatin1Char('/') + QString::fromLatin1(f.name));
+    if (!file.exists() || file.size() <= 0)
+        return 0;
+    emit updateStatusResult(StepBegun, f.step);
+    if (!file.open(QIODevice::ReadOnly)) {
+        emit updateStatusResult(StepEnded, f.step);
+        return 0;
+    }
+    const int packets = packetCount(int(qMin<qint64>(file.size(), INT32_MAX)), FontPacketBytes);
+    emit updateTotalPackage(packets);
+    for (int p = 0; p < packets; ++p) {
+        uint8_t payload[FontPacketBytes] = {0};
+        if (file.read(reinterpret_cast<char *>(payload), FontPacketBytes) < 0)
+            std::memset(payload, 0, sizeof payload);
+        uint8_t frame[ShortFrame::Size];
+        ShortFrame::build(frame, f.bank, uint16_t(f.startIndex + p), payload, FontPacketBytes);
+        const bool ok = sendScaleFrame(m_entries, handle, m_protocol, frame) == 0;
+        if (!ok) {
+            emit updateStatus(true, tr("Data Send Fail"));
+            emit updateStatusResult(StepFailed, f.step);
+        }
+        emit updateCurPackage(p + 1);
+        if (m_cancelRequested && (cancelAfterEveryPacket || (!ok && m_protocol == 1)))
+            return -1;
+    }
+    file.close();
+    emit updateStatusResult(StepEnded, f.step);
+    return 0;
+}
+
+int ZQCommucationProcess::downloadFontFiles(int handle)
+{
+    for (int n = 0; n <= 4; ++n) {
+        if (sendFontFile(handle, n, false) < 0)
+            return 0;
+    }
+    return 0;
+}
+
+int ZQCommucationProcess::downloadExtraFontFiles(int handle)
+{
+    for (int n : {9, 6, 5}) {
+        if (sendFontFile(handle, n, true) < 0)
+            return -1;
+    }
+    return 0;
+}
+
+bool ZQCommucationProcess::waitUnlessCancelled(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!m_cancelRequested && timer.elapsed() < ms)
+        QThread::msleep(quint64(qBound<qint64>(1, ms - timer.elapsed(), 50)));
+    return !m_cancelRequested;
+}
+
+int ZQCommucationProcess::downloadAll(int &handle)
+{
+    const DownloadChoice choice = downloadChoice;
+    if (choice.factory) {
+        downloadFactoryAndFirmware(handle);
+        // Without firmware the first link is still open: close it before the
+        // scale is asked for a new one.
+        if (m_linkOpen.exchange(false))
+            call(m_entries.zqscaleDisConnect, handle);
+        if (!waitUnlessCancelled(m_reconnectWaitMs))
+            return -1;
+        const QByteArray address = LocalText::toBytes(m_address);
+        int fresh = 0;
+        const int r = call(m_entries.zqscaleConnect, address.constData(), m_portOrBaud.toInt(), &fresh);
+        handle = fresh;
+        m_handle = fresh;
+        if (r != 0) {
+            emit updateStatusResult(StepFailed, StepLink);
+            emit updateStatus(true, tr("Connect Fail"));
+            return -1;
+        }
+        m_linkOpen = true;
+        readScaleProtocol(handle);
+    }
+    if (choice.plu)
+        downloadPlu(handle);
+    if (choice.labelD0)
+        downloadLabelD0(handle);
+    if (choice.labelD1)
+        downloadLabelD1(handle);
+    if (choice.functionSet)
+        downloadParameters(handle, choice.factory);
+    if (choice.singleFont)
+        downloadFontFiles(handle);
+    if (choice.doubleFont)
+        downloadExtraFontFiles(handle);
+    if (choice.userWeightUnit)
+        downloadWeightUnits(handle);
+    if (choice.exchangeRate)
+        downloadExchangeRate(handle);
+    return 0;
 }

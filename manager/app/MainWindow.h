@@ -45,6 +45,8 @@ public:
         emit CreateFontProcess(fileName, cur, total);
     }
 
+    QString workDir() const override { return appWorkDir; }
+
     // Payload of the scale being served.
     QString currentScaleId() const override { return m_currentScaleId; }
     void setCurrentScaleId(const QString &id) override { m_currentScaleId = id; }

@@ -205,10 +205,12 @@ SimScale::Reply SimScale::dispatch(uint16_t op, const std::string &payload, QJso
             return fail(ZqScaleFailed, event, QStringLiteral("connection refused"));
         m_connected = true;
         ++m_sessions;
+        m_peakOpenSessions = qMax(m_peakOpenSessions, ++m_openSessions);
         return ok();
     }
     case zqwire::OpBye:
-        m_connected = false;
+        m_openSessions = qMax(0, m_openSessions - 1);
+        m_connected = m_openSessions > 0;
         return ok();
     case zqwire::OpScaleType: {
         if (!in.done())
@@ -618,6 +620,8 @@ QJsonObject SimScale::stateLocked() const
     s.insert(QStringLiteral("protocol"), m_protocol);
     s.insert(QStringLiteral("connected"), m_connected);
     s.insert(QStringLiteral("sessions"), m_sessions);
+    s.insert(QStringLiteral("openSessions"), m_openSessions);
+    s.insert(QStringLiteral("peakOpenSessions"), m_peakOpenSessions);
     s.insert(QStringLiteral("frames"), m_frames);
     s.insert(QStringLiteral("badFrames"), m_badFrames);
     QJsonObject plus;

@@ -112,6 +112,9 @@ private:
     // Held data.
     bool m_connected = false;
     int m_sessions = 0;
+    // Links said hello and not yet goodbye; the most ever open at once.
+    int m_openSessions = 0;
+    int m_peakOpenSessions = 0;
     int m_badFrames = 0;
     int m_frames = 0;
     QMap<int, QJsonObject> m_plus;

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <tuple>
+
 // The payload a link worker reads, held in plain members a test fills in.
 class FakeLinkHost : public LinkHost
 {
@@ -15,6 +17,8 @@ public:
     QRCodeBlock qr[2] {};
     QByteArray bitmap[2];
     QString scaleId;
+    QString work;
+    QList<std::tuple<QString, int, int>> fontReports;
 
     QList<TPLU> pluList() const override { return plus; }
     QStringList messageList() const override { return messages; }
@@ -26,9 +30,14 @@ public:
     QRCodeBlock qrBlockD1() const override { return qr[1]; }
     const QByteArray &labelBitmapD0() const override { return bitmap[0]; }
     const QByteArray &labelBitmapD1() const override { return bitmap[1]; }
+    QString workDir() const override { return work; }
     QString currentScaleId() const override { return scaleId; }
     void setCurrentScaleId(const QString &id) override { scaleId = id; }
     void emitTotalPackage(int) override {}
     void emitCurPackage(int) override {}
-    void emitCreateFontProcess(const QString &, int, int) override {}
+    // Called on the worker thread; read after the worker has ended.
+    void emitCreateFontProcess(const QString &name, int cur, int total) override
+    {
+        fontReports.append(std::make_tuple(name, cur, total));
+    }
 };

@@ -1,0 +1,3 @@
+#include "DownloadChoice.h"
+
+DownloadChoice downloadChoice;

@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+
+#include <cstdint>
+
+// facconfig.ini beside the programs: the factory parameter block and the
+// firmware file that may follow it.
+class FactoryConfig
+{
+public:
+    enum { BlockSize = 256 };
+
+    // Fills block (byte 0 the marker, bytes 1..255 from the keys) and returns
+    // the configured firmware path as written in the file, or empty when no
+    // firmware follows. A missing file yields a block of zeros after the marker.
+    static QString read(const QString &iniPath, uint8_t *block);
+
+    // The key of byte n (1..255): the number padded with blanks to three places.
+    static QString byteKey(int n);
+
+    // The file a path from the file stands for on this system: backslashes
+    // become slashes, a drive letter is dropped, a relative path is taken
+    // from baseDir, and each part is matched without regard to letter case
+    // when the exact name is missing. Empty when no such file exists.
+    static QString resolvePath(const QString &path, const QString &baseDir);
+};

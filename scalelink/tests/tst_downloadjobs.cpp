@@ -1,0 +1,424 @@
+// Fonts, factory block, firmware and the full download against the emulator.
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QMutex>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+
+#include "DownloadChoice.h"
+#include "FactoryConfig.h"
+#include "FakeLinkHost.h"
+#include "ProgramDir.h"
+#include "ScaleSim.h"
+#include "SimScale.h"
+#include "StepType.h"
+#include "ZQCommucationProcess.h"
+#include "ZQConfig.h"
+
+namespace {
+struct Reports
+{
+    QMutex mutex;
+    QStringList lines;
+    void attach(ZQCommucationProcess &w)
+    {
+        QObject::connect(&w, &ZQCommucationProcess::updateStatus, &w,
+            [this](bool flag, const QString &t) { add(QStringLiteral("status %1 %2").arg(flag).arg(t)); },
+            Qt::DirectConnection);
+        QObject::connect(&w, &ZQCommucationProcess::updateStatusResult, &w,
+            [this](int r, int s) { add(QStringLiteral("step %1 %2").arg(r).arg(s)); }, Qt::DirectConnection);
+        QObject::connect(&w, &ZQCommucationProcess::updateFinish, &w, [this] { add("finish"); },
+            Qt::DirectConnection);
+    }
+    void add(const QString &l)
+    {
+        QMutexLocker lock(&mutex);
+        lines << l;
+    }
+    int indexOf(const QString &l) const { return lines.indexOf(l); }
+};
+
+QByteArray pattern(int size, int seed)
+{
+    QByteArray b(size, '\0');
+    for (int i = 0; i < size; ++i)
+        b[i] = char(i * 13 + seed);
+    return b;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray padded(const QByteArray &b, int unit)
+{
+    return b + QByteArray((unit - b.size() % unit) % unit, '\0');
+}
+}
+
+class TestDownloadJobs : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScaleSim> m_sim;
+    FakeLinkHost m_host;
+
+    QString prog() const { return m_dir->filePath("prog"); }
+    QString work() const { return m_dir->filePath("work"); }
+
+    // A worker bound to the library beside the tests, whose font maker writes
+    // into the work directory; facconfig.ini is then read from prog().
+    std::unique_ptr<ZQCommucationProcess> makeWorker()
+    {
+        auto w = std::make_unique<ZQCommucationProcess>();
+        const QByteArray cfg = QFile::encodeName(m_dir->filePath("SYSTEM.CFG"));
+        w->entries().zqscaleLoadIniFile(cfg.constData());
+        w->setReconnectWait(50);
+        ProgramDir::setPath(prog());
+        return w;
+    }
+
+    void runJob(ZQCommucationProcess &w, const QString &address, int job)
+    {
+        w.setParam(address, "0", 1, job);
+        w.resetFlags();
+        w.start();
+        QVERIFY(w.wait(20000));
+    }
+
+    QJsonObject state(const QString &address) const { return m_sim->scale(address)->state(); }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        QVERIFY(QDir().mkpath(work()));
+        QVERIFY(QDir().mkpath(prog()));
+        m_sim = std::make_unique<ScaleSim>(m_dir->filePath("sim"));
+        QVERIFY(m_sim->addTcpScale("127.0.0.2", 0));
+        QVERIFY(m_sim->addTcpScale("127.0.0.3", 1));
+        qputenv("ZQSCALE_TCP_PORT", QByteArray::number(m_sim->port()));
+        qputenv("ZQSCALE_TIMEOUT_MS", "3000");
+        {
+            QSettings cfg(m_dir->filePath("SYSTEM.CFG"), QSettings::IniFormat);
+            cfg.setValue("WJB1000/WorkDir", work());
+            cfg.setValue("WJB1000/ExchangeRate", 1234);
+            cfg.setValue("User Weight Unit/4", "kilo");
+            cfg.setValue("Scale Font/DBCS Name", "Noto Sans CJK");
+        }
+        appConfig = new ZQConfig(m_dir->filePath("SYSTEM.CFG"));
+        m_host = FakeLinkHost();
+        m_host.work = work();
+        LinkHost::setInstance(&m_host);
+        downloadChoice = DownloadChoice();
+    }
+
+    void cleanup()
+    {
+        LinkHost::setInstance(nullptr);
+        ProgramDir::setPath(QString());
+        delete appConfig;
+        appConfig = nullptr;
+        m_sim.reset();
+        m_dir.reset();
+    }
+
+    void factoryFileBytesAndPath()
+    {
+        QCOMPARE(FactoryConfig::byteKey(1), QStringLiteral("byte[1  ]"));
+        QCOMPARE(FactoryConfig::byteKey(42), QStringLiteral("byte[42 ]"));
+        QCOMPARE(FactoryConfig::byteKey(255), QStringLiteral("byte[255]"));
+        const QString ini = m_dir->filePath("facconfig.ini");
+        QVERIFY(writeFile(ini, "[factory]\r\nbinFilePath=C:\\Tools\\FW\\Scale.HEX\r\n"
+                               "byte[1  ]=18\r\nbyte[42 ]=300\r\nbyte[255]=-1\r\nbyte[7]=9\r\n"));
+        uint8_t block[FactoryConfig::BlockSize];
+        QCOMPARE(FactoryConfig::read(ini, block), QStringLiteral("C:\\Tools\\FW\\Scale.HEX"));
+        uint8_t expected[FactoryConfig::BlockSize] = {0xA5};
+        expected[1] = 18;
+        expected[42] = 300 & 0xFF;
+        expected[255] = 0xFF; // byte[7] without blanks is no key of the file
+        QCOMPARE(QByteArray(reinterpret_cast<char *>(block), 256), QByteArray(reinterpret_cast<char *>(expected), 256));
+
+        QVERIFY(writeFile(ini, "[factory]\nIsDownkDownProg=false\nbinFilePath=fw.hex\n"));
+        QCOMPARE(FactoryConfig::read(ini, block), QString());
+        QCOMPARE(FactoryConfig::read(m_dir->filePath("none.ini"), block), QString());
+        QCOMPARE(block[0], uint8_t(0xA5));
+        QCOMPARE(block[1], uint8_t(0));
+    }
+
+    void windowsPathsResolve_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("found"); // relative to prog(), empty when missing
+        QTest::newRow("relative with backslashes") << "FW\\Scale.HEX" << "FW/Scale.HEX";
+        QTest::newRow("dot relative") << ".\\FW\\Scale.HEX" << "FW/Scale.HEX";
+        QTest::newRow("other letter case") << "fw\\scale.hex" << "FW/Scale.HEX";
+        QTest::newRow("drive path, tail under the programs") << "C:\\Program Files\\WJB\\FW\\Scale.HEX" << "FW/Scale.HEX";
+        QTest::newRow("drive path, file beside the programs") << "D:\\old\\Top.bin" << "Top.bin";
+        QTest::newRow("missing file") << "C:\\FW\\Other.hex" << "";
+        QTest::newRow("directory is no file") << "FW" << "";
+        QTest::newRow("blank") << "  " << "";
+    }
+
+    void windowsPathsResolve()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, found);
+        QVERIFY(writeFile(prog() + "/FW/Scale.HEX", "x"));
+        QVERIFY(writeFile(prog() + "/Top.bin", "x"));
+        const QString expected = found.isEmpty() ? QString() : prog() + "/" + found;
+        QCOMPARE(FactoryConfig::resolvePath(given, prog()), expected);
+        // A path of this system stays as it is.
+        QCOMPARE(FactoryConfig::resolvePath(prog() + "/Top.bin", "/nowhere"), prog() + "/Top.bin");
+    }
+
+    void fontCreationText_data()
+    {
+        QTest::addColumn<bool>("single");
+        QTest::addColumn<bool>("dbl");
+        QTest::addColumn<QString>("tail");
+        QTest::newRow("single") << true << false << "\"FntEnd\": 4,\n    \"FntStart\": 0,";
+        QTest::newRow("double") << false << true << "\"FntEnd\": 9,\n    \"FntStart\": 5,";
+        QTest::newRow("both") << true << true << "\"FntEnd\": 9,\n    \"FntStart\": 0,";
+    }
+
+    void fontCreationText()
+    {
+        QFETCH(bool, single);
+        QFETCH(bool, dbl);
+        QFETCH(QString, tail);
+        DownloadChoice c;
+        c.singleFont = single;
+        c.doubleFont = dbl;
+        const QString text = QString::fromUtf8(
+            QJsonDocument(ZQCommucationProcess::fontCreationObject(appConfig, c)).toJson(QJsonDocument::Indented));
+        const QString expected = QStringLiteral(
+            "{\n"
+            "    \"DoubleFntCharSet\": 1,\n"
+            "    \"DoubleFontName\": \"Noto Sans CJK\",\n"
+            "    \"DoubleWeight\": 0,\n"
+            "    %1\n"
+            "    \"SingleFntCharSet\": 1,\n"
+            "    \"SingleFontName\": \"Aharoni\",\n"
+            "    \"SingleWeight\": 0,\n"
+            "    \"isDownDoubleFont\": %2\n"
+            "}\n").arg(tail, dbl ? "true" : "false");
+        QCOMPARE(text, expected);
+        QVERIFY(ZQCommucationProcess::fontCreationObject(appConfig, DownloadChoice()).isEmpty());
+    }
+
+    void fontCreationMakesChosenFiles()
+    {
+        downloadChoice.doubleFont = true;
+        auto w = makeWorker();
+        Reports reports;
+        reports.attach(*w);
+        runJob(*w, QString(), StepFontCreation);
+        QCOMPARE(reports.lines, QStringList{"finish"});
+        for (int n = 0; n < 10; ++n) {
+            const QString name = ZQCommucationProcess::fontFileName(n);
+            QCOMPARE(QFileInfo::exists(work() + "/" + name), n >= 5);
+        }
+        QVERIFY(!m_host.fontReports.isEmpty());
+        const auto last = m_host.fontReports.last();
+        QCOMPARE(std::get<0>(last), QStringLiteral("HZWORD.FNT"));
+        QCOMPARE(std::get<1>(last), std::get<2>(last));
+        QCOMPARE(state("127.0.0.2").value("sessions").toInt(), 0);
+    }
+
+    void downloadAllSendsChosenParts_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("short frames") << "127.0.0.2";
+        QTest::newRow("long frames") << "127.0.0.3";
+    }
+
+    void downloadAllSendsChosenParts()
+    {
+        QFETCH(QString, address);
+        QVERIFY(writeFile(prog() + "/facconfig.ini",
+                          "[factory]\nIsDownkDownProg=true\nbinFilePath=C:\\WJB\\fw\\Scale.HEX\nbyte[2  ]=7\n"));
+        const QByteArray firmware = pattern(3000, 1);
+        QVERIFY(writeFile(prog() + "/FW/Scale.hex", firmware));
+        const QByteArray f8x16 = pattern(300, 2), f8x24 = pattern(256, 3), hz = pattern(10, 4), h16 = pattern(600, 5);
+        QVERIFY(writeFile(work() + "/8x16.fnt", f8x16));
+        QVERIFY(writeFile(work() + "/8x24.fnt", f8x24));
+        QVERIFY(writeFile(work() + "/HZWORD.FNT", hz));
+        QVERIFY(writeFile(work() + "/16H16.fnt", h16));
+        QVERIFY(writeFile(work() + "/24L24.FNT", pattern(512, 6)));
+        QVERIFY(writeFile(work() + "/12L24.FNT", pattern(512, 7)));
+        QVERIFY(writeFile(work() + "/Other.FNT", QByteArray())); // empty: skipped
+        TPLU p;
+        clearPluRecord(&p);
+        p.LFCode = 17;
+        p.UnitPrice = 250;
+        m_host.plus = {p};
+        DownLabelComponent &b = m_host.block[1];
+        b.width = 64;
+        b.height = 8;
+        m_host.bitmap[1] = pattern(64, 8);
+
+        downloadChoice.factory = true;
+        downloadChoice.plu = true;
+        downloadChoice.labelD1 = true;
+        downloadChoice.functionSet = true;
+        downloadChoice.singleFont = true;
+        downloadChoice.doubleFont = true;
+        downloadChoice.userWeightUnit = true;
+        downloadChoice.exchangeRate = true;
+        downloadChoice.inputMethod = true;
+
+        auto w = makeWorker();
+        Reports r;
+        r.attach(*w);
+        runJob(*w, address, StepDownloadAll);
+
+        const QJsonObject s = state(address);
+        QCOMPARE(s.value("badFrames").toInt(), 0);
+        uint8_t block[256] = {0xA5, 0, 7};
+        QCOMPARE(s.value("factoryBlock").toString(), QString::fromLatin1(QByteArray(reinterpret_cast<char *>(block), 256).toHex()));
+        QVERIFY(s.value("firmwareStart").toBool());
+        QCOMPARE(s.value("firmware").toObject().value("size").toInt(), firmware.size());
+        // First link, the firmware's own, the new link; never two at once.
+        QCOMPARE(s.value("sessions").toInt(), 3);
+        QCOMPARE(s.value("peakOpenSessions").toInt(), 1);
+        QCOMPARE(s.value("openSessions").toInt(), 0);
+        QVERIFY(s.value("plu").toObject().contains("17"));
+        QVERIFY(s.value("labels").toObject().contains("7"));
+        QVERIFY(s.value("paramFactory").toBool());
+        QCOMPARE(s.value("weightUnits").toObject().value("WeightUnit4").toString(), QStringLiteral("kilo"));
+        QCOMPARE(s.value("exchangeRate").toInt(), 1234);
+
+        SimScale *scale = m_sim->scale(address);
+        QCOMPARE(scale->fontBytes(0x03), padded(f8x16, 256)); // 300 bytes: 2 packets, zero padded
+        QCOMPARE(scale->fontBytes(0x04), f8x24);
+        QCOMPARE(scale->fontBytes(0x07), padded(hz, 256));
+        QCOMPARE(scale->fontBytes(0x94), padded(h16, 256));
+        QVERIFY(scale->fontBytes(0x93).isEmpty());
+        const QJsonObject fonts = s.value("fonts").toObject();
+        QCOMPARE(fonts.keys(), (QStringList{"0x03", "0x04", "0x07", "0x94"}));
+        QCOMPARE(fonts.value("0x03").toObject().value("firstIndex").toInt(), 256);
+        QCOMPARE(fonts.value("0x03").toObject().value("lastIndex").toInt(), 257);
+        QCOMPARE(fonts.value("0x04").toObject().value("firstIndex").toInt(), 272);
+        QCOMPARE(fonts.value("0x07").toObject().value("firstIndex").toInt(), 2048);
+
+        const QStringList order{"step 1 22", "step 0 36", "step 1 13", "step 0 13", "step 1 24", "step 0 24",
+                                "step 1 25", "step 0 25", "step 1 33", "step 0 33", "step 1 29", "step 0 29",
+                                "step 0 22", "status 0 Finish", "step 0 15", "finish"};
+        int at = -1;
+        for (const QString &line : order) {
+            const int next = r.lines.indexOf(line, at + 1);
+            QVERIFY2(next > at, qPrintable(line + " in " + r.lines.join(", ")));
+            at = next;
+        }
+        for (const QString &never : {"step 1 31", "step 1 32", "step 1 30", "step -1 15"})
+            QVERIFY2(!r.lines.contains(never), qPrintable(never));
+    }
+
+    void downloadAllWithNothingChosen()
+    {
+        auto w = makeWorker();
+        Reports r;
+        r.attach(*w);
+        runJob(*w, "127.0.0.2", StepDownloadAll);
+        QCOMPARE(r.lines, (QStringList{"status 0 Connect...", "step 1 15", "step 1 22", "step 0 22",
+                                       "status 0 Finish", "step 0 15", "finish"}));
+        const QJsonObject s = state("127.0.0.2");
+        QCOMPARE(s.value("frames").toInt(), 0);
+        QCOMPARE(s.value("sessions").toInt(), 1);
+    }
+
+    void factoryBlockWithoutFirmware_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("firmware off") << QByteArray("[factory]\nIsDownkDownProg=false\nbinFilePath=fw.hex\n") << "";
+        QTest::newRow("no path") << QByteArray("[factory]\nbyte[1  ]=1\n") << "";
+        QTest::newRow("firmware missing") << QByteArray("[factory]\nbinFilePath=C:\\fw\\gone.hex\n")
+                                          << "status 1 Firmware file not found: C:\\fw\\gone.hex";
+    }
+
+    void factoryBlockWithoutFirmware()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, status);
+        QVERIFY(writeFile(prog() + "/fw.hex", "x"));
+        QVERIFY(writeFile(prog() + "/facconfig.ini", ini));
+        downloadChoice.factory = true;
+        downloadChoice.exchangeRate = true;
+        auto w = makeWorker();
+        Reports r;
+        r.attach(*w);
+        runJob(*w, "127.0.0.3", StepDownloadAll);
+        const QJsonObject s = state("127.0.0.3");
+        QVERIFY(!s.value("factoryBlock").toString().isEmpty());
+        QVERIFY(!s.value("firmwareStart").toBool());
+        // The first link is closed before the second is opened.
+        QCOMPARE(s.value("sessions").toInt(), 2);
+        QCOMPARE(s.value("peakOpenSessions").toInt(), 1);
+        QCOMPARE(s.value("exchangeRate").toInt(), 1234);
+        QVERIFY(r.lines.contains("finish"));
+        QVERIFY(!r.lines.contains("step 1 13"));
+        if (!status.isEmpty())
+            QVERIFY2(r.lines.contains(status), qPrintable(r.lines.join(", ")));
+    }
+
+    void cancelDuringReconnectWait()
+    {
+        QVERIFY(writeFile(prog() + "/facconfig.ini", "[factory]\nIsDownkDownProg=false\n"));
+        downloadChoice.factory = true;
+        downloadChoice.exchangeRate = true;
+        auto w = makeWorker();
+        w->setReconnectWait(5000);
+        Reports r;
+        r.attach(*w);
+        QElapsedTimer timer;
+        timer.start();
+        w->setParam("127.0.0.2", "0", 1, StepDownloadAll);
+        w->resetFlags();
+        w->start();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_sim->scale("127.0.0.2")->state().value("factoryBlock").toString().isEmpty(), 3000);
+        w->quit();
+        QVERIFY(w->wait(3000));
+        QVERIFY(timer.elapsed() < 4000);
+        const QJsonObject s = state("127.0.0.2");
+        QCOMPARE(s.value("sessions").toInt(), 1);
+        QCOMPARE(s.value("openSessions").toInt(), 0);
+        QVERIFY(!s.value("exchangeRate").isDouble());
+        QVERIFY(r.lines.contains("step -1 15"));
+        QVERIFY(!r.lines.contains("status 1 Data Send Fail"));
+    }
+
+    void firmwareUpgradeJob()
+    {
+        const QByteArray firmware = pattern(1000, 9);
+        QVERIFY(writeFile(prog() + "/x.hex", firmware));
+        auto w = makeWorker();
+        Reports r;
+        r.attach(*w);
+        w->setFirmwareFile(prog() + "/x.hex");
+        runJob(*w, "127.0.0.2", StepFirmwareUpgrade);
+        QCOMPARE(state("127.0.0.2").value("firmware").toObject().value("size").toInt(), firmware.size());
+        // No link of the job's own to close: the upgrade ends as done.
+        QCOMPARE(r.lines, (QStringList{"status 0 Connect...", "step 1 15", "step 1 13", "step 0 13",
+                                       "status 0 Finish", "step 0 15", "finish"}));
+
+        Reports failed;
+        failed.attach(*w);
+        w->setFirmwareFile(prog() + "/missing.hex");
+        runJob(*w, "127.0.0.2", StepFirmwareUpgrade);
+        QCOMPARE(failed.lines, (QStringList{"status 0 Connect...", "step 1 15", "step 1 13",
+                                            "status 1 Update Firmware fail", "step 0 13", "step -1 13",
+                                            "step -1 15", "finish"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDownloadJobs)
+#include "tst_downloadjobs.moc"
