@@ -159,6 +159,10 @@ private:
         int which);
     void commitTableEdit();
     void startBatch(int job);
+    // "Download data": the font files the choice names, and their making.
+    static QStringList chosenFontFiles();
+    void createFontsBeforeDownload();
+    bool m_fontCreationRunning = false;
     // Double click on a "Hotkey file" cell: the hotkey sheet editor, or a new file.
     void openHotkeyCell(const QModelIndex &index);
     // Asks for a name and puts it, with the extension, into an empty file cell.

@@ -19,12 +19,9 @@ void MainWindow::on_actionExit_triggered()
 
 void MainWindow::on_actionAbout_triggered() {}
 void MainWindow::on_actionSet_communication_port_triggered() {}
-void MainWindow::on_actionPreferences_triggered() {}
-void MainWindow::on_actionFont_triggered() {}
 void MainWindow::on_actionScale_set_function_triggered() {}
 void MainWindow::on_actionFirmware_upgrade_triggered() {}
 void MainWindow::on_actionSale_detail_query_triggered() {}
-void MainWindow::on_actionDownload_data_triggered() {}
 void MainWindow::on_actionLabel_editor_triggered() {}
 void MainWindow::on_actionPlU_manager_triggered() {}
 void MainWindow::on_actionChange_system_password_triggered() {}

@@ -1,0 +1,80 @@
+// Preferences, the font chooser and "Download data" with the scale fonts.
+#include "MainWindow.h"
+
+#include <QFileInfo>
+#include <QFontDialog>
+
+#include "DownloadChoice.h"
+#include "Prompt.h"
+#include "StepType.h"
+#include "ZQCommucationProcess.h"
+#include "ZQCreateFontDialog.h"
+#include "ZQDownloadDataSelectDlg.h"
+#include "ZQtestconnectionDialog.h"
+#include "preferencesDialog.h"
+
+void MainWindow::on_actionPreferences_triggered()
+{
+    preferencesDialog dialog;
+    dialog.exec();
+}
+
+void MainWindow::on_actionFont_triggered()
+{
+    bool ok = false;
+    QFontDialog::getFont(&ok);
+}
+
+QStringList MainWindow::chosenFontFiles()
+{
+    int first = 0, last = -1;
+    if (downloadChoice.singleFont && downloadChoice.doubleFont) {
+        last = 9;
+    } else if (downloadChoice.singleFont) {
+        last = 4;
+    } else if (downloadChoice.doubleFont) {
+        first = 5;
+        last = 9;
+    }
+    QStringList files;
+    for (int n = first; n <= last; ++n)
+        files << ZQCommucationProcess::fontFileName(n);
+    return files;
+}
+
+void MainWindow::createFontsBeforeDownload()
+{
+    const QStringList files = chosenFontFiles();
+    if (files.isEmpty())
+        return;
+    bool make = true;
+    for (const QString &name : files) {
+        if (QFileInfo::exists(appWorkDir + QLatin1Char('/') + name)) {
+            make = Prompt::information(nullptr, tr("Info"), tr("Do you want to regenerate the font"),
+                                       QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+            break;
+        }
+    }
+    if (!make || !m_fontDialog)
+        return;
+    m_fontCreationRunning = true;
+    m_fontDialog->exec();
+    // Closed before the library was done: the fonts are not sent half made.
+    while (m_fontDialog->isBusy())
+        m_fontDialog->exec();
+    m_fontCreationRunning = false;
+}
+
+void MainWindow::on_actionDownload_data_triggered()
+{
+    ZQDownloadDataSelectDlg choice;
+    if (choice.exec() != QDialog::Accepted)
+        return;
+    createFontsBeforeDownload();
+    if (!m_batchRunner)
+        return;
+    m_batchRunner->setJobType(StepDownloadAll);
+    m_batchRunner->setCommType(1);
+    m_batchRunner->start();
+    m_batchRunner->exec();
+}

@@ -1,0 +1,587 @@
+#include "preferencesDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ProgramDir.h"
+#include "Prompt.h"
+#include "ZQConfig.h"
+
+namespace {
+const char *const weightNames[10] = {"DON'T CARE", "THIN", "ULTRALIGHT", "LIGHT", "NORMAL",
+                                     "MEDIUM", "SEMIBOLD", "BOLD", "ULTRABOLD", "HEAVY"};
+const int weightValues[10] = {50, 0, 12, 25, 50, 57, 63, 75, 81, 87};
+const char *const timeFormat = "hh:mm";
+
+const QString fontGroup = QStringLiteral("Scale Font");
+const QString unitGroup = QStringLiteral("User Weight Unit");
+
+QVariant read(const QString &group, const QString &key, const QVariant &fallback)
+{
+    return appConfig ? appConfig->value(group, key, fallback) : fallback;
+}
+
+void write(const QString &group, const QString &key, const QVariant &value)
+{
+    if (appConfig)
+        appConfig->setValue(group, key, value);
+}
+
+QCheckBox *checkBox(const char *name, const QString &text)
+{
+    auto *box = new QCheckBox(text);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+
+QSpinBox *spinBox(const char *name, int low, int high)
+{
+    auto *box = new QSpinBox;
+    box->setObjectName(QLatin1String(name));
+    box->setRange(low, high);
+    return box;
+}
+
+QTimeEdit *timeEdit(const char *name)
+{
+    auto *edit = new QTimeEdit;
+    edit->setObjectName(QLatin1String(name));
+    edit->setDisplayFormat(QStringLiteral("HH:mm"));
+    return edit;
+}
+
+QLabel *colon()
+{
+    auto *label = new QLabel(QStringLiteral(":"));
+    label->setFont(QFont(QStringLiteral("Agency FB"), 11, QFont::Bold));
+    return label;
+}
+
+void setTime(QTimeEdit *edit, const QString &text)
+{
+    const QTime t = QTime::fromString(text, QLatin1String(timeFormat));
+    edit->setTime(t.isValid() ? t : QTime(0, 0));
+}
+
+QString timeText(const QTimeEdit *edit)
+{
+    return edit->time().toString(QLatin1String(timeFormat));
+}
+}
+
+preferencesDialog::preferencesDialog(QWidget *parent)
+    : preferencesDialog(TabCommon, parent)
+{
+}
+
+preferencesDialog::preferencesDialog(int tab, QWidget *parent)
+    : QDialog(parent)
+{
+    for (const char *symbol : {"50g", "g", "10g", "100g", "kg", "oz", "Lb", "500g", "600g"})
+        m_unitNames << QString::fromLatin1(symbol);
+    for (int i = 1; i <= 15; ++i)
+        m_unitNames << tr("Quantity type %1").arg(i);
+    m_unitNames << tr("currency symbol");
+    buildForm();
+    setWindowTitle(tr("Preferences"));
+    setWindowFlags(Qt::WindowCloseButtonHint);
+    m_sbcsCharset = 1;
+    m_dbcsCharset = 1;
+    setupWeightUnitTable();
+    load();
+    m_tabs->setCurrentIndex(tab);
+    if (!ZQConfig::isShowExchangeSet())
+        m_tabs->removeTab(TabExchangeRate);
+    QMetaObject::connectSlotsByName(this);
+}
+
+preferencesDialog::~preferencesDialog() = default;
+
+void preferencesDialog::buildForm()
+{
+    setObjectName(QStringLiteral("preferencesDialog"));
+    resize(688, 431);
+    auto *outer = new QVBoxLayout(this);
+    m_tabs = new QTabWidget;
+    m_tabs->setObjectName(QStringLiteral("tabWidget"));
+    outer->addWidget(m_tabs);
+
+    // 0: work directory and price decimals.
+    auto *common = new QWidget;
+    common->setObjectName(QStringLiteral("tab"));
+    auto *commonGrid = new QGridLayout(common);
+    auto *label = new QLabel(tr("Work directory:"));
+    label->setObjectName(QStringLiteral("label"));
+    m_workPath = new QLineEdit;
+    m_workPath->setObjectName(QStringLiteral("edtWorkPath"));
+    m_workPath->setReadOnly(true);
+    m_workPath->setFont(QFont(QStringLiteral("Arial"), 9));
+    auto *selectDir = new QToolButton;
+    selectDir->setObjectName(QStringLiteral("btnSelectDir"));
+    selectDir->setText(QStringLiteral("..."));
+    const QString icon = ProgramDir::filePath(QStringLiteral("Images/open.png"));
+    if (QFileInfo(icon).isFile())
+        selectDir->setIcon(QIcon(icon));
+    auto *label2 = new QLabel(tr("PLU decimal digits"));
+    label2->setObjectName(QStringLiteral("label_2"));
+    m_decimals = spinBox("edtDecimalPosition", 0, 3);
+    commonGrid->addWidget(label, 0, 0);
+    commonGrid->addWidget(m_workPath, 0, 1);
+    commonGrid->addWidget(selectDir, 0, 2);
+    commonGrid->addWidget(label2, 1, 0);
+    commonGrid->addWidget(m_decimals, 1, 1);
+    commonGrid->setRowStretch(2, 1);
+    m_tabs->addTab(common, tr("Common items "));
+
+    // 1: weight-unit names.
+    auto *units = new QWidget;
+    units->setObjectName(QStringLiteral("tab_2"));
+    auto *unitGrid = new QGridLayout(units);
+    unitGrid->setObjectName(QStringLiteral("gridLayout_2"));
+    m_unitView = new QTableView;
+    m_unitView->setObjectName(QStringLiteral("TABLEVW_SHOW"));
+    unitGrid->addWidget(m_unitView, 0, 0);
+    m_tabs->addTab(units, tr("Weight unit name"));
+
+    // 2: scale fonts. The pickers are made by load().
+    auto *fonts = new QWidget;
+    fonts->setObjectName(QStringLiteral("tab_3"));
+    auto *fontsLayout = new QVBoxLayout(fonts);
+    auto *single = new QGroupBox(tr("Single-byte font(e.g.English)"));
+    single->setObjectName(QStringLiteral("groupBox_5"));
+    new QVBoxLayout(single);
+    m_sbcsWeight = new QComboBox;
+    m_sbcsWeight->setObjectName(QStringLiteral("comboBox_2"));
+    m_sbcsSample = new QLineEdit;
+    m_sbcsSample->setObjectName(QStringLiteral("lineEdit"));
+    const char *previewNames[3] = {"label_16", "label_18", "label_20"};
+    auto *previews = new QHBoxLayout;
+    for (int i = 0; i < 3; ++i) {
+        m_sbcsPreview[i] = new QLabel;
+        m_sbcsPreview[i]->setObjectName(QLatin1String(previewNames[i]));
+        previews->addWidget(m_sbcsPreview[i]);
+    }
+    auto *singleRow = new QHBoxLayout;
+    singleRow->addWidget(m_sbcsWeight);
+    singleRow->addWidget(m_sbcsSample);
+    static_cast<QVBoxLayout *>(single->layout())->addLayout(singleRow);
+    static_cast<QVBoxLayout *>(single->layout())->addLayout(previews);
+
+    auto *dbl = new QGroupBox(tr("Double-byte font（eg.Chinese）"));
+    dbl->setObjectName(QStringLiteral("groupBox_6"));
+    new QVBoxLayout(dbl);
+    m_dbcsWeight = new QComboBox;
+    m_dbcsWeight->setObjectName(QStringLiteral("comboBox_4"));
+    m_dbcsSample = new QLineEdit;
+    m_dbcsSample->setObjectName(QStringLiteral("lineEdit_2"));
+    auto *format = new QLabel(tr(" 24x24 format"));
+    format->setObjectName(QStringLiteral("label_19"));
+    m_dbcsPreview = new QLabel;
+    m_dbcsPreview->setObjectName(QStringLiteral("label_21"));
+    auto *previewRow = new QHBoxLayout;
+    previewRow->addWidget(format);
+    previewRow->addWidget(m_dbcsPreview);
+    static_cast<QVBoxLayout *>(dbl->layout())->addLayout(previewRow);
+    fontsLayout->addWidget(single);
+    fontsLayout->addWidget(dbl);
+    m_tabs->addTab(fonts, tr("set label scale fonts"));
+
+    m_tabs->addTab(buildScheduleTab(), tr("set auto upload &download time"));
+
+    // 4: exchange rate.
+    auto *rate = new QWidget;
+    rate->setObjectName(QStringLiteral("tab_exchangeRate"));
+    auto *rateRow = new QHBoxLayout(rate);
+    auto *label22 = new QLabel(tr("exchange rate"));
+    label22->setObjectName(QStringLiteral("label_22"));
+    m_exchangeRate = spinBox("spinbox_ExchangeRate", 0, 99999999);
+    rateRow->addWidget(label22);
+    rateRow->addWidget(m_exchangeRate);
+    rateRow->addStretch();
+    m_tabs->addTab(rate, tr("Set exchange rate"));
+
+    auto *buttons = new QHBoxLayout;
+    auto *ok = new QPushButton(tr("Ok"));
+    ok->setObjectName(QStringLiteral("btnOk"));
+    auto *cancel = new QPushButton(tr("Cancel"));
+    cancel->setObjectName(QStringLiteral("btnCancel"));
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    outer->addLayout(buttons);
+}
+
+QWidget *preferencesDialog::buildScheduleTab()
+{
+    auto *tab = new QWidget;
+    tab->setObjectName(QStringLiteral("tab_4"));
+    auto *tabLayout = new QVBoxLayout(tab);
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("scrollArea"));
+    scroll->setWidgetResizable(true);
+    auto *contents = new QWidget;
+    contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+    contents->setMinimumSize(400, 500);
+    auto *column = new QVBoxLayout(contents);
+
+    auto group = [&](const char *name, const QString &title) {
+        auto *box = new QGroupBox(title);
+        box->setObjectName(QLatin1String(name));
+        column->addWidget(box);
+        return new QGridLayout(box);
+    };
+    auto dailyRow = [&](QGridLayout *g, QCheckBox *check, QTimeEdit *time) {
+        g->addWidget(check, 0, 0);
+        g->addWidget(time, 0, 2);
+        g->addWidget(new QLabel(tr("Hour:Minute")), 0, 3, 1, 3);
+    };
+    auto cycleMinutes = [&](QGridLayout *g, QCheckBox *check, QSpinBox *minutes) {
+        g->addWidget(check, 1, 0);
+        g->addWidget(new QLabel(tr("Per")), 1, 1);
+        g->addWidget(minutes, 1, 2);
+        g->addWidget(new QLabel(tr("Minute")), 1, 3, 1, 3);
+    };
+    auto cycleSeconds = [&](QGridLayout *g, QCheckBox *check, QSpinBox *minutes, QSpinBox *seconds) {
+        g->addWidget(check, 1, 0);
+        g->addWidget(new QLabel(tr("Per")), 1, 1);
+        g->addWidget(minutes, 1, 2);
+        g->addWidget(colon(), 1, 3);
+        g->addWidget(seconds, 1, 4);
+        g->addWidget(new QLabel(tr("Minute:second")), 1, 5);
+    };
+
+    QGridLayout *g = group("groupBox", tr("Download PLU"));
+    m_dailyDownloadPlu = checkBox("ChkboxDownloadPLU", tr("Daily start"));
+    m_downloadPluTime = timeEdit("tmrDailyDownloadPluTime");
+    m_cycDownloadPlu = checkBox("ChkboxCycDownloadPLU", tr("Cycle"));
+    m_cycDownloadPluInterval = spinBox("spinboxCycDownloadPLUInterval", 5, 480);
+    dailyRow(g, m_dailyDownloadPlu, m_downloadPluTime);
+    cycleMinutes(g, m_cycDownloadPlu, m_cycDownloadPluInterval);
+
+    g = group("groupBox_2", tr("Update PLU"));
+    m_dailyUpdatePlu = checkBox("chkboxDailyUpdatePLU", tr("Daily start"));
+    m_updatePluTime = timeEdit("tmrDailyUpdatePluTime");
+    m_cycUpdatePlu = checkBox("ChkboxCycUpdatePLU", tr("Cycle"));
+    m_cycUpdatePluMin = spinBox("spinboxCycUpdatePLUMin", 1, 480);
+    m_cycUpdatePluSec = spinBox("spinboxCycUpdatePLUSec", 0, 59);
+    m_autoUpdatePlu = checkBox("ChkAutoUpdate", tr("Auto update"));
+    dailyRow(g, m_dailyUpdatePlu, m_updatePluTime);
+    cycleSeconds(g, m_cycUpdatePlu, m_cycUpdatePluMin, m_cycUpdatePluSec);
+    g->addWidget(m_autoUpdatePlu, 2, 0);
+
+    g = group("groupBox_3", tr("Update price"));
+    m_dailyUpdatePrice = checkBox("ChkboxUpdatePrice", tr("Daily start"));
+    m_updatePriceTime = timeEdit("tmrDailyUpdatePriceTime");
+    m_cycUpdatePrice = checkBox("ChkboxCycUpdatePrice", tr("Cycle"));
+    m_cycUpdatePriceMin = spinBox("spinboxCycUpdatePriceMin", 1, 480);
+    m_cycUpdatePriceSec = spinBox("spinboxCycUpdatePriceSec", 0, 59);
+    dailyRow(g, m_dailyUpdatePrice, m_updatePriceTime);
+    cycleSeconds(g, m_cycUpdatePrice, m_cycUpdatePriceMin, m_cycUpdatePriceSec);
+
+    g = group("groupBox_4", tr("Upload sales records"));
+    m_dailyUploadSales = checkBox("ChkboxUploadSales", tr("Daily start"));
+    m_uploadSalesTime = timeEdit("tmrUploadSalesTime");
+    m_cycUploadSales = checkBox("ChkboxCycUploadSales", tr("Cycle"));
+    m_cycUploadInterval = spinBox("spinboxCycUploadInterval", 15, 480);
+    dailyRow(g, m_dailyUploadSales, m_uploadSalesTime);
+    cycleMinutes(g, m_cycUploadSales, m_cycUploadInterval);
+
+    scroll->setWidget(contents);
+    tabLayout->addWidget(scroll);
+    return tab;
+}
+
+void preferencesDialog::setupWeightUnitTable()
+{
+    m_unitModel = new QStandardItemModel(0, 2, this);
+    m_unitModel->setHorizontalHeaderLabels({tr("Unit of weight"), tr("Name displayed on the scale")});
+    for (int row = 0; row < 25; ++row) {
+        auto *unit = new QStandardItem;
+        unit->setEditable(false);
+        unit->setBackground(QColor(240, 240, 240));
+        m_unitModel->appendRow({unit, new QStandardItem});
+    }
+    m_unitView->setModel(m_unitModel);
+    m_unitView->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    m_unitView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_unitView->setContextMenuPolicy(Qt::NoContextMenu);
+    m_unitView->verticalHeader()->hide();
+    const QFontMetrics metrics(m_unitView->font());
+    for (int column = 0; column < 2; ++column) {
+        const QString header = m_unitModel->headerData(column, Qt::Horizontal).toString();
+        m_unitView->setColumnWidth(column, metrics.horizontalAdvance(header) + 80);
+    }
+    if (ZQConfig::certiStatus() == 1) {
+        for (int row = 0; row <= 23; ++row)
+            m_unitView->setRowHidden(row, row != 4 && row != 10);
+    }
+}
+
+void preferencesDialog::load()
+{
+    m_workPath->setText(ZQConfig::workDir());
+    m_decimals->setValue(ZQConfig::decimalDigits());
+    for (int row = 0; row < 25; ++row) {
+        m_unitModel->item(row, 0)->setText(m_unitNames.at(row));
+        m_unitModel->item(row, 1)->setText(read(unitGroup, QString::number(row), QString()).toString());
+    }
+
+    auto *single = findChild<QGroupBox *>(QStringLiteral("groupBox_5"));
+    auto *dbl = findChild<QGroupBox *>(QStringLiteral("groupBox_6"));
+    m_sbcsFontBox = new QFontComboBox(single);
+    m_sbcsFontBox->setObjectName(QStringLiteral("sbcsFontBox"));
+    m_sbcsFontBox->setFontFilters(QFontComboBox::AllFonts);
+    static_cast<QVBoxLayout *>(single->layout())->insertWidget(0, m_sbcsFontBox);
+    m_dbcsFontBox = new QFontComboBox(dbl);
+    m_dbcsFontBox->setObjectName(QStringLiteral("dbcsFontBox"));
+    m_dbcsFontBox->setFontFilters(QFontComboBox::AllFonts);
+    auto *dbcsRow = new QHBoxLayout;
+    dbcsRow->addWidget(m_dbcsFontBox);
+    dbcsRow->addWidget(m_dbcsWeight);
+    dbcsRow->addWidget(m_dbcsSample);
+    static_cast<QVBoxLayout *>(dbl->layout())->insertLayout(0, dbcsRow);
+    for (const char *name : weightNames) {
+        m_sbcsWeight->addItem(QString::fromLatin1(name));
+        m_dbcsWeight->addItem(QString::fromLatin1(name));
+    }
+    connect(m_sbcsFontBox, &QFontComboBox::currentFontChanged, this, &preferencesDialog::SinglechangedFont);
+    connect(m_dbcsFontBox, &QFontComboBox::currentFontChanged, this, &preferencesDialog::DoublechangedFont);
+
+    loadSchedule();
+    m_exchangeRate->setValue(ZQConfig::exchangeRate());
+}
+
+void preferencesDialog::loadSchedule()
+{
+    m_dailyUpdatePlu->setChecked(ZQConfig::isUpdatePLU());
+    setTime(m_updatePluTime, ZQConfig::updatePluTime());
+    m_cycUpdatePlu->setChecked(ZQConfig::isCycUpdatePLU());
+    m_cycUpdatePluMin->setValue(ZQConfig::cycUpdatePLUMin());
+    m_cycUpdatePluSec->setValue(ZQConfig::cycUpdatePLUSec());
+    m_autoUpdatePlu->setChecked(ZQConfig::isAutoUpdatePLU());
+
+    m_dailyDownloadPlu->setChecked(ZQConfig::isDownloadPLU());
+    setTime(m_downloadPluTime, ZQConfig::downloadPluTime());
+    m_cycDownloadPlu->setChecked(ZQConfig::isCycDownloadPLU());
+    m_cycDownloadPluInterval->setValue(ZQConfig::cycDownloadPLUInterval());
+
+    m_dailyUpdatePrice->setChecked(ZQConfig::isUpdatePrice());
+    setTime(m_updatePriceTime, ZQConfig::updatePriceTime());
+    m_cycUpdatePrice->setChecked(ZQConfig::isCycUpdatePrice());
+    m_cycUpdatePriceMin->setValue(ZQConfig::cycUpdatePriceMin());
+    m_cycUpdatePriceSec->setValue(ZQConfig::cycUpdatePriceSec());
+
+    m_dailyUploadSales->setChecked(ZQConfig::isUploadSales());
+    setTime(m_uploadSalesTime, ZQConfig::uploadSalesTime());
+    m_cycUploadSales->setChecked(ZQConfig::isCycUploadSales());
+    m_cycUploadInterval->setValue(ZQConfig::cycUploadInterval());
+
+    const QString aharoni = QStringLiteral("Aharoni");
+    const QString sample = QStringLiteral("AaBbYyZz");
+    m_sbcsFontBox->setCurrentText(read(fontGroup, QStringLiteral("SBCS Name"), aharoni).toString());
+    m_dbcsFontBox->setCurrentText(read(fontGroup, QStringLiteral("DBCS Name"), aharoni).toString());
+    m_sbcsSample->setText(read(fontGroup, QStringLiteral("SBCS Simple"), sample).toString());
+    m_dbcsSample->setText(read(fontGroup, QStringLiteral("DBCS Simple"), sample).toString());
+    m_sbcsWeight->setCurrentIndex(qBound(0, ZQConfig::toInt(read(fontGroup, QStringLiteral("SBCS Weight"), 0)), 9));
+    m_dbcsWeight->setCurrentIndex(qBound(0, ZQConfig::toInt(read(fontGroup, QStringLiteral("DBCS Weight"), 0)), 9));
+    m_sbcsCharset = ZQConfig::toInt(read(fontGroup, QStringLiteral("SBCS Charset"), 1));
+    m_dbcsCharset = ZQConfig::toInt(read(fontGroup, QStringLiteral("DBCS Charset"), 1));
+}
+
+void preferencesDialog::save()
+{
+    if (!appConfig)
+        return;
+    appConfig->setWorkDir(m_workPath->text());
+    appConfig->setDecimalDigits(m_decimals->value());
+    for (int row = 0; row < m_unitModel->rowCount(); ++row) {
+        if (QStandardItem *cell = m_unitModel->item(row, 1))
+            write(unitGroup, QString::number(row), cell->data(Qt::DisplayRole).toString());
+    }
+    saveSchedule();
+    appConfig->setExchangeRate(m_exchangeRate->value());
+}
+
+void preferencesDialog::saveSchedule()
+{
+    ZQConfig *c = appConfig;
+    c->setIsUpdatePLU(m_dailyUpdatePlu->isChecked());
+    c->setUpdatePluTime(timeText(m_updatePluTime));
+    c->setIsCycUpdatePLU(m_cycUpdatePlu->isChecked());
+    c->setCycUpdatePLUMin(m_cycUpdatePluMin->value());
+    c->setCycUpdatePLUSec(m_cycUpdatePluSec->value());
+    c->setIsAutoUpdatePLU(m_autoUpdatePlu->isChecked());
+    c->setIsDownloadPLU(m_dailyDownloadPlu->isChecked());
+    c->setIsCycDownloadPLU(m_cycDownloadPlu->isChecked());
+    c->setDownloadPluTime(timeText(m_downloadPluTime));
+    c->setCycDownloadPLUInterval(m_cycDownloadPluInterval->value());
+    c->setIsUpdatePrice(m_dailyUpdatePrice->isChecked());
+    c->setUpdatePriceTime(timeText(m_updatePriceTime));
+    c->setIsCycUpdatePrice(m_cycUpdatePrice->isChecked());
+    c->setCycUpdatePriceMin(m_cycUpdatePriceMin->value());
+    c->setCycUpdatePriceSec(m_cycUpdatePriceSec->value());
+    c->setIsUploadSales(m_dailyUploadSales->isChecked());
+    c->setUploadSalesTime(timeText(m_uploadSalesTime));
+    c->setIsCycUploadSales(m_cycUploadSales->isChecked());
+    c->setCycUploadInterval(m_cycUploadInterval->value());
+
+    write(fontGroup, QStringLiteral("SBCS Name"), m_sbcsFontBox->currentText());
+    write(fontGroup, QStringLiteral("DBCS Name"), m_dbcsFontBox->currentText());
+    write(fontGroup, QStringLiteral("SBCS Simple"), m_sbcsSample->text());
+    write(fontGroup, QStringLiteral("DBCS Simple"), m_dbcsSample->text());
+    write(fontGroup, QStringLiteral("SBCS Weight"), m_sbcsWeight->currentIndex());
+    write(fontGroup, QStringLiteral("DBCS Weight"), m_dbcsWeight->currentIndex());
+    write(fontGroup, QStringLiteral("SBCS Charset"), m_sbcsCharset);
+    write(fontGroup, QStringLiteral("DBCS Charset"), m_dbcsCharset);
+}
+
+int preferencesDialog::previewWeight(int index)
+{
+    return index >= 0 && index < 10 ? weightValues[index] : -1;
+}
+
+void preferencesDialog::refreshSinglePreview()
+{
+    const int sizes[3] = {10, 15, 25};
+    for (int i = 0; i < 3; ++i) {
+        QFont font(m_sbcsPreviewFamily, sizes[i], m_sbcsPreviewWeight, false);
+        m_sbcsPreview[i]->setFont(font);
+        m_sbcsPreview[i]->setText(m_sbcsSample->text());
+    }
+}
+
+void preferencesDialog::refreshDoublePreview()
+{
+    m_dbcsPreview->setFont(QFont(m_dbcsPreviewFamily, 15, m_dbcsPreviewWeight));
+    m_dbcsPreview->setText(m_dbcsSample->text());
+}
+
+void preferencesDialog::on_btnSelectDir_clicked()
+{
+    const QString dir = Prompt::directory(this, tr("Open Directory"), ProgramDir::path());
+    // A cancelled chooser keeps the directory that was there.
+    if (!dir.isEmpty())
+        m_workPath->setText(dir);
+}
+
+void preferencesDialog::on_btnOk_clicked()
+{
+    save();
+    accept();
+    close();
+}
+
+void preferencesDialog::on_btnCancel_clicked()
+{
+    reject();
+    close();
+}
+
+void preferencesDialog::on_comboBox_2_currentIndexChanged(int index)
+{
+    const int weight = previewWeight(index);
+    if (weight >= 0)
+        m_sbcsPreviewWeight = weight;
+    refreshSinglePreview();
+}
+
+void preferencesDialog::on_comboBox_4_currentIndexChanged(int index)
+{
+    const int weight = previewWeight(index);
+    if (weight >= 0)
+        m_dbcsPreviewWeight = weight;
+    refreshDoublePreview();
+}
+
+void preferencesDialog::on_lineEdit_textChanged(const QString &)
+{
+    refreshSinglePreview();
+}
+
+void preferencesDialog::on_lineEdit_2_textChanged(const QString &)
+{
+    refreshDoublePreview();
+}
+
+void preferencesDialog::SinglechangedFont(const QFont &font)
+{
+    m_sbcsPreviewFamily = font.family();
+    refreshSinglePreview();
+}
+
+void preferencesDialog::DoublechangedFont(const QFont &font)
+{
+    m_dbcsPreviewFamily = font.family();
+    refreshDoublePreview();
+}
+
+void preferencesDialog::exclusive(bool checked, const QList<QCheckBox *> &others)
+{
+    if (!checked)
+        return;
+    for (QCheckBox *box : others)
+        box->setChecked(false);
+}
+
+void preferencesDialog::on_ChkboxDownloadPLU_clicked(bool checked)
+{
+    exclusive(checked, {m_cycDownloadPlu});
+}
+
+void preferencesDialog::on_ChkboxCycDownloadPLU_clicked(bool checked)
+{
+    exclusive(checked, {m_dailyDownloadPlu});
+}
+
+void preferencesDialog::on_chkboxDailyUpdatePLU_clicked(bool checked)
+{
+    exclusive(checked, {m_cycUpdatePlu, m_autoUpdatePlu});
+}
+
+void preferencesDialog::on_ChkboxCycUpdatePLU_clicked(bool checked)
+{
+    exclusive(checked, {m_dailyUpdatePlu, m_autoUpdatePlu});
+}
+
+void preferencesDialog::on_ChkAutoUpdate_clicked(bool checked)
+{
+    exclusive(checked, {m_dailyUpdatePlu, m_cycUpdatePlu});
+}
+
+void preferencesDialog::on_ChkboxUpdatePrice_clicked(bool checked)
+{
+    exclusive(checked, {m_cycUpdatePrice});
+}
+
+void preferencesDialog::on_ChkboxCycUpdatePrice_clicked(bool checked)
+{
+    exclusive(checked, {m_dailyUpdatePrice});
+}
+
+void preferencesDialog::on_ChkboxUploadSales_clicked(bool checked)
+{
+    exclusive(checked, {m_cycUploadSales});
+}
+
+void preferencesDialog::on_ChkboxCycUploadSales_clicked(bool checked)
+{
+    exclusive(checked, {m_dailyUploadSales});
+}

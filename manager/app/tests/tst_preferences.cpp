@@ -1,0 +1,297 @@
+// The preferences dialog: what it shows from SYSTEM.CFG and what OK writes.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+#include "ProgramDir.h"
+#include "Prompt.h"
+#include "ZQConfig.h"
+#include "preferencesDialog.h"
+
+namespace {
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+}
+
+class TestPreferences : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+    QString cfg() const { return m_dir->filePath("SYSTEM.CFG"); }
+
+    void open(const QMap<QString, QVariant> &values = {})
+    {
+        {
+            QSettings s(cfg(), QSettings::IniFormat);
+            s.setIniCodec("UTF-8");
+            for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+                s.setValue(it.key(), it.value());
+        }
+        appConfig = new ZQConfig(cfg());
+    }
+
+    // What the file holds after the store has written it.
+    QVariant stored(const QString &key)
+    {
+        appConfig->sync();
+        QSettings s(cfg(), QSettings::IniFormat);
+        s.setIniCodec("UTF-8");
+        return s.value(key);
+    }
+
+    template <typename T>
+    static T *child(const QDialog &d, const char *name)
+    {
+        T *w = d.findChild<T *>(QLatin1String(name));
+        if (!w)
+            qWarning("missing %s", name);
+        return w;
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        ProgramDir::setPath(m_dir->path());
+    }
+
+    void cleanup()
+    {
+        Prompt::setFileHandler({});
+        delete appConfig;
+        appConfig = nullptr;
+        ProgramDir::setPath(QString());
+        m_dir.reset();
+    }
+
+    void okOnEmptyFileWritesEveryKey()
+    {
+        open();
+        preferencesDialog d;
+        QCOMPARE(d.windowTitle(), QStringLiteral("Preferences"));
+        QCOMPARE(child<QTabWidget>(d, "tabWidget")->count(), 4); // no exchange-rate tab by default
+        QCOMPARE(child<QTabWidget>(d, "tabWidget")->currentIndex(), 0);
+        QCOMPARE(d.unitModel()->item(24, 0)->text(), QStringLiteral("currency symbol"));
+        QCOMPARE(d.unitModel()->item(6, 0)->text(), QStringLiteral("Lb"));
+        QVERIFY(!(d.unitModel()->item(0, 0)->flags() & Qt::ItemIsEditable));
+        QCOMPARE(child<QLabel>(d, "label_16")->text(), QString());
+        child<QPushButton>(d, "btnOk")->click();
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+
+        for (int row = 0; row < 25; ++row)
+            QVERIFY2(stored(QStringLiteral("User Weight Unit/%1").arg(row)).isValid(), qPrintable(QString::number(row)));
+        QCOMPARE(stored("Scale Font/SBCS Name").toString(), QStringLiteral("Aharoni"));
+        QCOMPARE(stored("Scale Font/DBCS Name").toString(), QStringLiteral("Aharoni"));
+        QCOMPARE(stored("Scale Font/SBCS Simple").toString(), QStringLiteral("AaBbYyZz"));
+        QCOMPARE(stored("Scale Font/DBCS Simple").toString(), QStringLiteral("AaBbYyZz"));
+        QCOMPARE(stored("Scale Font/SBCS Weight").toInt(), 0);
+        QCOMPARE(stored("Scale Font/DBCS Weight").toInt(), 0);
+        QCOMPARE(stored("Scale Font/SBCS Charset").toInt(), 1);
+        QCOMPARE(stored("Scale Font/DBCS Charset").toInt(), 1);
+        // Spin boxes pull stored numbers into their ranges.
+        QCOMPARE(ZQConfig::cycDownloadPLUInterval(), 240);
+        QCOMPARE(stored("Schedule/CycUpdatePLUMin").toInt(), 1);
+        QCOMPARE(stored("Schedule/CycUpdatePLUSec").toInt(), 0);
+        QCOMPARE(stored("Schedule/CycUpdatePriceMin").toInt(), 1);
+        QCOMPARE(stored("Schedule/CycUploadInterval").toInt(), 15);
+        QCOMPARE(ZQConfig::updatePluTime(), QStringLiteral("00:00"));
+    }
+
+    void filledFileShownAndWrittenBack()
+    {
+        open({{"WJB1000/WorkDir", "/srv/shop"}, {"WJB1000/Position", 3}, {"WJB1000/ExchangeRate", 777},
+              {"Function/IsShowExchangeSet", true},
+              {"User Weight Unit/5", "Unze"}, {"User Weight Unit/24", "EUR"},
+              {"Schedule/IsDownloadPLU", true}, {"Schedule/IsCycDownloadPLU", true},
+              {"Schedule/DownloadPluTime", "09:05"}, {"Schedule/UpdatePluTime", "25:99"},
+              {"Schedule/CycUploadInterval", 1000}, {"Schedule/CycUpdatePriceSec", 30},
+              {"Scale Font/SBCS Name", "No Such Font 123"}, {"Scale Font/SBCS Weight", 12},
+              {"Scale Font/DBCS Weight", 7}, {"Scale Font/DBCS Simple", "中文"},
+              {"Scale Font/SBCS Charset", 134}});
+        preferencesDialog d;
+        QCOMPARE(child<QTabWidget>(d, "tabWidget")->count(), 5);
+        QCOMPARE(child<QLineEdit>(d, "edtWorkPath")->text(), QStringLiteral("/srv/shop"));
+        QCOMPARE(child<QSpinBox>(d, "edtDecimalPosition")->value(), 3);
+        QCOMPARE(d.unitModel()->item(5, 1)->text(), QStringLiteral("Unze"));
+        // Both choices of a set stay as loaded.
+        QVERIFY(child<QCheckBox>(d, "ChkboxDownloadPLU")->isChecked());
+        QVERIFY(child<QCheckBox>(d, "ChkboxCycDownloadPLU")->isChecked());
+        QCOMPARE(child<QTimeEdit>(d, "tmrDailyDownloadPluTime")->time(), QTime(9, 5));
+        QCOMPARE(child<QTimeEdit>(d, "tmrDailyUpdatePluTime")->time(), QTime(0, 0));
+        QCOMPARE(child<QSpinBox>(d, "spinboxCycUploadInterval")->value(), 480);
+        QCOMPARE(child<QComboBox>(d, "comboBox_2")->currentIndex(), 9);
+        QCOMPARE(child<QComboBox>(d, "comboBox_2")->currentText(), QStringLiteral("HEAVY"));
+        QCOMPARE(d.sbcsFontBox()->currentText(), QStringLiteral("No Such Font 123"));
+        QCOMPARE(child<QLineEdit>(d, "lineEdit_2")->text(), QStringLiteral("中文"));
+        QCOMPARE(child<QSpinBox>(d, "spinbox_ExchangeRate")->value(), 777);
+
+        d.unitModel()->item(7, 1)->setText("Pfund");
+        child<QLineEdit>(d, "lineEdit_2")->setText("漢字");
+        child<QPushButton>(d, "btnOk")->click();
+        QCOMPARE(stored("WJB1000/WorkDir").toString(), QStringLiteral("/srv/shop"));
+        QCOMPARE(stored("User Weight Unit/7").toString(), QStringLiteral("Pfund"));
+        QCOMPARE(stored("User Weight Unit/24").toString(), QStringLiteral("EUR"));
+        QCOMPARE(stored("Schedule/UpdatePluTime").toString(), QStringLiteral("00:00"));
+        QCOMPARE(stored("Schedule/DownloadPluTime").toString(), QStringLiteral("09:05"));
+        QCOMPARE(stored("Schedule/CycUploadInterval").toInt(), 480);
+        QCOMPARE(stored("Schedule/CycUpdatePriceSec").toInt(), 30);
+        QCOMPARE(stored("Scale Font/SBCS Name").toString(), QStringLiteral("No Such Font 123"));
+        QCOMPARE(stored("Scale Font/SBCS Weight").toInt(), 9);
+        QCOMPARE(stored("Scale Font/DBCS Weight").toInt(), 7);
+        QCOMPARE(stored("Scale Font/SBCS Charset").toInt(), 134);
+
+        // The sample typed before OK comes back next time.
+        preferencesDialog again;
+        QCOMPARE(child<QLineEdit>(again, "lineEdit_2")->text(), QStringLiteral("漢字"));
+    }
+
+    void cancelWritesNothing_data()
+    {
+        QTest::addColumn<bool>("closeButton");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("close button") << true;
+    }
+
+    void cancelWritesNothing()
+    {
+        QFETCH(bool, closeButton);
+        open({{"Schedule/IsUpdatePrice", true}});
+        const QByteArray before = fileBytes(cfg());
+        preferencesDialog d;
+        child<QCheckBox>(d, "ChkboxCycUpdatePrice")->click();
+        d.unitModel()->item(3, 1)->setText("x");
+        child<QSpinBox>(d, "edtDecimalPosition")->setValue(0);
+        if (closeButton) {
+            d.show();
+            d.close();
+        } else {
+            child<QPushButton>(d, "btnCancel")->click();
+        }
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QCOMPARE(fileBytes(cfg()), before);
+        QVERIFY(ZQConfig::isUpdatePrice());
+    }
+
+    void scheduleChoicesExcludeEachOther()
+    {
+        open({{"Schedule/IsCycUpdatePrice", true}, {"Schedule/IsUpdatePLU", true}, {"Schedule/IsCycUpdatePLU", true}});
+        preferencesDialog d;
+        auto *daily = child<QCheckBox>(d, "ChkboxUpdatePrice");
+        auto *cycle = child<QCheckBox>(d, "ChkboxCycUpdatePrice");
+        daily->click();
+        QVERIFY(daily->isChecked());
+        QVERIFY(!cycle->isChecked());
+        daily->click(); // clearing changes nothing else
+        QVERIFY(!daily->isChecked() && !cycle->isChecked());
+
+        child<QCheckBox>(d, "ChkAutoUpdate")->click();
+        QVERIFY(child<QCheckBox>(d, "ChkAutoUpdate")->isChecked());
+        QVERIFY(!child<QCheckBox>(d, "chkboxDailyUpdatePLU")->isChecked());
+        QVERIFY(!child<QCheckBox>(d, "ChkboxCycUpdatePLU")->isChecked());
+
+        child<QCheckBox>(d, "ChkboxCycUploadSales")->click();
+        child<QCheckBox>(d, "ChkboxUploadSales")->click();
+        QVERIFY(!child<QCheckBox>(d, "ChkboxCycUploadSales")->isChecked());
+        child<QCheckBox>(d, "ChkboxDownloadPLU")->click();
+        child<QCheckBox>(d, "ChkboxCycDownloadPLU")->click();
+        QVERIFY(!child<QCheckBox>(d, "ChkboxDownloadPLU")->isChecked());
+
+        child<QPushButton>(d, "btnOk")->click();
+        QCOMPARE(stored("Schedule/IsAutoUpdatePLU").toString(), QStringLiteral("true"));
+        QCOMPARE(stored("Schedule/IsUpdatePLU").toString(), QStringLiteral("false"));
+        QCOMPARE(stored("Schedule/IsCycUpdatePrice").toString(), QStringLiteral("false"));
+        QCOMPARE(stored("Schedule/IsUploadSales").toString(), QStringLiteral("true"));
+        QCOMPARE(stored("Schedule/IsCycDownloadPLU").toString(), QStringLiteral("true"));
+    }
+
+    void certifiedScalesShowThreeUnits()
+    {
+        open({{"Function/CertiStatus", 1}, {"User Weight Unit/0", "fifty"}, {"WJB1000/ExchangeRate", 55}});
+        preferencesDialog d(preferencesDialog::TabWeightUnits);
+        QCOMPARE(child<QTabWidget>(d, "tabWidget")->currentIndex(), 1);
+        auto *view = child<QTableView>(d, "TABLEVW_SHOW");
+        QStringList visible;
+        for (int row = 0; row < 25; ++row) {
+            if (!view->isRowHidden(row))
+                visible << d.unitModel()->item(row, 0)->text();
+        }
+        QCOMPARE(visible, (QStringList{"kg", "Quantity type 2", "currency symbol"}));
+        child<QPushButton>(d, "btnOk")->click();
+        QCOMPARE(stored("User Weight Unit/0").toString(), QStringLiteral("fifty"));
+        // The exchange-rate tab is gone but the rate read is kept.
+        QCOMPARE(ZQConfig::exchangeRate(), 55);
+    }
+
+    void workDirectoryChooser()
+    {
+        open({{"WJB1000/WorkDir", "/srv/old"}});
+        QString caption, start;
+        QString answer;
+        Prompt::setFileHandler([&](Prompt::FileKind kind, const QString &c, const QString &dir, const QString &) {
+            if (kind != Prompt::Directory)
+                return QString();
+            caption = c;
+            start = dir;
+            return answer;
+        });
+        preferencesDialog d;
+        auto *edit = child<QLineEdit>(d, "edtWorkPath");
+        child<QToolButton>(d, "btnSelectDir")->click();
+        QCOMPARE(caption, QStringLiteral("Open Directory"));
+        QCOMPARE(start, m_dir->path());
+        QCOMPARE(edit->text(), QStringLiteral("/srv/old")); // cancelled: kept
+        answer = m_dir->filePath("new");
+        child<QToolButton>(d, "btnSelectDir")->click();
+        QCOMPARE(edit->text(), answer);
+        child<QPushButton>(d, "btnOk")->click();
+        QCOMPARE(ZQConfig::workDir(), answer);
+        QCOMPARE(stored("WJB1000/WorkDir").toString(), answer);
+    }
+
+    void fontPreviews()
+    {
+        open();
+        preferencesDialog d(preferencesDialog::TabFonts);
+        child<QLineEdit>(d, "lineEdit")->setText("Abc");
+        const int sizes[3] = {10, 15, 25};
+        const char *labels[3] = {"label_16", "label_18", "label_20"};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(child<QLabel>(d, labels[i])->text(), QStringLiteral("Abc"));
+            QCOMPARE(child<QLabel>(d, labels[i])->font().pointSize(), sizes[i]);
+            QCOMPARE(child<QLabel>(d, labels[i])->font().weight(), 50);
+        }
+        child<QComboBox>(d, "comboBox_2")->setCurrentIndex(7);
+        QCOMPARE(child<QLabel>(d, "label_20")->font().weight(), 75);
+        child<QComboBox>(d, "comboBox_4")->setCurrentIndex(1);
+        child<QLineEdit>(d, "lineEdit_2")->setText("Xy");
+        QCOMPARE(child<QLabel>(d, "label_21")->text(), QStringLiteral("Xy"));
+        QCOMPARE(child<QLabel>(d, "label_21")->font().pointSize(), 15);
+        QCOMPARE(child<QLabel>(d, "label_21")->font().weight(), 0);
+        QFont picked = d.dbcsFontBox()->currentFont();
+        emit d.dbcsFontBox()->currentFontChanged(picked);
+        QCOMPARE(child<QLabel>(d, "label_21")->font().family(), picked.family());
+        QCOMPARE(preferencesDialog::previewWeight(10), -1);
+    }
+};
+
+QTEST_MAIN(TestPreferences)
+#include "tst_preferences.moc"
