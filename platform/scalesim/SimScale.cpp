@@ -210,7 +210,7 @@ SimScale::Reply SimScale::dispatch(uint16_t op, const std::string &payload, QJso
     }
     case zqwire::OpBye:
         m_openSessions = qMax(0, m_openSessions - 1);
-        m_connected = m_openSessions > 0;
+        m_connected = false;
         return ok();
     case zqwire::OpScaleType: {
         if (!in.done())

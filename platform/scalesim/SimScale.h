@@ -112,7 +112,8 @@ private:
     // Held data.
     bool m_connected = false;
     int m_sessions = 0;
-    // Links said hello and not yet goodbye; the most ever open at once.
+    // Links that said hello and not yet goodbye (a link dropped without its
+    // goodbye stays counted); the most ever open at once.
     int m_openSessions = 0;
     int m_peakOpenSessions = 0;
     int m_badFrames = 0;

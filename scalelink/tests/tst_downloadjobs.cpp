@@ -11,6 +11,7 @@
 #include "DownloadChoice.h"
 #include "FactoryConfig.h"
 #include "FakeLinkHost.h"
+#include "StepReports.h"
 #include "ProgramDir.h"
 #include "ScaleSim.h"
 #include "SimScale.h"
@@ -19,27 +20,7 @@
 #include "ZQConfig.h"
 
 namespace {
-struct Reports
-{
-    QMutex mutex;
-    QStringList lines;
-    void attach(ZQCommucationProcess &w)
-    {
-        QObject::connect(&w, &ZQCommucationProcess::updateStatus, &w,
-            [this](bool flag, const QString &t) { add(QStringLiteral("status %1 %2").arg(flag).arg(t)); },
-            Qt::DirectConnection);
-        QObject::connect(&w, &ZQCommucationProcess::updateStatusResult, &w,
-            [this](int r, int s) { add(QStringLiteral("step %1 %2").arg(r).arg(s)); }, Qt::DirectConnection);
-        QObject::connect(&w, &ZQCommucationProcess::updateFinish, &w, [this] { add("finish"); },
-            Qt::DirectConnection);
-    }
-    void add(const QString &l)
-    {
-        QMutexLocker lock(&mutex);
-        lines << l;
-    }
-    int indexOf(const QString &l) const { return lines.indexOf(l); }
-};
+using Reports = StepReports;
 
 QByteArray pattern(int size, int seed)
 {

@@ -9,6 +9,7 @@
 #include "ScaleSim.h"
 #include "SimScale.h"
 #include "FakeLinkHost.h"
+#include "StepReports.h"
 #include "StepType.h"
 #include "ZQCommucationProcess.h"
 
@@ -26,27 +27,7 @@ TPLU plu(int lfCode, int price, const QString &name)
     return p;
 }
 
-// Step reports and status texts of one run, in order.
-struct Reports
-{
-    QMutex mutex;
-    QStringList lines;
-    void attach(ZQCommucationProcess &w)
-    {
-        QObject::connect(&w, &ZQCommucationProcess::updateStatus, &w,
-            [this](bool flag, const QString &t) { add(QStringLiteral("status %1 %2").arg(flag).arg(t)); },
-            Qt::DirectConnection);
-        QObject::connect(&w, &ZQCommucationProcess::updateStatusResult, &w,
-            [this](int r, int s) { add(QStringLiteral("step %1 %2").arg(r).arg(s)); }, Qt::DirectConnection);
-        QObject::connect(&w, &ZQCommucationProcess::updateFinish, &w, [this] { add("finish"); },
-            Qt::DirectConnection);
-    }
-    void add(const QString &l)
-    {
-        QMutexLocker lock(&mutex);
-        lines << l;
-    }
-};
+using Reports = StepReports;
 }
 
 class TestLinkWorkerSim : public QObject

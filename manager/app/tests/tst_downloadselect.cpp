@@ -9,6 +9,7 @@
 
 #include "DownloadChoice.h"
 #include "ProgramDir.h"
+#include "ConfigFile.h"
 #include "ZQConfig.h"
 #include "ZQDownloadDataSelectDlg.h"
 
@@ -34,15 +35,7 @@ class TestDownloadSelect : public QObject
     std::unique_ptr<QTemporaryDir> m_dir;
 
     QString cfg() const { return m_dir->filePath("SYSTEM.CFG"); }
-    void open(const QMap<QString, QVariant> &values = {})
-    {
-        {
-            QSettings s(cfg(), QSettings::IniFormat);
-            for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-                s.setValue(it.key(), it.value());
-        }
-        appConfig = new ZQConfig(cfg());
-    }
+    void open(const QMap<QString, QVariant> &values = {}) { openAppConfig(cfg(), values); }
     QStringList storedKeys()
     {
         appConfig->sync();

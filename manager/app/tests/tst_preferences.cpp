@@ -19,6 +19,7 @@
 
 #include "ProgramDir.h"
 #include "Prompt.h"
+#include "ConfigFile.h"
 #include "ZQConfig.h"
 #include "preferencesDialog.h"
 
@@ -37,16 +38,7 @@ class TestPreferences : public QObject
 
     QString cfg() const { return m_dir->filePath("SYSTEM.CFG"); }
 
-    void open(const QMap<QString, QVariant> &values = {})
-    {
-        {
-            QSettings s(cfg(), QSettings::IniFormat);
-            s.setIniCodec("UTF-8");
-            for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-                s.setValue(it.key(), it.value());
-        }
-        appConfig = new ZQConfig(cfg());
-    }
+    void open(const QMap<QString, QVariant> &values = {}) { openAppConfig(cfg(), values); }
 
     // What the file holds after the store has written it.
     QVariant stored(const QString &key)
