@@ -167,6 +167,10 @@ private:
     void openHotkeyCell(const QModelIndex &index);
     // Asks for a name and puts it, with the extension, into an empty file cell.
     void createCellFile(const QModelIndex &index, const QString &extension);
+    // Double clicks on the check, address and label or PLU file cells.
+    void toggleScaleCheck(int row);
+    void editAddressCell(const QModelIndex &index);
+    void openProgramCell(const QModelIndex &index, const QString &program, const QString &extension);
 
     MainWindowForm *m_ui;
     QFileSystemModel m_fileModel;

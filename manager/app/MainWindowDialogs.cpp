@@ -1,0 +1,46 @@
+// Menu commands that open a dialog for one use.
+#include "MainWindow.h"
+
+#include "Prompt.h"
+#include "SaleDetailQueryDialog.h"
+#include "SetpwdDialog.h"
+#include "StepType.h"
+#include "ZQAboutDialog.h"
+#include "ZQCashier_passwordDialog.h"
+#include "ZQtestconnectionDialog.h"
+
+void MainWindow::on_actionAbout_triggered()
+{
+    ZQAboutDialog dialog;
+    dialog.exec();
+}
+
+void MainWindow::on_actionSale_detail_query_triggered()
+{
+    SaleDetailQueryDialog dialog;
+    dialog.exec();
+}
+
+void MainWindow::on_actionChange_system_password_triggered()
+{
+    SetpwdDialog dialog;
+    dialog.exec();
+}
+
+void MainWindow::on_actionCashier_password_setting_triggered()
+{
+    ZQCashier_passwordDialog dialog;
+    dialog.exec();
+}
+
+void MainWindow::on_actionFirmware_upgrade_triggered()
+{
+    const QString file = Prompt::openFileName(this, tr("Select File"), QString(), tr("Files (*.Hex)"));
+    if (file.isEmpty())
+        return;
+    m_batchRunner->setJobType(StepFirmwareUpgrade);
+    m_batchRunner->setCommType(1);
+    m_batchRunner->setFirmwareFile(file);
+    m_batchRunner->start();
+    m_batchRunner->show();
+}

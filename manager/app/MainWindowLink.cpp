@@ -1,0 +1,63 @@
+// Commands that choose a scale's link and run one job on one scale.
+#include "MainWindow.h"
+
+#include "Prompt.h"
+#include "ScaleListModel.h"
+#include "StepType.h"
+#include "UploadDownDlg.h"
+#include "ZQCommunicationConfig.h"
+#include "ZQConfig.h"
+
+namespace {
+// Group "Comm" lives in the program's settings store.
+void useProgramStore()
+{
+    ZQCommunicationConfig::setStore({
+        [](const QString &group, const QString &key, const QVariant &defaultValue) {
+            return appConfig ? appConfig->value(group, key, defaultValue) : defaultValue;
+        },
+        [](const QString &group, const QString &key, const QVariant &value) {
+            if (appConfig)
+                appConfig->setValue(group, key, value);
+        },
+    });
+}
+}
+
+void MainWindow::runSingleScaleJob(int job)
+{
+    useProgramStore();
+    ZQCommunicationConfig dialog;
+    dialog.setMode(job);
+    dialog.setTransferRunner([this](const QString &address, const QString &portOrBaud, int commType, int mode) {
+        UploadDownDlg::Prepare prepare;
+        if (mode == StepVendorPasswords) {
+            // The rows belong to this thread's connection: read them here and
+            // hand the worker a copy before it starts.
+            const QJsonArray rows = ZQCommucationProcess::readVendorPasswords(m_database);
+            prepare = [rows](ZQCommucationProcess &worker) { worker.setVendorPasswords(rows); };
+        }
+        UploadDownDlg transfer(address, portOrBaud, commType, mode, nullptr, prepare);
+        return transfer.exec();
+    });
+    if (dialog.exec() == QDialog::Accepted)
+        Prompt::information(nullptr, tr("Info"), tr("Communication End"), QMessageBox::Ok);
+}
+
+void MainWindow::on_actionSet_communication_port_triggered()
+{
+    useProgramStore();
+    ZQCommunicationConfig dialog;
+    dialog.exec();
+}
+
+// A double click on an address cell edits the address in the dialog.
+void MainWindow::editAddressCell(const QModelIndex &index)
+{
+    useProgramStore();
+    ZQCommunicationConfig dialog;
+    dialog.setMode(ZQCommunicationConfig::ConnectionTextMode);
+    dialog.setConnectionString(index.data().toString());
+    if (dialog.exec() == QDialog::Accepted)
+        m_scaleModel->setData(index, dialog.connectionString());
+}

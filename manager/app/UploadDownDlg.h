@@ -1,0 +1,53 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+#include <functional>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class ZQCommucationProcess;
+
+// Runs one job on one scale in a link worker of its own and shows its
+// status, package counts and progress. A job that ends without an error
+// text closes the dialog accepted; an error text stays shown in red until
+// the user presses OK (rejected); Cancel breaks the transfer (rejected).
+class UploadDownDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    // Hands the worker what it must carry before it starts (GUI thread).
+    using Prepare = std::function<void(ZQCommucationProcess &worker)>;
+
+    UploadDownDlg(const QString &address, const QString &portOrBaud, int commType, int jobType,
+        QWidget *parent = nullptr, const Prepare &prepare = Prepare());
+    ~UploadDownDlg() override;
+
+    ZQCommucationProcess *worker() const { return m_worker; }
+    int jobType() const { return m_jobType; }
+    bool hasError() const { return m_hasError; }
+
+    static QString titleForJob(int jobType);
+
+public slots:
+    void ProcessMaxValue(int maxVal);
+    void ProcessSetCurStep(int val);
+    void SetStatus(bool isError, const QString &tmpStr);
+    void updateFinish();
+    void on_okBtn_clicked();
+    void on_cancelBtn_clicked();
+
+private:
+    void buildForm();
+
+    QLabel *statusInfo = nullptr;
+    QLabel *curPackInfo = nullptr;
+    QLabel *totalPackInfo = nullptr;
+    QProgressBar *comProgressBar = nullptr;
+    QPushButton *okBtn = nullptr;
+    QPushButton *cancelBtn = nullptr;
+
+    ZQCommucationProcess *m_worker = nullptr;
+    int m_jobType = 0;
+    bool m_hasError = false;
+};

@@ -1,0 +1,213 @@
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "MainWindow.h"
+#include "ModalDriver.h"
+#include "ProgramDir.h"
+#include "Prompt.h"
+#include "ScaleSim.h"
+#include "SimScale.h"
+#include "StepType.h"
+#include "UploadDownDlg.h"
+#include "ZQCommunicationConfig.h"
+#include "ZQConfig.h"
+
+namespace {
+const QString kScale = QStringLiteral("127.0.0.2");
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+}
+
+// One job on one scale: the link dialog, then the transfer dialog against the emulator.
+class TestSingleScaleJob : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ZQConfig> m_config;
+    std::unique_ptr<ScaleSim> m_sim;
+    QStringList m_infos;
+
+    // What the user did and saw in the transfer dialog.
+    struct Seen {
+        QString title;
+        QString status;
+        QString statusStyle;
+        bool okEnabled = false;
+        bool cancelEnabled = false;
+    };
+
+    // Confirms the link dialog on TCP/IP to the emulated scale; `transfer`
+    // then acts on the transfer dialog.
+    ModalDriver::Handler driver(Seen *seen, std::function<void(UploadDownDlg *, Seen *)> transfer)
+    {
+        return [seen, transfer](QDialog *modal) {
+            if (auto *comm = qobject_cast<ZQCommunicationConfig *>(modal)) {
+                if (!comm->isVisible())
+                    return;
+                comm->findChild<QRadioButton *>(QStringLiteral("radioButtonIP"))->click();
+                comm->findChild<QLineEdit *>(QStringLiteral("lineEditIPAddress"))->setText(kScale);
+                comm->findChild<QPushButton *>(QStringLiteral("OKBtn"))->click();
+            } else if (auto *dlg = qobject_cast<UploadDownDlg *>(modal)) {
+                auto *status = dlg->findChild<QLabel *>(QStringLiteral("statusInfo"));
+                seen->title = dlg->windowTitle();
+                seen->status = status->text();
+                seen->statusStyle = status->styleSheet();
+                seen->okEnabled = dlg->findChild<QPushButton *>(QStringLiteral("okBtn"))->isEnabled();
+                seen->cancelEnabled = dlg->findChild<QPushButton *>(QStringLiteral("cancelBtn"))->isEnabled();
+                if (transfer)
+                    transfer(dlg, seen);
+            }
+        };
+    }
+
+    int defaultKeys()
+    {
+        m_config->sync();
+        QSettings file(m_dir->filePath(QStringLiteral("SYSTEM.CFG")), QSettings::IniFormat);
+        file.beginGroup(QStringLiteral("Default"));
+        return file.childKeys().size();
+    }
+
+private slots:
+    void init()
+    {
+        const QString library = QCoreApplication::applicationDirPath() + QStringLiteral("/libzqslabelscale.so");
+        if (!QFile::exists(library))
+            QSKIP("scale library stand-in not built");
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(QFile::link(library, m_dir->filePath(QStringLiteral("libzqslabelscale.so"))));
+        ProgramDir::setPath(m_dir->path());
+        writeFile(m_dir->filePath(QStringLiteral("SYSTEM.CFG")), "[Comm]\nCommType=0\n");
+        m_config = std::make_unique<ZQConfig>(m_dir->filePath(QStringLiteral("SYSTEM.CFG")));
+        appConfig = m_config.get();
+        m_infos.clear();
+        Prompt::setMessageHandler([this](Prompt::Kind kind, const QString &title, const QString &text,
+                                      QMessageBox::StandardButtons) {
+            if (kind == Prompt::Information)
+                m_infos << title + QLatin1Char('|') + text;
+            return QMessageBox::Ok;
+        });
+        m_sim = std::make_unique<ScaleSim>(m_dir->filePath(QStringLiteral("sim")));
+        QVERIFY(m_sim->addTcpScale(kScale, 0));
+        // Slow enough for the driver to see the transfer dialog.
+        m_sim->scale(kScale)->setDelay(40);
+        qputenv("ZQSCALE_TCP_PORT", QByteArray::number(m_sim->port()));
+    }
+    void cleanup()
+    {
+        m_sim.reset();
+        Prompt::setMessageHandler({});
+        appConfig = nullptr;
+        m_config.reset();
+        ProgramDir::setPath(QString());
+        m_dir.reset();
+    }
+
+    // Sending the function settings: the link is stored, the block reaches
+    // the scale, the transfer dialog closes by itself and "Communication End" follows.
+    void parameterDownload()
+    {
+        MainWindow w;
+        Seen seen;
+        ModalDriver d(driver(&seen, {}));
+        w.runSingleScaleJob(StepParamsDown);
+        QVERIFY(!d.timedOut());
+        QCOMPARE(seen.title, QStringLiteral("Download Scale Config Infomation"));
+        QCOMPARE(m_infos, QStringList{QStringLiteral("Info|Communication End")});
+        QCOMPARE(m_sim->scale(kScale)->state().value(QStringLiteral("paramDownloads")).toInt(), 1);
+        QCOMPARE(m_config->value("Comm", "CommType").toInt(), 1);
+        QCOMPARE(m_config->value("Comm", "IP").toString(), kScale);
+    }
+
+    // Reading the function settings writes group Default on the way back.
+    void parameterUpload()
+    {
+        MainWindow w;
+        Seen seen;
+        ModalDriver d(driver(&seen, {}));
+        QCOMPARE(defaultKeys(), 0);
+        w.runSingleScaleJob(StepParamsUp);
+        QVERIFY(!d.timedOut());
+        QCOMPARE(seen.title, QStringLiteral("Upload Scale Config Infomation"));
+        QCOMPARE(m_infos, QStringList{QStringLiteral("Info|Communication End")});
+        QVERIFY(defaultKeys() > 10);
+    }
+
+    // The cashier rows are read from the window's database before the worker starts.
+    void vendorPasswords()
+    {
+        MainWindow w;
+        QSqlQuery q(w.database());
+        QVERIFY(q.exec("update venderInfo set Name='Anna', Password='1234' where ID=1"));
+        QVERIFY(q.exec("update venderInfo set Name='Ben', Password='77' where ID=2"));
+        Seen seen;
+        ModalDriver d(driver(&seen, {}));
+        w.runSingleScaleJob(StepVendorPasswords);
+        QVERIFY(!d.timedOut());
+        QCOMPARE(seen.title, QStringLiteral("Download  Vender Password"));
+        QCOMPARE(m_infos, QStringList{QStringLiteral("Info|Communication End")});
+        const QJsonArray rows = m_sim->scale(kScale)->state().value(QStringLiteral("vendorPasswords")).toArray();
+        QVERIFY(rows.size() >= 2);
+        QCOMPARE(rows.at(0).toObject().value("Vender").toString(), QStringLiteral("Anna"));
+        QCOMPARE(rows.at(0).toObject().value("Password").toString(), QStringLiteral("1234"));
+        QCOMPARE(rows.at(1).toObject().value("Vender").toString(), QStringLiteral("Ben"));
+    }
+
+    // A scale that refuses the link: red "Connect Fail", only OK usable, no "Communication End".
+    void connectFailure()
+    {
+        m_sim->scale(kScale)->setRefuseConnect(true);
+        MainWindow w;
+        Seen seen;
+        ModalDriver d(driver(&seen, [](UploadDownDlg *dlg, Seen *s) {
+            if (s->okEnabled)
+                dlg->findChild<QPushButton *>(QStringLiteral("okBtn"))->click();
+        }));
+        w.runSingleScaleJob(StepParamsDown);
+        QVERIFY(!d.timedOut());
+        QCOMPARE(seen.status, QStringLiteral("Connect Fail"));
+        QCOMPARE(seen.statusStyle, QStringLiteral("color:red"));
+        QVERIFY(seen.okEnabled);
+        QVERIFY(!seen.cancelEnabled);
+        QVERIFY(m_infos.isEmpty());
+    }
+
+    // Cancel while the scale holds its answer breaks the transfer at once.
+    void cancelBreaksTransfer()
+    {
+        m_sim->scale(kScale)->setHold(true);
+        MainWindow w;
+        Seen seen;
+        bool cancelled = false;
+        ModalDriver d(driver(&seen, [this, &cancelled](UploadDownDlg *dlg, Seen *) {
+            if (!cancelled && m_sim->heldCount(kScale) > 0) {
+                cancelled = true;
+                dlg->findChild<QPushButton *>(QStringLiteral("cancelBtn"))->click();
+            }
+        }));
+        QElapsedTimer clock;
+        clock.start();
+        w.runSingleScaleJob(StepParamsDown);
+        QVERIFY(!d.timedOut());
+        QVERIFY(cancelled);
+        QVERIFY(m_infos.isEmpty());
+        QVERIFY(clock.elapsed() < 10000);
+        m_sim->scale(kScale)->setHold(false);
+    }
+};
+
+QTEST_MAIN(TestSingleScaleJob)
+#include "tst_singlescalejob.moc"

@@ -1,0 +1,244 @@
+#include "ZQCommunicationConfig.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSerialPortInfo>
+
+#include "Prompt.h"
+#include "SerialAddress.h"
+
+const QString ZQCommunicationConfig::DefaultIP = QStringLiteral("192.168.1.100");
+
+namespace {
+const QString kGroup = QStringLiteral("Comm");
+
+ZQCommunicationConfig::Store &store()
+{
+    static ZQCommunicationConfig::Store s;
+    return s;
+}
+
+std::function<QStringList()> &portLister()
+{
+    static std::function<QStringList()> lister;
+    return lister;
+}
+
+QVariant readComm(const QString &key, const QVariant &defaultValue)
+{
+    return store().value ? store().value(kGroup, key, defaultValue) : defaultValue;
+}
+
+void writeComm(const QString &key, const QVariant &value)
+{
+    if (store().setValue)
+        store().setValue(kGroup, key, value);
+}
+
+QStringList serialPorts()
+{
+    if (portLister())
+        return portLister()();
+    QStringList names;
+    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo &info : ports)
+        names << info.portName();
+    return names;
+}
+
+// Selects text when the combo lists exactly that text (letter case included).
+void selectText(QComboBox *combo, const QString &text)
+{
+    const int i = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i >= 0)
+        combo->setCurrentIndex(i);
+}
+
+template <typename W>
+W *make(QWidget *parent, const char *name, int x, int y, int w, int h)
+{
+    auto *widget = new W(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
+}
+
+void ZQCommunicationConfig::setStore(Store s)
+{
+    store() = std::move(s);
+}
+
+void ZQCommunicationConfig::setPortLister(std::function<QStringList()> lister)
+{
+    portLister() = std::move(lister);
+}
+
+bool ZQCommunicationConfig::isIPv4Address(const QString &text)
+{
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral(
+        "((25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9][0-9]|[0-9])[\\.]){3}"
+        "(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9][0-9]|[0-9])")));
+    return re.match(text).hasMatch();
+}
+
+ZQCommunicationConfig::ZQCommunicationConfig(QWidget *parent, BaudOrder order)
+    : QDialog(parent)
+{
+    buildForm(order);
+    setWindowFlags(Qt::WindowCloseButtonHint);
+    setWindowTitle(tr("Communication Config"));
+
+    comboBoxPort->addItems(serialPorts());
+
+    m_commType = 1;
+    m_connectionString.clear();
+    m_mode = 0;
+
+    m_commType = readComm(QStringLiteral("CommType"), m_commType).toInt();
+    selectText(comboBoxPort, readComm(QStringLiteral("Port"), comboBoxPort->currentText()).toString());
+    selectText(comboBoxBaudRate, readComm(QStringLiteral("BaudRate"), comboBoxBaudRate->currentText()).toString());
+    lineEditIPAddress->setText(readComm(QStringLiteral("IP"), lineEditIPAddress->text()).toString());
+
+    chooseSerial(m_commType != 1);
+
+    connect(radioButtonRS232, &QRadioButton::clicked, this, &ZQCommunicationConfig::onClickRS232Btn);
+    connect(radioButtonIP, &QRadioButton::clicked, this, &ZQCommunicationConfig::onClickIPBtn);
+}
+
+ZQCommunicationConfig::~ZQCommunicationConfig() = default;
+
+void ZQCommunicationConfig::buildForm(BaudOrder order)
+{
+    setObjectName(QStringLiteral("ZQCommunicationConfig"));
+    resize(342, 319);
+    setWindowTitle(QStringLiteral("Dialog"));
+
+    groupBoxComMode = make<QGroupBox>(this, "groupBoxComMode", 20, 10, 301, 51);
+    groupBoxComMode->setTitle(tr("Communication Mode"));
+    radioButtonRS232 = make<QRadioButton>(groupBoxComMode, "radioButtonRS232", 40, 20, 89, 16);
+    radioButtonRS232->setText(tr("RS-232"));
+    radioButtonIP = make<QRadioButton>(groupBoxComMode, "radioButtonIP", 170, 20, 89, 16);
+    radioButtonIP->setText(tr("TCP/IP"));
+
+    groupBoxPort = make<QGroupBox>(this, "groupBoxPort", 20, 70, 301, 101);
+    groupBoxPort->setTitle(tr("Port"));
+    labelPort = make<QLabel>(groupBoxPort, "labelPort", 30, 20, 54, 12);
+    labelPort->setText(tr("Port:"));
+    comboBoxPort = make<QComboBox>(groupBoxPort, "comboBoxPort", 90, 20, 141, 22);
+    labelBaudRate = make<QLabel>(groupBoxPort, "labelBaudRate", 30, 70, 54, 12);
+    labelBaudRate->setText(tr("BaudRate:"));
+    comboBoxBaudRate = make<QComboBox>(groupBoxPort, "comboBoxBaudRate", 90, 60, 141, 22);
+    QStringList bauds = {QStringLiteral("9600"), QStringLiteral("19200"), QStringLiteral("38400"),
+        QStringLiteral("57600"), QStringLiteral("115200")};
+    if (order == BaudOrder::Descending)
+        std::reverse(bauds.begin(), bauds.end());
+    comboBoxBaudRate->addItems(bauds);
+
+    groupBoxIP = make<QGroupBox>(this, "groupBoxIP", 20, 190, 301, 51);
+    groupBoxIP->setTitle(tr("Scale No./IP Address"));
+    lineEditIPAddress = make<QLineEdit>(groupBoxIP, "lineEditIPAddress", 30, 20, 171, 20);
+    lineEditIPAddress->setMaxLength(20);
+    lineEditIPAddress->setText(DefaultIP);
+
+    OKBtn = make<QPushButton>(this, "OKBtn", 30, 270, 75, 23);
+    OKBtn->setText(tr("OK"));
+    CancelBtn = make<QPushButton>(this, "CancelBtn", 200, 270, 75, 23);
+    CancelBtn->setText(tr("Cancel"));
+    // Enter must not press OK behind the user's back while typing an address.
+    OKBtn->setAutoDefault(false);
+    CancelBtn->setAutoDefault(false);
+
+    QMetaObject::connectSlotsByName(this);
+}
+
+void ZQCommunicationConfig::chooseSerial(bool serial)
+{
+    radioButtonRS232->setChecked(serial);
+    radioButtonIP->setChecked(!serial);
+    groupBoxPort->setEnabled(serial);
+    m_commType = serial ? 0 : 1;
+}
+
+void ZQCommunicationConfig::onClickRS232Btn()
+{
+    groupBoxPort->setEnabled(true);
+    m_commType = 0;
+}
+
+void ZQCommunicationConfig::onClickIPBtn()
+{
+    groupBoxPort->setEnabled(false);
+    m_commType = 1;
+}
+
+void ZQCommunicationConfig::setConnectionString(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    if (!SerialAddress::isSerial(text)) {
+        chooseSerial(false);
+        lineEditIPAddress->setText(text);
+        return;
+    }
+    const QString port = SerialAddress::portName(text);
+    if (port == text)
+        return; // no baud rate: not a complete serial address
+    chooseSerial(true);
+    selectText(comboBoxPort, port);
+    selectText(comboBoxBaudRate, SerialAddress::baudText(text));
+}
+
+void ZQCommunicationConfig::on_OKBtn_clicked()
+{
+    const QString port = comboBoxPort->currentText();
+    const QString baud = comboBoxBaudRate->currentText();
+    const QString ip = lineEditIPAddress->text();
+    QString host;
+    QString portOrBaud;
+    if (m_commType == 1) {
+        if (!isIPv4Address(ip)) {
+            Prompt::warning(nullptr, tr("Warning"), tr("Please input the correct IP adress"));
+            return;
+        }
+        host = ip;
+    } else {
+        if (comboBoxPort->currentIndex() < 0) {
+            Prompt::warning(nullptr, tr("Warning"), tr("Serial port not recognized"));
+            return;
+        }
+        host = port;
+        portOrBaud = baud;
+    }
+
+    if (m_mode == ConnectionTextMode) {
+        m_connectionString = m_commType == 1 ? ip : port + QLatin1Char('/') + baud;
+        accept();
+        return;
+    }
+
+    writeComm(QStringLiteral("CommType"), m_commType);
+    writeComm(QStringLiteral("Port"), port);
+    writeComm(QStringLiteral("BaudRate"), baud);
+    writeComm(QStringLiteral("IP"), ip);
+
+    if (m_runner) {
+        hide();
+        if (m_runner(host, portOrBaud, m_commType, m_mode) != QDialog::Accepted) {
+            reject();
+            return;
+        }
+    }
+    accept();
+}
+
+void ZQCommunicationConfig::on_CancelBtn_clicked()
+{
+    reject();
+    close();
+}

@@ -1,0 +1,288 @@
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "Prompt.h"
+#include "ZQCommunicationConfig.h"
+
+// The link dialog: address check, connection texts, group "Comm" and the
+// hand-over to a transfer.
+class TestCommunicationConfig : public QObject
+{
+    Q_OBJECT
+    QMap<QString, QVariant> m_comm;      // group "Comm" as stored
+    QStringList m_writes;                // keys in the order they were written
+    QStringList m_warnings;
+    QStringList m_ports;
+
+    template <typename W>
+    static W *child(QDialog &d, const char *name)
+    {
+        W *w = d.findChild<W *>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("missing widget %s", name);
+        return w;
+    }
+
+    // Fills the form as a user would and presses OK on the shown dialog.
+    static void pressOk(ZQCommunicationConfig &d)
+    {
+        d.show();
+        child<QPushButton>(d, "OKBtn")->click();
+    }
+
+private slots:
+    void init()
+    {
+        m_comm.clear();
+        m_writes.clear();
+        m_warnings.clear();
+        m_ports = QStringList{QStringLiteral("COM3"), QStringLiteral("COM4"), QStringLiteral("ttyUSB0")};
+        ZQCommunicationConfig::setStore({
+            [this](const QString &group, const QString &key, const QVariant &def) {
+                return group == QLatin1String("Comm") ? m_comm.value(key, def) : def;
+            },
+            [this](const QString &group, const QString &key, const QVariant &value) {
+                QCOMPARE(group, QStringLiteral("Comm"));
+                m_comm.insert(key, value);
+                m_writes << key;
+            },
+        });
+        ZQCommunicationConfig::setPortLister([this] { return m_ports; });
+        Prompt::setMessageHandler([this](Prompt::Kind kind, const QString &title, const QString &text,
+                                      QMessageBox::StandardButtons) {
+            if (kind == Prompt::Warning && title == QLatin1String("Warning"))
+                m_warnings << text;
+            return QMessageBox::Ok;
+        });
+    }
+    void cleanup()
+    {
+        ZQCommunicationConfig::setStore({});
+        ZQCommunicationConfig::setPortLister({});
+        Prompt::setMessageHandler({});
+    }
+
+    void addressCheck_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("plain") << "192.0.2.10" << true;
+        QTest::newRow("zeros") << "0.0.0.0" << true;
+        QTest::newRow("top") << "255.255.255.255" << true;
+        QTest::newRow("loopback") << "127.0.0.2" << true;
+        QTest::newRow("256") << "192.0.2.256" << false;
+        QTest::newRow("leading zero") << "192.0.02.10" << false;
+        QTest::newRow("three parts") << "192.0.2" << false;
+        QTest::newRow("five parts") << "1.2.3.4.5" << false;
+        QTest::newRow("trailing blank") << "192.0.2.10 " << false;
+        QTest::newRow("leading blank") << " 192.0.2.10" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("host name") << "scale.local" << false;
+        QTest::newRow("any char for dot") << "192x0.2.10" << false;
+    }
+    // TCP/IP: only a whole IPv4 text passes OK; anything else warns and keeps the dialog open.
+    void addressCheck()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, valid);
+        ZQCommunicationConfig d;
+        d.setMode(ZQCommunicationConfig::ConnectionTextMode);
+        child<QRadioButton>(d, "radioButtonIP")->click();
+        child<QLineEdit>(d, "lineEditIPAddress")->setText(address);
+        pressOk(d);
+        QCOMPARE(ZQCommunicationConfig::isIPv4Address(address), valid);
+        QCOMPARE(d.result() == QDialog::Accepted, valid);
+        QCOMPARE(d.isVisible(), !valid);
+        QCOMPARE(d.connectionString(), valid ? address : QString());
+        QCOMPARE(m_warnings, valid ? QStringList() : QStringList{QStringLiteral("Please input the correct IP adress")});
+        QVERIFY(m_writes.isEmpty());
+    }
+
+    void formAndDefaults()
+    {
+        ZQCommunicationConfig d;
+        QCOMPARE(d.windowTitle(), QStringLiteral("Communication Config"));
+        QCOMPARE(d.size(), QSize(342, 319));
+        QCOMPARE(d.commType(), 1);
+        QCOMPARE(d.mode(), 0);
+        QVERIFY(child<QRadioButton>(d, "radioButtonIP")->isChecked());
+        QVERIFY(!child<QGroupBox>(d, "groupBoxPort")->isEnabled());
+        QComboBox *baud = child<QComboBox>(d, "comboBoxBaudRate");
+        QStringList items;
+        for (int i = 0; i < baud->count(); ++i)
+            items << baud->itemText(i);
+        QCOMPARE(items, (QStringList{"9600", "19200", "38400", "57600", "115200"}));
+        QCOMPARE(baud->currentText(), QStringLiteral("9600"));
+        QCOMPARE(child<QComboBox>(d, "comboBoxPort")->currentText(), QStringLiteral("COM3"));
+        QCOMPARE(child<QLineEdit>(d, "lineEditIPAddress")->maxLength(), 20);
+        QCOMPARE(child<QLineEdit>(d, "lineEditIPAddress")->text(), ZQCommunicationConfig::DefaultIP);
+        QVERIFY(ZQCommunicationConfig::isIPv4Address(ZQCommunicationConfig::DefaultIP));
+
+        ZQCommunicationConfig editor(nullptr, ZQCommunicationConfig::BaudOrder::Descending);
+        QCOMPARE(child<QComboBox>(editor, "comboBoxBaudRate")->currentText(), QStringLiteral("115200"));
+
+        // The radio buttons switch the port group and the link kind.
+        child<QRadioButton>(d, "radioButtonRS232")->click();
+        QCOMPARE(d.commType(), 0);
+        QVERIFY(child<QGroupBox>(d, "groupBoxPort")->isEnabled());
+        QVERIFY(!child<QRadioButton>(d, "radioButtonIP")->isChecked());
+        child<QRadioButton>(d, "radioButtonIP")->click();
+        QCOMPARE(d.commType(), 1);
+        QVERIFY(!child<QGroupBox>(d, "groupBoxPort")->isEnabled());
+    }
+
+    void storedSettingsPreset_data()
+    {
+        QTest::addColumn<QVariant>("commType");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("baud");
+        QTest::addColumn<int>("expectType");
+        QTest::addColumn<QString>("expectPort");
+        QTest::addColumn<QString>("expectBaud");
+        QTest::newRow("serial") << QVariant(0) << "COM4" << "38400" << 0 << "COM4" << "38400";
+        QTest::newRow("odd type is serial") << QVariant(5) << "COM4" << "19200" << 0 << "COM4" << "19200";
+        QTest::newRow("text type") << QVariant("1") << "COM4" << "19200" << 1 << "COM4" << "19200";
+        QTest::newRow("unlisted kept") << QVariant(0) << "com4" << "4800" << 0 << "COM3" << "9600";
+    }
+    void storedSettingsPreset()
+    {
+        QFETCH(QVariant, commType);
+        QFETCH(QString, port);
+        QFETCH(QString, baud);
+        m_comm = {{"CommType", commType}, {"Port", port}, {"BaudRate", baud}, {"IP", "10.1.2.3"}};
+        ZQCommunicationConfig d;
+        QTEST(d.commType(), "expectType");
+        QTEST(child<QComboBox>(d, "comboBoxPort")->currentText(), "expectPort");
+        QTEST(child<QComboBox>(d, "comboBoxBaudRate")->currentText(), "expectBaud");
+        QCOMPARE(child<QRadioButton>(d, "radioButtonRS232")->isChecked(), d.commType() == 0);
+        QCOMPARE(child<QGroupBox>(d, "groupBoxPort")->isEnabled(), d.commType() == 0);
+        QCOMPARE(child<QLineEdit>(d, "lineEditIPAddress")->text(), QStringLiteral("10.1.2.3"));
+    }
+
+    void connectionText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("commType");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("baud");
+        QTest::addColumn<QString>("ip");
+        QTest::addColumn<QString>("result");
+        // The dialog starts on TCP/IP, COM3, 9600 and the preset address.
+        const QString ip = ZQCommunicationConfig::DefaultIP;
+        QTest::newRow("empty") << "" << 1 << "COM3" << "9600" << ip << ip;
+        QTest::newRow("no baud") << "COM3" << 1 << "COM3" << "9600" << ip << ip;
+        QTest::newRow("serial") << "COM4/19200" << 0 << "COM4" << "19200" << ip << "COM4/19200";
+        QTest::newRow("lower case port") << "com4/19200" << 0 << "COM3" << "19200" << ip << "COM3/19200";
+        QTest::newRow("linux port") << "ttyUSB0/57600" << 0 << "ttyUSB0" << "57600" << ip << "ttyUSB0/57600";
+        QTest::newRow("address") << "127.0.0.3" << 1 << "COM3" << "9600" << "127.0.0.3" << "127.0.0.3";
+    }
+    // A cell's text presets the dialog; OK in the connection-text mode gives it back and stores nothing.
+    void connectionText()
+    {
+        QFETCH(QString, text);
+        ZQCommunicationConfig d;
+        d.setMode(ZQCommunicationConfig::ConnectionTextMode);
+        d.setConnectionString(text);
+        QTEST(d.commType(), "commType");
+        QTEST(child<QComboBox>(d, "comboBoxPort")->currentText(), "port");
+        QTEST(child<QComboBox>(d, "comboBoxBaudRate")->currentText(), "baud");
+        QTEST(child<QLineEdit>(d, "lineEditIPAddress")->text(), "ip");
+        pressOk(d);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QTEST(d.connectionString(), "result");
+        QVERIFY(m_writes.isEmpty());
+    }
+
+    // Settings only: all four keys are stored in order, whatever the link kind.
+    void settingsModeStoresAllKeys()
+    {
+        ZQCommunicationConfig d;
+        child<QRadioButton>(d, "radioButtonRS232")->click();
+        child<QComboBox>(d, "comboBoxPort")->setCurrentText(QStringLiteral("COM4"));
+        child<QComboBox>(d, "comboBoxBaudRate")->setCurrentText(QStringLiteral("57600"));
+        child<QLineEdit>(d, "lineEditIPAddress")->setText(QStringLiteral("not an address"));
+        pressOk(d);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(m_writes, (QStringList{"CommType", "Port", "BaudRate", "IP"}));
+        QCOMPARE(m_comm.value("CommType").toInt(), 0);
+        QCOMPARE(m_comm.value("Port").toString(), QStringLiteral("COM4"));
+        QCOMPARE(m_comm.value("BaudRate").toString(), QStringLiteral("57600"));
+        QCOMPARE(m_comm.value("IP").toString(), QStringLiteral("not an address"));
+        QVERIFY(d.connectionString().isEmpty());
+    }
+
+    // Without a serial port RS-232 cannot be confirmed; TCP/IP still can.
+    void noSerialPort()
+    {
+        m_ports.clear();
+        ZQCommunicationConfig d;
+        child<QRadioButton>(d, "radioButtonRS232")->click();
+        pressOk(d);
+        QCOMPARE(m_warnings, QStringList{QStringLiteral("Serial port not recognized")});
+        QVERIFY(d.isVisible());
+        QVERIFY(m_writes.isEmpty());
+        child<QRadioButton>(d, "radioButtonIP")->click();
+        child<QPushButton>(d, "OKBtn")->click();
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(m_comm.value("Port").toString(), QString());
+    }
+
+    void transferRunner_data()
+    {
+        QTest::addColumn<int>("transferResult");
+        QTest::newRow("accepted") << int(QDialog::Accepted);
+        QTest::newRow("rejected") << int(QDialog::Rejected);
+    }
+    // A job mode stores the link, hides the dialog and takes the transfer's result as its own.
+    void transferRunner()
+    {
+        QFETCH(int, transferResult);
+        ZQCommunicationConfig d;
+        d.setMode(18);
+        child<QRadioButton>(d, "radioButtonRS232")->click();
+        child<QComboBox>(d, "comboBoxBaudRate")->setCurrentText(QStringLiteral("115200"));
+        QStringList calls;
+        int writesBefore = -1;
+        d.setTransferRunner([&](const QString &address, const QString &portOrBaud, int commType, int mode) {
+            calls << QStringLiteral("%1|%2|%3|%4|%5").arg(address, portOrBaud).arg(commType).arg(mode)
+                         .arg(d.isVisible());
+            writesBefore = m_writes.size();
+            return transferResult;
+        });
+        pressOk(d);
+        QCOMPARE(calls, QStringList{QStringLiteral("COM3|115200|0|18|0")});
+        QCOMPARE(writesBefore, 4); // stored before the transfer
+        QCOMPARE(d.result(), transferResult);
+
+        // TCP/IP hands on the address and an empty port text.
+        calls.clear();
+        ZQCommunicationConfig ip;
+        ip.setMode(39);
+        ip.setTransferRunner([&](const QString &address, const QString &portOrBaud, int commType, int mode) {
+            calls << QStringLiteral("%1|%2|%3|%4").arg(address, portOrBaud).arg(commType).arg(mode);
+            return transferResult;
+        });
+        QCOMPARE(ip.commType(), 0); // the first dialog stored RS-232
+        child<QRadioButton>(ip, "radioButtonIP")->click();
+        child<QLineEdit>(ip, "lineEditIPAddress")->setText(QStringLiteral("127.0.0.2"));
+        pressOk(ip);
+        QCOMPARE(calls, QStringList{QStringLiteral("127.0.0.2||1|39")});
+    }
+
+    void cancelRejects()
+    {
+        ZQCommunicationConfig d;
+        d.show();
+        child<QPushButton>(d, "CancelBtn")->click();
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QVERIFY(!d.isVisible());
+        QVERIFY(m_writes.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestCommunicationConfig)
+#include "tst_communicationconfig.moc"
