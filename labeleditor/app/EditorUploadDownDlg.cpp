@@ -1,38 +1,17 @@
 #include "EditorUploadDownDlg.h"
 
 #include <QDebug>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "EditorLinkWorker.h"
 #include "LabelRecords.h"
 #include "MainWindow.h"
 #include "MonoBitmap.h"
+#include "TransferDialogForm.h"
 
 namespace editor {
-
-namespace {
-QLabel *namedLabel(QWidget *parent, const char *name, const QString &text)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
-QGroupBox *row(QWidget *parent, const char *name, QLabel *caption, QLabel *value)
-{
-    auto *box = new QGroupBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    auto *layout = new QHBoxLayout(box);
-    layout->addWidget(caption);
-    layout->addWidget(value, 1);
-    return box;
-}
-}
 
 UploadDownDlg::UploadDownDlg(const QString &address, const QString &portOrBaud, int commType, int mode,
                              const QString &fontFamily, bool regenerate, QWidget *parent)
@@ -78,45 +57,24 @@ UploadDownDlg::~UploadDownDlg()
 
 void UploadDownDlg::buildForm()
 {
-    resize(419, 272);
+    TransferDialogForm form;
+    form.setupUi(this);
     QFont f = font();
     f.setPointSize(13);
     setFont(f);
-    setWindowTitle(QStringLiteral("Dialog"));
-
-    auto *frame = new QGroupBox(this);
-    frame->setObjectName(QStringLiteral("groupBox"));
-    auto *rows = new QVBoxLayout(frame);
-    QLabel *statusLabel = namedLabel(frame, "statusLabel", tr("Status:"));
-    QFont bold = statusLabel->font();
+    QFont bold = form.statusLabel->font();
     bold.setBold(true);
-    statusLabel->setFont(bold);
-    statusInfo = namedLabel(frame, "statusInfo", QStringLiteral("TextLabel"));
-    rows->addWidget(row(frame, "groupBox_2", statusLabel, statusInfo));
-    QLabel *curPackLabel = namedLabel(frame, "curPackLabel", tr("Current package:"));
-    curPackInfo = namedLabel(frame, "curPackInfo", QStringLiteral("TextLabel"));
-    rows->addWidget(row(frame, "groupBox_3", curPackLabel, curPackInfo));
-    totalPackInfo = namedLabel(frame, "totalPackInfo", tr("Total package:"));
-    QLabel *totalPackLabel = namedLabel(frame, "totalPackLabel", tr("Total package:"));
-    rows->addWidget(row(frame, "groupBox_4", totalPackLabel, totalPackInfo));
-    comProgressBar = new QProgressBar(frame);
-    comProgressBar->setObjectName(QStringLiteral("comProgressBar"));
-    comProgressBar->setValue(24);
-    comProgressBar->setTextVisible(false);
-    rows->addWidget(comProgressBar);
-
-    okBtn = new QPushButton(tr("OK"), this);
-    okBtn->setObjectName(QStringLiteral("okBtn"));
-    cancelBtn = new QPushButton(tr("Cancel"), this);
-    cancelBtn->setObjectName(QStringLiteral("cancelBtn"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okBtn);
-    buttons->addWidget(cancelBtn);
-    auto *outer = new QVBoxLayout(this);
-    outer->addWidget(frame);
-    outer->addLayout(buttons);
-    QMetaObject::connectSlotsByName(this);
+    form.statusLabel->setFont(bold);
+    form.statusInfo->setText(QStringLiteral("TextLabel"));
+    form.curPackInfo->setText(QStringLiteral("TextLabel"));
+    form.totalPackInfo->setText(tr("Total package:"));
+    form.comProgressBar->setValue(24);
+    statusInfo = form.statusInfo;
+    curPackInfo = form.curPackInfo;
+    totalPackInfo = form.totalPackInfo;
+    comProgressBar = form.comProgressBar;
+    okBtn = form.okBtn;
+    cancelBtn = form.cancelBtn;
 }
 
 void UploadDownDlg::onCreateFontProcess(const QString &fileName, int curPackage, int totalPackage)

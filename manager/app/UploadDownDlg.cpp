@@ -1,36 +1,14 @@
 #include "UploadDownDlg.h"
 
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "AppGlobals.h"
 #include "MainWindow.h"
 #include "ScaleLibrary.h"
 #include "StepType.h"
 #include "ZQCommucationProcess.h"
-
-namespace {
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
-QGroupBox *makeRow(QWidget *parent, const char *name, QLabel *caption, QLabel *value)
-{
-    auto *box = new QGroupBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    auto *row = new QHBoxLayout(box);
-    row->addWidget(caption);
-    row->addWidget(value, 1);
-    return box;
-}
-}
 
 QString UploadDownDlg::titleForJob(int jobType)
 {
@@ -55,14 +33,14 @@ UploadDownDlg::UploadDownDlg(const QString &address, const QString &portOrBaud, 
     : QDialog(parent)
     , m_jobType(jobType)
 {
-    buildForm();
+    m_ui.setupUi(this);
     setWindowFlags(Qt::WindowCloseButtonHint);
 
-    comProgressBar->setMinimum(0);
-    comProgressBar->setValue(0);
-    statusInfo->setText(tr("Connect"));
-    curPackInfo->setText(QStringLiteral("0"));
-    totalPackInfo->setText(QStringLiteral("0"));
+    m_ui.comProgressBar->setMinimum(0);
+    m_ui.comProgressBar->setValue(0);
+    m_ui.statusInfo->setText(tr("Connect"));
+    m_ui.curPackInfo->setText(QStringLiteral("0"));
+    m_ui.totalPackInfo->setText(QStringLiteral("0"));
     m_hasError = false;
     setWindowTitle(titleForJob(jobType));
 
@@ -94,70 +72,31 @@ UploadDownDlg::~UploadDownDlg()
     }
 }
 
-void UploadDownDlg::buildForm()
-{
-    setObjectName(QStringLiteral("UploadDownDlg"));
-    resize(419, 272);
-    setWindowTitle(QStringLiteral("Dialog"));
-
-    auto *frame = new QGroupBox(this);
-    frame->setObjectName(QStringLiteral("groupBox"));
-    auto *rows = new QVBoxLayout(frame);
-    statusInfo = makeLabel(frame, "statusInfo", QString());
-    rows->addWidget(makeRow(frame, "groupBox_2", makeLabel(frame, "statusLabel", tr("Status:")), statusInfo));
-    curPackInfo = makeLabel(frame, "curPackInfo", QString());
-    rows->addWidget(
-        makeRow(frame, "groupBox_3", makeLabel(frame, "curPackLabel", tr("Current package:")), curPackInfo));
-    totalPackInfo = makeLabel(frame, "totalPackInfo", QString());
-    rows->addWidget(
-        makeRow(frame, "groupBox_4", makeLabel(frame, "totalPackLabel", tr("Total package:")), totalPackInfo));
-    comProgressBar = new QProgressBar(frame);
-    comProgressBar->setObjectName(QStringLiteral("comProgressBar"));
-    comProgressBar->setValue(0);
-    comProgressBar->setTextVisible(false);
-    rows->addWidget(comProgressBar);
-
-    okBtn = new QPushButton(tr("OK"), this);
-    okBtn->setObjectName(QStringLiteral("okBtn"));
-    cancelBtn = new QPushButton(tr("Cancel"), this);
-    cancelBtn->setObjectName(QStringLiteral("cancelBtn"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okBtn);
-    buttons->addWidget(cancelBtn);
-    buttons->addStretch();
-
-    auto *outer = new QVBoxLayout(this);
-    outer->addWidget(frame);
-    outer->addLayout(buttons);
-    QMetaObject::connectSlotsByName(this);
-}
-
 void UploadDownDlg::ProcessMaxValue(int maxVal)
 {
-    comProgressBar->setMaximum(maxVal);
-    totalPackInfo->setText(QString::number(maxVal));
+    m_ui.comProgressBar->setMaximum(maxVal);
+    m_ui.totalPackInfo->setText(QString::number(maxVal));
 }
 
 void UploadDownDlg::ProcessSetCurStep(int val)
 {
-    comProgressBar->setValue(val);
-    curPackInfo->setText(QString::number(val));
+    m_ui.comProgressBar->setValue(val);
+    m_ui.curPackInfo->setText(QString::number(val));
 }
 
 void UploadDownDlg::SetStatus(bool isError, const QString &tmpStr)
 {
     if (isError) {
         m_hasError = true;
-        statusInfo->setStyleSheet(QStringLiteral("color:red"));
-        okBtn->setEnabled(true);
-        cancelBtn->setEnabled(false);
+        m_ui.statusInfo->setStyleSheet(QStringLiteral("color:red"));
+        m_ui.okBtn->setEnabled(true);
+        m_ui.cancelBtn->setEnabled(false);
     } else {
-        statusInfo->setStyleSheet(QString());
-        okBtn->setEnabled(false);
-        cancelBtn->setEnabled(true);
+        m_ui.statusInfo->setStyleSheet(QString());
+        m_ui.okBtn->setEnabled(false);
+        m_ui.cancelBtn->setEnabled(true);
     }
-    statusInfo->setText(tmpStr);
+    m_ui.statusInfo->setText(tmpStr);
 }
 
 void UploadDownDlg::updateFinish()

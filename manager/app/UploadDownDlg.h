@@ -3,9 +3,8 @@
 #include <QString>
 #include <functional>
 
-class QLabel;
-class QProgressBar;
-class QPushButton;
+#include "TransferDialogForm.h"
+
 class ZQCommucationProcess;
 
 // Runs one job on one scale in a link worker of its own and shows its
@@ -38,14 +37,7 @@ public slots:
     void on_cancelBtn_clicked();
 
 private:
-    void buildForm();
-
-    QLabel *statusInfo = nullptr;
-    QLabel *curPackInfo = nullptr;
-    QLabel *totalPackInfo = nullptr;
-    QProgressBar *comProgressBar = nullptr;
-    QPushButton *okBtn = nullptr;
-    QPushButton *cancelBtn = nullptr;
+    TransferDialogForm m_ui;
 
     ZQCommucationProcess *m_worker = nullptr;
     int m_jobType = 0;
