@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSerialPortInfo>
+#include <QSettings>
 
 #include "Prompt.h"
 #include "SerialAddress.h"
@@ -72,6 +73,18 @@ W *make(QWidget *parent, const char *name, int x, int y, int w, int h)
 void ZQCommunicationConfig::setStore(Store s)
 {
     store() = std::move(s);
+}
+
+ZQCommunicationConfig::Store ZQCommunicationConfig::storeOn(QSettings *settings)
+{
+    return {
+        [settings](const QString &group, const QString &key, const QVariant &defaultValue) {
+            return settings->value(group + QLatin1Char('/') + key, defaultValue);
+        },
+        [settings](const QString &group, const QString &key, const QVariant &value) {
+            settings->setValue(group + QLatin1Char('/') + key, value);
+        },
+    };
 }
 
 void ZQCommunicationConfig::setPortLister(std::function<QStringList()> lister)

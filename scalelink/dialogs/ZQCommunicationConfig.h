@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSettings;
 
 // Asks how a scale is reached: a serial port with a baud rate (RS-232) or an
 // IPv4 address (TCP/IP). Group "Comm" of the program's settings keeps the
@@ -33,6 +34,8 @@ public:
     };
     // Process-wide: where group "Comm" is read and written.
     static void setStore(Store store);
+    // A store on a settings object that outlives the dialogs.
+    static Store storeOn(QSettings *settings);
     // Lists the serial ports offered; the system's ports unless a test sets one.
     static void setPortLister(std::function<QStringList()> lister);
 

@@ -2,6 +2,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -183,6 +184,28 @@ private slots:
         QVERIFY(seen.okEnabled);
         QVERIFY(!seen.cancelEnabled);
         QVERIFY(m_infos.isEmpty());
+    }
+
+    // Package counts from the worker and from the main window's library
+    // callbacks reach the counters and the bar; the form reads as built.
+    void progressShown()
+    {
+        m_sim->scale(kScale)->setHold(true);
+        MainWindow w;
+        UploadDownDlg dlg(kScale, QString(), 1, StepParamsDown);
+        QCOMPARE(dlg.size(), QSize(419, 272));
+        QCOMPARE(dlg.findChild<QLabel *>(QStringLiteral("statusInfo"))->text(), QStringLiteral("Connect"));
+        QTRY_COMPARE(dlg.findChild<QLabel *>(QStringLiteral("statusInfo"))->text(), QStringLiteral("Connect..."));
+        QVERIFY(!dlg.findChild<QPushButton *>(QStringLiteral("okBtn"))->isEnabled());
+        emit w.updateTotalPackage(7);
+        emit w.updateCurPackage(3);
+        auto *bar = dlg.findChild<QProgressBar *>(QStringLiteral("comProgressBar"));
+        QCOMPARE(bar->maximum(), 7);
+        QCOMPARE(bar->value(), 3);
+        QCOMPARE(dlg.findChild<QLabel *>(QStringLiteral("totalPackInfo"))->text(), QStringLiteral("7"));
+        QCOMPARE(dlg.findChild<QLabel *>(QStringLiteral("curPackInfo"))->text(), QStringLiteral("3"));
+        dlg.findChild<QPushButton *>(QStringLiteral("cancelBtn"))->click();
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
     }
 
     // Cancel while the scale holds its answer breaks the transfer at once.

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "Prompt.h"
@@ -271,6 +273,24 @@ private slots:
         child<QLineEdit>(ip, "lineEditIPAddress")->setText(QStringLiteral("127.0.0.2"));
         pressOk(ip);
         QCOMPARE(calls, QStringList{QStringLiteral("127.0.0.2||1|39")});
+    }
+
+    // The label editor keeps group "Comm" in its own settings file.
+    void settingsFileStore()
+    {
+        QTemporaryDir dir;
+        QSettings settings(dir.filePath(QStringLiteral("SYSTEM.CFG")), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Comm/IP"), QStringLiteral("127.0.0.5"));
+        ZQCommunicationConfig::setStore(ZQCommunicationConfig::storeOn(&settings));
+        ZQCommunicationConfig d;
+        QCOMPARE(child<QLineEdit>(d, "lineEditIPAddress")->text(), QStringLiteral("127.0.0.5"));
+        child<QRadioButton>(d, "radioButtonRS232")->click();
+        pressOk(d);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        settings.sync();
+        QCOMPARE(QSettings(settings.fileName(), QSettings::IniFormat).value("Comm/CommType").toInt(), 0);
+        QCOMPARE(QSettings(settings.fileName(), QSettings::IniFormat).value("Comm/Port").toString(),
+            QStringLiteral("COM3"));
     }
 
     void cancelRejects()
