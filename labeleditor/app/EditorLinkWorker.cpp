@@ -207,8 +207,9 @@ int ZQCommucationProcess::uploadLabel(int handle)
         emit updateStatus(true, tr("There is no label"));
         return -1;
     }
-    // The bitmap area holds 2048 rows; a bigger header is not a label we can carry.
-    if (m_labelBlock.height > LabelFrames::MaxRows) {
+    // The bitmap area holds 2048 rows of 448 dots; a bigger header is not a
+    // label the frames can carry.
+    if (m_labelBlock.height > LabelFrames::MaxRows || m_labelBlock.width > LabelFrames::RowBytes * 8) {
         emit updateStatus(true, tr("The label on the scale is too large"));
         return -1;
     }

@@ -226,22 +226,27 @@ void TestEditorLink::headerBytes()
 void TestEditorLink::uploadRefused_data()
 {
     QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no label") << 9 << -2 << "There is no label";
-    QTest::newRow("height 0xFFFF") << 10 << -1 << "There is no label";
-    QTest::newRow("more rows than the frames carry") << 11 << 2049 << "The label on the scale is too large";
+    QTest::newRow("no label") << 9 << 64 << -2 << "There is no label";
+    QTest::newRow("height 0xFFFF") << 10 << 64 << -1 << "There is no label";
+    QTest::newRow("width 0xFFFF") << 12 << -1 << 40 << "There is no label";
+    QTest::newRow("more rows than the frames carry") << 11 << 64 << 2049 << "The label on the scale is too large";
+    QTest::newRow("wider than a frame row") << 8 << 456 << 40 << "The label on the scale is too large";
 }
 
 void TestEditorLink::uploadRefused()
 {
     QFETCH(int, kind);
+    QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(QString, message);
     const QString address = QStringLiteral("127.0.0.2");
     if (height != -2) {
         QByteArray header(256, '\0');
-        header[1] = char(0x40);
+        header[1] = char(width & 0xFF);
+        header[2] = char((width >> 8) & 0xFF);
         header[3] = char(height & 0xFF);
         header[4] = char((height >> 8) & 0xFF);
         m_sim->scale(address)->setLabel(kind, header, QByteArray());
