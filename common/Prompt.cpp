@@ -1,6 +1,7 @@
 #include "Prompt.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace {
 Prompt::MessageHandler &messageHandler()
@@ -70,11 +71,22 @@ QString Prompt::openFileName(QWidget *parent, const QString &caption, const QStr
     return QFileDialog::getOpenFileName(parent, caption, dir, filter);
 }
 
-QString Prompt::saveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
+QString Prompt::saveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
+    const QString &defaultSuffix)
 {
-    if (fileHandler())
-        return fileHandler()(SaveFile, caption, dir, filter);
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+    QString name;
+    if (fileHandler()) {
+        name = fileHandler()(SaveFile, caption, dir, filter);
+    } else {
+        QFileDialog dialog(parent, caption, dir, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(defaultSuffix);
+        if (dialog.exec() == QDialog::Accepted)
+            name = dialog.selectedFiles().value(0);
+    }
+    if (!name.isEmpty() && !defaultSuffix.isEmpty() && QFileInfo(name).suffix().isEmpty())
+        name += QLatin1Char('.') + defaultSuffix;
+    return name;
 }
 
 QString Prompt::directory(QWidget *parent, const QString &caption, const QString &dir)

@@ -31,8 +31,10 @@ public:
 
     static QString openFileName(QWidget *parent, const QString &caption, const QString &dir = QString(),
         const QString &filter = QString());
+    // A name typed without a suffix gets defaultSuffix (when given), as the
+    // filter alone does not add one on Linux.
     static QString saveFileName(QWidget *parent, const QString &caption, const QString &dir = QString(),
-        const QString &filter = QString());
+        const QString &filter = QString(), const QString &defaultSuffix = QString());
     static QString directory(QWidget *parent, const QString &caption, const QString &dir = QString());
 
     // Tests install handlers; passing an empty function restores the real dialogs.

@@ -11,7 +11,6 @@ void MainWindow::on_actionExit_triggered()
     qApp->quit();
 }
 
-void MainWindow::on_actionScale_set_function_triggered() {}
 void MainWindow::on_AutoUpdateTimer() {}
 void MainWindow::on_StartUpdateTimer() {}
 

@@ -1,0 +1,425 @@
+#include "Scalefunsetting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSaveFile>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "BarcodeFieldTable.h"
+#include "FunSettingWidgets.h"
+#include "MainWindow.h"
+#include "Prompt.h"
+#include "ScalefunsettingForm.h"
+#include "SettingsBoundWidgets.h"
+#include "StepType.h"
+#include "ZQConfig.h"
+#include "ZqCheckBox.h"
+#include "ZqComboBox.h"
+#include "ZqLineEdit.h"
+#include "ZqSpinBox.h"
+
+namespace {
+const QString kDefault = QStringLiteral("Default");
+const QString kWeightPrefix = QStringLiteral("ChkWeight");
+const char *const kPasswordEdits[6] = {"edtLockSystemPwd", "edtLockAccount", "edtLockPlU", "edtLockDiscount",
+    "edtLockChangePrice", "edtLockTare"};
+const char *const kCertiHidden[5] = {"ChkSYS_67_78", "ChkSYS_68_12", "ChkSYS_68_34", "ChkSYS_68_56", "ChkSYS_68_78"};
+
+// The weight-unit boxes with the bit each one stands for, from its object name.
+QList<QPair<QCheckBox *, int>> weightBoxes(QScrollArea *area)
+{
+    QList<QPair<QCheckBox *, int>> boxes;
+    const QList<QCheckBox *> all = area->findChildren<QCheckBox *>();
+    for (QCheckBox *box : all) {
+        if (!box->objectName().startsWith(kWeightPrefix))
+            continue;
+        bool ok = false;
+        const int bit = box->objectName().mid(kWeightPrefix.size()).toInt(&ok);
+        if (ok && bit >= 0 && bit < 32)
+            boxes << qMakePair(box, bit);
+    }
+    return boxes;
+}
+
+void selectItemText(QComboBox *combo, const QString &text)
+{
+    const int index = combo->findText(text);
+    if (index >= 0)
+        combo->setCurrentIndex(index);
+}
+}
+
+Scalefunsetting::Scalefunsetting(QWidget *parent)
+    : QDialog(parent)
+    , ui(new ScalefunsettingForm)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    ui->widget<QWidget>(QStringLiteral("ChkNoGapLabel"))->hide();
+    connectForm();
+    setupPages();
+    loadSettings();
+    setupValidators();
+}
+
+Scalefunsetting::~Scalefunsetting()
+{
+    delete ui;
+}
+
+void Scalefunsetting::connectForm()
+{
+    connect(ui->btnBasicSetting1, &QToolButton::clicked, this, &Scalefunsetting::on_btnBasicSetting1_clicked);
+    connect(ui->btnBasicSetting2, &QToolButton::clicked, this, &Scalefunsetting::on_btnBasicSetting2_clicked);
+    connect(ui->btnAdvanceFun, &QToolButton::clicked, this, &Scalefunsetting::on_btnAdvanceFun_clicked);
+    connect(ui->btnWeightUnit, &QToolButton::clicked, this, &Scalefunsetting::on_btnWeightUnit_clicked);
+    connect(ui->btnCustBar99, &QToolButton::clicked, this, &Scalefunsetting::on_btnCustBar99_clicked);
+    connect(ui->btnSecurity, &QToolButton::clicked, this, &Scalefunsetting::on_btnSecurity_clicked);
+    connect(ui->btnSave, &QPushButton::clicked, this, &Scalefunsetting::on_btnSave_clicked);
+    connect(ui->btnClose, &QPushButton::clicked, this, &Scalefunsetting::on_btnClose_clicked);
+    connect(ui->btnExport, &QPushButton::clicked, this, &Scalefunsetting::on_btnExport_clicked);
+    connect(ui->btnImport, &QPushButton::clicked, this, &Scalefunsetting::on_btnImport_clicked);
+    connect(ui->btnReset, &QPushButton::clicked, this, &Scalefunsetting::on_btnReset_clicked);
+    connect(ui->btnDownload, &QPushButton::clicked, this, &Scalefunsetting::on_btnDownload_clicked);
+    connect(ui->btnUpload, &QPushButton::clicked, this, &Scalefunsetting::on_btnUpload_clicked);
+    connect(ui->widget<QCheckBox>(QStringLiteral("ChkBarcodeType")), &QCheckBox::clicked, this,
+        &Scalefunsetting::on_ChkBarcodeType_clicked);
+    connect(ui->widget<QCheckBox>(QStringLiteral("ChkEnabledLabeltype")), &QCheckBox::clicked, this,
+        &Scalefunsetting::on_ChkEnabledLabeltype_clicked);
+}
+
+void Scalefunsetting::setupPages()
+{
+    const bool ticketAlign = ZQConfig::isTicketAlign();
+    ui->widget<QWidget>(QStringLiteral("lblTicketAlign"))->setVisible(ticketAlign);
+    ui->widget<QWidget>(QStringLiteral("CboxTicketAlign"))->setVisible(ticketAlign);
+
+    for (const char *name : {"lblPrintingDensity", "spinboxPrintingDensity", "label_18", "spinboxSaleDataAdjust",
+             "ChkUpdatePCTime"})
+        ui->widget<QWidget>(QLatin1String(name))->hide();
+
+    if (!ZQConfig::isShowSetFun_Copies()) {
+        ui->widget<QWidget>(QStringLiteral("spinboxCopies"))->hide();
+        ui->widget<QWidget>(QStringLiteral("lblCopies"))->hide();
+    }
+
+    const QList<ZqLineEdit *> formats = ui->page_CustomBar->findChildren<ZqLineEdit *>();
+    for (ZqLineEdit *edit : formats)
+        connect(edit, &QLineEdit::editingFinished, this, &Scalefunsetting::on_edtbareditingFinished);
+    for (const char *name : kPasswordEdits)
+        connect(ui->widget<QLineEdit>(QLatin1String(name)), &QLineEdit::editingFinished, this,
+            &Scalefunsetting::on_edtPwdEditingFinished);
+
+    on_btnBasicSetting1_clicked();
+
+    if (ZQConfig::certiStatus() == 1) {
+        // Certified scales offer only kg and pcs(kg); the hidden boxes keep
+        // their stored bits because they are still loaded and saved.
+        QWidget *first = ui->widget<QWidget>(QStringLiteral("ChkWeight0"));
+        QWidget *second = ui->widget<QWidget>(QStringLiteral("ChkWeight1"));
+        const QRect firstPlace = first->geometry();
+        const QRect secondPlace = second->geometry();
+        for (const auto &box : weightBoxes(ui->scrollAreaWeight)) {
+            if (box.second != 3 && box.second != 10)
+                box.first->hide();
+        }
+        ui->widget<QWidget>(QStringLiteral("ChkWeight3"))->setGeometry(firstPlace);
+        ui->widget<QWidget>(QStringLiteral("ChkWeight10"))->setGeometry(secondPlace);
+        for (const char *name : kCertiHidden)
+            ui->widget<QWidget>(QLatin1String(name))->hide();
+    }
+}
+
+void Scalefunsetting::bindSettingKeys()
+{
+    for (const FunSettingWidget &s : funSettingWidgets()) {
+        if (!s.key)
+            continue;
+        const QString name = QLatin1String(s.name);
+        const QString key = QString::fromUtf8(s.key);
+        switch (s.kind) {
+        case FunSettingWidget::Check: ui->widget<ZqCheckBox>(name)->bind(key, s.defaultValue != 0); break;
+        case FunSettingWidget::Combo: ui->widget<ZqComboBox>(name)->bind(key, s.defaultValue); break;
+        case FunSettingWidget::Spin: ui->widget<ZqSpinBox>(name)->bind(key, s.defaultValue); break;
+        case FunSettingWidget::Edit:
+            ui->widget<ZqLineEdit>(name)->bind(key, QString::fromUtf8(s.defaultText));
+            break;
+        }
+    }
+}
+
+void Scalefunsetting::loadSettings()
+{
+    bindSettingKeys();
+    loadFromConfig(appConfig);
+    BarcodeFieldTable::setLfCodeMaxDigits(ZQConfig::lfcodeLen());
+}
+
+void Scalefunsetting::setupValidators()
+{
+    auto *formatValidator = new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[LIPDURWC#&$\u20ac%@+JABYT0-9]+")), this);
+    const QList<ZqLineEdit *> formats = ui->page_CustomBar->findChildren<ZqLineEdit *>();
+    for (ZqLineEdit *edit : formats)
+        edit->setValidator(formatValidator);
+    auto *digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
+    for (const char *name : kPasswordEdits)
+        ui->widget<QLineEdit>(QLatin1String(name))->setValidator(digits);
+}
+
+void Scalefunsetting::applyTypeEnables()
+{
+    on_ChkEnabledLabeltype_clicked();
+    on_ChkBarcodeType_clicked();
+}
+
+void Scalefunsetting::loadFromConfig(ZQConfig *store)
+{
+    if (!store)
+        return;
+    SettingsBoundWidgets::load(this, store);
+
+    const int mask = store->intValue(kDefault, QStringLiteral("Weight unit flag"), 1033);
+    for (const auto &box : weightBoxes(ui->scrollAreaWeight))
+        box.first->setChecked(box.second < 13 && (mask >> box.second) & 1);
+
+    selectItemText(ui->widget<QComboBox>(QStringLiteral("CboxWeightLabeltype")),
+        store->stringValue(kDefault, QStringLiteral("All weight LabelType"), QString()));
+    selectItemText(ui->widget<QComboBox>(QStringLiteral("CboxPCSLabeltype")),
+        store->stringValue(kDefault, QStringLiteral("All PCS LabelType"), QString()));
+    // The type widgets follow their boxes after every load, so a ticked box
+    // never sits over disabled fields.
+    applyTypeEnables();
+}
+
+void Scalefunsetting::saveToConfig(ZQConfig *store)
+{
+    if (!store)
+        return;
+    SettingsBoundWidgets::save(this, store);
+
+    int mask = 0;
+    for (const auto &box : weightBoxes(ui->scrollAreaWeight)) {
+        if (box.second < 13 && box.first->isChecked())
+            mask |= 1 << box.second;
+    }
+    store->setValue(kDefault, QStringLiteral("Weight unit flag"), mask);
+    store->setValue(kDefault, QStringLiteral("All weight LabelType"),
+        ui->widget<QComboBox>(QStringLiteral("CboxWeightLabeltype"))->currentText());
+    store->setValue(kDefault, QStringLiteral("All PCS LabelType"),
+        ui->widget<QComboBox>(QStringLiteral("CboxPCSLabeltype"))->currentText());
+    store->setValue(QStringLiteral("Function"), QStringLiteral("isUseMessage2"),
+        ui->widget<QCheckBox>(QStringLiteral("ChkMessage2"))->isChecked());
+}
+
+bool Scalefunsetting::checkBarcodeFormat(const QString &format, QString *message)
+{
+    int fields = 0;
+    QChar current;      // letter of the current letter field
+    int currentMax = 0; // its row's maximum run
+    int run = 0;
+    for (const QChar c : format) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            ++fields;
+            continue;
+        }
+        BarcodeFieldType row;
+        barcodeFieldByLetter(&row, c);
+        if (row.id >= BarcodeFieldTable::FirstSymbol && row.id <= BarcodeFieldTable::LastSymbol) {
+            ++fields;
+            continue;
+        }
+        if (row.id == 0) {
+            if (message)
+                *message = tr("Bar code format is incorrect, please re-enter");
+            return false;
+        }
+        if (c == current) {
+            if (run >= currentMax) {
+                if (message)
+                    *message = tr("The length of [%1] can not be greater than %2").arg(c).arg(currentMax);
+                return false;
+            }
+            ++run;
+            continue;
+        }
+        ++fields;
+        current = c;
+        currentMax = row.maxDigits;
+        run = 1;
+    }
+    if (fields > BarcodeFieldTable::MaxFields) {
+        if (message)
+            *message = tr("The number of fields in the current barcode format [%1] cannot be greater than "
+                          "[%2],Note: 0..9 each bit counts as one field, and the others are consecutively "
+                          "counted as one")
+                           .arg(fields)
+                           .arg(int(BarcodeFieldTable::MaxFields));
+        return false;
+    }
+    return true;
+}
+
+bool Scalefunsetting::validateBarcodeFormats()
+{
+    const QList<ZqLineEdit *> formats = ui->page_CustomBar->findChildren<ZqLineEdit *>();
+    for (ZqLineEdit *edit : formats) {
+        QString message;
+        if (!checkBarcodeFormat(edit->text(), &message)) {
+            Prompt::information(this, QString(), message);
+            return false;
+        }
+    }
+    return true;
+}
+
+void Scalefunsetting::showPage(int index, QToolButton *button)
+{
+    ui->stackedWidget->setCurrentIndex(index);
+    highlightNavButton(button);
+}
+
+void Scalefunsetting::highlightNavButton(QToolButton *button)
+{
+    for (QToolButton *b : {ui->btnBasicSetting1, ui->btnBasicSetting2, ui->btnAdvanceFun, ui->btnWeightUnit,
+             ui->btnCustBar99, ui->btnSecurity}) {
+        b->setArrowType(Qt::NoArrow);
+        b->setStyleSheet(QString());
+        b->setFont(button->font());
+    }
+    button->setStyleSheet(QStringLiteral("color: rgb(26, 187, 255);"));
+    button->setArrowType(Qt::RightArrow);
+}
+
+void Scalefunsetting::on_btnBasicSetting1_clicked() { showPage(0, ui->btnBasicSetting1); }
+void Scalefunsetting::on_btnBasicSetting2_clicked() { showPage(1, ui->btnBasicSetting2); }
+void Scalefunsetting::on_btnAdvanceFun_clicked() { showPage(2, ui->btnAdvanceFun); }
+void Scalefunsetting::on_btnWeightUnit_clicked() { showPage(3, ui->btnWeightUnit); }
+void Scalefunsetting::on_btnCustBar99_clicked() { showPage(4, ui->btnCustBar99); }
+void Scalefunsetting::on_btnSecurity_clicked() { showPage(5, ui->btnSecurity); }
+
+void Scalefunsetting::on_ChkBarcodeType_clicked()
+{
+    const bool on = ui->widget<QCheckBox>(QStringLiteral("ChkBarcodeType"))->isChecked();
+    ui->widget<QWidget>(QStringLiteral("SpinboxWeightBarType"))->setEnabled(on);
+    ui->widget<QWidget>(QStringLiteral("spinBoxPcsBarType"))->setEnabled(on);
+}
+
+void Scalefunsetting::on_ChkEnabledLabeltype_clicked()
+{
+    const bool on = ui->widget<QCheckBox>(QStringLiteral("ChkEnabledLabeltype"))->isChecked();
+    ui->widget<QWidget>(QStringLiteral("CboxWeightLabeltype"))->setEnabled(on);
+    ui->widget<QWidget>(QStringLiteral("CboxPCSLabeltype"))->setEnabled(on);
+}
+
+void Scalefunsetting::on_edtbareditingFinished()
+{
+    auto *edit = qobject_cast<QLineEdit *>(sender());
+    if (!edit || m_reportingFormat)
+        return;
+    QString message;
+    if (checkBarcodeFormat(edit->text(), &message))
+        return;
+    m_reportingFormat = true;
+    Prompt::information(this, QString(), message);
+    m_reportingFormat = false;
+    edit->setFocus();
+}
+
+void Scalefunsetting::on_edtPwdEditingFinished()
+{
+    auto *edit = qobject_cast<QLineEdit *>(sender());
+    if (!edit)
+        return;
+    QString text = edit->text();
+    while (text.size() < 4)
+        text += QLatin1Char('0');
+    edit->setText(text);
+}
+
+void Scalefunsetting::on_btnSave_clicked()
+{
+    if (validateBarcodeFormats())
+        saveToConfig(appConfig);
+}
+
+void Scalefunsetting::on_btnClose_clicked()
+{
+    close();
+}
+
+bool Scalefunsetting::exportTo(const QString &fileName)
+{
+    // The settings go into a draft copy first, which then replaces the
+    // chosen file whole: a failed export leaves the old file as it was.
+    QTemporaryDir work;
+    if (!work.isValid())
+        return false;
+    const QString draft = work.filePath(QStringLiteral("export.cfg"));
+    if (QFileInfo::exists(fileName) && !QFile::copy(fileName, draft))
+        return false;
+    {
+        ZQConfig store(draft, nullptr, ZQConfig::Detached);
+        saveToConfig(&store);
+    }
+    QFile in(draft);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = in.readAll();
+    QSaveFile out(fileName);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    if (out.write(bytes) != bytes.size()) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
+void Scalefunsetting::on_btnExport_clicked()
+{
+    const QString fileName = Prompt::saveFileName(this, tr("ini File"), QString(), tr("WJB1000 Files (*.cfg)"),
+        QStringLiteral("cfg"));
+    if (fileName.isEmpty())
+        return;
+    if (!exportTo(fileName))
+        Prompt::warning(this, QString(), tr("Cannot write the file %1").arg(QDir::toNativeSeparators(fileName)));
+}
+
+void Scalefunsetting::on_btnImport_clicked()
+{
+    // "*" rather than "*.*": on Linux many settings files have no extension.
+    const QString fileName = Prompt::openFileName(this, tr("ini File"), QString(),
+        tr("ini Files(*.cfg *.ini);;All File(*)"));
+    if (fileName.isEmpty())
+        return;
+    ZQConfig store(fileName, nullptr, ZQConfig::Detached);
+    loadFromConfig(&store);
+}
+
+void Scalefunsetting::on_btnReset_clicked()
+{
+    ZQConfig store(QString(), nullptr, ZQConfig::Detached);
+    loadFromConfig(&store);
+}
+
+void Scalefunsetting::on_btnDownload_clicked()
+{
+    saveToConfig(appConfig);
+    if (appMainWindow)
+        appMainWindow->runSingleScaleJob(StepParamsDown);
+}
+
+void Scalefunsetting::on_btnUpload_clicked()
+{
+    if (appMainWindow)
+        appMainWindow->runSingleScaleJob(StepParamsUp);
+    loadFromConfig(appConfig);
+}

@@ -1,0 +1,63 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+
+class QToolButton;
+class ScalefunsettingForm;
+class ZQConfig;
+
+// The scale function settings: six pages of settings-bound widgets over
+// group Default of the settings store, with the custom barcode format check,
+// export, import and reset through settings files, and the parameter jobs
+// on one scale.
+class Scalefunsetting : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit Scalefunsetting(QWidget *parent = nullptr);
+    ~Scalefunsetting() override;
+
+    void bindSettingKeys();
+    void loadFromConfig(ZQConfig *store);
+    void saveToConfig(ZQConfig *store);
+    // True for a valid format; otherwise false with the reason in message.
+    static bool checkBarcodeFormat(const QString &format, QString *message);
+    bool validateBarcodeFormats();
+    void highlightNavButton(QToolButton *button);
+
+    ScalefunsettingForm *form() const { return ui; }
+
+public slots:
+    void on_btnBasicSetting1_clicked();
+    void on_btnBasicSetting2_clicked();
+    void on_btnAdvanceFun_clicked();
+    void on_btnWeightUnit_clicked();
+    void on_btnCustBar99_clicked();
+    void on_btnSecurity_clicked();
+    void on_btnSave_clicked();
+    void on_btnClose_clicked();
+    void on_btnExport_clicked();
+    void on_btnImport_clicked();
+    void on_btnReset_clicked();
+    void on_btnDownload_clicked();
+    void on_btnUpload_clicked();
+    void on_ChkBarcodeType_clicked();
+    void on_ChkEnabledLabeltype_clicked();
+    void on_edtbareditingFinished();
+    void on_edtPwdEditingFinished();
+
+private:
+    void setupPages();
+    void loadSettings();
+    void setupValidators();
+    void connectForm();
+    void applyTypeEnables();
+    void showPage(int index, QToolButton *button);
+    // Writes the pages into a settings file; false when the file could not be written.
+    bool exportTo(const QString &fileName);
+
+    ScalefunsettingForm *ui;
+    // Set while a format message is up: the box takes the focus from the
+    // edit, which must not report the same text again.
+    bool m_reportingFormat = false;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+class QWidget;
+class ZQConfig;
+
+// Loads and saves every settings-bound widget under a root widget, class by
+// class (combo boxes, check boxes, spin boxes, line edits), each under its
+// key in group Default. Widgets without a key are passed by.
+class SettingsBoundWidgets
+{
+public:
+    static void load(QWidget *root, ZQConfig *store);
+    static void save(QWidget *root, ZQConfig *store);
+};

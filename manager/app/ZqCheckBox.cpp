@@ -1,0 +1,6 @@
+#include "ZqCheckBox.h"
+
+ZqCheckBox::ZqCheckBox(QWidget *parent)
+    : QCheckBox(parent)
+{
+}

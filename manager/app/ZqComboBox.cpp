@@ -1,0 +1,6 @@
+#include "ZqComboBox.h"
+
+ZqComboBox::ZqComboBox(QWidget *parent)
+    : QComboBox(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "ZqLineEdit.h"
+
+ZqLineEdit::ZqLineEdit(QWidget *parent)
+    : QLineEdit(parent)
+{
+}

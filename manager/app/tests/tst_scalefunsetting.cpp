@@ -1,0 +1,575 @@
+// The scale function settings dialog over a settings file.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+#include "BarcodeFieldTable.h"
+#include "FunSettingWidgets.h"
+#include "Prompt.h"
+#include "Scalefunsetting.h"
+#include "ScalefunsettingForm.h"
+#include "ZQConfig.h"
+#include "ZqCheckBox.h"
+#include "ZqComboBox.h"
+#include "ZqLineEdit.h"
+#include "ZqSpinBox.h"
+
+namespace {
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QVariant iniValue(const QString &path, const QString &key)
+{
+    QSettings ini(path, QSettings::IniFormat);
+    ini.setIniCodec("UTF-8");
+    return ini.value(key);
+}
+
+template <typename T>
+T *find(Scalefunsetting &d, const char *name)
+{
+    T *w = d.findChild<T *>(QLatin1String(name));
+    if (!w)
+        qWarning("no widget %s", name);
+    return w;
+}
+
+int weightMask(Scalefunsetting &d)
+{
+    int mask = 0;
+    for (int n = 0; n < 13; ++n) {
+        if (find<QCheckBox>(d, qPrintable(QStringLiteral("ChkWeight%1").arg(n)))->isChecked())
+            mask |= 1 << n;
+    }
+    return mask;
+}
+}
+
+class TestScalefunsetting : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_dir.reset(new QTemporaryDir);
+        QVERIFY(m_dir->isValid());
+        m_messages.clear();
+        Prompt::setMessageHandler([this](Prompt::Kind, const QString &, const QString &text,
+                                      QMessageBox::StandardButtons) {
+            m_messages << text;
+            return QMessageBox::Ok;
+        });
+        BarcodeFieldTable::setLfCodeMaxDigits(6);
+    }
+
+    void cleanup()
+    {
+        Prompt::setMessageHandler({});
+        Prompt::setFileHandler({});
+        appConfig = nullptr;
+        m_config.reset();
+    }
+
+    void formHasEveryWidget()
+    {
+        openConfig("");
+        Scalefunsetting d;
+        QCOMPARE(d.windowTitle(), QStringLiteral("Scale set function"));
+        QCOMPARE(d.findChildren<ZqCheckBox *>().size(), 59);
+        QCOMPARE(d.findChildren<ZqComboBox *>().size(), 14);
+        QCOMPARE(d.findChildren<ZqLineEdit *>().size(), 17);
+        QCOMPARE(d.findChildren<ZqSpinBox *>().size(), 27);
+        QCOMPARE(d.form()->stackedWidget->count(), 6);
+        QCOMPARE(d.form()->stackedWidget->widget(4)->objectName(), QStringLiteral("page_CustomBar"));
+        QCOMPARE(find<QComboBox>(d, "CboxHardWareOption")->itemText(2),
+            QStringLiteral("Long screen, new keyboard, exit and print"));
+        QVERIFY(find<QSpinBox>(d, "spinboxRounding")->toolTip().startsWith("1: 2.445->2.5&2.444->2.4\n2~4: Reserved"));
+        QCOMPARE(find<QLabel>(d, "lblTicketAlign")->text(), QStringLiteral("Ticket && PLU name align type"));
+        // The eleven format edits in the order the checks run.
+        QStringList order;
+        for (ZqLineEdit *e : d.form()->page_CustomBar->findChildren<ZqLineEdit *>())
+            order << e->objectName().mid(6);
+        QCOMPARE(order.join(','), QStringLiteral("99,101,103,102,104,105,106,107,110,108,109"));
+        for (const char *name : {"btnSave", "btnExport", "btnImport", "btnUpload", "btnDownload", "btnReset",
+                 "btnClose"})
+            QVERIFY(find<QPushButton>(d, name)->minimumWidth() >= 115);
+    }
+
+    // A first start shows every default and a save writes every key.
+    void freshStoreShownAndSaved()
+    {
+        const QString cfg = openConfig("");
+        Scalefunsetting d;
+        int bound = 0;
+        for (const FunSettingWidget &s : funSettingWidgets()) {
+            if (!s.key)
+                continue;
+            ++bound;
+            QWidget *w = d.findChild<QWidget *>(QLatin1String(s.name));
+            QVERIFY2(w, s.name);
+            QCOMPARE(w->property("Flag").toString(), QString::fromUtf8(s.key));
+            switch (s.kind) {
+            case FunSettingWidget::Check: QCOMPARE(int(qobject_cast<QCheckBox *>(w)->isChecked()), s.defaultValue); break;
+            case FunSettingWidget::Combo: QCOMPARE(qobject_cast<QComboBox *>(w)->currentIndex(), s.defaultValue); break;
+            case FunSettingWidget::Spin: QCOMPARE(qobject_cast<QSpinBox *>(w)->value(), s.defaultValue); break;
+            case FunSettingWidget::Edit:
+                QCOMPARE(qobject_cast<QLineEdit *>(w)->text(), QString::fromUtf8(s.defaultText));
+                break;
+            }
+        }
+        QCOMPARE(bound, 59 - 13 + 14 - 2 + 17 + 27);
+        QCOMPARE(weightMask(d), 1033);
+        QCOMPARE(find<QComboBox>(d, "CboxWeightLabeltype")->currentIndex(), -1);
+        QCOMPARE(find<QComboBox>(d, "CboxPCSLabeltype")->currentIndex(), -1);
+        QCOMPARE(find<QComboBox>(d, "CboxHardWareOption")->currentText(),
+            QStringLiteral("Long screen, new keyboard, exit and print"));
+        QCOMPARE(find<QComboBox>(d, "CboxDefaultLabel")->currentText(), QStringLiteral("D0"));
+        QVERIFY(!find<QWidget>(d, "CboxWeightLabeltype")->isEnabled());
+        QVERIFY(!find<QWidget>(d, "spinBoxPcsBarType")->isEnabled());
+        QVERIFY(!QFile::exists(cfg));
+
+        d.form()->btnSave->click();
+        m_config->sync();
+        QSettings ini(cfg, QSettings::IniFormat);
+        ini.setIniCodec("UTF-8");
+        ini.beginGroup("Default");
+        QCOMPARE(ini.allKeys().size(), bound + 3); // the unit mask and the two label types
+        QCOMPARE(ini.value("Weight unit flag").toString(), QStringLiteral("1033"));
+        QCOMPARE(ini.value("All weight LabelType").toString(), QString());
+        QCOMPARE(ini.value("All PCS LabelType").toString(), QString());
+        QCOMPARE(ini.value("Label type").toString(), QStringLiteral("6"));
+        QCOMPARE(ini.value("Display darkness").toString(), QStringLiteral("2"));
+        QCOMPARE(ini.value("Heat time").toString(), QStringLiteral("-6"));
+        QCOMPARE(ini.value("UnLock tare password").toString(), QStringLiteral("4725"));
+        QCOMPARE(ini.value("Use extended hotkey").toString(), QStringLiteral("true"));
+        QCOMPARE(ini.value("No gap label").toString(), QStringLiteral("false"));
+        QCOMPARE(ini.value("Barcode110").toString(), QString());
+        QCOMPARE(ini.value("weightDecimals109").toString(), QStringLiteral("0"));
+        ini.endGroup();
+        QCOMPARE(ini.value("Function/isUseMessage2").toString(), QStringLiteral("false"));
+        QVERIFY(m_messages.isEmpty());
+    }
+
+    // Stored values that the widgets clamp or convert, and what a save writes back.
+    void storedValuesShownAndSaved_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QVariant>("shown");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("package tolerance 0") << QByteArray("Package%20torlance=0") << "spinBoxPacktolance"
+                                             << QVariant(1) << "Package torlance" << "1";
+        QTest::newRow("heat time above range") << QByteArray("Heat%20time=-2") << "spinboxPrintingDensity"
+                                               << QVariant(-4) << "Heat time" << "-4";
+        QTest::newRow("align from the scale") << QByteArray("Align=4294967294") << "spinBoxAlignPaper"
+                                              << QVariant(-2) << "Align" << "-2";
+        QTest::newRow("price precision 2") << QByteArray("Total%20price%20precision=2") << "CboxTotalPricePrecision"
+                                           << QVariant("N.NN") << "Total price precision" << "2";
+        QTest::newRow("label type past the list") << QByteArray("Label%20type=12") << "CboxDefaultLabel"
+                                                  << QVariant("") << "Label type" << "-1";
+        QTest::newRow("enable nibble 2") << QByteArray("Enable%20LabelType=2") << "ChkEnabledLabeltype"
+                                         << QVariant(true) << "Enable LabelType" << "true";
+        QTest::newRow("back step from the scale") << QByteArray("Back%20step=40") << "spinBoxExitPaper"
+                                                  << QVariant(40) << "Back step" << "40";
+        QTest::newRow("label type text") << QByteArray("All%20weight%20LabelType=E1") << "CboxWeightLabeltype"
+                                         << QVariant("E1") << "All weight LabelType" << "E1";
+        QTest::newRow("label type unknown") << QByteArray("All%20PCS%20LabelType=Z9") << "CboxPCSLabeltype"
+                                            << QVariant("") << "All PCS LabelType" << "";
+        QTest::newRow("only kg") << QByteArray("Weight%20unit%20flag=8") << "ChkWeight3" << QVariant(true)
+                                 << "Weight unit flag" << "8";
+        QTest::newRow("no unit") << QByteArray("Weight%20unit%20flag=0") << "ChkWeight0" << QVariant(false)
+                                 << "Weight unit flag" << "0";
+        QTest::newRow("bits above 12 dropped") << QByteArray("Weight%20unit%20flag=65535") << "ChkWeight12"
+                                               << QVariant(true) << "Weight unit flag" << "8191";
+    }
+
+    void storedValuesShownAndSaved()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, widget);
+        QFETCH(QVariant, shown);
+        QFETCH(QString, key);
+        QFETCH(QString, saved);
+        const QString cfg = openConfig("[Default]\n" + stored + "\n");
+        Scalefunsetting d;
+        QWidget *w = d.findChild<QWidget *>(widget);
+        QVERIFY(w);
+        QVariant actual;
+        if (auto *c = qobject_cast<QCheckBox *>(w)) actual = c->isChecked();
+        else if (auto *c = qobject_cast<QComboBox *>(w)) actual = c->currentText();
+        else if (auto *s = qobject_cast<QSpinBox *>(w)) actual = s->value();
+        QCOMPARE(actual, shown);
+        d.form()->btnSave->click();
+        m_config->sync();
+        QCOMPARE(iniValue(cfg, "Default/" + key).toString(), saved);
+    }
+
+    void typeWidgetsFollowTheirBoxes()
+    {
+        openConfig("[Default]\nEnable%20BarCodeType=true\n");
+        Scalefunsetting d;
+        QVERIFY(find<QWidget>(d, "SpinboxWeightBarType")->isEnabled());
+        QVERIFY(!find<QWidget>(d, "CboxPCSLabeltype")->isEnabled());
+        find<QCheckBox>(d, "ChkEnabledLabeltype")->click();
+        QVERIFY(find<QWidget>(d, "CboxWeightLabeltype")->isEnabled());
+        QVERIFY(find<QWidget>(d, "CboxPCSLabeltype")->isEnabled());
+        find<QCheckBox>(d, "ChkBarcodeType")->click();
+        QVERIFY(!find<QWidget>(d, "spinBoxPcsBarType")->isEnabled());
+    }
+
+    void navigationMarksItsButton()
+    {
+        openConfig("");
+        Scalefunsetting d;
+        QCOMPARE(d.form()->stackedWidget->currentIndex(), 0);
+        QCOMPARE(d.form()->btnBasicSetting1->arrowType(), Qt::RightArrow);
+        d.form()->btnSecurity->click();
+        QCOMPARE(d.form()->stackedWidget->currentWidget()->objectName(), QStringLiteral("Page_Security"));
+        QCOMPARE(d.form()->btnSecurity->arrowType(), Qt::RightArrow);
+        QCOMPARE(d.form()->btnSecurity->styleSheet(), QStringLiteral("color: rgb(26, 187, 255);"));
+        QCOMPARE(d.form()->btnBasicSetting1->arrowType(), Qt::NoArrow);
+        QVERIFY(d.form()->btnBasicSetting1->styleSheet().isEmpty());
+    }
+
+    // Function flags that show and hide widgets; hidden widgets still load and save.
+    void functionFlagsHideWidgets_data()
+    {
+        QTest::addColumn<QByteArray>("function");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<QStringList>("shown");
+        const QStringList always = {"ChkNoGapLabel", "ChkUpdatePCTime", "spinboxPrintingDensity",
+            "lblPrintingDensity", "spinboxSaleDataAdjust", "label_18"};
+        QTest::newRow("defaults") << QByteArray()
+                                  << (always + QStringList{"CboxTicketAlign", "lblTicketAlign"})
+                                  << QStringList{"spinboxCopies", "lblCopies", "ChkWeight0", "ChkSYS_68_78"};
+        QTest::newRow("ticket align, no copies")
+            << QByteArray("IsTicketAlign=true\nIsShowSetFun_Copies=false\n")
+            << (always + QStringList{"spinboxCopies", "lblCopies"})
+            << QStringList{"CboxTicketAlign", "lblTicketAlign"};
+        QTest::newRow("certified") << QByteArray("CertiStatus=1\n")
+                                   << (always + QStringList{"ChkWeight0", "ChkWeight1", "ChkWeight12", "ChkSYS_67_78",
+                                          "ChkSYS_68_12", "ChkSYS_68_34", "ChkSYS_68_56", "ChkSYS_68_78"})
+                                   << QStringList{"ChkWeight3", "ChkWeight10", "ChkSYS_67_56"};
+    }
+
+    void functionFlagsHideWidgets()
+    {
+        QFETCH(QByteArray, function);
+        QFETCH(QStringList, hidden);
+        QFETCH(QStringList, shown);
+        openConfig("[Function]\n" + function);
+        Scalefunsetting d;
+        for (const QString &name : hidden)
+            QVERIFY2(d.findChild<QWidget *>(name)->isHidden(), qPrintable(name));
+        for (const QString &name : shown)
+            QVERIFY2(!d.findChild<QWidget *>(name)->isHidden(), qPrintable(name));
+    }
+
+    void certifiedScaleKeepsHiddenBits()
+    {
+        const QString cfg = openConfig("[Function]\nCertiStatus=1\n[Default]\nWeight%20unit%20flag=9\n"
+                                       "ChkSYS_68_34=true\n");
+        Scalefunsetting d;
+        QCOMPARE(find<QWidget>(d, "ChkWeight3")->pos(), QPoint(30, 24));
+        QCOMPARE(find<QWidget>(d, "ChkWeight10")->pos(), QPoint(181, 24));
+        QVERIFY(find<QCheckBox>(d, "ChkWeight0")->isChecked());
+        find<QCheckBox>(d, "ChkWeight10")->click();
+        d.form()->btnSave->click();
+        m_config->sync();
+        QCOMPARE(iniValue(cfg, "Default/Weight unit flag").toInt(), 1 | 8 | 1024);
+        QCOMPARE(iniValue(cfg, "Default/ChkSYS_68_34").toString(), QStringLiteral("true"));
+    }
+
+    void formatCheck_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("message");
+        const QString fields = QStringLiteral(
+            "The number of fields in the current barcode format [%1] cannot be greater than [6],Note: 0..9 each "
+            "bit counts as one field, and the others are consecutively counted as one");
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("LF code and prices") << "DDLLLLLUUUUUC" << "";
+        QTest::newRow("six fields with symbols") << "#\u20ac+DDLLLLLPP" << "";
+        QTest::newRow("digit inside a run") << "DD1DD" << "The length of [D] can not be greater than 3";
+        QTest::newRow("check digit twice") << "CC" << "The length of [C] can not be greater than 1";
+        QTest::newRow("LF code past its length") << "LLLLLLL" << "The length of [L] can not be greater than 6";
+        QTest::newRow("seven digits") << "1234567" << fields.arg(7);
+        QTest::newRow("symbols count alone") << "##$$%%@" << fields.arg(7);
+        QTest::newRow("unknown letter") << "DDX" << "Bar code format is incorrect, please re-enter";
+        QTest::newRow("lower case") << "ddd" << "Bar code format is incorrect, please re-enter";
+        QTest::newRow("symbol without a row") << "D!" << "";
+    }
+
+    void formatCheck()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, message);
+        QString actual = QStringLiteral("untouched");
+        QCOMPARE(Scalefunsetting::checkBarcodeFormat(format, &actual), message.isEmpty());
+        if (!message.isEmpty())
+            QCOMPARE(actual, message);
+    }
+
+    void lfCodeLengthFollowsTheSetting()
+    {
+        openConfig("[Setting]\nLfcodeLen=8\n");
+        Scalefunsetting d;
+        QString message;
+        QVERIFY(Scalefunsetting::checkBarcodeFormat("LLLLLLLL", &message));
+        QVERIFY(!Scalefunsetting::checkBarcodeFormat("LLLLLLLLL", &message));
+        QCOMPARE(message, QStringLiteral("The length of [L] can not be greater than 8"));
+    }
+
+    // Leaving a bad format reports it once, even when the box takes the focus.
+    void leavingABadFormatReportsOnce()
+    {
+        openConfig("");
+        Scalefunsetting d;
+        QLineEdit *edit = find<QLineEdit>(d, "edtBar105");
+        edit->setText("CC");
+        int calls = 0;
+        Prompt::Kind kind = Prompt::Question;
+        QString title = QStringLiteral("?");
+        QMessageBox::StandardButtons buttons;
+        Prompt::setMessageHandler([&](Prompt::Kind k, const QString &t, const QString &text,
+                                      QMessageBox::StandardButtons b) {
+            ++calls;
+            m_messages << text;
+            kind = k;
+            title = t;
+            buttons = b;
+            emit edit->editingFinished(); // what the box's taking the focus does
+            return QMessageBox::Ok;
+        });
+        emit edit->editingFinished();
+        QCOMPARE(calls, 1);
+        QCOMPARE(kind, Prompt::Information);
+        QVERIFY(title.isEmpty());
+        QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(m_messages, QStringList{"The length of [C] can not be greater than 1"});
+        QCOMPARE(edit->text(), QStringLiteral("CC"));
+        edit->setText("DDC");
+        emit edit->editingFinished();
+        QCOMPARE(calls, 1);
+    }
+
+    void saveStopsAtTheFirstBadFormat()
+    {
+        const QString cfg = openConfig("");
+        Scalefunsetting d;
+        find<QLineEdit>(d, "edtBar102")->setText("CC");
+        find<QLineEdit>(d, "edtBar103")->setText("1234567");
+        d.form()->btnSave->click();
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY(m_messages.at(0).contains("[7]")); // 103 is checked before 102
+        m_config->sync();
+        QVERIFY(!QFile::exists(cfg));
+        find<QLineEdit>(d, "edtBar102")->setText("DDLLLLLUUUUUC");
+        find<QLineEdit>(d, "edtBar103")->setText("");
+        d.form()->btnSave->click();
+        m_config->sync();
+        QCOMPARE(iniValue(cfg, "Default/Barcode102").toString(), QStringLiteral("DDLLLLLUUUUUC"));
+    }
+
+    void editsAcceptOnlyTheirCharacters()
+    {
+        openConfig("");
+        Scalefunsetting d;
+        QLineEdit *format = find<QLineEdit>(d, "edtBar99");
+        QLineEdit *pwd = find<QLineEdit>(d, "edtLockTare");
+        format->clear();
+        QTest::keyClicks(format, "DDxL9w$");
+        QCOMPARE(format->text(), QStringLiteral("DDL9$"));
+        QString euro = QStringLiteral("D\u20ac");
+        int pos = 0;
+        QCOMPARE(format->validator()->validate(euro, pos), QValidator::Acceptable);
+        QCOMPARE(format->maxLength(), 31);
+        pwd->clear();
+        QTest::keyClicks(pwd, "1a2345");
+        QCOMPARE(pwd->text(), QStringLiteral("1234"));
+    }
+
+    void leavingAPasswordFillsItUp_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("one digit") << "7" << "7000";
+        QTest::newRow("two digits") << "12" << "1200";
+        QTest::newRow("empty") << "" << "0000";
+        QTest::newRow("full") << "0815" << "0815";
+    }
+
+    void leavingAPasswordFillsItUp()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        openConfig("");
+        Scalefunsetting d;
+        for (const char *name : {"edtLockSystemPwd", "edtLockAccount", "edtLockPlU", "edtLockDiscount",
+                 "edtLockChangePrice", "edtLockTare"}) {
+            QLineEdit *edit = find<QLineEdit>(d, name);
+            edit->setText(typed);
+            emit edit->editingFinished();
+            QCOMPARE(edit->text(), result);
+        }
+    }
+
+    void exportWritesAFileAndLeavesTheProgramAlone()
+    {
+        const QString cfg = openConfig("[WJB1000]\nWorkDir=/shop\n[Default]\nRounding=9\n");
+        const QByteArray before = readFile(cfg);
+        const QString target = m_dir->filePath("settings");
+        // An existing file with other groups; its own flags must not reach the program.
+        writeFile(target + ".cfg", "[Function]\nIsLoginPwd=true\n[Default]\nRounding=3\n");
+        QString filter, caption;
+        Prompt::setFileHandler([&](Prompt::FileKind kind, const QString &c, const QString &, const QString &f) {
+            filter = f;
+            caption = c;
+            return kind == Prompt::SaveFile ? target : QString(); // typed without the suffix
+        });
+        Scalefunsetting d;
+        find<QSpinBox>(d, "spinboxSleepTimes")->setValue(33);
+        d.form()->btnExport->click();
+        QCOMPARE(filter, QStringLiteral("WJB1000 Files (*.cfg)"));
+        QCOMPARE(caption, QStringLiteral("ini File"));
+        QVERIFY(!QFile::exists(target));
+        QCOMPARE(iniValue(target + ".cfg", "Default/Sleep Times").toInt(), 33);
+        QCOMPARE(iniValue(target + ".cfg", "Default/Rounding").toInt(), 9);
+        QCOMPARE(iniValue(target + ".cfg", "Function/IsLoginPwd").toString(), QStringLiteral("true"));
+        QCOMPARE(ZQConfig::workDir(), QStringLiteral("/shop"));
+        QVERIFY(!ZQConfig::isLoginPwd());
+        m_config->sync();
+        QCOMPARE(readFile(cfg), before);
+        QVERIFY(m_messages.isEmpty());
+    }
+
+    void failedExportIsReportedAndLeavesNothing()
+    {
+        openConfig("");
+        const QString target = m_dir->filePath("missing/dir/out.cfg");
+        Prompt::setFileHandler([&](Prompt::FileKind, const QString &, const QString &, const QString &) {
+            return target;
+        });
+        Scalefunsetting d;
+        d.form()->btnExport->click();
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY(m_messages.at(0).contains("out.cfg"));
+        QVERIFY(!QFile::exists(target));
+    }
+
+    void importLoadsTheFileAndDefaultsTheRest()
+    {
+        const QString cfg = openConfig("[WJB1000]\nWorkDir=/shop\n[Default]\nRounding=9\nAll%20weight%20LabelType=B1\n"
+                                       "All%20PCS%20LabelType=C0\nSleep%20Times=12\n");
+        const QByteArray before = readFile(cfg);
+        const QString source = m_dir->filePath("scale7"); // no extension
+        writeFile(source, "[WJB1000]\nWorkDir=/elsewhere\n[Default]\nSleep%20Times=40\nAll%20PCS%20LabelType=Q7\n"
+                          "Weight%20unit%20flag=8\nLock%20tare%20function=1\n");
+        QString filter;
+        Prompt::setFileHandler([&](Prompt::FileKind kind, const QString &, const QString &, const QString &f) {
+            filter = f;
+            return kind == Prompt::OpenFile ? source : QString();
+        });
+        Scalefunsetting d;
+        find<QComboBox>(d, "cboxDateFmt")->setCurrentIndex(2); // an unsaved edit
+        d.form()->btnImport->click();
+        QCOMPARE(filter, QStringLiteral("ini Files(*.cfg *.ini);;All File(*)"));
+        QCOMPARE(find<QSpinBox>(d, "spinboxSleepTimes")->value(), 40);
+        QCOMPARE(find<QSpinBox>(d, "spinboxRounding")->value(), 5);    // missing: the default
+        QCOMPARE(find<QComboBox>(d, "cboxDateFmt")->currentIndex(), 1); // missing: the default
+        QCOMPARE(weightMask(d), 8);
+        QVERIFY(find<QCheckBox>(d, "ChkLockTare")->isChecked());
+        QCOMPARE(find<QComboBox>(d, "CboxWeightLabeltype")->currentText(), QStringLiteral("B1")); // no value
+        QCOMPARE(find<QComboBox>(d, "CboxPCSLabeltype")->currentText(), QStringLiteral("C0"));    // not in list
+        QCOMPARE(ZQConfig::workDir(), QStringLiteral("/shop"));
+        m_config->sync();
+        QCOMPARE(readFile(cfg), before);
+        QVERIFY(!readFile(source).contains("Rounding"));
+    }
+
+    void unreadableImportGivesDefaults()
+    {
+        openConfig("[Default]\nRounding=9\n");
+        const QString source = m_dir->filePath("garbage.ini");
+        writeFile(source, QByteArray("\x00\xff\x13[[[=\n\xfe", 9));
+        Prompt::setFileHandler([&](Prompt::FileKind, const QString &, const QString &, const QString &) {
+            return source;
+        });
+        Scalefunsetting d;
+        d.form()->btnImport->click();
+        QCOMPARE(find<QSpinBox>(d, "spinboxRounding")->value(), 5);
+        QCOMPARE(weightMask(d), 1033);
+    }
+
+    void resetShowsDefaultsAndSavesNothing()
+    {
+        const QString cfg = openConfig("[WJB1000]\nWorkDir=/shop\n[Function]\nIsShowSetFun_Copies=false\n"
+                                       "[Default]\nRounding=9\nUnLock%20system%20password=1111\nLabel%20type=0\n"
+                                       "All%20weight%20LabelType=A1\n");
+        const QByteArray before = readFile(cfg);
+        Scalefunsetting d;
+        QCOMPARE(find<QLineEdit>(d, "edtLockSystemPwd")->text(), QStringLiteral("1111"));
+        d.form()->btnReset->click();
+        QCOMPARE(find<QSpinBox>(d, "spinboxRounding")->value(), 5);
+        QCOMPARE(find<QLineEdit>(d, "edtLockSystemPwd")->text(), QStringLiteral("4725"));
+        QCOMPARE(find<QComboBox>(d, "CboxDefaultLabel")->currentText(), QStringLiteral("D0"));
+        QCOMPARE(find<QComboBox>(d, "CboxWeightLabeltype")->currentText(), QStringLiteral("A1"));
+        QCOMPARE(weightMask(d), 1033);
+        // The program's cached settings are those of its own file still.
+        QCOMPARE(ZQConfig::workDir(), QStringLiteral("/shop"));
+        QVERIFY(!ZQConfig::isShowSetFun_Copies());
+        m_config->sync();
+        QCOMPARE(readFile(cfg), before);
+    }
+
+    void closeWritesNothing()
+    {
+        const QString cfg = openConfig("");
+        Scalefunsetting d;
+        d.show();
+        find<QSpinBox>(d, "spinboxRounding")->setValue(11);
+        d.form()->btnClose->click();
+        QVERIFY(!d.isVisible());
+        m_config->sync();
+        QVERIFY(!QFile::exists(cfg));
+    }
+
+private:
+    // A program store on SYSTEM.CFG with the given text; returns its path.
+    QString openConfig(const QByteArray &text)
+    {
+        const QString path = m_dir->filePath("SYSTEM.CFG");
+        if (!text.isEmpty())
+            writeFile(path, text);
+        m_config.reset(new ZQConfig(path));
+        appConfig = m_config.get();
+        return path;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ZQConfig> m_config;
+    QStringList m_messages;
+};
+
+QTEST_MAIN(TestScalefunsetting)
+#include "tst_scalefunsetting.moc"
