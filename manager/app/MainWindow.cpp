@@ -360,11 +360,3 @@ void MainWindow::receiveData(const QString &data)
 {
     m_inputFileName = data;
 }
-
-void MainWindow::startBatch(int job)
-{
-    m_batchRunner->setJobType(job);
-    m_batchRunner->setCommType(1);
-    m_batchRunner->start();
-    m_batchRunner->show();
-}

@@ -1,4 +1,5 @@
 #pragma once
+#include <QDateTime>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QList>
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QVector>
+#include <functional>
 
 #include "AppGlobals.h"
 #include "DeptSetRecord.h"
@@ -106,6 +108,18 @@ public:
     // Job on one scale through the communication settings dialog.
     void runSingleScaleJob(int job);
 
+    // Set while a single-scale job or a font creation runs: the schedule's
+    // pump starts no batch meanwhile, so two link workers never run at once.
+    void setSingleScaleJobRunning(bool running) { m_singleScaleJobRunning = running; }
+    void setFontCreationRunning(bool running) { m_fontCreationRunning = running; }
+    bool isSingleJobOrFontRunning() const { return m_singleScaleJobRunning || m_fontCreationRunning; }
+
+    // The automatic schedule: job codes waiting for the batch runner, first
+    // in first out, each at most once. The clock is replaceable for tests.
+    void queueTask(int job);
+    QList<int> queuedTasks();
+    void setScheduleClock(std::function<QDateTime()> clock);
+
     ZQtestconnectionDialog *batchRunner() const { return m_batchRunner; }
     ZQCreateFontDialog *fontDialog() const { return m_fontDialog; }
     MainWindowForm *form() const { return m_ui; }
@@ -162,7 +176,10 @@ private:
     // "Download data": the font files the choice names, and their making.
     static QStringList chosenFontFiles();
     void createFontsBeforeDownload();
-    bool m_fontCreationRunning = false;
+    // The daily check: the time "hh:mm" of a day passed since the last tick.
+    bool dailyTimeReached(const QString &timeText, const QDateTime &now) const;
+    bool watchPluUpdateFiles();
+    void resetPluUpdateBaselines();
     // Double click on a "Hotkey file" cell: the hotkey sheet editor, or a new file.
     void openHotkeyCell(const QModelIndex &index);
     // Asks for a name and puts it, with the extension, into an empty file cell.
@@ -203,6 +220,10 @@ private:
     QString m_currentFile;
     QString m_inputFileName;
     bool m_modified = false;
+    bool m_singleScaleJobRunning = false;
+    bool m_fontCreationRunning = false;
+    std::function<QDateTime()> m_scheduleClock;
+    QDateTime m_lastScheduleTick;
     QString m_labelEditApp;
     QString m_pluEditApp;
 };

@@ -6,6 +6,9 @@
 #include "LocalText.h"
 #include "ProgramDir.h"
 #include "ZQConfig.h"
+#include "ZQtestconnectionDialog.h"
+
+#include <QSqlError>
 
 namespace {
 // Runs on the link worker's thread inside the library's upload call: builds
@@ -34,6 +37,13 @@ void MainWindow::initSalesDatabase()
 
 void MainWindow::storeSale(const SaleRecord &record)
 {
+    // A database that does not open drops the record; the runner's log says so.
+    openDatabaseIfClosed();
+    if (!m_database.isOpen()) {
+        if (m_batchRunner)
+            m_batchRunner->reportStoreError(m_database.lastError().text());
+        return;
+    }
     if (ZQConfig::companyID() == QLatin1String(kGstEditionCode))
         SalesIntake::insertGstSale(m_database, record, deptSetFor(record.DeptId));
     else

@@ -1,31 +1,549 @@
 #include "ZQtestconnectionDialog.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QScrollBar>
 #include <QShowEvent>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QToolButton>
+
+#include "AppGlobals.h"
+#include "DownloadChoice.h"
+#include "MainWindow.h"
+#include "Prompt.h"
+#include "ScaleLibrary.h"
+#include "ScaleListModel.h"
+#include "SerialAddress.h"
+#include "StepType.h"
+
+namespace {
+// Process-wide, never reset: the animation goes on where it stopped.
+int animationFrame = 0;
+
+const char *const kWaitIcon = "./Images/wait.png";
+const char *const kEndedIcon = "./Images/connet.bmp";
+const char *const kFailedIcon = "./Images/cancel.bmp";
+constexpr int kIconRole = Qt::UserRole + 1;
+
+QString animationIcon(int frame)
+{
+    return QStringLiteral("./Images/anit%1.png").arg(frame + 1);
+}
+
+QString now()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+struct StepTexts {
+    int step;
+    const char *start;
+    const char *end;
+};
+
+// Log texts per step code; a null text logs nothing.
+const StepTexts kStepTexts[] = {
+    {0, QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "upload\n"), QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "upload end\n")},
+    {2, QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "upload plu\n"), QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "upload plu end\n")},
+    {3, QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "update plu\n"), QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "update plu end\n")},
+    {5, QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download Department information\n"),
+        QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download Department information end\n")},
+    {7, QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download Nutrient elements\n"),
+        QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download Nutrient elements end\n")},
+    {8, QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download hotkey\n"), QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download hotkey end\n")},
+    {9, QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "upload plu model\n"), QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "upload plu model end\n")},
+    {10, QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download Nutrition information\n"),
+        QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download Nutrition information end\n")},
+    {11, QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download Advertising information\n"),
+        QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download Advertising information end\n")},
+    {12, QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download msg information\n"),
+        QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download msg information end\n")},
+    {13, QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "Update Firmware\n"), QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "Update Firmware end\n")},
+    {14, QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "upload Transaction information\n"),
+        QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "upload Transaction information end\n")},
+    {15, QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "connect...\n"), nullptr},
+    {16, QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "update price\n"), QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "update price end\n")},
+    {17, QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "upload scale config\n"),
+        QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "upload scale config end\n")},
+    {18, QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "upload single scale config\n"),
+        QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "upload signle scale config end\n")},
+    {19, QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download scale config\n"),
+        QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download scale config end\n")},
+    {20, QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download label D0\n"), QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download label D0 end\n")},
+    {21, QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download label D1\n"), QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download label D1 end\n")},
+    {22, QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download WJB data\n"), QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download WJB data end\n")},
+    {23, QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download weight unit\n"),
+        QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download weight unit end\n")},
+    {24, QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download 8*16.font\n"), QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download 8*16.font end\n")},
+    {25, QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download 8*24.font\n"), QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download 8*24.font end\n")},
+    {26, QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download 16*32.font\n"), QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download 16*32.font end\n")},
+    {27, QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download 12*24.font\n"), QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download 12*24.font end\n")},
+    {28, QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download 8H16.font\n"), QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download 8H16.font end\n")},
+    {29, QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download 16H16.font\n"), QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download 16H16.font end\n")},
+    {30, QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download Other.font\n"), QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download Other.font end\n")},
+    {31, QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download 24L24.font\n"), QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download 24L24.font end\n")},
+    {32, QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download 12L24.font\n"), QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download 12L24.font end\n")},
+    {33, QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download HZWORD.font\n"),
+        QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "download HZWORD.font end\n")},
+    {36, nullptr, QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "Factory param set success\n")},
+    {39, nullptr, QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "Download  Vender password\n")},
+    {40, QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "UNDEFINE\n"), QT_TRANSLATE_NOOP("ZQtestconnectionDialog", "UNDEFINE end\n")},
+};
+
+const StepTexts *textsOf(int step)
+{
+    for (const StepTexts &t : kStepTexts) {
+        if (t.step == step)
+            return &t;
+    }
+    return nullptr;
+}
+}
 
 ZQtestconnectionDialog::ZQtestconnectionDialog(QWidget *parent)
     : QDialog(parent)
 {
-    setWindowTitle(tr("Transfer Status"));
+    if (appMainWindow)
+        scaleModel = appMainWindow->scaleModel();
+
+    resize(1068, 700);
+    gridLayout = new QGridLayout(this);
+    gridLayout->setObjectName(QStringLiteral("gridLayout"));
+    toolButton = new QToolButton(this);
+    toolButton->setObjectName(QStringLiteral("toolButton"));
+    toolButton->setText(tr("Cancel"));
+    toolButton->setIcon(QIcon(QStringLiteral("./Images/cancel.png")));
+    toolButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    gridLayout->addWidget(toolButton, 0, 0);
+
+    const int rows = scaleModel ? scaleModel->rowCount() : ScaleListModel::RowCount;
+    tableWidget = new QTableWidget(rows, 5, this);
+    tableWidget->setObjectName(QStringLiteral("tableWidget"));
+    tableWidget->setLayoutDirection(Qt::LeftToRight);
+    tableWidget->setIconSize(QSize(50, 50));
+    tableWidget->verticalHeader()->setVisible(false);
+    gridLayout->addWidget(tableWidget, 1, 0);
+
+    textBrowser = new QTextBrowser(this);
+    textBrowser->setObjectName(QStringLiteral("textBrowser"));
+    textBrowser->setMaximumWidth(255);
+    textBrowser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textBrowser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textBrowser->document()->setMaximumBlockCount(LogLineLimit);
+    gridLayout->addWidget(textBrowser, 1, 1);
+
     setWindowFlags(Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setWindowTitle(tr("Transfer Status"));
+
+    const QStringList headers = {tr("S/N"), tr("Status"), tr("Name of department"), tr("Name of scale"),
+        tr("Scale NO./Scale IP")};
+    tableWidget->setHorizontalHeaderLabels(headers);
+    const QFontMetrics fm(tableWidget->horizontalHeader()->font());
+    tableWidget->setColumnWidth(0, 50);
+    tableWidget->setColumnWidth(1, 50);
+    for (int c = 2; c < 5; ++c)
+        tableWidget->setColumnWidth(c, fm.horizontalAdvance(headers.at(c)) + 50);
+    for (int row = 0; row < rows; ++row) {
+        for (int c = 0; c < 5; ++c) {
+            auto *item = new QTableWidgetItem;
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            if (c == 0)
+                item->setText(QString::number(row + 1));
+            tableWidget->setItem(row, c, item);
+        }
+        setIcon(row, QString::fromLatin1(kWaitIcon));
+    }
+
+    stepTimer.setInterval(50);
+    animationTimer.setInterval(100);
+    connect(&stepTimer, &QTimer::timeout, this, &ZQtestconnectionDialog::slotCountMessageTimer);
+    connect(&animationTimer, &QTimer::timeout, this, &ZQtestconnectionDialog::onChangeStatusPictureTimer);
+    connect(&worker, &ZQCommucationProcess::updateTotalPackage, this, &ZQtestconnectionDialog::onUpdateTotalPackage);
+    connect(&worker, &ZQCommucationProcess::updateCurPackage, this, &ZQtestconnectionDialog::onUpdateCurPackage);
+    connect(&worker, &ZQCommucationProcess::updateStatusResult, this, &ZQtestconnectionDialog::onUpdateStatusResult);
+
+    QMetaObject::connectSlotsByName(this);
 }
 
-ZQtestconnectionDialog::~ZQtestconnectionDialog() = default;
+ZQtestconnectionDialog::~ZQtestconnectionDialog()
+{
+    stepTimer.stop();
+    animationTimer.stop();
+    stopWorker();
+}
 
-void ZQtestconnectionDialog::start() {}
+void ZQtestconnectionDialog::stopWorker()
+{
+    if (worker.isRunning()) {
+        worker.quit();
+        worker.wait();
+        worker.terminate();
+    }
+}
+
+ZQtestconnectionDialog::Link ZQtestconnectionDialog::splitAddress(const QString &address)
+{
+    Link link;
+    if (SerialAddress::isSerial(address)) {
+        link.kind = 0;
+        const QString baud = SerialAddress::baudText(address);
+        const bool split = SerialAddress::portName(address) != address;
+        if (split) {
+            link.host = SerialAddress::portName(address);
+            link.portText = baud;
+        } else {
+            link.portText = QStringLiteral("0");
+        }
+    } else {
+        link.kind = 1;
+        link.host = address;
+        link.portText = QStringLiteral("0");
+    }
+    return link;
+}
+
+QString ZQtestconnectionDialog::startText(int stepType)
+{
+    const StepTexts *t = textsOf(stepType);
+    return t && t->start ? tr(t->start) : QString();
+}
+
+QString ZQtestconnectionDialog::endText(int stepType)
+{
+    const StepTexts *t = textsOf(stepType);
+    return t && t->end ? tr(t->end) : QString();
+}
+
+void ZQtestconnectionDialog::start()
+{
+    stepTimer.stop();
+    readyForNext = true;
+    nextRow = 0;
+    progressBaseTaken = false;
+    if (scaleModel) {
+        const int rows = qMin(scaleModel->rowCount(), tableWidget->rowCount());
+        for (int row = 0; row < rows; ++row) {
+            setIcon(row, QString::fromLatin1(kWaitIcon));
+            tableWidget->item(row, 2)->setText(scaleModel->cellText(row, ScaleListModel::ColDepartment));
+            tableWidget->item(row, 3)->setText(scaleModel->cellText(row, ScaleListModel::ColScaleName));
+            tableWidget->item(row, 4)->setText(scaleModel->cellText(row, ScaleListModel::ColAddress));
+        }
+    }
+    stepTimer.start(50);
+}
 
 bool ZQtestconnectionDialog::isBatchActive() const
 {
-    return false;
+    return stepTimer.isActive();
 }
 
-void ZQtestconnectionDialog::onUpdateTotalPackage(int) {}
+QString ZQtestconnectionDialog::statusIcon(int row) const
+{
+    const QTableWidgetItem *item = tableWidget->item(row, 1);
+    return item ? item->data(kIconRole).toString() : QString();
+}
 
-void ZQtestconnectionDialog::onUpdateCurPackage(int) {}
+QString ZQtestconnectionDialog::logPlainText() const
+{
+    return textBrowser->toPlainText();
+}
+
+void ZQtestconnectionDialog::slotCountMessageTimer()
+{
+    // A warning box shown by the preparation runs an event loop of its own.
+    if (inStep)
+        return;
+    const int rows = scaleModel ? scaleModel->rowCount() : 0;
+    if (nextRow >= rows) {
+        stepTimer.stop();
+        return;
+    }
+    if (worker.isRunning() || !readyForNext)
+        return;
+
+    for (;; ++nextRow) {
+        if (nextRow >= rows) {
+            stepTimer.stop();
+            return;
+        }
+        const QStandardItem *item = scaleModel->item(nextRow, ScaleListModel::ColSelected);
+        if (!item)
+            continue;
+        bool isInt = false;
+        const int state = item->data(Qt::CheckStateRole).toInt(&isInt);
+        if (!isInt || state != Qt::Checked)
+            continue;
+        if (scaleModel->cellText(nextRow, ScaleListModel::ColAddress).isEmpty())
+            continue;
+        break;
+    }
+
+    const int row = nextRow;
+    const QString address = scaleModel->cellText(row, ScaleListModel::ColAddress);
+    textBrowser->append(QStringLiteral("--------------------------------"));
+    textBrowser->append(tr("Department:%1").arg(scaleModel->cellText(row, ScaleListModel::ColDepartment)));
+    textBrowser->append(tr("Label:%1").arg(scaleModel->cellText(row, ScaleListModel::ColScaleName)));
+    textBrowser->append(tr("Serial No:%1").arg(address));
+    textBrowser->append(tr("Start At:%1 \n").arg(now()));
+    logText = textBrowser->toPlainText();
+    currentPackage = 0;
+    totalPackages = 0;
+    storeErrorReported = false;
+
+    inStep = true;
+    const bool prepared = prepareRow(row);
+    inStep = false;
+    if (!prepared) {
+        if (nextRow == row)
+            ++nextRow;
+        return;
+    }
+
+    ++nextRow;
+    progressBaseTaken = false;
+    const Link link = splitAddress(address);
+    commType = link.kind;
+    worker.setParam(link.host, link.portText, link.kind, jobCode);
+    worker.resetFlags();
+    worker.start(QThread::InheritPriority);
+    readyForNext = false;
+}
+
+bool ZQtestconnectionDialog::fileMissing(const QString &name) const
+{
+    return name.isEmpty() || !QFileInfo::exists(appWorkDir + QLatin1Char('/') + name);
+}
+
+void ZQtestconnectionDialog::warnMissingFile()
+{
+    Prompt::warning(nullptr, tr("Warning"), tr("Open File Error"), QMessageBox::Ok);
+}
+
+bool ZQtestconnectionDialog::prepareRow(int row)
+{
+    MainWindow *w = appMainWindow;
+    if (!w)
+        return true;
+    const auto path = [&](int column) {
+        return appWorkDir + QLatin1Char('/') + scaleModel->cellText(row, column);
+    };
+    // A load failure is logged against the row, which the caller has not passed yet.
+    const auto failLoad = [&]() {
+        nextRow = row + 1;
+        reportFileError();
+        return false;
+    };
+    // The message and advertising files beside a PLU file share its base name.
+    const auto loadCompanions = [&]() {
+        const QFileInfo plu(path(ScaleListModel::ColPluFile));
+        const QString base = plu.absolutePath() + QLatin1Char('/') + plu.fileName().section(QLatin1Char('.'), 0, 0);
+        w->loadMessageFile(base + QStringLiteral(".MSG"));
+        w->loadAdFile(base + QStringLiteral(".Info"));
+    };
+
+    switch (jobCode) {
+    case StepPluUpdate:
+    case StepPriceUpdate:
+        if (!w->loadPluFile(path(ScaleListModel::ColPluUpdateFile)))
+            return failLoad();
+        return true;
+    case StepPluDownload:
+        if (fileMissing(scaleModel->cellText(row, ScaleListModel::ColPluFile))) {
+            warnMissingFile();
+            return false;
+        }
+        if (!w->loadPluFile(path(ScaleListModel::ColPluFile)))
+            return failLoad();
+        loadCompanions();
+        w->buildHotkeyListFromPlu();
+        return true;
+    case StepHotkeys:
+        if (fileMissing(scaleModel->cellText(row, ScaleListModel::ColHotkeyFile))) {
+            warnMissingFile();
+            return false;
+        }
+        if (!w->loadHotkeyFile(path(ScaleListModel::ColHotkeyFile)))
+            return failLoad();
+        return true;
+    case StepFirmwareUpgrade:
+        worker.setFirmwareFile(firmwareFile);
+        return true;
+    case StepDownloadAll: {
+        const QString pluName = scaleModel->cellText(row, ScaleListModel::ColPluFile);
+        if (downloadChoice.plu) {
+            // An empty name is not warned here: its load fails and is logged.
+            if (!pluName.isEmpty() && !QFileInfo::exists(path(ScaleListModel::ColPluFile))) {
+                warnMissingFile();
+                return false;
+            }
+            if (!w->loadPluFile(path(ScaleListModel::ColPluFile)))
+                return failLoad();
+            loadCompanions();
+            if (fileMissing(scaleModel->cellText(row, ScaleListModel::ColHotkeyFile)))
+                w->buildHotkeyListFromPlu();
+            else
+                w->loadHotkeyFile(path(ScaleListModel::ColHotkeyFile));
+        }
+        // A released bitmap is skipped by the worker, so a row without a
+        // label file never gets the label an earlier scale was sent.
+        if (downloadChoice.labelD0) {
+            w->freeLabelBitmapD0();
+            if (!fileMissing(scaleModel->cellText(row, ScaleListModel::ColLabelD0)))
+                w->loadLabelFileD0(path(ScaleListModel::ColLabelD0));
+        }
+        if (downloadChoice.labelD1) {
+            w->freeLabelBitmapD1();
+            if (!fileMissing(scaleModel->cellText(row, ScaleListModel::ColLabelD1)))
+                w->loadLabelFileD1(path(ScaleListModel::ColLabelD1));
+        }
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+void ZQtestconnectionDialog::reportFileError()
+{
+    logText += tr("Error:  file not exist!\n");
+    textBrowser->setPlainText(logText);
+    setRowStatus(StepFailed, nextRow - 1);
+}
+
+void ZQtestconnectionDialog::reportStoreError(const QString &detail)
+{
+    if (storeErrorReported)
+        return;
+    storeErrorReported = true;
+    QString line = tr("Error: the sales database cannot be opened, records are not stored");
+    if (!detail.trimmed().isEmpty())
+        line += QStringLiteral(" (") + detail.trimmed() + QLatin1Char(')');
+    logText += line + QLatin1Char('\n');
+    progressBaseTaken = false;
+    showLog();
+}
+
+void ZQtestconnectionDialog::setIcon(int row, const QString &file)
+{
+    QTableWidgetItem *item = tableWidget->item(row, 1);
+    if (!item)
+        return;
+    item->setIcon(QIcon(file));
+    item->setData(kIconRole, file);
+}
+
+void ZQtestconnectionDialog::setRowStatus(int result, int row)
+{
+    animationTimer.stop();
+    switch (result) {
+    case StepBegun:
+        setIcon(row, animationIcon(0));
+        animationTimer.start(100);
+        break;
+    case StepEnded:
+        setIcon(row, QString::fromLatin1(kEndedIcon));
+        break;
+    case StepFailed:
+        setIcon(row, QString::fromLatin1(kFailedIcon));
+        break;
+    default:
+        break;
+    }
+}
+
+void ZQtestconnectionDialog::onChangeStatusPictureTimer()
+{
+    const int row = nextRow - 1;
+    if (animationFrame > 4) {
+        setIcon(row, animationIcon(0));
+        animationFrame = 0;
+    } else {
+        setIcon(row, animationIcon(animationFrame));
+        ++animationFrame;
+    }
+}
+
+void ZQtestconnectionDialog::showLog()
+{
+    textBrowser->setPlainText(logText);
+    textBrowser->moveCursor(QTextCursor::End);
+}
+
+void ZQtestconnectionDialog::onUpdateStatusResult(int result, int stepType)
+{
+    setRowStatus(result, nextRow - 1);
+    if (result == StepBegun) {
+        logText += startText(stepType);
+    } else if (result == StepEnded) {
+        logText = textBrowser->toPlainText();
+        if (stepType == StepLink) {
+            logText += tr("OK!\n");
+            logText += tr("Disconnect...\n");
+            logText += tr("Last Connect:%1\n").arg(now());
+            readyForNext = true;
+        } else {
+            logText += endText(stepType);
+        }
+    } else {
+        logText = textBrowser->toPlainText();
+        if (stepType == StepFirmwareUpgrade) {
+            logText += tr("Update Firmware fail\n");
+        } else if (stepType == StepLink) {
+            logText += tr("Disconnect...\n");
+            logText += tr("Last Connect:%1\n").arg(now());
+        } else {
+            logText += tr("connect Fail...\n");
+        }
+        readyForNext = true;
+    }
+    showLog();
+}
+
+void ZQtestconnectionDialog::showProgress()
+{
+    if (!progressBaseTaken) {
+        logText = textBrowser->toPlainText();
+        progressBaseTaken = true;
+    }
+    textBrowser->setPlainText(logText + QStringLiteral("(%1/%2)\n").arg(currentPackage).arg(totalPackages));
+    textBrowser->moveCursor(QTextCursor::End);
+}
+
+void ZQtestconnectionDialog::onUpdateTotalPackage(int totalPack)
+{
+    totalPackages = totalPack;
+    showProgress();
+}
+
+void ZQtestconnectionDialog::onUpdateCurPackage(int curPack)
+{
+    currentPackage = curPack;
+    showProgress();
+}
+
+void ZQtestconnectionDialog::onUpdateStatus(bool, const QString &) {}
+
+void ZQtestconnectionDialog::on_toolButton_clicked()
+{
+    ScaleLibrary::breakTransfer();
+    close();
+}
 
 void ZQtestconnectionDialog::closeEvent(QCloseEvent *event)
 {
+    stepTimer.stop();
+    animationTimer.stop();
+    stopWorker();
     emit showMainWindow();
+    readyForNext = true;
+    nextRow = 0;
+    progressBaseTaken = false;
+    textBrowser->clear();
     QDialog::closeEvent(event);
 }
 

@@ -9,19 +9,9 @@
 #include "ProgramDir.h"
 #include "SalesDatabase.h"
 #include "SalesIntake.h"
+#include "DeptSetFixture.h"
 
 namespace {
-QByteArray deptRecord(int deptNo, double cgst, double sgst)
-{
-    QByteArray r(36, '\x7F');
-    qToLittleEndian<qint32>(deptNo, r.data() + 2);
-    quint64 bits;
-    std::memcpy(&bits, &cgst, 8);
-    qToLittleEndian<quint64>(bits, r.data() + 20);
-    std::memcpy(&bits, &sgst, 8);
-    qToLittleEndian<quint64>(bits, r.data() + 28);
-    return r;
-}
 QVariantList row(QSqlDatabase &db, const QString &sql)
 {
     if (!db.isOpen())
@@ -94,7 +84,7 @@ private slots:
         const QString path = dir.filePath("DeptSet.dat");
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(deptRecord(3, 0.09, 0.025) + deptRecord(7, 0.06, 0.06) + QByteArray(8, '\1'));
+        f.write(deptRecord(3, 0.09, 0.025, '\x7F') + deptRecord(7, 0.06, 0.06, '\x7F') + QByteArray(8, '\1'));
         f.close();
         const QList<DeptSetRecord> list = SalesIntake::readDeptSet(path);
         QCOMPARE(list.size(), 2);

@@ -1,0 +1,535 @@
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QtEndian>
+#include <QtTest>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+#include "DeptSetFixture.h"
+#include "DownloadChoice.h"
+#include "MainWindow.h"
+#include "ProgramDir.h"
+#include "Prompt.h"
+#include "ScaleListModel.h"
+#include "ScaleSim.h"
+#include "SimScale.h"
+#include "StepType.h"
+#include "ZQCommucationProcess.h"
+#include "ZQConfig.h"
+#include "ZQtestconnectionDialog.h"
+
+namespace {
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+const char *const kWait = "./Images/wait.png";
+const char *const kDone = "./Images/connet.bmp";
+const char *const kFailed = "./Images/cancel.bmp";
+}
+
+// The batch runner against emulated scales on loopback and one on a pseudo-terminal.
+class TestBatchRunner : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<ScaleSim> m_sim;
+    std::unique_ptr<ZQConfig> m_config;
+    QStringList m_warnings;
+    bool m_haveLibrary = false;
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    void useConfig(const QByteArray &cfg)
+    {
+        m_config.reset();
+        writeFile(path("SYSTEM.CFG"), cfg);
+        m_config = std::make_unique<ZQConfig>(path("SYSTEM.CFG"));
+        appConfig = m_config.get();
+    }
+    static void setRow(ScaleListModel *model, int row, Qt::CheckState check, const QString &address,
+        const QString &pluFile = QString(), const QString &pluUpdateFile = QString())
+    {
+        model->item(row, ScaleListModel::ColSelected)->setCheckState(check);
+        model->setData(model->index(row, ScaleListModel::ColDepartment), QStringLiteral("Dept %1").arg(row));
+        model->setData(model->index(row, ScaleListModel::ColScaleName), QStringLiteral("Scale %1").arg(row));
+        model->setData(model->index(row, ScaleListModel::ColAddress), address);
+        model->setData(model->index(row, ScaleListModel::ColPluFile), pluFile);
+        model->setData(model->index(row, ScaleListModel::ColPluUpdateFile), pluUpdateFile);
+    }
+    // Waits for the batch's end and lets the worker's last queued reports arrive.
+    static bool waitForBatch(ZQtestconnectionDialog *runner)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (runner->isBatchActive() || runner->linkWorker().isRunning()) {
+            if (t.elapsed() > 60000)
+                return false;
+            QTest::qWait(20);
+        }
+        QTest::qWait(50);
+        return true;
+    }
+    int sessions(const QString &scale) const
+    {
+        return m_sim->scale(scale)->state().value("sessions").toInt();
+    }
+    static int countRows(MainWindow &w, const QString &table)
+    {
+        w.openDatabaseIfClosed();
+        QSqlQuery q(w.database());
+        const int n = q.exec("select count(*) from " + table) && q.next() ? q.value(0).toInt() : -1;
+        q = QSqlQuery();
+        w.database().close();
+        return n;
+    }
+    static void clearSales(MainWindow &w)
+    {
+        w.openDatabaseIfClosed();
+        QSqlQuery q(w.database());
+        q.exec("delete from Sales");
+        q.exec("delete from SalesMaster");
+        q = QSqlQuery();
+        w.database().close();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString library = QCoreApplication::applicationDirPath() + QStringLiteral("/libzqslabelscale.so");
+        m_haveLibrary = QFile::exists(library);
+        if (m_haveLibrary)
+            QVERIFY(QFile::link(library, path("libzqslabelscale.so")));
+        ProgramDir::setPath(m_dir.path());
+        Prompt::setMessageHandler([this](Prompt::Kind, const QString &, const QString &text, QMessageBox::StandardButtons) {
+            m_warnings << text;
+            return QMessageBox::Ok;
+        });
+        m_sim = std::make_unique<ScaleSim>(path("sim"));
+        QString error;
+        QVERIFY2(m_sim->addTcpScale("127.0.0.2", 0, &error), qPrintable(error));
+        QVERIFY2(m_sim->addTcpScale("127.0.0.3", 1, &error), qPrintable(error));
+        QVERIFY2(m_sim->addTcpScale("127.0.0.4", 0, &error), qPrintable(error));
+        QVERIFY2(!m_sim->addSerialScale("ttyZQ1", 1, path("serial"), &error).isEmpty(), qPrintable(error));
+        qputenv("ZQSCALE_TCP_PORT", QByteArray::number(m_sim->port()));
+        qputenv("ZQSCALE_SERIAL_DIR", path("serial").toLocal8Bit());
+        qputenv("ZQSCALE_TIMEOUT_MS", "10000");
+
+        writeFile(path("shop.txp"), "1\tApple\t101\t\t\t1250\r\n2\tPear\t102\t\t\t300\r\n3\tFig\t103\t\t\t5\r\n"
+                                    "0\tLime\t104\t\t\t7\r\n0\tPlum\t105\t\t\t9\r\n");
+        writeFile(path("shop.Info"), "Welcome\r\nFresh today\r\n");
+    }
+    void init()
+    {
+        if (!m_haveLibrary)
+            QSKIP("scale library stand-in not built");
+        m_warnings.clear();
+        useConfig("[WJB1000]\nWorkDir=" + m_dir.path().toLocal8Bit() + "\n");
+    }
+    void cleanup()
+    {
+        appConfig = nullptr;
+        m_config.reset();
+    }
+    void cleanupTestCase()
+    {
+        m_sim.reset();
+        Prompt::setMessageHandler({});
+        ProgramDir::setPath(QString());
+    }
+
+    void addressSplit_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("serial with baud") << "COM3/9600" << "COM3" << "9600" << 0;
+        QTest::newRow("lower case") << "com3/9600" << "com3" << "9600" << 0;
+        QTest::newRow("serial alone") << "COM3" << "" << "0" << 0;
+        QTest::newRow("tty device") << "ttyUSB0/115200" << "ttyUSB0" << "115200" << 0;
+        QTest::newRow("device path") << "/dev/ttyS1/4800" << "/dev/ttyS1" << "4800" << 0;
+        QTest::newRow("ipv4") << "192.168.1.20" << "192.168.1.20" << "0" << 1;
+    }
+    void addressSplit()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, host);
+        QFETCH(QString, port);
+        QFETCH(int, kind);
+        const ZQtestconnectionDialog::Link link = ZQtestconnectionDialog::splitAddress(address);
+        QCOMPARE(link.host, host);
+        QCOMPARE(link.portText, port);
+        QCOMPARE(link.kind, kind);
+    }
+
+    void logKeepsLastLinesAndOneProgressLine()
+    {
+        MainWindow w;
+        ZQtestconnectionDialog *runner = w.batchRunner();
+        for (int i = 0; i < 400; ++i)
+            runner->onUpdateStatusResult(StepEnded, StepPluUpdate);
+        QCOMPARE(runner->findChild<QTextBrowser *>("textBrowser")->document()->blockCount(),
+            ZQtestconnectionDialog::LogLineLimit);
+        runner->onUpdateTotalPackage(10);
+        runner->onUpdateCurPackage(3);
+        runner->onUpdateCurPackage(4);
+        const QString log = runner->logPlainText();
+        QVERIFY(log.endsWith("update plu end\n(4/10)\n"));
+        QVERIFY(!log.contains("(3/10)"));
+        // A step end freezes the last progress line into the log.
+        runner->onUpdateStatusResult(StepEnded, StepSalesUpload);
+        QVERIFY(runner->logPlainText().endsWith("(4/10)\nupload Transaction information end\n"));
+        // Codes without a text still refresh the log.
+        runner->onUpdateStatusResult(StepBegun, StepFontCreation);
+        QVERIFY(runner->logPlainText().endsWith("upload Transaction information end\n"));
+    }
+
+    // Checked, unchecked, partly checked, address-less and unreachable rows.
+    void connectionTest()
+    {
+        MainWindow w;
+        w.show();
+        ScaleListModel *model = w.scaleModel();
+        setRow(model, 0, Qt::Checked, "127.0.0.2");
+        setRow(model, 1, Qt::Unchecked, "127.0.0.3");
+        setRow(model, 2, Qt::PartiallyChecked, "127.0.0.4");
+        setRow(model, 3, Qt::Checked, "ttyZQ1/9600");
+        setRow(model, 4, Qt::Checked, "");
+        setRow(model, 5, Qt::Checked, "127.0.0.9");
+        const int before2 = sessions("127.0.0.2"), before3 = sessions("127.0.0.3"), before4 = sessions("127.0.0.4"),
+                  beforeSerial = sessions("ttyZQ1");
+
+        ZQtestconnectionDialog *runner = w.batchRunner();
+        w.on_actionScale_connection_test_triggered();
+        QVERIFY(runner->isVisible());
+        QVERIFY(!w.isVisible());
+        QCOMPARE(runner->jobType(), int(StepLink));
+        QVERIFY(waitForBatch(runner));
+
+        QCOMPARE(sessions("127.0.0.2"), before2 + 1);
+        QCOMPARE(sessions("127.0.0.3"), before3);
+        QCOMPARE(sessions("127.0.0.4"), before4);
+        QCOMPARE(sessions("ttyZQ1"), beforeSerial + 1);
+        const QStringList icons = {runner->statusIcon(0), runner->statusIcon(1), runner->statusIcon(2),
+            runner->statusIcon(3), runner->statusIcon(4), runner->statusIcon(5)};
+        QCOMPARE(icons, QStringList({kDone, kWait, kWait, kDone, kWait, kFailed}));
+
+        const QString log = runner->logPlainText();
+        QCOMPARE(log.count("--------------------------------"), 3);
+        QVERIFY(log.contains("Department:Dept 0\nLabel:Scale 0\nSerial No:127.0.0.2\nStart At:"));
+        QVERIFY(!log.contains("127.0.0.3"));
+        QCOMPARE(log.count("\nconnect...\n"), 3);
+        QCOMPARE(log.count("OK!\nDisconnect...\nLast Connect:"), 2);
+        QVERIFY(log.contains("Serial No:127.0.0.9\nStart At:"));
+        const int unreachable = log.indexOf("Serial No:127.0.0.9");
+        QVERIFY(!log.mid(unreachable).contains("OK!"));
+        QVERIFY(log.mid(unreachable).contains("Disconnect...\nLast Connect:"));
+        QVERIFY(m_warnings.isEmpty());
+
+        runner->close();
+        QVERIFY(w.isVisible());
+        QVERIFY(runner->logPlainText().isEmpty());
+        QCOMPARE(runner->nextRowValue(), 0);
+    }
+
+    void downloadPluOnThreeScales()
+    {
+        MainWindow w;
+        ScaleListModel *model = w.scaleModel();
+        setRow(model, 0, Qt::Checked, "127.0.0.2", "shop.txp");
+        setRow(model, 1, Qt::Checked, "127.0.0.3", "shop.txp");
+        setRow(model, 2, Qt::Checked, "", "shop.txp");
+        setRow(model, 3, Qt::Checked, "127.0.0.4", ""); // no PLU file: warned, passed over
+        setRow(model, 4, Qt::Checked, "ttyZQ1/9600", "shop.txp");
+        const int before4 = sessions("127.0.0.4");
+
+        w.on_actionDownload_plu_triggered();
+        ZQtestconnectionDialog *runner = w.batchRunner();
+        QVERIFY(waitForBatch(runner));
+
+        QCOMPARE(m_warnings, QStringList({"Open File Error"}));
+        QCOMPARE(sessions("127.0.0.4"), before4);
+        QCOMPARE(runner->statusIcon(3), QString(kWait));
+        for (const QString scale : {"127.0.0.2", "127.0.0.3", "ttyZQ1"}) {
+            const QJsonObject state = m_sim->scale(scale)->state();
+            const QJsonObject plus = state.value("plu").toObject();
+            QCOMPARE(plus.size(), 5);
+            QCOMPARE(plus.value("101").toObject().value("UnitPrice").toInt(), 1250);
+            QCOMPARE(plus.value("105").toObject().value("PluName").toString(), QStringLiteral("Plum"));
+            // Advertising beside the PLU file, no message file: the job still runs.
+            QCOMPARE(state.value("adHead").toString(), QStringLiteral("Welcome"));
+            const QJsonArray hotkeys = state.value("hotkeys").toArray();
+            QCOMPARE(hotkeys.at(0).toInt(), 101);
+            QCOMPARE(hotkeys.at(2).toInt(), 103);
+        }
+        for (int row : {0, 1, 4})
+            QCOMPARE(runner->statusIcon(row), QString(kDone));
+        QCOMPARE(runner->logPlainText().count("Serial No:"), 4);
+        runner->close();
+    }
+
+    void unreadablePluUpdateFileFailsTheRow()
+    {
+        MainWindow w;
+        ScaleListModel *model = w.scaleModel();
+        setRow(model, 0, Qt::Checked, "127.0.0.4", QString(), "gone.txp");
+        setRow(model, 1, Qt::Checked, "127.0.0.2", QString(), "shop.txp");
+        const int before4 = sessions("127.0.0.4");
+        w.on_actionUpdate_plu_triggered();
+        ZQtestconnectionDialog *runner = w.batchRunner();
+        QVERIFY(waitForBatch(runner));
+        QCOMPARE(sessions("127.0.0.4"), before4);
+        QCOMPARE(runner->statusIcon(0), QString(kFailed));
+        QCOMPARE(runner->statusIcon(1), QString(kDone));
+        const QString log = runner->logPlainText();
+        QCOMPARE(log.count("Error:  file not exist!\n"), 1);
+        QVERIFY(log.indexOf("Error:  file not exist!") < log.indexOf("Serial No:127.0.0.2"));
+        QVERIFY(log.contains("update plu\n"));
+        QVERIFY(m_warnings.isEmpty());
+        runner->close();
+    }
+
+    void downloadAllPreparesChosenFiles()
+    {
+        DownLabelComponent block {};
+        block.kind = 6;
+        block.width = 16;
+        block.height = 8;
+        writeFile(path("d0.scr"), "AL" + QByteArray(reinterpret_cast<const char *>(&block), sizeof block)
+                + QByteArray(8, '\0') + QByteArray(16, '\x0F') + QByteArray(1024, '\1'));
+        const DownloadChoice saved = downloadChoice;
+        downloadChoice = DownloadChoice();
+        downloadChoice.labelD0 = true;
+        downloadChoice.plu = true;
+        MainWindow w;
+        ScaleListModel *model = w.scaleModel();
+        setRow(model, 0, Qt::Checked, "127.0.0.2", "shop.txp");
+        model->setData(model->index(0, ScaleListModel::ColLabelD0), QStringLiteral("d0.scr"));
+        setRow(model, 1, Qt::Checked, "127.0.0.3", "shop.txp");
+        setRow(model, 2, Qt::Checked, "127.0.0.4", ""); // empty PLU name: not warned, the load fails
+        const int before4 = sessions("127.0.0.4");
+        ZQtestconnectionDialog *runner = w.batchRunner();
+        runner->setJobType(StepDownloadAll);
+        runner->start();
+        QVERIFY(waitForBatch(runner));
+        downloadChoice = saved;
+
+        QVERIFY(m_warnings.isEmpty());
+        QCOMPARE(runner->statusIcon(0), QString(kDone));
+        QCOMPARE(runner->statusIcon(1), QString(kDone));
+        QCOMPARE(runner->statusIcon(2), QString(kFailed));
+        QCOMPARE(sessions("127.0.0.4"), before4);
+        QCOMPARE(runner->logPlainText().count("Error:  file not exist!"), 1);
+        // Only the scale whose row names a D0 file gets label D0.
+        QVERIFY(m_sim->scale("127.0.0.2")->state().value("labels").toObject().contains("6"));
+        QVERIFY(!m_sim->scale("127.0.0.3")->state().value("labels").toObject().contains("6"));
+        QCOMPARE(m_sim->scale("127.0.0.3")->state().value("plu").toObject().size(), 5);
+        runner->close();
+    }
+
+    void uploadSales_data()
+    {
+        QTest::addColumn<bool>("gst");
+        QTest::newRow("plain") << false;
+        QTest::newRow("GST") << true;
+    }
+    void uploadSales()
+    {
+        QFETCH(bool, gst);
+        useConfig("[WJB1000]\nWorkDir=" + m_dir.path().toLocal8Bit() + "\nPosition=2\n[Version]\nCompanyID="
+            + (gst ? "orvande" : "") + "\n");
+        writeFile(path("DeptSet.dat"), deptRecord(1, 0.09, 0.025) + deptRecord(2, 0.05, 0.05) + QByteArray(20, '\1'));
+        QList<QJsonObject> first = SimScale::demoSales(200);
+        first << QJsonObject{{"LFCode", 990000}, {"SerialNum", 57}, {"SaleTime", "20260105093000"},
+            {"TotalPrice", 21.5}, {"CGSTMoney", 1.25}, {"SGSTMoney", 0.5}, {"GstRounding", 0.01}, {"Weight", 1.5}};
+        m_sim->scale("127.0.0.2")->setSalesRecords(first);
+        m_sim->scale("ttyZQ1")->setSalesRecords(SimScale::demoSales(150));
+
+        MainWindow w;
+        clearSales(w);
+        ScaleListModel *model = w.scaleModel();
+        setRow(model, 0, Qt::Checked, "127.0.0.2");
+        setRow(model, 1, Qt::Checked, "ttyZQ1/9600");
+        w.on_actionUpload_sales_records_triggered();
+        ZQtestconnectionDialog *runner = w.batchRunner();
+        QVERIFY(waitForBatch(runner));
+        QCOMPARE(runner->statusIcon(0), QString(kDone));
+        QCOMPARE(runner->statusIcon(1), QString(kDone));
+        const QString log = runner->logPlainText();
+        QVERIFY(log.contains("upload Transaction information\n"));
+        QVERIFY(log.contains("(201/201)\nupload Transaction information end\n"));
+        QVERIFY(log.contains("(150/150)\nupload Transaction information end\n"));
+
+        // In the plain layout the ticket total is a sales row like any other.
+        QCOMPARE(countRows(w, "Sales"), gst ? 350 : 351);
+        QCOMPARE(countRows(w, "SalesMaster"), gst ? 1 : 0);
+
+        w.openDatabaseIfClosed();
+        QSqlQuery q(w.database());
+        // Arrival order: the first scale's records, then the second's.
+        QVERIFY(q.exec("select ScaleId, SerialNum, TickNo from Sales order by ID"));
+        QStringList order;
+        while (q.next())
+            order << q.value(0).toString() + '#' + q.value(2).toString().right(3);
+        QCOMPARE(order.first(), QStringLiteral("127.0.0.2#") + (gst ? "001" : "1"));
+        QCOMPARE(order.at(199), QStringLiteral("127.0.0.2#200"));
+        QCOMPARE(order.at(gst ? 200 : 201), QStringLiteral("ttyZQ1/9600#") + (gst ? "001" : "1"));
+
+        // The first record: unit price 1250 at two decimals, weight 0.25, department 1.
+        QVERIFY(q.exec("select * from Sales where ScaleId='127.0.0.2' order by ID limit 1") && q.next());
+        const QSqlRecord r = q.record();
+        QCOMPARE(r.value("User").toInt(), 1);
+        QCOMPARE(r.value("Lfcode").toInt(), 1001);
+        QCOMPARE(r.value("PluName").toString(), QStringLiteral("Article 1001"));
+        QCOMPARE(r.value("UnitPrice").toDouble(), 12.5);
+        QCOMPARE(r.value("WeightUnit").toInt(), 4);
+        QCOMPARE(r.value("Weight").toDouble(), 0.25);
+        QCOMPARE(r.value("TotalPrice").toDouble(), 3.13);
+        QCOMPARE(r.value("Saletime").toString(), QStringLiteral("2026-01-05 09:00:00"));
+        QCOMPARE(r.value("Clerk").toInt(), 1);
+        QCOMPARE(r.value("quantity").toInt(), 1);
+        if (gst) {
+            QVERIFY(r.value("OnlineTime").isNull());
+            QCOMPARE(r.value("TickNo").toString(), QStringLiteral("2026010509000000001"));
+            QCOMPARE(r.value("DeptId").toInt(), 1);
+            QCOMPARE(r.value("CGST").toDouble(), 0.09);
+            QCOMPARE(r.value("CGSTMoney").toDouble(), 0.28);
+            QCOMPARE(r.value("SGST").toDouble(), 0.025);
+            QCOMPARE(r.value("SGSTMoney").toDouble(), 0.08);
+            QCOMPARE(r.value("SerialNum").toInt(), 1);
+        } else {
+            QCOMPARE(r.value("OnlineTime").toString(), QStringLiteral("2026-01-05 09:00:00"));
+            QCOMPARE(r.value("TickNo").toString(), QStringLiteral("1"));
+            QVERIFY(r.value("CGST").isNull());
+        }
+        if (gst) {
+            // Department 3 is not in DeptSet.dat: zero rates, not another department's.
+            QVERIFY(q.exec("select CGST, SGSTMoney from Sales where DeptId=3 limit 1") && q.next());
+            QCOMPARE(q.value(0).toDouble(), 0.0);
+            QCOMPARE(q.value(1).toDouble(), 0.0);
+            QVERIFY(q.exec("select ScaleIp, TickNo, Saletime, TotalMoney, CGSTMoney, SGSTMoney, RoundingMoney, Weight"
+                           " from SalesMaster") && q.next());
+            QCOMPARE(q.value(0).toString(), QStringLiteral("127.0.0.2"));
+            QCOMPARE(q.value(1).toString(), QStringLiteral("2026010509300000057"));
+            QCOMPARE(q.value(2).toString(), QStringLiteral("2026-01-05 09:30:00"));
+            QCOMPARE(q.value(3).toDouble(), 21.5);
+            QCOMPARE(q.value(4).toDouble(), 1.25);
+            QCOMPARE(q.value(5).toDouble(), 0.5);
+            QCOMPARE(q.value(6).toDouble(), 0.01);
+            QCOMPARE(q.value(7).toDouble(), 1.5);
+        }
+        q = QSqlQuery();
+        w.database().close();
+        runner->close();
+        QFile::remove(path("DeptSet.dat"));
+    }
+
+    void nonJsonRecordStoresScaleIdOnly()
+    {
+        MainWindow w;
+        clearSales(w);
+        w.setCurrentScaleId("127.0.0.2");
+        ZqSaleRecordCallback callback = ZQCommucationProcess::saleRecordCallback();
+        std::thread worker([callback] { callback("not a {json", 1, 1); });
+        worker.join();
+        QTRY_COMPARE(countRows(w, "Sales"), 1);
+        w.openDatabaseIfClosed();
+        QSqlQuery q(w.database());
+        QVERIFY(q.exec("select ScaleId, Lfcode, PluName, UnitPrice, Saletime, TickNo from Sales") && q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("127.0.0.2"));
+        QCOMPARE(q.value(1).toInt(), 0);
+        QCOMPARE(q.value(2).toString(), QString());
+        QCOMPARE(q.value(3).toDouble(), 0.0);
+        QCOMPARE(q.value(4).toString(), QString());
+        QCOMPARE(q.value(5).toString(), QStringLiteral("0"));
+        q = QSqlQuery();
+        w.database().close();
+    }
+
+    void failedDatabaseOpenIsLogged()
+    {
+        m_sim->scale("127.0.0.2")->setSalesRecords(SimScale::demoSales(5));
+        MainWindow w;
+        const QString dbName = w.database().databaseName();
+        w.database().close();
+        w.database().setDatabaseName(path("no/such/dir/WJB1000.db"));
+        setRow(w.scaleModel(), 0, Qt::Checked, "127.0.0.2");
+        w.on_actionUpload_sales_records_triggered();
+        ZQtestconnectionDialog *runner = w.batchRunner();
+        QVERIFY(waitForBatch(runner));
+        const QString log = runner->logPlainText();
+        QCOMPARE(log.count("Error: the sales database cannot be opened"), 1);
+        QVERIFY(log.contains("upload Transaction information end"));
+        runner->close();
+        w.database().setDatabaseName(dbName);
+    }
+
+    void cancelMidBatch()
+    {
+        MainWindow w;
+        w.show();
+        ScaleListModel *model = w.scaleModel();
+        setRow(model, 0, Qt::Checked, "127.0.0.2", "shop.txp");
+        setRow(model, 1, Qt::Checked, "127.0.0.3", "shop.txp");
+        const int before3 = sessions("127.0.0.3");
+        m_sim->scale("127.0.0.2")->setHold(true);
+        w.on_actionDownload_plu_triggered();
+        ZQtestconnectionDialog *runner = w.batchRunner();
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim->heldCount("127.0.0.2") > 0, 10000);
+
+        QElapsedTimer t;
+        t.start();
+        runner->findChild<QToolButton *>("toolButton")->click();
+        // The break ends the held call well before the link's time-out.
+        QVERIFY(t.elapsed() < 5000);
+        QVERIFY(!runner->isVisible());
+        QVERIFY(!runner->isBatchActive());
+        QVERIFY(!runner->linkWorker().isRunning());
+        QVERIFY(w.isVisible());
+        m_sim->scale("127.0.0.2")->setHold(false);
+        m_sim->release("127.0.0.2");
+        QTest::qWait(200);
+        QCOMPARE(sessions("127.0.0.3"), before3);
+    }
+
+    void closingWhileWorkerRuns()
+    {
+        MainWindow w;
+        w.show();
+        setRow(w.scaleModel(), 0, Qt::Checked, "127.0.0.4");
+        m_sim->scale("127.0.0.4")->setHold(true);
+        w.on_actionScale_connection_test_triggered();
+        ZQtestconnectionDialog *runner = w.batchRunner();
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim->heldCount("127.0.0.4") > 0, 10000);
+        std::thread releaser([this] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            m_sim->scale("127.0.0.4")->setHold(false);
+            m_sim->release("127.0.0.4");
+        });
+        QElapsedTimer t;
+        t.start();
+        runner->close();
+        const qint64 waited = t.elapsed();
+        releaser.join();
+        // Closing waits for the worker, then shows the main window again.
+        QVERIFY(waited >= 250);
+        QVERIFY(!runner->linkWorker().isRunning());
+        QVERIFY(!runner->isBatchActive());
+        QVERIFY(w.isVisible());
+        QVERIFY(runner->logPlainText().isEmpty());
+        QVERIFY(!m_sim->scale("127.0.0.4")->state().value("connected").toBool());
+    }
+};
+
+QTEST_MAIN(TestBatchRunner)
+#include "tst_batchrunner.moc"
