@@ -25,6 +25,7 @@
 #include "DataFieldRules.h"
 #include "Prompt.h"
 #include "QRCodeSetDialog.h"
+#include "ZQCommunicationConfig.h"
 #include "ScaleFont.h"
 #include "Ui_MainWindow.h"
 #include "ZQCanvasGraphicsItem.h"
@@ -208,6 +209,7 @@ MainWindow::~MainWindow()
     deleteAndClear(m_labelKindCombo);
     deleteAndClear(m_sizeButton);
     deleteAndClear(m_lineWidthCombo);
+    deleteAndClear(m_commDialog);
     deleteAndClear(m_qrDialog);
     delete[] m_packedBitmap;
     m_packedBitmap = nullptr;

@@ -56,6 +56,9 @@ public:
     void rebuildFromUpload();
     bool saveLabelFile(const QString &fileName);
     QRCodeSetDialog *qrDialog();
+    // Transfers (MainWindowTransfer.cpp): the link dialog, made on first use.
+    void startTransfer(int mode);
+    ZQCommunicationConfig *communicationConfig();
 
     // Shows the chosen data field's record in the property frame.
     void showComponentProperties();

@@ -1,7 +1,43 @@
-// The editor's About box.
+// The editor's transfers and its About box.
 #include "MainWindow.h"
 
+#include <QFontComboBox>
+
+#include "EditorSettings.h"
+#include "EditorUploadDownDlg.h"
+#include "Prompt.h"
 #include "ZQAboutDialog.h"
+#include "ZQCommunicationConfig.h"
+
+ZQCommunicationConfig *MainWindow::communicationConfig()
+{
+    if (m_commDialog)
+        return m_commDialog;
+    // Group "Comm" lives in the editor's own settings.
+    ZQCommunicationConfig::setStore({settingValue, setSettingValue});
+    m_commDialog = new ZQCommunicationConfig(nullptr, ZQCommunicationConfig::BaudOrder::Descending);
+    ZQCommunicationConfig *dialog = m_commDialog;
+    dialog->setTransferRunner([dialog](const QString &address, const QString &portOrBaud, int commType, int mode) {
+        editor::UploadDownDlg transfer(address, portOrBaud, commType, mode, dialog->fontFamily(),
+                                       dialog->regenerate());
+        return transfer.exec();
+    });
+    return m_commDialog;
+}
+
+void MainWindow::startTransfer(int mode)
+{
+    selectCursorTool();
+    ZQCommunicationConfig *dialog = communicationConfig();
+    dialog->setMode(mode);
+    bool regenerate = false;
+    if (mode == 2)
+        regenerate = Prompt::information(nullptr, tr("Info"), tr("Do you want to regenerate the font"),
+                                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    dialog->setFontInfo(m_scaleFontCombo->currentFont().family(), regenerate);
+    if (dialog->exec() == QDialog::Accepted)
+        Prompt::information(nullptr, tr("Info"), tr("Communication End"), QMessageBox::Ok);
+}
 
 void MainWindow::onActionAbout()
 {

@@ -52,6 +52,14 @@ public:
     void setConnectionString(const QString &text);
     QString connectionString() const { return m_connectionString; }
     void setTransferRunner(TransferRunner runner) { m_runner = std::move(runner); }
+    // The custom font a label editor transfer makes or sends.
+    void setFontInfo(const QString &fontFamily, bool regenerate)
+    {
+        m_fontFamily = fontFamily;
+        m_regenerate = regenerate;
+    }
+    QString fontFamily() const { return m_fontFamily; }
+    bool regenerate() const { return m_regenerate; }
 
     // The whole text is a dotted IPv4 address without leading zeros.
     static bool isIPv4Address(const QString &text);
@@ -87,4 +95,6 @@ private:
     int m_mode = 0;
     QString m_connectionString;
     TransferRunner m_runner;
+    QString m_fontFamily;
+    bool m_regenerate = false;
 };

@@ -4,11 +4,15 @@
 #include <QAction>
 #include <QFile>
 #include <QGraphicsItem>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QTimer>
 #include <QtTest>
 #include <cstring>
 
+#include "../../../manager/app/tests/ModalDriver.h"
 #include "../../../scalelink/tests/FakeLinkHost.h"
 #include "EditorLinkWorker.h"
 #include "EditorSettings.h"
@@ -162,16 +166,36 @@ void TestLabelRoundTrip::drawnLabelComesBackIdentical()
     LinkHost::setInstance(nullptr);
     QCOMPARE(m_sim->scale(address)->labelBytes(6).size(), (1 + 70 + 4) * 256);
 
-    // The editor asks for its label kind D0 and rebuilds from the answer.
+    const QByteArray sentByManager = m_sim->scale(address)->labelBytes(6);
+
+    // The editor's own download sends the same frames, and its upload
+    // rebuilds the window from the scale's answer; both run from the
+    // window's actions through the link dialog.
+    QStringList prompts;
+    Prompt::setMessageHandler([&](Prompt::Kind, const QString &, const QString &text, QMessageBox::StandardButtons) {
+        prompts << text;
+        return QMessageBox::No;
+    });
+    ModalDriver driver([&](QDialog *modal) {
+        if (modal->objectName() != QLatin1String("ZQCommunicationConfig"))
+            return; // the transfer dialog closes by itself
+        modal->findChild<QRadioButton *>(QStringLiteral("radioButtonIP"))->click();
+        modal->findChild<QLineEdit *>(QStringLiteral("lineEditIPAddress"))->setText(address);
+        modal->findChild<QPushButton *>(QStringLiteral("OKBtn"))->click();
+    });
+    m_sim->scale(address)->setLabel(6, QByteArray(256, '\0'), QByteArray());
+    window->startTransfer(1);
+    QCOMPARE(m_sim->scale(address)->labelBytes(6), sentByManager);
+    QCOMPARE(settings.value(QStringLiteral("Comm/IP")).toString(), address);
+    QCOMPARE(settings.value(QStringLiteral("Comm/CommType")).toInt(), 1);
+
     const DownLabelComponent before = theLabelBlock;
     QCOMPARE(int(theLabelBlock.kind), 6);
-    theQrBlock = defaultQrBlock();
-    {
-        editor::UploadDownDlg upload(address, QString(), 1, editor::ZQCommucationProcess::UploadLabel,
-                                     QString(), false);
-        QTimer::singleShot(15000, &upload, &QDialog::reject);
-        QCOMPARE(upload.exec(), int(QDialog::Accepted));
-    }
+    theLabelImage = QImage();
+    window->startTransfer(0);
+    Prompt::setMessageHandler({});
+    QVERIFY(!driver.timedOut());
+    QCOMPARE(prompts, QStringList({"Communication End", "Communication End"}));
     QCOMPARE(blockBytes(theLabelBlock), blockBytes(before));
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(&theQrBlock), 1024),
              QByteArray(reinterpret_cast<const char *>(&payload.qr), 1024));
