@@ -40,7 +40,11 @@ void MainWindow::runSingleScaleJob(int job)
         UploadDownDlg transfer(address, portOrBaud, commType, mode, nullptr, prepare);
         return transfer.exec();
     });
-    if (dialog.exec() == QDialog::Accepted)
+    // The schedule's pump starts no batch while this job may hold a link.
+    m_singleScaleJobRunning = true;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    m_singleScaleJobRunning = false;
+    if (accepted)
         Prompt::information(nullptr, tr("Info"), tr("Communication End"), QMessageBox::Ok);
 }
 

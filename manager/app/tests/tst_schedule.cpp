@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "MainWindow.h"
+#include "ModalDriver.h"
 #include "ProgramDir.h"
 #include "Prompt.h"
 #include "ScaleListModel.h"
@@ -264,6 +265,29 @@ private slots:
         // own timer starts 16.
         QTRY_COMPARE(runner->jobType(), 16);
         QVERIFY(w.queuedTasks().isEmpty());
+        runner->close();
+    }
+
+    void pumpWaitsForSingleScaleJob()
+    {
+        MainWindow &w = window("");
+        ZQtestconnectionDialog *runner = w.batchRunner();
+        w.queueTask(14);
+        bool flagged = false;
+        bool started = false;
+        ModalDriver driver([&](QDialog *modal) {
+            flagged = w.isSingleJobOrFontRunning();
+            w.on_StartUpdateTimer();
+            started = runner->isBatchActive();
+            modal->reject();
+        });
+        w.runSingleScaleJob(StepParamsDown);
+        QVERIFY(!driver.timedOut());
+        QVERIFY(flagged);
+        QVERIFY(!started);
+        QVERIFY(!w.isSingleJobOrFontRunning());
+        w.on_StartUpdateTimer();
+        QVERIFY(runner->isBatchActive());
         runner->close();
     }
 
