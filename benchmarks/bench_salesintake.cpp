@@ -1,6 +1,8 @@
 // 100,000 sales records uploaded from the emulator through the scale library
 // and stored one by one in the sales database the way the manager does it,
-// next to a plain SQLite insert of the same rows in one transaction.
+// next to a plain SQLite insert of the same rows in one transaction. Each
+// stored record is its own transaction on a freshly opened connection, so a
+// full run takes many minutes.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -26,7 +28,12 @@
 #include "ZQConfig.h"
 
 namespace {
-constexpr int Records = 100000;
+// ZQ_BENCH_SALES_RECORDS picks a smaller count for a quick look.
+const int Records = [] {
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("ZQ_BENCH_SALES_RECORDS", &ok);
+    return ok && n > 0 ? n : 100000;
+}();
 double g_uploadRate = 0;
 double g_plainRate = 0;
 
