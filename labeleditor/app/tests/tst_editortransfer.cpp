@@ -1,6 +1,9 @@
 // The editor's transfer dialog and About box, driven through their widgets
 // offscreen, with transfers against the emulator.
+#include <QAction>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
@@ -8,12 +11,16 @@
 #include <QtTest>
 #include <cstring>
 
+#include "../../../manager/app/tests/ModalDriver.h"
 #include "EditorLinkWorker.h"
 #include "EditorSettings.h"
 #include "EditorUploadDownDlg.h"
 #include "LabelRecords.h"
+#include "MainWindow.h"
+#include "Prompt.h"
 #include "ScaleSim.h"
 #include "SimScale.h"
+#include "Ui_MainWindow.h"
 #include "ZQAboutDialog.h"
 
 using editor::UploadDownDlg;
@@ -63,6 +70,7 @@ private slots:
     void progressSlots();
     void cancelBreaksHeldTransfer();
     void aboutBoxReadsEditorKeys();
+    void windowCommandsReachTheDialogs();
 
 private:
     QTemporaryDir m_dir;
@@ -227,6 +235,44 @@ void TestEditorTransfer::aboutBoxReadsEditorKeys()
     appSettings = nullptr;
     ZQAboutDialog plain(nullptr, ZQAboutDialog::LabelEditor);
     QCOMPARE(text(plain, "labelName"), QStringLiteral("Label edit"));
+}
+
+void TestEditorTransfer::windowCommandsReachTheDialogs()
+{
+    appSettings = nullptr;
+    MainWindow window;
+    QStringList modals;
+    QStringList prompts;
+    Prompt::setMessageHandler([&](Prompt::Kind, const QString &, const QString &text, QMessageBox::StandardButtons) {
+        prompts << text;
+        return QMessageBox::No;
+    });
+    m_sim->scale(QStringLiteral("127.0.0.4"))->failCall(3);
+    ModalDriver driver([&](QDialog *modal) {
+        const QString name = modal->objectName() + QLatin1Char(' ') + modal->windowTitle();
+        if (modals.isEmpty() || modals.last() != name)
+            modals << name;
+        if (modal->objectName() == QLatin1String("ZQAboutDialog")) {
+            QCOMPARE(text(*modal, "labelName"), QStringLiteral("Label edit"));
+            button(*modal, "OKBtn")->click();
+        } else if (modal->objectName() == QLatin1String("ZQCommunicationConfig")) {
+            modal->findChild<QRadioButton *>(QStringLiteral("radioButtonIP"))->click();
+            modal->findChild<QLineEdit *>(QStringLiteral("lineEditIPAddress"))->setText(QStringLiteral("127.0.0.4"));
+            button(*modal, "OKBtn")->click();
+        } else if (text(*modal, "statusInfo") == QLatin1String("Download Font Fail")) {
+            // The failed font download is reported and the dialog can be closed.
+            QVERIFY(button(*modal, "okBtn")->isEnabled());
+            button(*modal, "okBtn")->click();
+        }
+    });
+    window.form()->actionAbout->trigger();
+    window.startTransfer(2);
+    Prompt::setMessageHandler({});
+    QVERIFY(!driver.timedOut());
+    QCOMPARE(modals, QStringList({"ZQAboutDialog About", "ZQCommunicationConfig Communication Config",
+                                 "UploadDownDlg Download Label"}));
+    // Asked whether to remake the font; no "Communication End" after a failure.
+    QCOMPARE(prompts, QStringList{"Do you want to regenerate the font"});
 }
 
 QTEST_MAIN(TestEditorTransfer)
