@@ -34,7 +34,7 @@ UploadDownDlg::UploadDownDlg(const QString &address, const QString &portOrBaud, 
     , m_jobType(jobType)
 {
     m_ui.setupUi(this);
-    setWindowFlags(Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     m_ui.comProgressBar->setMinimum(0);
     m_ui.comProgressBar->setValue(0);

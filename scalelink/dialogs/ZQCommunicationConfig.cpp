@@ -104,7 +104,7 @@ ZQCommunicationConfig::ZQCommunicationConfig(QWidget *parent, BaudOrder order)
     : QDialog(parent)
 {
     buildForm(order);
-    setWindowFlags(Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(tr("Communication Config"));
 
     comboBoxPort->addItems(serialPorts());

@@ -109,6 +109,9 @@ private slots:
         ZQCommunicationConfig d;
         QCOMPARE(d.windowTitle(), QStringLiteral("Communication Config"));
         QCOMPARE(d.size(), QSize(342, 319));
+        QCOMPARE(d.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                     | Qt::WindowContextHelpButtonHint | Qt::WindowCloseButtonHint),
+            Qt::WindowFlags(Qt::WindowCloseButtonHint));
         QCOMPARE(d.commType(), 1);
         QCOMPARE(d.mode(), 0);
         QVERIFY(child<QRadioButton>(d, "radioButtonIP")->isChecked());
