@@ -7,6 +7,7 @@
 
 #include "DownloadChoice.h"
 #include "ProgramDir.h"
+#include "Scalefunsetting.h"
 #include "ZQConfig.h"
 #include "preferencesDialog.h"
 
@@ -51,8 +52,12 @@ void ZQDownloadDataSelectDlg::setFunctionSettingsOpener(std::function<void()> op
 
 void ZQDownloadDataSelectDlg::openFunctionSettings()
 {
-    if (functionSettingsOpener())
+    if (functionSettingsOpener()) {
         functionSettingsOpener()();
+        return;
+    }
+    Scalefunsetting dialog;
+    dialog.exec();
 }
 
 ZQDownloadDataSelectDlg::ZQDownloadDataSelectDlg(QWidget *parent)

@@ -17,8 +17,8 @@ public:
 
     QString toolPath() const { return m_toolPath; }
 
-    // Runs the scale function settings dialog for the "..." button beside
-    // "Function set"; the main window installs it.
+    // Replaces the scale function settings dialog that the "..." button
+    // beside "Function set" runs (tests).
     static void setFunctionSettingsOpener(std::function<void()> opener);
 
 public slots:

@@ -1,0 +1,217 @@
+// The scale function settings sent to and read back from an emulated scale,
+// from the main window's menu command.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "FunSettingWidgets.h"
+#include "MainWindow.h"
+#include "ModalDriver.h"
+#include "ProgramDir.h"
+#include "Prompt.h"
+#include "ScaleSim.h"
+#include "Scalefunsetting.h"
+#include "ScalefunsettingForm.h"
+#include "SimScale.h"
+#include "UploadDownDlg.h"
+#include "ZQCommunicationConfig.h"
+#include "ZQConfig.h"
+#include "ZQDownloadDataSelectDlg.h"
+
+namespace {
+const QString kScale = QStringLiteral("127.0.0.2");
+
+// Keys the parameter block does not carry.
+bool carriedByBlock(const char *key)
+{
+    const QString k = QLatin1String(key);
+    return k != QLatin1String("No gap label") && !(k.startsWith("Barcode1") || k.startsWith("weightDecimals1"));
+}
+
+// What every bound widget shows, plus the settings stored by hand.
+QMap<QString, QVariant> snapshot(Scalefunsetting *d)
+{
+    QMap<QString, QVariant> out;
+    for (const FunSettingWidget &s : funSettingWidgets()) {
+        QWidget *w = d->findChild<QWidget *>(QLatin1String(s.name));
+        if (s.key && !carriedByBlock(s.key))
+            continue;
+        if (auto *c = qobject_cast<QCheckBox *>(w)) out[s.name] = c->isChecked();
+        else if (auto *c = qobject_cast<QComboBox *>(w)) out[s.name] = c->currentText();
+        else if (auto *sp = qobject_cast<QSpinBox *>(w)) out[s.name] = sp->value();
+        else if (auto *e = qobject_cast<QLineEdit *>(w)) out[s.name] = e->text();
+    }
+    return out;
+}
+
+template <typename T>
+T *child(QWidget *d, const char *name)
+{
+    return d->findChild<T *>(QLatin1String(name));
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+}
+
+class TestFunsetScale : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ZQConfig> m_config;
+    std::unique_ptr<ScaleSim> m_sim;
+    QStringList m_infos;
+
+    // Confirms the link dialog on TCP/IP to the emulated scale, or cancels it.
+    static bool answerLink(QDialog *modal, bool accept)
+    {
+        auto *comm = qobject_cast<ZQCommunicationConfig *>(modal);
+        if (!comm || !comm->isVisible())
+            return false;
+        if (!accept) {
+            child<QPushButton>(comm, "CancelBtn")->click();
+            return true;
+        }
+        child<QRadioButton>(comm, "radioButtonIP")->click();
+        child<QLineEdit>(comm, "lineEditIPAddress")->setText(kScale);
+        child<QPushButton>(comm, "OKBtn")->click();
+        return true;
+    }
+
+private slots:
+    void init()
+    {
+        const QString library = QCoreApplication::applicationDirPath() + QStringLiteral("/libzqslabelscale.so");
+        if (!QFile::exists(library))
+            QSKIP("scale library stand-in not built");
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(QFile::link(library, m_dir->filePath(QStringLiteral("libzqslabelscale.so"))));
+        ProgramDir::setPath(m_dir->path());
+        writeFile(m_dir->filePath("SYSTEM.CFG"), "[Comm]\nCommType=0\n[Default]\nRounding=9\nAlign=-3\n"
+                                                 "Weight%20unit%20flag=4104\nUnLock%20tare%20password=0815\n");
+        m_config = std::make_unique<ZQConfig>(m_dir->filePath("SYSTEM.CFG"));
+        appConfig = m_config.get();
+        m_infos.clear();
+        Prompt::setMessageHandler([this](Prompt::Kind kind, const QString &title, const QString &text,
+                                      QMessageBox::StandardButtons) {
+            if (kind == Prompt::Information)
+                m_infos << title + QLatin1Char('|') + text;
+            return QMessageBox::Ok;
+        });
+        m_sim = std::make_unique<ScaleSim>(m_dir->filePath(QStringLiteral("sim")));
+        QVERIFY(m_sim->addTcpScale(kScale, 0));
+        qputenv("ZQSCALE_TCP_PORT", QByteArray::number(m_sim->port()));
+    }
+
+    void cleanup()
+    {
+        m_sim.reset();
+        Prompt::setMessageHandler({});
+        appConfig = nullptr;
+        m_config.reset();
+        ProgramDir::setPath(QString());
+        m_dir.reset();
+    }
+
+    // Download sends the saved pages; after the local settings are reset and
+    // saved, Upload brings every value of the block back onto the pages.
+    void downloadThenUploadRoundTrips()
+    {
+        MainWindow w;
+        int stage = 0;
+        QMap<QString, QVariant> sent, reset, received;
+        ModalDriver driver([&](QDialog *modal) {
+            if (answerLink(modal, true))
+                return;
+            auto *d = qobject_cast<Scalefunsetting *>(modal);
+            if (!d)
+                return;
+            if (stage == 0) {
+                stage = 1;
+                child<QSpinBox>(d, "spinboxSleepTimes")->setValue(25);
+                child<QComboBox>(d, "CboxAccountType")->setCurrentIndex(2);
+                child<QCheckBox>(d, "ChkSYS_67_34")->setChecked(true);
+                child<QCheckBox>(d, "ChkPrintBackground")->setChecked(false);
+                child<QCheckBox>(d, "ChkEnabledLabeltype")->click();
+                child<QComboBox>(d, "CboxWeightLabeltype")->setCurrentText("E1");
+                child<QLineEdit>(d, "edtBar99")->setText("2DDLLLLLPPPPPC");
+                child<QLineEdit>(d, "edtLockSystemPwd")->setText("1234");
+                sent = snapshot(d);
+                d->form()->btnDownload->click();
+            } else if (stage == 1) {
+                stage = 2;
+                d->form()->btnReset->click();
+                d->form()->btnSave->click();
+                reset = snapshot(d);
+                d->form()->btnUpload->click();
+                received = snapshot(d);
+                d->form()->btnClose->click();
+            }
+        });
+        w.on_actionScale_set_function_triggered();
+        QVERIFY(!driver.timedOut());
+        QCOMPARE(stage, 2);
+        QCOMPARE(m_infos, (QStringList{"Info|Communication End", "Info|Communication End"}));
+        QCOMPARE(m_sim->scale(kScale)->state().value(QStringLiteral("paramDownloads")).toInt(), 1);
+        QVERIFY(reset != sent);
+        QCOMPARE(received, sent);
+        QCOMPARE(received.value("spinBoxAlignPaper").toInt(), -3);
+        QCOMPARE(received.value("ChkWeight12").toBool(), true);
+        QCOMPARE(received.value("edtLockTare").toString(), QStringLiteral("0815"));
+        QCOMPARE(m_config->intValue("Default", "Weight unit flag"), 4104);
+    }
+
+    // Cancelling the link dialog still reloads the pages, dropping unsaved edits.
+    void cancelledUploadReloadsThePages()
+    {
+        MainWindow w;
+        int rounding = -1;
+        bool done = false;
+        ModalDriver driver([&](QDialog *modal) {
+            if (answerLink(modal, false))
+                return;
+            auto *d = qobject_cast<Scalefunsetting *>(modal);
+            if (!d || done)
+                return;
+            done = true;
+            child<QSpinBox>(d, "spinboxRounding")->setValue(1);
+            d->form()->btnUpload->click();
+            rounding = child<QSpinBox>(d, "spinboxRounding")->value();
+            d->form()->btnClose->click();
+        });
+        w.on_actionScale_set_function_triggered();
+        QVERIFY(!driver.timedOut());
+        QCOMPARE(rounding, 9);
+        QVERIFY(m_infos.isEmpty());
+    }
+
+    // The "..." beside "Function set" of "Download data" opens these pages.
+    void downloadChoiceOpensTheDialog()
+    {
+        ZQDownloadDataSelectDlg::setFunctionSettingsOpener({});
+        ZQDownloadDataSelectDlg choice;
+        QString title;
+        ModalDriver driver([&](QDialog *modal) {
+            if (auto *d = qobject_cast<Scalefunsetting *>(modal)) {
+                title = d->windowTitle();
+                d->form()->btnClose->click();
+            }
+        });
+        child<QPushButton>(&choice, "FunSetBtn")->click();
+        QVERIFY(!driver.timedOut());
+        QCOMPARE(title, QStringLiteral("Scale set function"));
+    }
+};
+
+QTEST_MAIN(TestFunsetScale)
+#include "tst_funsetscale.moc"
