@@ -6,22 +6,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QtTest>
-#include <memory>
 
 #include "FunSettingWidgets.h"
 #include "MainWindow.h"
 #include "ModalDriver.h"
-#include "ProgramDir.h"
-#include "Prompt.h"
-#include "ScaleSim.h"
 #include "Scalefunsetting.h"
 #include "ScalefunsettingForm.h"
+#include "SimProgramDir.h"
 #include "SimScale.h"
 #include "UploadDownDlg.h"
 #include "ZQCommunicationConfig.h"
-#include "ZQConfig.h"
 #include "ZQDownloadDataSelectDlg.h"
 
 namespace {
@@ -56,21 +51,12 @@ T *child(QWidget *d, const char *name)
     return d->findChild<T *>(QLatin1String(name));
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 }
 
 class TestFunsetScale : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ZQConfig> m_config;
-    std::unique_ptr<ScaleSim> m_sim;
-    QStringList m_infos;
+    SimProgramDir m_env;
 
     // Confirms the link dialog on TCP/IP to the emulated scale, or cancels it.
     static bool answerLink(QDialog *modal, bool accept)
@@ -91,37 +77,14 @@ class TestFunsetScale : public QObject
 private slots:
     void init()
     {
-        const QString library = QCoreApplication::applicationDirPath() + QStringLiteral("/libzqslabelscale.so");
-        if (!QFile::exists(library))
+        if (!QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/libzqslabelscale.so")))
             QSKIP("scale library stand-in not built");
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(QFile::link(library, m_dir->filePath(QStringLiteral("libzqslabelscale.so"))));
-        ProgramDir::setPath(m_dir->path());
-        writeFile(m_dir->filePath("SYSTEM.CFG"), "[Comm]\nCommType=0\n[Default]\nRounding=9\nAlign=-3\n"
-                                                 "Weight%20unit%20flag=4104\nUnLock%20tare%20password=0815\n");
-        m_config = std::make_unique<ZQConfig>(m_dir->filePath("SYSTEM.CFG"));
-        appConfig = m_config.get();
-        m_infos.clear();
-        Prompt::setMessageHandler([this](Prompt::Kind kind, const QString &title, const QString &text,
-                                      QMessageBox::StandardButtons) {
-            if (kind == Prompt::Information)
-                m_infos << title + QLatin1Char('|') + text;
-            return QMessageBox::Ok;
-        });
-        m_sim = std::make_unique<ScaleSim>(m_dir->filePath(QStringLiteral("sim")));
-        QVERIFY(m_sim->addTcpScale(kScale, 0));
-        qputenv("ZQSCALE_TCP_PORT", QByteArray::number(m_sim->port()));
+        QVERIFY(m_env.setUp("[Comm]\nCommType=0\n[Default]\nRounding=9\nAlign=-3\n"
+                            "Weight%20unit%20flag=4104\nUnLock%20tare%20password=0815\n",
+            kScale));
     }
 
-    void cleanup()
-    {
-        m_sim.reset();
-        Prompt::setMessageHandler({});
-        appConfig = nullptr;
-        m_config.reset();
-        ProgramDir::setPath(QString());
-        m_dir.reset();
-    }
+    void cleanup() { m_env.tearDown(); }
 
     // Download sends the saved pages; after the local settings are reset and
     // saved, Upload brings every value of the block back onto the pages.
@@ -161,14 +124,14 @@ private slots:
         w.on_actionScale_set_function_triggered();
         QVERIFY(!driver.timedOut());
         QCOMPARE(stage, 2);
-        QCOMPARE(m_infos, (QStringList{"Info|Communication End", "Info|Communication End"}));
-        QCOMPARE(m_sim->scale(kScale)->state().value(QStringLiteral("paramDownloads")).toInt(), 1);
+        QCOMPARE(m_env.infos, (QStringList{"Info|Communication End", "Info|Communication End"}));
+        QCOMPARE(m_env.sim->scale(kScale)->state().value(QStringLiteral("paramDownloads")).toInt(), 1);
         QVERIFY(reset != sent);
         QCOMPARE(received, sent);
         QCOMPARE(received.value("spinBoxAlignPaper").toInt(), -3);
         QCOMPARE(received.value("ChkWeight12").toBool(), true);
         QCOMPARE(received.value("edtLockTare").toString(), QStringLiteral("0815"));
-        QCOMPARE(m_config->intValue("Default", "Weight unit flag"), 4104);
+        QCOMPARE(m_env.config->intValue("Default", "Weight unit flag"), 4104);
     }
 
     // Cancelling the link dialog still reloads the pages, dropping unsaved edits.
@@ -192,7 +155,7 @@ private slots:
         w.on_actionScale_set_function_triggered();
         QVERIFY(!driver.timedOut());
         QCOMPARE(rounding, 9);
-        QVERIFY(m_infos.isEmpty());
+        QVERIFY(m_env.infos.isEmpty());
     }
 
     // The "..." beside "Function set" of "Download data" opens these pages.

@@ -15,6 +15,7 @@
 #include "ProgramDir.h"
 #include "Prompt.h"
 #include "ScaleSim.h"
+#include "SimProgramDir.h"
 #include "SimScale.h"
 #include "StepType.h"
 #include "UploadDownDlg.h"
@@ -23,23 +24,13 @@
 
 namespace {
 const QString kScale = QStringLiteral("127.0.0.2");
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 }
 
 // One job on one scale: the link dialog, then the transfer dialog against the emulator.
 class TestSingleScaleJob : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ZQConfig> m_config;
-    std::unique_ptr<ScaleSim> m_sim;
-    QStringList m_infos;
+    SimProgramDir m_env;
 
     // What the user did and saw in the transfer dialog.
     struct Seen {
@@ -76,8 +67,8 @@ class TestSingleScaleJob : public QObject
 
     int defaultKeys()
     {
-        m_config->sync();
-        QSettings file(m_dir->filePath(QStringLiteral("SYSTEM.CFG")), QSettings::IniFormat);
+        m_env.config->sync();
+        QSettings file(m_env.dir->filePath(QStringLiteral("SYSTEM.CFG")), QSettings::IniFormat);
         file.beginGroup(QStringLiteral("Default"));
         return file.childKeys().size();
     }
@@ -85,37 +76,13 @@ class TestSingleScaleJob : public QObject
 private slots:
     void init()
     {
-        const QString library = QCoreApplication::applicationDirPath() + QStringLiteral("/libzqslabelscale.so");
-        if (!QFile::exists(library))
+        if (!QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/libzqslabelscale.so")))
             QSKIP("scale library stand-in not built");
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(QFile::link(library, m_dir->filePath(QStringLiteral("libzqslabelscale.so"))));
-        ProgramDir::setPath(m_dir->path());
-        writeFile(m_dir->filePath(QStringLiteral("SYSTEM.CFG")), "[Comm]\nCommType=0\n");
-        m_config = std::make_unique<ZQConfig>(m_dir->filePath(QStringLiteral("SYSTEM.CFG")));
-        appConfig = m_config.get();
-        m_infos.clear();
-        Prompt::setMessageHandler([this](Prompt::Kind kind, const QString &title, const QString &text,
-                                      QMessageBox::StandardButtons) {
-            if (kind == Prompt::Information)
-                m_infos << title + QLatin1Char('|') + text;
-            return QMessageBox::Ok;
-        });
-        m_sim = std::make_unique<ScaleSim>(m_dir->filePath(QStringLiteral("sim")));
-        QVERIFY(m_sim->addTcpScale(kScale, 0));
+        QVERIFY(m_env.setUp("[Comm]\nCommType=0\n", kScale));
         // Slow enough for the driver to see the transfer dialog.
-        m_sim->scale(kScale)->setDelay(40);
-        qputenv("ZQSCALE_TCP_PORT", QByteArray::number(m_sim->port()));
+        m_env.sim->scale(kScale)->setDelay(40);
     }
-    void cleanup()
-    {
-        m_sim.reset();
-        Prompt::setMessageHandler({});
-        appConfig = nullptr;
-        m_config.reset();
-        ProgramDir::setPath(QString());
-        m_dir.reset();
-    }
+    void cleanup() { m_env.tearDown(); }
 
     // Sending the function settings: the link is stored, the block reaches
     // the scale, the transfer dialog closes by itself and "Communication End" follows.
@@ -127,10 +94,10 @@ private slots:
         w.runSingleScaleJob(StepParamsDown);
         QVERIFY(!d.timedOut());
         QCOMPARE(seen.title, QStringLiteral("Download Scale Config Infomation"));
-        QCOMPARE(m_infos, QStringList{QStringLiteral("Info|Communication End")});
-        QCOMPARE(m_sim->scale(kScale)->state().value(QStringLiteral("paramDownloads")).toInt(), 1);
-        QCOMPARE(m_config->value("Comm", "CommType").toInt(), 1);
-        QCOMPARE(m_config->value("Comm", "IP").toString(), kScale);
+        QCOMPARE(m_env.infos, QStringList{QStringLiteral("Info|Communication End")});
+        QCOMPARE(m_env.sim->scale(kScale)->state().value(QStringLiteral("paramDownloads")).toInt(), 1);
+        QCOMPARE(m_env.config->value("Comm", "CommType").toInt(), 1);
+        QCOMPARE(m_env.config->value("Comm", "IP").toString(), kScale);
     }
 
     // Reading the function settings writes group Default on the way back.
@@ -143,7 +110,7 @@ private slots:
         w.runSingleScaleJob(StepParamsUp);
         QVERIFY(!d.timedOut());
         QCOMPARE(seen.title, QStringLiteral("Upload Scale Config Infomation"));
-        QCOMPARE(m_infos, QStringList{QStringLiteral("Info|Communication End")});
+        QCOMPARE(m_env.infos, QStringList{QStringLiteral("Info|Communication End")});
         QVERIFY(defaultKeys() > 10);
     }
 
@@ -159,8 +126,8 @@ private slots:
         w.runSingleScaleJob(StepVendorPasswords);
         QVERIFY(!d.timedOut());
         QCOMPARE(seen.title, QStringLiteral("Download  Vender Password"));
-        QCOMPARE(m_infos, QStringList{QStringLiteral("Info|Communication End")});
-        const QJsonArray rows = m_sim->scale(kScale)->state().value(QStringLiteral("vendorPasswords")).toArray();
+        QCOMPARE(m_env.infos, QStringList{QStringLiteral("Info|Communication End")});
+        const QJsonArray rows = m_env.sim->scale(kScale)->state().value(QStringLiteral("vendorPasswords")).toArray();
         QVERIFY(rows.size() >= 2);
         QCOMPARE(rows.at(0).toObject().value("Vender").toString(), QStringLiteral("Anna"));
         QCOMPARE(rows.at(0).toObject().value("Password").toString(), QStringLiteral("1234"));
@@ -170,7 +137,7 @@ private slots:
     // A scale that refuses the link: red "Connect Fail", only OK usable, no "Communication End".
     void connectFailure()
     {
-        m_sim->scale(kScale)->setRefuseConnect(true);
+        m_env.sim->scale(kScale)->setRefuseConnect(true);
         MainWindow w;
         Seen seen;
         ModalDriver d(driver(&seen, [](UploadDownDlg *dlg, Seen *s) {
@@ -183,14 +150,14 @@ private slots:
         QCOMPARE(seen.statusStyle, QStringLiteral("color:red"));
         QVERIFY(seen.okEnabled);
         QVERIFY(!seen.cancelEnabled);
-        QVERIFY(m_infos.isEmpty());
+        QVERIFY(m_env.infos.isEmpty());
     }
 
     // Package counts from the worker and from the main window's library
     // callbacks reach the counters and the bar; the form reads as built.
     void progressShown()
     {
-        m_sim->scale(kScale)->setHold(true);
+        m_env.sim->scale(kScale)->setHold(true);
         MainWindow w;
         UploadDownDlg dlg(kScale, QString(), 1, StepParamsDown);
         QCOMPARE(dlg.size(), QSize(419, 272));
@@ -211,12 +178,12 @@ private slots:
     // Cancel while the scale holds its answer breaks the transfer at once.
     void cancelBreaksTransfer()
     {
-        m_sim->scale(kScale)->setHold(true);
+        m_env.sim->scale(kScale)->setHold(true);
         MainWindow w;
         Seen seen;
         bool cancelled = false;
         ModalDriver d(driver(&seen, [this, &cancelled](UploadDownDlg *dlg, Seen *) {
-            if (!cancelled && m_sim->heldCount(kScale) > 0) {
+            if (!cancelled && m_env.sim->heldCount(kScale) > 0) {
                 cancelled = true;
                 dlg->findChild<QPushButton *>(QStringLiteral("cancelBtn"))->click();
             }
@@ -226,9 +193,9 @@ private slots:
         w.runSingleScaleJob(StepParamsDown);
         QVERIFY(!d.timedOut());
         QVERIFY(cancelled);
-        QVERIFY(m_infos.isEmpty());
+        QVERIFY(m_env.infos.isEmpty());
         QVERIFY(clock.elapsed() < 10000);
-        m_sim->scale(kScale)->setHold(false);
+        m_env.sim->scale(kScale)->setHold(false);
     }
 };
 
