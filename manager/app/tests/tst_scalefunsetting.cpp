@@ -484,7 +484,7 @@ private slots:
         const QByteArray before = readFile(cfg);
         const QString source = m_dir->filePath("scale7"); // no extension
         writeFile(source, "[WJB1000]\nWorkDir=/elsewhere\n[Default]\nSleep%20Times=40\nAll%20PCS%20LabelType=Q7\n"
-                          "Weight%20unit%20flag=8\nLock%20tare%20function=1\n");
+                          "Weight%20unit%20flag=8\nLock%20tare%20function=1\nEnable%20LabelType=true\n");
         QString filter;
         Prompt::setFileHandler([&](Prompt::FileKind kind, const QString &, const QString &, const QString &f) {
             filter = f;
@@ -499,6 +499,9 @@ private slots:
         QCOMPARE(find<QComboBox>(d, "cboxDateFmt")->currentIndex(), 1); // missing: the default
         QCOMPARE(weightMask(d), 8);
         QVERIFY(find<QCheckBox>(d, "ChkLockTare")->isChecked());
+        // The label-type lists follow their box after a load too.
+        QVERIFY(find<QWidget>(d, "CboxWeightLabeltype")->isEnabled());
+        QVERIFY(!find<QWidget>(d, "SpinboxWeightBarType")->isEnabled());
         QCOMPARE(find<QComboBox>(d, "CboxWeightLabeltype")->currentText(), QStringLiteral("B1")); // no value
         QCOMPARE(find<QComboBox>(d, "CboxPCSLabeltype")->currentText(), QStringLiteral("C0"));    // not in list
         QCOMPARE(ZQConfig::workDir(), QStringLiteral("/shop"));
