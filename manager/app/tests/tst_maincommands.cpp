@@ -335,6 +335,15 @@ private slots:
         QCOMPARE(filter, QStringLiteral("Files (*.Hex)"));
         QVERIFY(w.batchRunner()->jobType() != 13);
         QVERIFY(!w.batchRunner()->isVisible());
+
+        // A chosen file starts the batch runner on job 13.
+        Prompt::setFileHandler([&](Prompt::FileKind, const QString &, const QString &, const QString &) {
+            return m_dir->filePath("fw.Hex");
+        });
+        w.on_actionFirmware_upgrade_triggered();
+        QCOMPARE(w.batchRunner()->jobType(), 13);
+        QVERIFY(w.batchRunner()->isVisible());
+        w.batchRunner()->close();
     }
 };
 
