@@ -31,6 +31,7 @@
 #include "ZQCanvasGraphicsItem.h"
 #include "ZQGraphicsScene.h"
 #include "ZQLabelGraphicsView.h"
+#include "ZQNewDialog.h"
 
 MainWindow *theMainWindow = nullptr;
 
@@ -179,6 +180,7 @@ MainWindow::MainWindow(QWidget *parent)
     ui->graphicsView->setTextFont(m_textFont);
 
     ui->graphicsView->installEventFilter(this);
+    ui->graphicsView->viewport()->installEventFilter(this);
 
     m_toolGroup = new QActionGroup(this);
     m_toolGroup->setExclusive(true);
@@ -204,6 +206,8 @@ MainWindow::~MainWindow()
     deleteAndClear(m_scaleFontCombo);
     deleteAndClear(m_fontCombo);
     deleteAndClear(m_fontSizeCombo);
+    deleteAndClear(m_newDialog);
+    deleteAndClear(m_resizeDialog);
     deleteAndClear(m_posLabel);
     deleteAndClear(m_fillCombo);
     deleteAndClear(m_labelKindCombo);
@@ -646,55 +650,6 @@ void MainWindow::emitCreateFontProcess(const QString &fileName, int curPackage, 
 {
     emit CreateFontProcess(fileName, curPackage, totalPackage);
 }
-
-// ---- label files, label commands and data fields ----
-// These are filled in with the label files, the data-field panel and the
-// transfer dialogs; until then they leave the label as it is.
-
-bool MainWindow::maybeSave()
-{
-    return true;
-}
-
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void MainWindow::closeEvent(QCloseEvent *event)
-{
-    if (!maybeSave()) {
-        event->ignore();
-        return;
-    }
-    setSettingValue(EditorKeys::LabelFileGroup, EditorKeys::FileName, m_fileName);
-    QMainWindow::closeEvent(event);
-}
-
-void MainWindow::onActionNewTriggered() {}
-void MainWindow::onActionOpenTriggered() {}
-void MainWindow::onActionResizeTriggered() {}
-void MainWindow::onActonUploadLabel() {}
-void MainWindow::onActionDownloadLabel() {}
-void MainWindow::onActionComponentConfig() {}
-void MainWindow::onActionLoadPicTriggered() {}
-
-void MainWindow::onActionExitTriggered()
-{
-    if (maybeSave())
-        close();
-}
-
-void MainWindow::onAddComponentList(TPart *, TPartName) {}
-void MainWindow::onDelComponentList(TPart *, TPartName) {}
-void MainWindow::onComponentNameCurrentIndexChanged(int) {}
-void MainWindow::onUpdateComponnentPosition(TPartName, double, double) {}
-void MainWindow::onItemResizing(QGraphicsItem *) {}
-void MainWindow::onSelectItemChanged(QGraphicsItem *) {}
-void MainWindow::onComponentPosEditingFinished() {}
-void MainWindow::onComponentReturnPressed() {}
-void MainWindow::onClickQRCodeConfigBtn() {}
-void MainWindow::onActionDownloadFnt_triggered() {}
 
 // ---- data-field property panel ----
 

@@ -66,6 +66,13 @@ public:
     // The data field the panel edits; anything but a record number chooses none.
     void setCurrentPartName(int partName);
 
+    // Label commands and data fields.
+    void applyPositionEdits(QObject *edit);
+    ZQNewDialog *newDialog() const { return m_newDialog; }
+    ZQNewDialog *resizeDialog() const { return m_resizeDialog; }
+    ZQCanvasGraphicsItem *canvasItem() const { return m_canvasItem; }
+    QImage labelImage() const { return m_labelImage; }
+
     Ui_MainWindow *form() const { return ui; }
     ZQLabelGraphicsView *labelView() const;
     ZQGraphicsScene *labelScene() const;
@@ -162,6 +169,9 @@ private:
     void reopenLastLabelFile();
     TPart *currentPart() const;
     void showComponentPosition(const TPart &part);
+    void addPicture(const QString &path, const QPointF &position);
+    // The data field named by a label item, or kNoPart.
+    static int componentNumber(QGraphicsItem *item);
 
     Ui_MainWindow *ui = nullptr;
     QFontComboBox *m_fontCombo = nullptr;

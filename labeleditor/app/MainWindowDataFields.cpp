@@ -1,0 +1,219 @@
+// The data-field actions, the list of placed fields and the position edits.
+#include "MainWindow.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegExpValidator>
+
+#include "DataFieldRules.h"
+#include "LabelRecords.h"
+#include "LabelShape.h"
+#include "Prompt.h"
+#include "Ui_MainWindow.h"
+#include "ZQGraphicsScene.h"
+#include "ZQShapeGraphicsItem.h"
+
+namespace {
+
+constexpr int kDotsPerMm = 8;
+// Fields up to this one have an action whose check mark follows the placed flag.
+constexpr int kLastCheckedField = 29;
+
+// Action object names by field number; field 30 has no action.
+const char *const kFieldActions[] = {
+    "actionBarcode", "actionName", "actionUint_Price", "actionWeight", "actionPrice",
+    "actionValid_Date", "actionPackage_Date", "actionMessage1", "actionMessage2", "actionLFCode",
+    "actionHead", "actionBottom", "actionRebate", "actionUintPriceRebate", "actionCode",
+    "actionTraceability_Code", "actionSale_number", "actionSale_Date", "actionTare", "actionGross_weight",
+    "actionInfortep", "actionPage_Number", "actionValid_Time", "actionPackage_Time", "actionShelf_life",
+    "actionfacture_Date", "actionClerk_No", "actionNetWeight", "actionProduction_date", "actionTrace_image",
+    "actionReserve", "actionSupName", "actionSupAddress", "actionSupTele", "actionCDName",
+    "actionPL", "actionCCFS", "actionWJY", "actionUNIT", "actionSYFS",
+};
+
+int fieldOfAction(const QString &name)
+{
+    for (int n = 0; n < int(sizeof kFieldActions / sizeof *kFieldActions); ++n)
+        if (name == QLatin1String(kFieldActions[n]))
+            return n;
+    return MainWindow::kNoPart;
+}
+
+QString millimetres(int dots)
+{
+    return QStringLiteral("%1").arg(dots / double(kDotsPerMm));
+}
+
+} // namespace
+
+int MainWindow::componentNumber(QGraphicsItem *item)
+{
+    ZQShapeGraphicsItem *shape = ZQGraphicsScene::shapeOf(item);
+    if (!shape)
+        return kNoPart;
+    QString name = shape->objectName();
+    if (!name.contains(QLatin1String("Component")))
+        return kNoPart;
+    bool ok = false;
+    const int n = name.remove(QStringLiteral("Component")).toInt(&ok, 10);
+    return ok && DataFieldRules::isRecord(n) ? n : kNoPart;
+}
+
+void MainWindow::onActionComponentConfig()
+{
+    const int n = fieldOfAction(sender() ? sender()->objectName() : QString());
+    // Fields beyond the block's records cannot be placed, nor leave the tool armed.
+    if (!DataFieldRules::isRecord(n))
+        return;
+    labelScene()->setCurrentShape(Component);
+    if (theLabelBlock.parts[n].placed)
+        labelScene()->removeComponentItem(TPartName(n));
+    else
+        labelScene()->setPartName(TPartName(n));
+}
+
+void MainWindow::onAddComponentList(TPart *pComponentPart, TPartName partName)
+{
+    if (!pComponentPart)
+        return;
+    ui->PropertyNameList->clear();
+    for (int i = 0; i < kPartRecordCount; ++i) {
+        if (!pComponentPart[i].placed)
+            continue;
+        ui->PropertyNameList->addItem(componentName(i), i);
+        if (i <= kLastCheckedField) {
+            if (QAction *action = findChild<QAction *>(QLatin1String(kFieldActions[i]))) {
+                action->setCheckable(true);
+                action->setChecked(true);
+            }
+        }
+    }
+    setCurrentPartName(partName);
+    ui->PropertyNameList->setCurrentIndex(ui->PropertyNameList->findData(int(partName)));
+    ui->frame->setEnabled(true);
+    m_modified = true;
+}
+
+void MainWindow::onDelComponentList(TPart *pComponentPart, TPartName)
+{
+    if (!pComponentPart)
+        return;
+    ui->PropertyNameList->clear();
+    for (int i = 0; i < kPartRecordCount; ++i) {
+        if (pComponentPart[i].placed) {
+            ui->PropertyNameList->addItem(componentName(i), i);
+        } else if (i <= kLastCheckedField) {
+            if (QAction *action = findChild<QAction *>(QLatin1String(kFieldActions[i]))) {
+                action->setChecked(false);
+                action->setCheckable(false);
+            }
+        }
+    }
+    if (ui->PropertyNameList->count() == 0) {
+        ui->frame->setEnabled(false);
+        return;
+    }
+    ui->PropertyNameList->setCurrentIndex(ui->PropertyNameList->findData(m_curPartName));
+    m_modified = true;
+}
+
+void MainWindow::onComponentNameCurrentIndexChanged(int index)
+{
+    if (index < 0)
+        return;
+    const int n = ui->PropertyNameList->itemData(index).toInt();
+    if (!DataFieldRules::isRecord(n))
+        return;
+    m_curPartName = n;
+    labelScene()->selectComponentItem(TPartName(n));
+    const TPart &part = theLabelBlock.parts[n];
+    ui->LeftPosEdit->setText(millimetres(part.x));
+    ui->TopPosEdit->setText(millimetres(part.y));
+    ui->fontsListWidget->setEnabled(n != PartBarCode);
+    ui->fontsListWidget->setCurrentRow(part.font);
+    showComponentProperties();
+}
+
+void MainWindow::onSelectItemChanged(QGraphicsItem *item)
+{
+    const int n = componentNumber(item);
+    if (n == kNoPart)
+        return;
+    const int index = ui->PropertyNameList->findData(n);
+    if (index >= 0)
+        ui->PropertyNameList->setCurrentIndex(index);
+}
+
+void MainWindow::onItemResizing(QGraphicsItem *item)
+{
+    const int n = componentNumber(item);
+    if (n == kNoPart)
+        return;
+    onUpdateComponnentPosition(TPartName(n), item->pos().x(), item->pos().y());
+}
+
+void MainWindow::onUpdateComponnentPosition(TPartName partName, double x, double y)
+{
+    ui->LeftPosEdit->setText(QStringLiteral("%1").arg(x / kDotsPerMm));
+    ui->TopPosEdit->setText(QStringLiteral("%1").arg(y / kDotsPerMm));
+    if (DataFieldRules::isRecord(partName)) {
+        TPart &part = theLabelBlock.parts[partName];
+        part.x = int16_t(int(x));
+        part.y = int16_t(int(y));
+    }
+    m_modified = true;
+}
+
+void MainWindow::applyPositionEdits(QObject *edit)
+{
+    QRegExpValidator validator(QRegExp(QStringLiteral("[0-9\\.]{8}"), Qt::CaseSensitive));
+    int n = ui->PropertyNameList->currentData().toInt();
+    if (!DataFieldRules::isRecord(n))
+        n = 0;
+    const TPart &part = theLabelBlock.parts[n];
+
+    struct Side
+    {
+        QLineEdit *edit;
+        const char *invalid;
+        const char *outOfRange;
+        int limit;
+        int dots;
+    };
+    const Side sides[] = {
+        {ui->LeftPosEdit, QT_TR_NOOP("Vailid left value"), QT_TR_NOOP("Left value out of range"), m_labelWidth,
+            part.x},
+        {ui->TopPosEdit, QT_TR_NOOP("Vailid Top value"), QT_TR_NOOP("Top value out of range"), m_labelHeight,
+            part.y},
+    };
+    for (const Side &side : sides) {
+        if (edit != side.edit)
+            continue;
+        QString text = side.edit->text();
+        int position = 0;
+        if (validator.validate(text, position) == QValidator::Invalid) {
+            Prompt::warning(nullptr, tr("warning"), tr(side.invalid));
+            side.edit->setText(millimetres(side.dots));
+        }
+        // The text as typed is checked for range too.
+        if (text.toDouble() > side.limit) {
+            Prompt::warning(nullptr, tr("warning"), tr(side.outOfRange));
+            side.edit->setText(millimetres(side.dots));
+        }
+    }
+    labelScene()->moveComponentItem(TPartName(n), ui->LeftPosEdit->text().toDouble(),
+        ui->TopPosEdit->text().toDouble());
+    m_modified = true;
+}
+
+void MainWindow::onComponentPosEditingFinished()
+{
+    applyPositionEdits(sender());
+}
+
+void MainWindow::onComponentReturnPressed()
+{
+    applyPositionEdits(sender());
+}

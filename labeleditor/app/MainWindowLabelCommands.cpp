@@ -1,0 +1,188 @@
+// Label size, New, Open, the save prompt, Exit and pictures.
+#include "MainWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUndoStack>
+#include <QUrl>
+
+#include "EditorSettings.h"
+#include "LabelRecords.h"
+#include "LabelShape.h"
+#include "ProgramDir.h"
+#include "Prompt.h"
+#include "QRCodeSetDialog.h"
+#include "Ui_MainWindow.h"
+#include "ZQGraphicsScene.h"
+#include "ZQLabelGraphicsView.h"
+#include "ZQNewDialog.h"
+
+namespace {
+constexpr int kFirstLabelKind = 6;
+constexpr int kDefaultWidthMm = 56;
+constexpr int kDefaultHeightMm = 40;
+} // namespace
+
+void MainWindow::onActionResizeTriggered()
+{
+    if (!m_resizeDialog)
+        m_resizeDialog = new ZQNewDialog(nullptr);
+    m_resizeDialog->setWindowTitle(tr("Modify label size"));
+    m_resizeDialog->setWidth(m_labelWidth);
+    m_resizeDialog->setHeight(m_labelHeight);
+    if (m_resizeDialog->exec() != QDialog::Accepted)
+        return;
+    setLabelSize(m_resizeDialog->getWidth(), m_resizeDialog->getHeight());
+    m_modified = true;
+}
+
+void MainWindow::onActionNewTriggered()
+{
+    if (!maybeSave())
+        return;
+    if (!m_newDialog)
+        m_newDialog = new ZQNewDialog(nullptr);
+    m_newDialog->setWindowTitle(tr("Custom label size"));
+    m_newDialog->setWidth(m_labelWidth ? m_labelWidth : kDefaultWidthMm);
+    m_newDialog->setHeight(m_labelHeight ? m_labelHeight : kDefaultHeightMm);
+    if (m_newDialog->exec() != QDialog::Accepted)
+        return;
+
+    theLabelBlock = DownLabelComponent{};
+    clearLabelScene();
+    ui->graphicsView->resetLabelImage();
+    labelScene()->resetComponentBlock();
+    theLabelBlock.kind = uint8_t(m_labelKindCombo->currentIndex() + kFirstLabelKind);
+    setLabelSize(m_newDialog->getWidth(), m_newDialog->getHeight());
+    onDelComponentList(theLabelBlock.parts, PartBarCode);
+    resetQrBlock();
+    qrDialog()->loadFromBlock();
+    snapshotQrBlock();
+    m_fileName = QString();
+    setWindowTitle(m_labelCaption + QLatin1Char(' ') + m_fileName);
+    m_modified = false;
+}
+
+void MainWindow::onActionOpenTriggered()
+{
+    if (!maybeSave())
+        return;
+    // A cancelled dialog leaves no current file name either.
+    m_fileName = Prompt::openFileName(this, tr("Select File"), ProgramDir::path(), tr("SCR Files (*.scr *.qlx)"));
+    if (m_fileName.isEmpty())
+        return;
+    const QString path = m_fileName;
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix.compare(QLatin1String("scr"), Qt::CaseInsensitive) == 0)
+        loadBinaryLabelFile(path);
+    else if (suffix.compare(QLatin1String("qlx"), Qt::CaseInsensitive) == 0)
+        loadXmlLabelFile(path);
+    onDelComponentList(theLabelBlock.parts, PartBarCode);
+}
+
+bool MainWindow::maybeSave()
+{
+    const QByteArray qr(reinterpret_cast<const char *>(&theQrBlock), sizeof theQrBlock);
+    if (!m_modified && qr == savedQrBlock())
+        return true;
+    switch (Prompt::information(nullptr, tr("Info"), tr("Do you want to save the current file?"),
+        QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Ok:
+        // Saved or not, the command goes on.
+        onActionSaveZQLabelFile();
+        return true;
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainWindow::onActionExitTriggered()
+{
+    if (maybeSave())
+        close();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!maybeSave()) {
+        event->ignore();
+        return;
+    }
+    setSettingValue(EditorKeys::LabelFileGroup, EditorKeys::FileName, m_fileName);
+    QMainWindow::closeEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Drops land on the view's viewport; both count as the label view.
+    if (watched != ui->graphicsView && watched != ui->graphicsView->viewport())
+        return QMainWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::DragEnter) {
+        auto *enter = static_cast<QDragEnterEvent *>(event);
+        enter->setDropAction(enter->proposedAction());
+        enter->accept();
+        return true;
+    }
+    if (event->type() != QEvent::Drop)
+        return QMainWindow::eventFilter(watched, event);
+
+    auto *drop = static_cast<QDropEvent *>(event);
+    const QList<QUrl> urls = drop->mimeData() ? drop->mimeData()->urls() : QList<QUrl>();
+    if (urls.size() > 1) {
+        Prompt::warning(this, QStringLiteral("警告"), QStringLiteral("只能处理一个文件！"));
+    } else if (urls.size() == 1 && labelScene()->currentShape() == Pixmap) {
+        QPointF position = drop->posF();
+        if (watched == ui->graphicsView->viewport())
+            position = ui->graphicsView->mapToScene(drop->pos());
+        addPicture(urls.first().toLocalFile(), position);
+    }
+    return true;
+}
+
+void MainWindow::addPicture(const QString &path, const QPointF &position)
+{
+    const int before = labelScene()->items().size();
+    labelScene()->addPixmapFile(path, position);
+    // A picture that came in is a change to save.
+    if (labelScene()->items().size() != before)
+        m_modified = true;
+}
+
+void MainWindow::onActionLoadPicTriggered()
+{
+    const QString path = Prompt::openFileName(this, tr("Select Img"), ProgramDir::path(),
+        tr("Images (*.bmp *.png *.jpg);;BMP (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg);"));
+    if (path.isEmpty())
+        return;
+    labelScene()->setCurrentShape(Pixmap);
+    addPicture(path, QPointF(0, 0));
+}
+
+void MainWindow::onClickQRCodeConfigBtn()
+{
+    qrDialog()->exec();
+}
+
+void MainWindow::onActonUploadLabel()
+{
+    if (maybeSave())
+        startTransfer(0);
+}
+
+void MainWindow::onActionDownloadLabel()
+{
+    qrDialog()->storeToBlock();
+    startTransfer(1);
+}
+
+void MainWindow::onActionDownloadFnt_triggered()
+{
+    startTransfer(2);
+}

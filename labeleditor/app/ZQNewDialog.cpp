@@ -1,0 +1,116 @@
+#include "ZQNewDialog.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegExpValidator>
+
+#include "Prompt.h"
+
+void Ui_ZQNewDialog::setupUi(QDialog *dialog)
+{
+    if (dialog->objectName().isEmpty())
+        dialog->setObjectName(QStringLiteral("ZQNewDialog"));
+    dialog->resize(386, 239);
+    dialog->setMinimumSize(386, 239);
+    dialog->setMaximumSize(386, 239);
+
+    auto label = [dialog](const char *name, const QRect &geometry) {
+        auto *widget = new QLabel(dialog);
+        widget->setObjectName(QLatin1String(name));
+        widget->setGeometry(geometry);
+        return widget;
+    };
+    auto edit = [dialog](const char *name, const QRect &geometry) {
+        auto *widget = new QLineEdit(dialog);
+        widget->setObjectName(QLatin1String(name));
+        widget->setGeometry(geometry);
+        return widget;
+    };
+    auto button = [dialog](const char *name, const QRect &geometry) {
+        auto *widget = new QPushButton(dialog);
+        widget->setObjectName(QLatin1String(name));
+        widget->setGeometry(geometry);
+        return widget;
+    };
+    WidthLabel = label("WidthLabel", QRect(40, 50, 110, 24));
+    WidthEdit = edit("WidthEdit", QRect(160, 50, 130, 24));
+    WidthUint = label("WidthUint", QRect(300, 50, 40, 24));
+    HightLabel = label("HightLabel", QRect(40, 100, 110, 24));
+    HightEdit = edit("HightEdit", QRect(160, 100, 130, 24));
+    HeightUnit = label("HeightUnit", QRect(300, 100, 40, 24));
+    NewFinishBtn = button("NewFinishBtn", QRect(80, 170, 90, 30));
+    NewCancelBtn = button("NewCancelBtn", QRect(216, 170, 90, 30));
+
+    retranslateUi(dialog);
+    QMetaObject::connectSlotsByName(dialog);
+}
+
+void Ui_ZQNewDialog::retranslateUi(QDialog *dialog)
+{
+    dialog->setWindowTitle(QCoreApplication::translate("ZQNewDialog", "Custom Label"));
+    WidthLabel->setText(QCoreApplication::translate("ZQNewDialog", "Label Width:"));
+    WidthUint->setText(QCoreApplication::translate("ZQNewDialog", "mm"));
+    HightLabel->setText(QCoreApplication::translate("ZQNewDialog", "Label Hight:"));
+    HeightUnit->setText(QCoreApplication::translate("ZQNewDialog", "mm"));
+    NewFinishBtn->setText(QCoreApplication::translate("ZQNewDialog", "OK"));
+    NewCancelBtn->setText(QCoreApplication::translate("ZQNewDialog", "Cancel"));
+}
+
+ZQNewDialog::ZQNewDialog(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui_ZQNewDialog)
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::WindowCloseButtonHint);
+    const QRegExp digits(QStringLiteral("[0-9]{8}"));
+    ui->WidthEdit->setValidator(new QRegExpValidator(digits, ui->WidthEdit));
+    ui->HightEdit->setValidator(new QRegExpValidator(digits, ui->HightEdit));
+    showSize();
+}
+
+ZQNewDialog::~ZQNewDialog()
+{
+    delete ui;
+}
+
+void ZQNewDialog::setWidth(int widthMm)
+{
+    width = widthMm;
+    showSize();
+}
+
+void ZQNewDialog::setHeight(int heightMm)
+{
+    height = heightMm;
+    showSize();
+}
+
+void ZQNewDialog::showSize()
+{
+    ui->WidthEdit->setText(QString::number(width));
+    ui->HightEdit->setText(QString::number(height));
+}
+
+void ZQNewDialog::on_NewFinishBtn_clicked()
+{
+    const int w = ui->WidthEdit->text().toInt();
+    const int h = ui->HightEdit->text().toInt();
+    if (w < kMinWidth || w > kMaxWidth) {
+        Prompt::critical(this, tr("Error"), tr("Width must be between 30mm and 56mm!"));
+        return;
+    }
+    if (h < kMinHeight || h > kMaxHeight) {
+        Prompt::critical(this, tr("Error"), tr("Hight must be between 15mm and 140mm!"));
+        return;
+    }
+    width = w;
+    height = h;
+    accept();
+}
+
+void ZQNewDialog::on_NewCancelBtn_clicked()
+{
+    reject();
+}

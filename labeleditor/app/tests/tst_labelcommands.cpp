@@ -1,0 +1,737 @@
+// The editor's label commands and data-field actions, driven through the window.
+#include <QtTest>
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QUrl>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+#include "EditorSettings.h"
+#include "LabelRecords.h"
+#include "LabelShape.h"
+#include "MainWindow.h"
+#include "Prompt.h"
+#include "QRCodeSetDialog.h"
+#include "Ui_MainWindow.h"
+#include "ZQGraphicsScene.h"
+#include "ZQLabelGraphicsView.h"
+#include "ZQNewDialog.h"
+#include "ZQShapeGraphicsItem.h"
+
+namespace {
+
+const QString kSavePrompt = QStringLiteral("Do you want to save the current file?");
+
+struct Message
+{
+    Prompt::Kind kind;
+    QString title;
+    QString text;
+};
+
+// Runs f on the modal dialog that the next exec shows.
+void onModal(std::function<void(QWidget *)> f)
+{
+    QTimer::singleShot(0, [f] { f(QApplication::activeModalWidget()); });
+}
+
+// Answers a size dialog: types the size and presses OK, or Cancel when width is empty.
+void answerSizeDialog(const QString &width, const QString &height, QStringList *proposed = nullptr,
+    QString *title = nullptr)
+{
+    onModal([=](QWidget *widget) {
+        auto *dialog = qobject_cast<ZQNewDialog *>(widget);
+        QVERIFY(dialog);
+        if (proposed)
+            *proposed = QStringList{dialog->form()->WidthEdit->text(), dialog->form()->HightEdit->text()};
+        if (title)
+            *title = dialog->windowTitle();
+        if (width.isEmpty()) {
+            dialog->form()->NewCancelBtn->click();
+            return;
+        }
+        dialog->form()->WidthEdit->setText(width);
+        dialog->form()->HightEdit->setText(height);
+        dialog->form()->NewFinishBtn->click();
+    });
+}
+
+int countOfType(ZQGraphicsScene *scene, int type)
+{
+    int n = 0;
+    for (QGraphicsItem *item : scene->items())
+        n += item->type() == type;
+    return n;
+}
+
+} // namespace
+
+class TestLabelCommands : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<MainWindow> window;
+    Ui_MainWindow *ui = nullptr;
+    QList<Message> messages;
+    QMessageBox::StandardButton answer = QMessageBox::Ok;
+    QString openAnswer;   // the file an open dialog returns
+    QString saveAnswer;   // the file a save dialog returns
+    QStringList fileDialogs;
+
+    TPart &record(int n) { return theLabelBlock.parts[n]; }
+    QWidget *viewport() { return window->labelView()->viewport(); }
+    int prompts() const
+    {
+        int n = 0;
+        for (const Message &m : messages)
+            n += m.text == kSavePrompt;
+        return n;
+    }
+    QStringList listed() const
+    {
+        QStringList entries;
+        for (int i = 0; i < ui->PropertyNameList->count(); ++i)
+            entries << ui->PropertyNameList->itemData(i).toString();
+        return entries;
+    }
+
+    // Places a data field the way a user does: its action, then a click on the label.
+    void place(QAction *action, const QPoint &at)
+    {
+        ui->tabWidget->setCurrentIndex(1);
+        action->trigger();
+        QTest::mouseClick(viewport(), Qt::LeftButton, {}, at);
+    }
+    void drawRect(const QPoint &from, const QPoint &to)
+    {
+        ui->tabWidget->setCurrentIndex(0);
+        ui->actionRectangle->trigger();
+        QTest::mousePress(viewport(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(viewport(), (from + to) / 2);
+        QTest::mouseRelease(viewport(), Qt::LeftButton, {}, to);
+        ui->actionSelect_Tool->trigger();
+    }
+    QString writePicture(const QString &name)
+    {
+        QImage picture(16, 8, QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        const QString path = dir->filePath(name);
+        picture.save(path);
+        return path;
+    }
+
+private slots:
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        appSettings = new QSettings(dir->filePath("SYSTEM.CFG"), QSettings::IniFormat);
+        theLabelBlock = DownLabelComponent{};
+        window = std::make_unique<MainWindow>();
+        ui = window->form();
+        messages.clear();
+        fileDialogs.clear();
+        answer = QMessageBox::Ok;
+        openAnswer.clear();
+        saveAnswer = dir->filePath("saved.scr");
+        Prompt::setMessageHandler([this](Prompt::Kind kind, const QString &title, const QString &text,
+                                      QMessageBox::StandardButtons) {
+            messages.append({kind, title, text});
+            return text == kSavePrompt ? answer : QMessageBox::Ok;
+        });
+        Prompt::setFileHandler([this](Prompt::FileKind kind, const QString &caption, const QString &,
+                                   const QString &filter) {
+            fileDialogs << caption + '|' + filter;
+            return kind == Prompt::SaveFile ? saveAnswer : openAnswer;
+        });
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void cleanup()
+    {
+        Prompt::setMessageHandler({});
+        Prompt::setFileHandler({});
+        window.reset();
+        delete appSettings;
+        appSettings = nullptr;
+        dir.reset();
+    }
+
+    // ---- size dialog ----
+
+    void sizeDialogLimits_data()
+    {
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<QString>("message"); // empty: accepted
+        QTest::newRow("smallest") << "30" << "15" << "";
+        QTest::newRow("largest") << "56" << "140" << "";
+        QTest::newRow("too narrow") << "29" << "40" << "Width must be between 30mm and 56mm!";
+        QTest::newRow("too wide") << "57" << "40" << "Width must be between 30mm and 56mm!";
+        QTest::newRow("no width") << "" << "40" << "Width must be between 30mm and 56mm!";
+        QTest::newRow("too low") << "40" << "14" << "Hight must be between 15mm and 140mm!";
+        QTest::newRow("too high") << "40" << "141" << "Hight must be between 15mm and 140mm!";
+        QTest::newRow("both wrong: width first") << "9" << "999" << "Width must be between 30mm and 56mm!";
+    }
+    void sizeDialogLimits()
+    {
+        QFETCH(QString, width);
+        QFETCH(QString, height);
+        QFETCH(QString, message);
+        ZQNewDialog dialog;
+        QCOMPARE(dialog.windowTitle(), QString("Custom Label"));
+        QCOMPARE(dialog.minimumSize(), QSize(386, 239));
+        QCOMPARE(dialog.maximumSize(), QSize(386, 239));
+        dialog.show();
+        dialog.form()->WidthEdit->setText(width);
+        dialog.form()->HightEdit->setText(height);
+        dialog.form()->NewFinishBtn->click();
+        if (message.isEmpty()) {
+            QVERIFY(messages.isEmpty());
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QCOMPARE(dialog.getWidth(), width.toInt());
+            QCOMPARE(dialog.getHeight(), height.toInt());
+            QVERIFY(!dialog.isVisible());
+        } else {
+            QCOMPARE(messages.size(), 1);
+            QCOMPARE(messages[0].kind, Prompt::Critical);
+            QCOMPARE(messages[0].title, QString("Error"));
+            QCOMPARE(messages[0].text, message);
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(dialog.getWidth(), 56); // unchanged
+            QCOMPARE(dialog.getHeight(), 40);
+        }
+    }
+
+    void sizeDialogTakesDigitsOnly()
+    {
+        ZQNewDialog dialog;
+        QCOMPARE(dialog.form()->WidthEdit->text(), QString("56"));
+        QCOMPARE(dialog.form()->HightEdit->text(), QString("40"));
+        dialog.setWidth(33);
+        QCOMPARE(dialog.form()->WidthEdit->text(), QString("33"));
+        QCOMPARE(dialog.form()->HightEdit->text(), QString("40"));
+        dialog.show();
+        dialog.form()->WidthEdit->clear();
+        QTest::keyClicks(dialog.form()->WidthEdit, "4a-5.");
+        QCOMPARE(dialog.form()->WidthEdit->text(), QString("45"));
+        dialog.form()->HightEdit->clear();
+        QTest::keyClicks(dialog.form()->HightEdit, "123456789");
+        QCOMPARE(dialog.form()->HightEdit->text(), QString("12345678"));
+        dialog.form()->NewCancelBtn->click();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(!dialog.isVisible());
+    }
+
+    void resizeKeepsTheFields()
+    {
+        place(ui->actionWeight, QPoint(40, 40));
+        const TPart before = record(PartWeight);
+        window->setModified(false);
+        QStringList proposed;
+        QString title;
+        answerSizeDialog("40", "30", &proposed, &title);
+        window->sizeButton()->click();
+        QCOMPARE(title, QString("Modify label size"));
+        QCOMPARE(proposed, QStringList({"56", "40"}));
+        QCOMPARE(window->labelWidth(), 40);
+        QCOMPARE(window->labelHeight(), 30);
+        QCOMPARE(int(theLabelBlock.width), 320);
+        QCOMPARE(int(theLabelBlock.height), 240);
+        QCOMPARE(window->sizeButton()->text(), QString("40X30mm"));
+        QCOMPARE(viewport()->maximumSize(), QSize(320, 240));
+        QVERIFY(window->isModified());
+        QVERIFY(std::memcmp(&before, &record(PartWeight), sizeof before) == 0);
+
+        // Cancel changes nothing.
+        window->setModified(false);
+        answerSizeDialog(QString(), QString());
+        ui->actionResize->trigger();
+        QCOMPARE(window->labelWidth(), 40);
+        QVERIFY(!window->isModified());
+    }
+
+    // ---- New ----
+
+    void newFromOneSizeToAnother()
+    {
+        window->setLabelSize(50, 30);
+        place(ui->actionName, QPoint(40, 40));
+        drawRect(QPoint(10, 100), QPoint(80, 150));
+        QVERIFY(record(PartName).placed);
+        theQrBlock.cellWidth = 5;
+        window->setModified(false);
+        answer = QMessageBox::No;
+
+        QStringList proposed;
+        QString title;
+        answerSizeDialog("30", "140", &proposed, &title);
+        ui->actionNew->trigger();
+        QCOMPARE(prompts(), 1); // the QR change alone asks
+        QCOMPARE(title, QString("Custom label size"));
+        QCOMPARE(proposed, QStringList({"50", "30"}));
+
+        QCOMPARE(window->labelWidth(), 30);
+        QCOMPARE(window->labelHeight(), 140);
+        QCOMPARE(int(theLabelBlock.width), 240);
+        QCOMPARE(int(theLabelBlock.height), 1120);
+        QCOMPARE(int(theLabelBlock.kind), 6 + window->labelKindCombo()->currentIndex());
+        QCOMPARE(window->sizeButton()->text(), QString("30X140mm"));
+        QCOMPARE(viewport()->maximumSize(), QSize(240, 1120));
+        // The white picture is made for the old view: 400 x 240 plus 1024 each way.
+        QCOMPARE(window->labelView()->image().size(), QSize(1424, 1264));
+        QVERIFY(window->labelScene()->items().isEmpty());
+        QVERIFY(!window->canvasItem());
+        QVERIFY(window->labelScene()->undoStack()->count() == 0);
+        QVERIFY(!record(PartName).placed);
+        QCOMPARE(int(record(PartName).chars), defaultPartChars(PartName));
+        QVERIFY(listed().isEmpty());
+        QVERIFY(!ui->frame->isEnabled());
+        QVERIFY(!ui->actionName->isChecked());
+        QVERIFY(!ui->actionName->isCheckable());
+        const QRCodeBlock fresh = defaultQrBlock();
+        QVERIFY(std::memcmp(&fresh, &theQrBlock, sizeof fresh) == 0);
+        QCOMPARE(savedQrBlock(), QByteArray(reinterpret_cast<const char *>(&fresh), sizeof fresh));
+        QCOMPARE(window->windowTitle(), QString("Label editor "));
+        QCOMPARE(window->fileName(), QString());
+        QVERIFY(!window->isModified());
+
+        // A label of width 0 proposes the default size; cancelling keeps the label.
+        window->setLabelSize(0, 0);
+        QVERIFY(window->labelView()->isHidden());
+        answerSizeDialog(QString(), QString(), &proposed);
+        ui->actionNew->trigger();
+        QCOMPARE(proposed, QStringList({"56", "40"}));
+        QCOMPARE(window->labelWidth(), 0);
+    }
+
+    // ---- save prompt ----
+
+    void savePrompt_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("prompts");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<bool>("goesOn");
+        const int ok = QMessageBox::Ok, no = QMessageBox::No, cancel = QMessageBox::Cancel;
+        for (const char *command : {"new", "open", "close"}) {
+            QTest::newRow(qPrintable(QString("%1 ok").arg(command))) << command << true << ok << 1 << true << true;
+            QTest::newRow(qPrintable(QString("%1 no").arg(command))) << command << true << no << 1 << false << true;
+            QTest::newRow(qPrintable(QString("%1 cancel").arg(command)))
+                << command << true << cancel << 1 << false << false;
+            QTest::newRow(qPrintable(QString("%1 unchanged").arg(command)))
+                << command << false << cancel << 0 << false << true;
+        }
+        QTest::newRow("exit ok") << "exit" << true << ok << 1 << true << true;
+        // Exit answered No asks again when the window closes.
+        QTest::newRow("exit no") << "exit" << true << no << 2 << false << true;
+        QTest::newRow("exit cancel") << "exit" << true << cancel << 1 << false << false;
+        QTest::newRow("exit unchanged") << "exit" << false << cancel << 0 << false << true;
+        QTest::newRow("upload cancel") << "upload" << true << cancel << 1 << false << false;
+    }
+    void savePrompt()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, modified);
+        QFETCH(int, answer);
+        QFETCH(int, prompts);
+        QFETCH(bool, saved);
+        QFETCH(bool, goesOn);
+        this->answer = QMessageBox::StandardButton(answer);
+        window->setModified(modified);
+        bool wentOn = false;
+        if (command == "new") {
+            onModal([&](QWidget *dialog) {
+                wentOn = qobject_cast<ZQNewDialog *>(dialog);
+                if (dialog)
+                    static_cast<ZQNewDialog *>(dialog)->form()->NewCancelBtn->click();
+            });
+            ui->actionNew->trigger();
+            QTest::qWait(0); // lets an unused single shot run
+        } else if (command == "open") {
+            ui->actionOpen->trigger();
+            wentOn = fileDialogs.contains("Select File|SCR Files (*.scr *.qlx)");
+        } else if (command == "exit") {
+            ui->actionExit->trigger();
+            wentOn = !window->isVisible();
+        } else if (command == "close") {
+            window->close();
+            wentOn = !window->isVisible();
+        } else if (command == "upload") {
+            ui->actionUpload_label->trigger();
+            wentOn = ui->actionSelect_Tool->isChecked();
+        }
+        QCOMPARE(this->prompts(), prompts);
+        for (const Message &m : messages) {
+            if (m.text == kSavePrompt) {
+                QCOMPARE(m.kind, Prompt::Information);
+                QCOMPARE(m.title, QString("Info"));
+            }
+        }
+        QCOMPARE(QFile::exists(saveAnswer), saved);
+        if (saved)
+            QCOMPARE(QFileInfo(saveAnswer).size(), qint64(1540 + 448 * 320 / 8));
+        if (command != "upload")
+            QCOMPARE(wentOn, goesOn);
+        if (command == "close" || command == "exit") {
+            // The file name is stored only when the window really closes.
+            appSettings->sync();
+            QCOMPARE(appSettings->contains("LabelFile/fileName"), goesOn);
+        }
+    }
+
+    // ---- Open and Save ----
+
+    void saveAndOpenBothFileKinds()
+    {
+        place(ui->actionName, QPoint(40, 48));
+        place(ui->actionPrice, QPoint(200, 160));
+        drawRect(QPoint(10, 200), QPoint(120, 260));
+        theQrBlock.cellWidth = 3;
+        const TPart name = record(PartName);
+
+        // XML: the drawn rectangle comes back as an item.
+        saveAnswer = dir->filePath("label.qlx");
+        ui->actionSave->trigger();
+        QCOMPARE(window->fileName(), saveAnswer);
+        QCOMPARE(window->windowTitle(), "Label editor " + saveAnswer);
+        QVERIFY(!window->isModified());
+        QCOMPARE(prompts(), 0); // the QR change was saved too
+        window->close();
+        QCOMPARE(prompts(), 0);
+        window->show();
+
+        // Binary under an upper-case suffix, asked for by Save as.
+        saveAnswer = dir->filePath("LABEL.SCR");
+        ui->actionSave_as->trigger();
+        QCOMPARE(window->fileName(), saveAnswer);
+        QCOMPARE(QFileInfo(saveAnswer).size(), qint64(1540 + 448 * 320 / 8));
+
+        answerSizeDialog("30", "20");
+        ui->actionNew->trigger();
+        QCOMPARE(window->labelWidth(), 30);
+
+        openAnswer = dir->filePath("label.qlx");
+        ui->actionOpen->trigger();
+        QCOMPARE(window->labelWidth(), 56);
+        QCOMPARE(window->labelHeight(), 40);
+        QCOMPARE(window->fileName(), openAnswer);
+        QCOMPARE(window->windowTitle(), "Label editor " + openAnswer);
+        QCOMPARE(countOfType(window->labelScene(), MovableItemType), 1 + 2); // rectangle + two fields
+        QCOMPARE(listed(), QStringList({"1", "4"}));
+        QCOMPARE(int(record(PartName).x), int(name.x));
+        QCOMPARE(int(record(PartName).y), int(name.y));
+        QCOMPARE(int(theQrBlock.cellWidth), 3);
+        QVERIFY(window->canvasItem());
+
+        answer = QMessageBox::No;
+        openAnswer = dir->filePath("LABEL.SCR");
+        ui->actionOpen->trigger();
+        QCOMPARE(window->fileName(), openAnswer);
+        // A binary label has no drawn items: only the fields and the canvas.
+        QCOMPARE(countOfType(window->labelScene(), MovableItemType), 2);
+        QCOMPARE(countOfType(window->labelScene(), CanvasItemType), 1);
+        QCOMPARE(listed(), QStringList({"1", "4"}));
+        QCOMPARE(int(record(PartName).x), int(name.x));
+        QVERIFY(!window->labelImage().isNull());
+    }
+
+    void cancelledOpenForgetsTheFileName()
+    {
+        saveAnswer = dir->filePath("first.scr");
+        ui->actionSave->trigger();
+        QCOMPARE(window->fileName(), saveAnswer);
+        window->setLabelSize(40, 30);
+        window->setModified(true);
+
+        answer = QMessageBox::No;
+        openAnswer.clear();
+        ui->actionOpen->trigger();
+        QCOMPARE(window->fileName(), QString());
+        QCOMPARE(window->labelWidth(), 40);
+
+        // So the next Save asks for a name.
+        fileDialogs.clear();
+        saveAnswer = dir->filePath("second"); // no suffix: saved as an XML label
+        ui->actionSave->trigger();
+        QCOMPARE(fileDialogs, QStringList({"Save File|Qlx Files (*.qlx);;Scr Files (*.scr)"}));
+        QCOMPARE(window->fileName(), dir->filePath("second.qlx"));
+        QVERIFY(QFile::exists(dir->filePath("second.qlx")));
+
+        // Unknown suffixes load nothing and say nothing.
+        openAnswer = dir->filePath("notes.txt");
+        QFile notes(openAnswer);
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("BL");
+        notes.close();
+        messages.clear();
+        ui->actionOpen->trigger();
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(window->fileName(), openAnswer);
+        QCOMPARE(window->labelWidth(), 40);
+    }
+
+    void openBadFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QByteArray garbage(600, 'x');
+        QByteArray tooWide = QByteArray("BL\x02\x02", 4) + QByteArray(2000, '\0');
+        tooWide[4 + 2] = char(0x00); // width 0x0800 dots: wider than the scale prints
+        tooWide[4 + 3] = char(0x08);
+        tooWide[4 + 4] = char(0x40);
+        QByteArray truncated = QByteArray("BL\x02\x02", 4) + QByteArray(600, '\0');
+        truncated[4 + 3] = char(0x01); // 256 x 64 dots want 2048 bitmap bytes
+        truncated[4 + 4] = char(0x40);
+        QTest::newRow("unknown magic") << "bad.scr" << garbage << "The file could not be resolved";
+        QTest::newRow("size beyond the frames") << "wide.scr" << tooWide << "The file could not be resolved";
+        QTest::newRow("bitmap cut short") << "short.scr" << truncated << "The file could not be resolved";
+        QTest::newRow("malformed xml") << "bad.qlx" << QByteArray("<Labels><Label") << "";
+        QTest::newRow("absurd xml size") << "big.qlx"
+                                         << QByteArray("<Labels><Label LabelWidth=\"900\" LabelHeight=\"40\"/></Labels>")
+                                         << "The file could not be resolved";
+    }
+    void openBadFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        place(ui->actionName, QPoint(40, 48));
+        window->setModified(false);
+        const DownLabelComponent before = theLabelBlock;
+        const int items = window->labelScene()->items().size();
+        openAnswer = dir->filePath(name);
+        QFile file(openAnswer);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        ui->actionOpen->trigger();
+        if (message.isEmpty()) {
+            QVERIFY(messages.isEmpty());
+        } else {
+            QCOMPARE(messages.size(), 1);
+            QCOMPARE(messages[0].kind, Prompt::Warning);
+            QCOMPARE(messages[0].title, QString("Warning"));
+            QCOMPARE(messages[0].text, message);
+        }
+        QVERIFY(std::memcmp(&before, &theLabelBlock, sizeof before) == 0);
+        QCOMPARE(window->labelScene()->items().size(), items);
+        QCOMPARE(window->labelWidth(), 56);
+    }
+
+    void saveToAnUnwritablePlace()
+    {
+        window->setModified(true);
+        saveAnswer = dir->filePath("missing/dir/label.scr");
+        ui->actionSave->trigger();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].title, QString("Warning"));
+        QCOMPARE(messages[0].text, QString("Write file failed"));
+        QVERIFY(window->isModified());
+        QCOMPARE(window->fileName(), QString());
+        QCOMPARE(window->windowTitle(), QString("Label editor"));
+    }
+
+    // ---- pictures ----
+
+    void droppedPicture()
+    {
+        const QString picture = writePicture("logo.png");
+        auto drop = [this](const QList<QUrl> &urls) {
+            QMimeData mime;
+            mime.setUrls(urls);
+            QDragEnterEvent enter(QPoint(30, 30), Qt::CopyAction, &mime, Qt::LeftButton, {});
+            QApplication::sendEvent(viewport(), &enter);
+            QVERIFY(enter.isAccepted());
+            QCOMPARE(enter.dropAction(), Qt::CopyAction);
+            QDropEvent event(QPointF(30, 30), Qt::CopyAction, &mime, Qt::LeftButton, {});
+            QApplication::sendEvent(viewport(), &event);
+        };
+        ZQGraphicsScene *scene = window->labelScene();
+
+        // Not the picture tool: nothing.
+        drop({QUrl::fromLocalFile(picture)});
+        QCOMPARE(countOfType(scene, PixmapItemType), 0);
+
+        // The picture command sets the tool and adds the file's picture.
+        window->setModified(false);
+        openAnswer = picture;
+        ui->actionPaste_form->trigger();
+        QCOMPARE(fileDialogs.last(),
+            QString("Select Img|Images (*.bmp *.png *.jpg);;BMP (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg);"));
+        QCOMPARE(scene->currentShape(), Pixmap);
+        QCOMPARE(countOfType(scene, PixmapItemType), 1);
+        QVERIFY(window->isModified());
+
+        drop({QUrl::fromLocalFile(picture)});
+        QCOMPARE(countOfType(scene, PixmapItemType), 2);
+        QVERIFY(messages.isEmpty());
+
+        drop({QUrl::fromLocalFile(picture), QUrl::fromLocalFile(picture)});
+        QCOMPARE(countOfType(scene, PixmapItemType), 2);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].kind, Prompt::Warning);
+        QCOMPARE(messages[0].title, QString("警告"));
+        QCOMPARE(messages[0].text, QString("只能处理一个文件！"));
+
+        // Not a picture, and no URLs: nothing.
+        drop({QUrl::fromLocalFile(dir->filePath("SYSTEM.CFG"))});
+        drop({});
+        QCOMPARE(countOfType(scene, PixmapItemType), 2);
+        QCOMPARE(messages.size(), 1);
+    }
+
+    // ---- data fields ----
+
+    void dataFieldActionsToggleFields()
+    {
+        place(ui->actionName, QPoint(40, 40));
+        QVERIFY(record(PartName).placed);
+        QCOMPARE(listed(), QStringList({"1"}));
+        QCOMPARE(ui->PropertyNameList->currentText(), window->componentName(PartName));
+        QVERIFY(ui->actionName->isCheckable());
+        QVERIFY(ui->actionName->isChecked());
+        QVERIFY(ui->frame->isEnabled());
+        QCOMPARE(window->currentPartName(), int(PartName));
+
+        place(ui->actionWeight, QPoint(40, 120));
+        QCOMPARE(listed(), QStringList({"1", "3"}));
+        QCOMPARE(ui->PropertyNameList->currentData().toInt(), int(PartWeight));
+        QCOMPARE(window->labelScene()->selectedItem(), window->labelScene()->componentItem(PartWeight));
+
+        // The action of a placed field takes it away.
+        window->setModified(false);
+        ui->actionName->trigger();
+        QVERIFY(!record(PartName).placed);
+        QVERIFY(!window->labelScene()->componentItem(PartName));
+        QCOMPARE(listed(), QStringList({"3"}));
+        QVERIFY(!ui->actionName->isChecked());
+        QVERIFY(!ui->actionName->isCheckable());
+        QVERIFY(window->isModified());
+
+        ui->actionWeight->trigger();
+        QVERIFY(listed().isEmpty());
+        QVERIFY(!ui->frame->isEnabled());
+        // The last chosen field stays chosen, with nothing to show.
+        QCOMPARE(window->currentPartName(), int(PartWeight));
+    }
+
+    void fieldNumbersStayWithinTheRecords()
+    {
+        // Fields 31..39 have no record: their actions place nothing.
+        const DownLabelComponent before = theLabelBlock;
+        ui->actionSupName->setEnabled(true);
+        ui->actionSYFS->setEnabled(true);
+        ui->actionSupName->trigger();
+        ui->actionSYFS->trigger();
+        QTest::mouseClick(viewport(), Qt::LeftButton, {}, QPoint(40, 40));
+        QVERIFY(std::memcmp(&before, &theLabelBlock, sizeof before) == 0);
+        QVERIFY(listed().isEmpty());
+
+        // Items and reports naming other numbers change nothing.
+        place(ui->actionName, QPoint(40, 40));
+        auto *stray = new ZQShapeGraphicsItem;
+        stray->setObjectName("Component45");
+        window->labelScene()->addItem(stray);
+        const DownLabelComponent placed = theLabelBlock;
+        emit window->labelScene()->selectItemChanged(stray);
+        emit window->labelScene()->itemResized(stray);
+        window->onUpdateComponnentPosition(TPartName(35), 80, 80);
+        QVERIFY(std::memcmp(&placed, &theLabelBlock, sizeof placed) == 0);
+        window->onAddComponentList(theLabelBlock.parts, TPartName(35));
+        QCOMPARE(window->currentPartName(), int(MainWindow::kNoPart));
+        QCOMPARE(listed(), QStringList({"1"}));
+    }
+
+    void sceneAndListSelectEachOther()
+    {
+        place(ui->actionName, QPoint(40, 40));
+        place(ui->actionWeight, QPoint(40, 120));
+        ZQGraphicsScene *scene = window->labelScene();
+        QGraphicsItem *name = scene->componentItem(PartName);
+        emit scene->selectItemChanged(name);
+        QCOMPARE(ui->PropertyNameList->currentData().toInt(), int(PartName));
+        QCOMPARE(window->currentPartName(), int(PartName));
+        QVERIFY(ui->WidthEdit->isEnabled()); // the panel shows the name field
+        QCOMPARE(ui->LeftPosEdit->text(), QString::number(record(PartName).x / 8.0, 'f', 3));
+
+        ui->PropertyNameList->setCurrentIndex(1);
+        QCOMPARE(window->currentPartName(), int(PartWeight));
+        QVERIFY(ZQGraphicsScene::propertyOf(scene->componentItem(PartWeight))->m_selected);
+        QVERIFY(!ZQGraphicsScene::propertyOf(name)->m_selected);
+
+        // Dragging reports the position in millimetres and writes dots, cut toward zero.
+        window->setModified(false);
+        QGraphicsItem *weight = scene->componentItem(PartWeight);
+        weight->setPos(100.9, 50.2);
+        emit scene->itemResized(weight);
+        QCOMPARE(ui->LeftPosEdit->text(), QString("12.6125"));
+        QCOMPARE(ui->TopPosEdit->text(), QString("6.275"));
+        QCOMPARE(int(record(PartWeight).x), 100);
+        QCOMPARE(int(record(PartWeight).y), 50);
+        QVERIFY(window->isModified());
+    }
+
+    void positionEdits_data()
+    {
+        QTest::addColumn<bool>("left");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("warnings");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        // The field starts at 10 mm, 5 mm on a 56 x 40 mm label.
+        QTest::newRow("left 20") << true << "20" << QStringList() << 160 << 40;
+        QTest::newRow("left at the edge") << true << "56" << QStringList() << 448 << 40;
+        QTest::newRow("left 56.5") << true << "56.5" << QStringList({"Left value out of range"}) << 80 << 40;
+        QTest::newRow("left 1.2.3") << true << "1.2.3" << QStringList() << 0 << 40;
+        QTest::newRow("left letters") << true << "ab" << QStringList({"Vailid left value"}) << 80 << 40;
+        QTest::newRow("left negative") << true << "-3" << QStringList({"Vailid left value"}) << 80 << 40;
+        QTest::newRow("top 2.5") << false << "2.5" << QStringList() << 80 << 20;
+        QTest::newRow("top 40.5") << false << "40.5" << QStringList({"Top value out of range"}) << 80 << 40;
+        QTest::newRow("top nine digits")
+            << false << "123456789" << QStringList({"Vailid Top value", "Top value out of range"}) << 80 << 40;
+    }
+    void positionEdits()
+    {
+        QFETCH(bool, left);
+        QFETCH(QString, text);
+        QFETCH(QStringList, warnings);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        place(ui->actionWeight, QPoint(40, 40));
+        window->labelScene()->moveComponentItem(PartWeight, 10, 5);
+        window->onComponentNameCurrentIndexChanged(ui->PropertyNameList->currentIndex());
+        window->setModified(false);
+        QLineEdit *edit = left ? ui->LeftPosEdit : ui->TopPosEdit;
+        edit->setText(text);
+        emit edit->editingFinished();
+        QStringList shown;
+        for (const Message &m : messages) {
+            QCOMPARE(m.kind, Prompt::Warning);
+            QCOMPARE(m.title, QString("warning"));
+            shown << m.text;
+        }
+        QCOMPARE(shown, warnings);
+        QCOMPARE(int(record(PartWeight).x), x);
+        QCOMPARE(int(record(PartWeight).y), y);
+        QCOMPARE(window->labelScene()->componentItem(PartWeight)->pos(), QPointF(x, y));
+        QVERIFY(window->isModified());
+    }
+};
+
+QTEST_MAIN(TestLabelCommands)
+#include "tst_labelcommands.moc"
