@@ -22,6 +22,7 @@
 #include "MainWindow.h"
 #include "MonoBitmap.h"
 #include "Prompt.h"
+#include "QRCodeSetDialog.h"
 #include "ScaleSim.h"
 #include "SimScale.h"
 #include "Ui_MainWindow.h"
@@ -116,6 +117,9 @@ void TestLabelRoundTrip::drawnLabelComesBackIdentical()
     QVERIFY(theLabelBlock.parts[PartUnitPrice].placed);
     QVERIFY(theLabelBlock.parts[PartWeight].placed);
     theQrBlock.cellWidth = 4;
+    // As the QR dialog's close leaves it: the download stores the dialog again.
+    window->qrDialog()->loadFromBlock();
+    window->qrDialog()->storeToBlock();
 
     // Save through the Save action.
     const QString saved = dir.filePath(QStringLiteral("drawn.") + suffix);
@@ -184,7 +188,7 @@ void TestLabelRoundTrip::drawnLabelComesBackIdentical()
         modal->findChild<QPushButton *>(QStringLiteral("OKBtn"))->click();
     });
     m_sim->scale(address)->setLabel(6, QByteArray(256, '\0'), QByteArray());
-    window->startTransfer(1);
+    ui->actionDownload_label->trigger();
     QCOMPARE(m_sim->scale(address)->labelBytes(6), sentByManager);
     QCOMPARE(settings.value(QStringLiteral("Comm/IP")).toString(), address);
     QCOMPARE(settings.value(QStringLiteral("Comm/CommType")).toInt(), 1);
@@ -192,7 +196,7 @@ void TestLabelRoundTrip::drawnLabelComesBackIdentical()
     const DownLabelComponent before = theLabelBlock;
     QCOMPARE(int(theLabelBlock.kind), 6);
     theLabelImage = QImage();
-    window->startTransfer(0);
+    ui->actionUpload_label->trigger();
     Prompt::setMessageHandler({});
     QVERIFY(!driver.timedOut());
     QCOMPARE(prompts, QStringList({"Communication End", "Communication End"}));
