@@ -120,6 +120,11 @@ public:
     QList<int> queuedTasks();
     void setScheduleClock(std::function<QDateTime()> clock);
 
+    // "Download data": the font files the choice names, and their making
+    // (asked about when one of them exists) before job 22 starts.
+    static QStringList chosenFontFiles();
+    void createFontsBeforeDownload();
+
     ZQtestconnectionDialog *batchRunner() const { return m_batchRunner; }
     ZQCreateFontDialog *fontDialog() const { return m_fontDialog; }
     MainWindowForm *form() const { return m_ui; }
@@ -173,9 +178,6 @@ private:
         int which);
     void commitTableEdit();
     void startBatch(int job);
-    // "Download data": the font files the choice names, and their making.
-    static QStringList chosenFontFiles();
-    void createFontsBeforeDownload();
     // The daily check: the time "hh:mm" of a day passed since the last tick.
     bool dailyTimeReached(const QString &timeText, const QDateTime &now) const;
     bool watchPluUpdateFiles();

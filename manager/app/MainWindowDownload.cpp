@@ -57,12 +57,12 @@ void MainWindow::createFontsBeforeDownload()
     }
     if (!make || !m_fontDialog)
         return;
-    m_fontCreationRunning = true;
+    setFontCreationRunning(true);
     m_fontDialog->exec();
     // Closed before the library was done: the fonts are not sent half made.
     while (m_fontDialog->isBusy())
         m_fontDialog->exec();
-    m_fontCreationRunning = false;
+    setFontCreationRunning(false);
 }
 
 void MainWindow::on_actionDownload_data_triggered()
