@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -10,6 +11,9 @@
 #include "ConfigFile.h"
 #include "DownloadChoice.h"
 #include "MainWindow.h"
+#include "ModalDriver.h"
+#include "ZQDownloadDataSelectDlg.h"
+#include "ZQtestconnectionDialog.h"
 #include "ProgramDir.h"
 #include "Prompt.h"
 #include "ZQCreateFontDialog.h"
@@ -100,6 +104,33 @@ private slots:
         QCOMPARE(shown, made);
         QVERIFY(!w.fontDialog()->isBusy());
         QVERIFY(timer.elapsed() < 5000);
+    }
+
+    void commandAsksThenRunsJob22()
+    {
+        MainWindow w;
+        QFile f(m_dir->filePath("16H16.fnt"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        appConfig->setValue("ChoiceDownLoad", "Download Double Font", true);
+        QStringList seen;
+        int job = -1;
+        ModalDriver driver([&](QDialog *modal) {
+            seen << QString::fromLatin1(modal->metaObject()->className());
+            if (auto *choice = qobject_cast<ZQDownloadDataSelectDlg *>(modal)) {
+                choice->findChild<QPushButton *>("OKBtn")->click();
+            } else if (auto *runner = qobject_cast<ZQtestconnectionDialog *>(modal)) {
+                job = runner->jobType();
+                runner->close();
+            }
+        });
+        m_answer = QMessageBox::No;
+        w.on_actionDownload_data_triggered();
+        QVERIFY(!driver.timedOut());
+        QCOMPARE(m_questions, QStringList{"Info: Do you want to regenerate the font"});
+        QCOMPARE(seen.first(), QStringLiteral("ZQDownloadDataSelectDlg"));
+        QVERIFY(!seen.contains("ZQCreateFontDialog"));
+        QCOMPARE(job, 22);
+        QVERIFY(downloadChoice.doubleFont);
     }
 
     void closedEarlyStillWaitsForTheFonts()

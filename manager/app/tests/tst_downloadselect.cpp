@@ -2,12 +2,15 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
 #include "DownloadChoice.h"
+#include "ModalDriver.h"
+#include "preferencesDialog.h"
 #include "ProgramDir.h"
 #include "ConfigFile.h"
 #include "ZQConfig.h"
@@ -60,7 +63,6 @@ private slots:
         appConfig = nullptr;
         ProgramDir::setPath(QString());
         downloadChoice = DownloadChoice();
-        ZQDownloadDataSelectDlg::setFunctionSettingsOpener({});
     }
 
     void defaults_data()
@@ -134,14 +136,27 @@ private slots:
         QVERIFY(!button(d, "ChangeRateBtn")->isHidden());
     }
 
-    void buttonsLeaveTheChoiceAlone()
+    void buttonsOpenTheirEditors()
     {
         open();
-        int opened = 0;
-        ZQDownloadDataSelectDlg::setFunctionSettingsOpener([&] { ++opened; });
         ZQDownloadDataSelectDlg d;
-        button(d, "FunSetBtn")->click();
-        QCOMPARE(opened, 1);
+        QStringList opened;
+        ModalDriver driver([&](QDialog *modal) {
+            if (modal == &d)
+                return;
+            auto *prefs = qobject_cast<preferencesDialog *>(modal);
+            opened << QString::fromLatin1(modal->metaObject()->className())
+                    + (prefs ? QString::number(prefs->findChild<QTabWidget *>("tabWidget")->currentIndex()) : QString());
+            if (prefs) // a change there leaves the choice here alone
+                prefs->findChild<QPushButton *>("btnOk")->click();
+            else
+                modal->reject();
+        });
+        for (const char *name : {"FunSetBtn", "signleFontBtn", "doubleFontBtn", "UserWeightUnitBtn"})
+            button(d, name)->click();
+        QVERIFY(!driver.timedOut());
+        QCOMPARE(opened, (QStringList{"Scalefunsetting", "preferencesDialog2", "preferencesDialog2",
+                                      "preferencesDialog1"}));
         for (int i = 0; i < 10; ++i)
             QCOMPARE(box(d, i)->isChecked(), i == 0);
     }
