@@ -23,14 +23,9 @@
 #include "ZQCommucationProcess.h"
 #include "ZQConfig.h"
 #include "ZQtestconnectionDialog.h"
+#include "TestFiles.h"
 
 namespace {
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 const char *const kWait = "./Images/wait.png";
 const char *const kDone = "./Images/connet.bmp";
 const char *const kFailed = "./Images/cancel.bmp";

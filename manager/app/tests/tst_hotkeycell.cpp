@@ -13,20 +13,7 @@
 #include "ScaleListModel.h"
 #include "ZQConfig.h"
 #include "ZqSetHotKey.h"
-
-namespace {
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-}
+#include "TestFiles.h"
 
 // The scale table's hotkey cell opens the hotkey sheet on the row's PLU file.
 class TestHotkeyCell : public QObject

@@ -14,15 +14,7 @@
 #include "ZQCommucationProcess.h"
 #include "ZQConfig.h"
 #include "ZqSetHotKey.h"
-
-namespace {
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-}
+#include "TestFiles.h"
 
 // A hotkey sheet saved from the scale table reaches the scale with the hotkey download.
 class TestHotkeyDownload : public QObject

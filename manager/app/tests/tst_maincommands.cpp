@@ -21,20 +21,9 @@
 #include "ZQCommunicationConfig.h"
 #include "ZQConfig.h"
 #include "ZQtestconnectionDialog.h"
+#include "TestFiles.h"
 
 namespace {
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A stand-in sibling program: writes its working directory and arguments to `out`.
 void writeFakeProgram(const QString &path, const QString &out)

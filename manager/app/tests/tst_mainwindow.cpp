@@ -17,19 +17,9 @@
 #include "Prompt.h"
 #include "ScaleListModel.h"
 #include "ZQConfig.h"
+#include "TestFiles.h"
 
 namespace {
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 struct Message
 {
     Prompt::Kind kind;

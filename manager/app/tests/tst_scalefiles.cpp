@@ -7,14 +7,9 @@
 #include "LabelFileReader.h"
 #include "PluTextFile.h"
 #include "ScaleTextFiles.h"
+#include "TestFiles.h"
 
 namespace {
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 QByteArray le16(int v)
 {
     QByteArray b(2, '\0');

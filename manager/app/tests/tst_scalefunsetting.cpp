@@ -22,14 +22,9 @@
 #include "ZqComboBox.h"
 #include "ZqLineEdit.h"
 #include "ZqSpinBox.h"
+#include "TestFiles.h"
 
 namespace {
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 QByteArray readFile(const QString &path)
 {

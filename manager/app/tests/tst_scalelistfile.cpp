@@ -4,16 +4,11 @@
 
 #include "ScaleListFile.h"
 #include "ScaleListModel.h"
+#include "TestFiles.h"
 
 namespace {
 const QDateTime kSaved(QDate(2024, 3, 5), QTime(7, 8, 9));
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 }
 
 class TestScaleListFile : public QObject

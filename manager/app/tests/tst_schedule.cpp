@@ -13,14 +13,9 @@
 #include "StepType.h"
 #include "ZQConfig.h"
 #include "ZQtestconnectionDialog.h"
+#include "TestFiles.h"
 
 namespace {
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 // Moves a file's modification time, as a rewrite a few seconds later would.
 void touch(const QString &path, int seconds)
 {

@@ -5,20 +5,7 @@
 #include <atomic>
 
 #include "ZQConfig.h"
-
-namespace {
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-}
+#include "TestFiles.h"
 
 class TestZQConfig : public QObject
 {
