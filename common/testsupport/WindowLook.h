@@ -44,8 +44,10 @@ inline QStringList blankButtons(QWidget *window)
             auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action));
             if (action->isSeparator() || !action->isVisible() || !button)
                 continue;
-            const QString name = nameOf(action, action->text());
-            if (!paintsVisiblePixels(action->icon(), bar->iconSize()))
+            // A button put on the bar as a widget carries its own picture.
+            const bool own = button->defaultAction() == action;
+            const QString name = own ? nameOf(action, action->text()) : nameOf(button, button->text());
+            if (!paintsVisiblePixels(own ? action->icon() : button->icon(), bar->iconSize()))
                 faults << name + QStringLiteral(": no picture");
             if (button->toolTip().isEmpty() && button->text().isEmpty())
                 faults << name + QStringLiteral(": no tool tip");
@@ -61,8 +63,10 @@ inline QStringList blankButtons(QWidget *window)
         const QString name = nameOf(button, button->text());
         if (button->toolTip().isEmpty() && button->text().isEmpty())
             faults << name + QStringLiteral(": no tool tip");
-        if (button->toolButtonStyle() != Qt::ToolButtonTextOnly
-            && !paintsVisiblePixels(button->icon(), button->iconSize()))
+        // Without a picture a tool button shows its text; a picture that is set must draw.
+        if (button->icon().isNull() ? button->text().isEmpty()
+                                    : button->toolButtonStyle() != Qt::ToolButtonTextOnly
+                    && !paintsVisiblePixels(button->icon(), button->iconSize()))
             faults << name + QStringLiteral(": no picture");
     }
     return faults;

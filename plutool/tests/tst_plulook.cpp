@@ -16,7 +16,8 @@ private slots:
         PromptAnswers answers;
         TfrmMain w;
         w.engine().stopLinkTimer();
-        QCOMPARE(WindowLook::blankButtons(&w), QStringList());
+        const QStringList faults = WindowLook::blankButtons(&w);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         for (const char *name : {"menuNew", "menuOpen", "menuSave", "menuCut", "menuCopy", "menuPaste"})
             QVERIFY2(!w.action(QLatin1String(name))->icon().isNull(), name);
     }

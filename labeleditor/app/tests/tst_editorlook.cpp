@@ -43,7 +43,8 @@ private slots:
         QCOMPARE(w.size(), QSize(1100, 760));
         QVERIFY(!w.windowIcon().isNull());
         QVERIFY(w.downloadFontAction());
-        QCOMPARE(WindowLook::blankButtons(&w), QStringList());
+        const QStringList faults = WindowLook::blankButtons(&w);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         // The 13 drawing tools and the 35 data-field actions of the tool bars, all with pictures.
         QCOMPARE(w.form()->toolBar_2->actions().size(), 13);
         QVERIFY(w.form()->ComponentToolBar->actions().size() >= 35);

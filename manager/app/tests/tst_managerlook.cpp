@@ -53,7 +53,8 @@ private slots:
         for (QAction *a : bar->actions())
             buttons += a->isSeparator() ? 0 : 1;
         QCOMPARE(buttons, 11);
-        QCOMPARE(WindowLook::blankButtons(&w), QStringList());
+        const QStringList faults = WindowLook::blankButtons(&w);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 
     // The scale function settings' bottom bar: every button with its picture.

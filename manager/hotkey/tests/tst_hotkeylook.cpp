@@ -17,7 +17,8 @@ private slots:
         host.dir = dir.path();
         ZqSetHotKey editor(QStringLiteral("look.key"));
         QCOMPARE(editor.size(), QSize(1600, 700));
-        QCOMPARE(WindowLook::blankButtons(&editor), QStringList());
+        const QStringList faults = WindowLook::blankButtons(&editor);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         for (const char *name : {"KeyAutoSort_BTN", "SAVE_BTN", "PRINT_PREVIEW_BTN", "CLOSE_BTN"}) {
             auto *b = editor.findChild<QToolButton *>(QLatin1String(name));
             QVERIFY2(b, name);
