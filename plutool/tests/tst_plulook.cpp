@@ -1,3 +1,5 @@
+#include <QFontDatabase>
+#include <QRawFont>
 #include <QtTest>
 
 #include "PromptAnswers.h"
@@ -41,6 +43,30 @@ private slots:
                 ++shown;
         }
         QVERIFY2(shown >= 3 + 8, qPrintable(QString::number(shown)));
+    }
+
+    // The Chinese captions and hints are drawn with real glyphs, not boxes.
+    void chineseCaptionsHaveGlyphs()
+    {
+        PromptAnswers answers;
+        TfrmMain w;
+        w.engine().stopLinkTimer();
+        QStringList captions;
+        for (QWidget *widget : w.findChildren<QWidget *>())
+            captions << widget->toolTip();
+        for (QAction *a : w.findChildren<QAction *>())
+            captions << a->toolTip();
+        const QString text = captions.join(QString());
+        const QRawFont font = QRawFont::fromFont(w.font(), QFontDatabase::SimplifiedChinese);
+        QVERIFY(font.isValid());
+        int chinese = 0;
+        for (const QChar c : text) {
+            if (c.script() != QChar::Script_Han)
+                continue;
+            ++chinese;
+            QVERIFY2(font.supportsCharacter(c), qPrintable(QString(c)));
+        }
+        QVERIFY(chinese >= 10);
     }
 };
 
