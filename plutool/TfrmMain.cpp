@@ -1,5 +1,6 @@
 #include "TfrmMain.h"
 #include "GridSheet.h"
+#include "IconSet.h"
 #include "PluSheetTemplate.h"
 #include "PluTextFile.h"
 #include "PluWorkbookFiles.h"
@@ -107,6 +108,9 @@ TfrmMain::TfrmMain(QWidget *parent)
     buildMenus();
     buildToolBars();
     buildStatusBar();
+    // The size it takes when not maximised: the sheet's header rows and a
+    // screenful of PLU rows, within a 1366 x 768 screen.
+    resize(1280, 680);
     connect(m_sheets, &SheetControl::currentCellChanged, this, &TfrmMain::onCurrentCellChanged);
 
     // Form creation.
@@ -160,18 +164,24 @@ void TfrmMain::buildMenus()
             connect(a, &QAction::triggered, this, slot);
         return a;
     };
+    const auto picture = [](QAction *a, const char *name) {
+        a->setIcon(IconSet::icon(QLatin1String(name)));
+        return a;
+    };
     QMenu *file = menuBar()->addMenu(QStringLiteral("File(&F)"));
-    make(file, "menuNew", "New", QKeySequence(Qt::CTRL + Qt::Key_N), &TfrmMain::NewSheet)->setToolTip("New File");
-    make(file, "menuOpen", "Open...", QKeySequence(), &TfrmMain::OpenFile)->setToolTip("Open File");
-    make(file, "menuSave", "Save", QKeySequence(Qt::CTRL + Qt::Key_S), &TfrmMain::SaveToFile)->setToolTip("Save File");
+    picture(make(file, "menuNew", "New", QKeySequence(Qt::CTRL + Qt::Key_N), &TfrmMain::NewSheet), "new")->setToolTip("New File");
+    picture(make(file, "menuOpen", "Open...", QKeySequence(), &TfrmMain::OpenFile), "open")->setToolTip("Open File");
+    picture(make(file, "menuSave", "Save", QKeySequence(Qt::CTRL + Qt::Key_S), &TfrmMain::SaveToFile), "save")
+        ->setToolTip("Save File");
     make(file, "menuSaveAs", "Save As", QKeySequence(), &TfrmMain::SaveAs);
     file->addSeparator();
     connect(make(file, "menuExit", "Exit", QKeySequence(), nullptr), &QAction::triggered, this, &QWidget::close);
 
     QMenu *edit = menuBar()->addMenu(QStringLiteral("Edit(&E)"));
-    make(edit, "menuCut", "Cut", QKeySequence(Qt::CTRL + Qt::Key_X), &TfrmMain::cut)->setToolTip("Cut");
-    make(edit, "menuCopy", "Copy", QKeySequence(Qt::CTRL + Qt::Key_C), &TfrmMain::copy)->setToolTip("Copy");
-    make(edit, "menuPaste", "Paste", QKeySequence(Qt::CTRL + Qt::Key_V), &TfrmMain::paste)->setToolTip("Paste");
+    picture(make(edit, "menuCut", "Cut", QKeySequence(Qt::CTRL + Qt::Key_X), &TfrmMain::cut), "cut")->setToolTip("Cut");
+    picture(make(edit, "menuCopy", "Copy", QKeySequence(Qt::CTRL + Qt::Key_C), &TfrmMain::copy), "copy")->setToolTip("Copy");
+    picture(make(edit, "menuPaste", "Paste", QKeySequence(Qt::CTRL + Qt::Key_V), &TfrmMain::paste), "paste")
+        ->setToolTip("Paste");
 
     m_serialMenu = menuBar()->addMenu(QStringLiteral("Serial"));
     m_serialMenu->menuAction()->setObjectName(QStringLiteral("menuSerial"));
@@ -292,17 +302,17 @@ void TfrmMain::buildToolBars()
     for (int s : {5, 6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 36, 42, 48, 72})
         m_sizeBox->addItem(QString::number(s));
     bar3->addWidget(m_sizeBox);
-    const auto check = [this, bar3](const QString &name, const QString &caption) {
-        QAction *a = bar3->addAction(caption);
+    const auto check = [this, bar3](const QString &name, const QString &caption, const char *picture) {
+        QAction *a = bar3->addAction(IconSet::icon(QLatin1String(picture)), caption);
         a->setObjectName(name);
         a->setToolTip(caption);
         a->setCheckable(true);
         connect(a, &QAction::triggered, this, &TfrmMain::applyFontStyle);
         return a;
     };
-    check(QStringLiteral("actBold"), QStringLiteral("粗体"));
-    check(QStringLiteral("actItalic"), QStringLiteral("斜体"));
-    check(QStringLiteral("actUnderline"), QStringLiteral("下画线"));
+    check(QStringLiteral("actBold"), QStringLiteral("粗体"), "textbold");
+    check(QStringLiteral("actItalic"), QStringLiteral("斜体"), "textitalic");
+    check(QStringLiteral("actUnderline"), QStringLiteral("下画线"), "textunder");
     m_fontColorButton = colorButton(QStringLiteral("字体颜色"), QStringLiteral("btnFontColor"), true);
     bar3->addWidget(m_fontColorButton);
     connect(m_fontBox, QOverload<int>::of(&QComboBox::activated), this, [this] { applyFontName(); });

@@ -19,6 +19,7 @@
 #include <QUndoStack>
 
 #include "EditorSettings.h"
+#include "IconSet.h"
 #include "EditorStartup.h"
 #include "LabelRecords.h"
 #include "LabelShape.h"
@@ -134,7 +135,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     // The form's label view makes the label scene.
     ui->setupUi(this);
-    setWindowIcon(QIcon(QStringLiteral("./images/LabelBtn.bmp")));
+    setWindowIcon(IconSet::icon(QStringLiteral("./images/LabelBtn.bmp")));
 
     m_newDialog = nullptr;
     m_resizeDialog = nullptr;
@@ -264,7 +265,8 @@ void MainWindow::setupPanels()
     ui->mainToolBar->insertWidget(ui->actionNew, m_fontWeightCombo);
 
     if (settingValue(EditorKeys::FunctionGroup, EditorKeys::IsMakeFont, EditorKeys::DefaultIsMakeFont).toBool()) {
-        m_downloadFontAction = new QAction(QIcon(QStringLiteral("./Images/downloadfont.bmp")), QString(), this);
+        m_downloadFontAction = new QAction(IconSet::icon(QStringLiteral("./Images/downloadfont.bmp")), QString(), this);
+        m_downloadFontAction->setToolTip(tr("Download font"));
         ui->mainToolBar->insertAction(ui->actionNew, m_downloadFontAction);
         connect(m_downloadFontAction, &QAction::triggered, this, &MainWindow::onActionDownloadFnt_triggered);
     }
@@ -301,7 +303,7 @@ void MainWindow::setupPanels()
         {QT_TR_NOOP("Cross"), Qt::CrossPattern}, {QT_TR_NOOP("DiagCross"), Qt::DiagCrossPattern}};
     int fillIcon = 0;
     for (const auto &fill : fills)
-        m_fillCombo->addItem(QIcon(QStringLiteral("./images/fill%1.bmp").arg(fillIcon++)), tr(fill.first),
+        m_fillCombo->addItem(IconSet::icon(QStringLiteral("./images/fill%1.bmp").arg(fillIcon++)), tr(fill.first),
             fill.second);
     ui->toolBar->insertWidget(ui->actionBold, m_fillCombo);
 
@@ -321,7 +323,7 @@ void MainWindow::setupPanels()
 
     m_lineWidthCombo = new QComboBox(ui->toolBar);
     for (int width : {1, 2, 3, 4, 6, 10, 17})
-        m_lineWidthCombo->addItem(QIcon(QStringLiteral("./images/line%1pt.png").arg(width)),
+        m_lineWidthCombo->addItem(IconSet::icon(QStringLiteral("./images/line%1pt.png").arg(width)),
             tr("%1pt").arg(width), width);
     ui->toolBar->insertWidget(ui->actionBold, m_lineWidthCombo);
 

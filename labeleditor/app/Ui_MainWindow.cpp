@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 
+#include "IconSet.h"
 #include "ZQLabelGraphicsView.h"
 
 namespace {
@@ -134,9 +135,7 @@ QString tr(const char *text)
 
 QIcon iconFromFile(const char *path)
 {
-    QIcon icon;
-    icon.addFile(QString::fromUtf8(path), QSize(), QIcon::Normal, QIcon::Off);
-    return icon;
+    return IconSet::icon(QString::fromUtf8(path));
 }
 
 QFont boldFont()

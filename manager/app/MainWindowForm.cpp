@@ -1,4 +1,5 @@
 #include "MainWindowForm.h"
+#include "IconSet.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -10,7 +11,7 @@ QAction *makeAction(QMainWindow *w, const char *name, const char *icon = nullptr
     auto *a = new QAction(w);
     a->setObjectName(QLatin1String(name));
     if (icon)
-        a->setIcon(QIcon(QLatin1String(icon)));
+        a->setIcon(IconSet::icon(QLatin1String(icon)));
     return a;
 }
 QMenu *makeMenu(QMenuBar *bar, const char *name)
@@ -30,7 +31,7 @@ void MainWindowForm::setupUi(QMainWindow *w)
     if (w->objectName().isEmpty())
         w->setObjectName(QStringLiteral("MainWindow"));
     w->resize(1166, 840);
-    w->setWindowIcon(QIcon(QStringLiteral("Images/WJB1000.ico")));
+    w->setWindowIcon(IconSet::icon(QStringLiteral("Images/WJB1000.ico")));
 
     actionNew = makeAction(w, "actionNew", "Images/NewBtn.bmp");
     actionOpen = makeAction(w, "actionOpen", "Images/OpenBtn.bmp");

@@ -1,4 +1,5 @@
 #include "ScalefunsettingForm.h"
+#include "IconSet.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -218,17 +219,16 @@ void ScalefunsettingForm::setupUi(QDialog *dialog)
         const char *name, *text;
         QIcon icon;
     };
-    QStyle *style = dialog->style();
     const Btn btns[7] = {
-        {&btnSave, "btnSave", QT_TRANSLATE_NOOP("Scalefunsetting", "Save"), QIcon(QStringLiteral("Images/SaveBtn.bmp"))},
+        {&btnSave, "btnSave", QT_TRANSLATE_NOOP("Scalefunsetting", "Save"), IconSet::icon(QStringLiteral("Images/SaveBtn.bmp"))},
         {&btnExport, "btnExport", QT_TRANSLATE_NOOP("Scalefunsetting", "Export"), QIcon()},
         {&btnImport, "btnImport", QT_TRANSLATE_NOOP("Scalefunsetting", "Import"), QIcon()},
-        {&btnUpload, "btnUpload", QT_TRANSLATE_NOOP("Scalefunsetting", "Upload"), style->standardIcon(QStyle::SP_ArrowUp)},
+        {&btnUpload, "btnUpload", QT_TRANSLATE_NOOP("Scalefunsetting", "Upload"), IconSet::icon(QStringLiteral("Images/UploadBtn.bmp"))},
         {&btnDownload, "btnDownload", QT_TRANSLATE_NOOP("Scalefunsetting", "Download"),
-            style->standardIcon(QStyle::SP_ArrowDown)},
-        {&btnReset, "btnReset", QT_TRANSLATE_NOOP("Scalefunsetting", "Reset"), QIcon(QStringLiteral("Images/comp23.bmp"))},
+            IconSet::icon(QStringLiteral("Images/DownloadBtn.bmp"))},
+        {&btnReset, "btnReset", QT_TRANSLATE_NOOP("Scalefunsetting", "Reset"), IconSet::icon(QStringLiteral("Images/comp23.bmp"))},
         {&btnClose, "btnClose", QT_TRANSLATE_NOOP("Scalefunsetting", "Close"),
-            QIcon(QStringLiteral("Images/ExitButton.bmp"))},
+            IconSet::icon(QStringLiteral("Images/ExitButton.bmp"))},
     };
     for (int i = 0; i < 7; ++i) {
         auto *b = new QPushButton(groupBox);

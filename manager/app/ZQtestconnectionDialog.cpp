@@ -1,4 +1,5 @@
 #include "ZQtestconnectionDialog.h"
+#include "IconSet.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -117,7 +118,7 @@ ZQtestconnectionDialog::ZQtestconnectionDialog(QWidget *parent)
     toolButton = new QToolButton(this);
     toolButton->setObjectName(QStringLiteral("toolButton"));
     toolButton->setText(tr("Cancel"));
-    toolButton->setIcon(QIcon(QStringLiteral("./Images/cancel.png")));
+    toolButton->setIcon(IconSet::icon(QStringLiteral("./Images/cancel.png")));
     toolButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     gridLayout->addWidget(toolButton, 0, 0);
 
@@ -433,7 +434,7 @@ void ZQtestconnectionDialog::setIcon(int row, const QString &file)
     QTableWidgetItem *item = tableWidget->item(row, 1);
     if (!item)
         return;
-    item->setIcon(QIcon(file));
+    item->setIcon(IconSet::icon(file));
     item->setData(kIconRole, file);
 }
 

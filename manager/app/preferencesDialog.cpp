@@ -1,4 +1,5 @@
 #include "preferencesDialog.h"
+#include "IconSet.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -137,9 +138,7 @@ void preferencesDialog::buildForm()
     auto *selectDir = new QToolButton;
     selectDir->setObjectName(QStringLiteral("btnSelectDir"));
     selectDir->setText(QStringLiteral("..."));
-    const QString icon = ProgramDir::filePath(QStringLiteral("Images/open.png"));
-    if (QFileInfo(icon).isFile())
-        selectDir->setIcon(QIcon(icon));
+    selectDir->setIcon(IconSet::icon(QStringLiteral("Images/open.png")));
     auto *label2 = new QLabel(tr("PLU decimal digits"));
     label2->setObjectName(QStringLiteral("label_2"));
     m_decimals = spinBox("edtDecimalPosition", 0, 3);

@@ -5,6 +5,7 @@
 #include "HotkeyHost.h"
 #include "HotkeySheetModel.h"
 #include "HotkeySheetType.h"
+#include "IconSet.h"
 #include "ItemData.h"
 #include "ItemDelegate.h"
 #include "KeyFlags.h"
@@ -154,7 +155,7 @@ ZqSetHotKey::ZqSetHotKey(const QString &fileName, QWidget *parent)
     };
     for (const auto &entry : buttons) {
         entry.button->setText(entry.text);
-        entry.button->setIcon(QIcon(QLatin1String(entry.icon)));
+        entry.button->setIcon(IconSet::icon(QLatin1String(entry.icon)));
         entry.button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     }
     Color1_Show->setStyleSheet(QLatin1String(borderStyle));

@@ -1,0 +1,24 @@
+// The label editor on both layers: data fields (where it starts) and drawing.
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "EditorStartup.h"
+#include "MainWindow.h"
+#include "WindowShot.h"
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QString out = WindowShot::outputDir(argc, argv);
+    QTemporaryDir dir;
+    EditorStartup::openSettings(dir.path());
+    bool ok = true;
+    {
+        MainWindow w;
+        ok = WindowShot::save(&w, out, QStringLiteral("label-editor.png")) && ok;
+        w.onClickDrawBackGround();
+        ok = WindowShot::save(&w, out, QStringLiteral("label-editor-drawing.png")) && ok;
+    }
+    EditorStartup::closeSettings();
+    return ok ? 0 : 1;
+}
