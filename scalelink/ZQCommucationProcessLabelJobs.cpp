@@ -83,6 +83,8 @@ int ZQCommucationProcess::sendLabel(int handle, int kind)
     // Packet numbers past 255 would wrap and overwrite the label's top.
     if (!LabelFrames::heightFits(height)) {
         emit updateStatus(true, tr("The label is too large for the scale"));
+        if (m_protocol != 1)
+            emit updateStatusResult(-1, labelStep(kind));
         return -1;
     }
 

@@ -297,6 +297,7 @@ void TestLabelJobs::tallLabel()
     const QByteArray before = scale->labelBytes(6);
     ZQCommucationProcess worker;
     QSignalSpy texts(&worker, &ZQCommucationProcess::updateStatus);
+    QSignalSpy steps(&worker, &ZQCommucationProcess::updateStatusResult);
     int handle = 0;
     QCOMPARE(worker.entries().zqscaleConnect("127.0.0.2", 0, &handle), 0);
     QCOMPARE(worker.downloadLabelD0(handle), result);
@@ -306,6 +307,7 @@ void TestLabelJobs::tallLabel()
         QCOMPARE(scale->labelBytes(6).mid(256 + 1151 * 56, 40), QByteArray(40, '\x3C'));
     } else {
         QCOMPARE(texts.last(), (QList<QVariant>{true, QStringLiteral("The label is too large for the scale")}));
+        QCOMPARE(steps.at(1), (QList<QVariant>{-1, int(StepLabelD0)}));
         QCOMPARE(scale->labelBytes(6), before);
     }
 }
