@@ -38,6 +38,11 @@ int ScaleFont::lineHeight(int id) { return isValid(id) ? kFonts[id].height : 1; 
 int ScaleFont::baseFont(int id) { return isValid(id) ? kFonts[id].base : 0; }
 double ScaleFont::scaleX(int id) { return isValid(id) ? kFonts[id].sx : 1.0; }
 double ScaleFont::scaleY(int id) { return isValid(id) ? kFonts[id].sy : 1.0; }
+int ScaleFont::magnification(int id)
+{
+    static const int kMagnification[kCount] = {1, 1, 1, 1, 2, 2, 2, 4, 1, 2, 2, 1, 2, 2, 1, 2, 1, 1};
+    return isValid(id) ? kMagnification[id] : 1;
+}
 int ScaleFont::previewPointSize(int id) { return isValid(id) ? kFonts[id].preview : 8; }
 QString ScaleFont::listText(int id) { return isValid(id) ? QString::fromLatin1(kFonts[id].text) : QString(); }
 

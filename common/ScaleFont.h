@@ -16,6 +16,9 @@ public:
     // Magnification; 1 outside 0..17.
     static double scaleX(int id);
     static double scaleY(int id);
+    // The whole-number magnification the scale applies to a turned price
+    // field; 1 outside 0..17.
+    static int magnification(int id);
     static int previewPointSize(int id);
     // The font list's entry ("CN16x16 EN8x16 Font", ...); empty outside 0..17.
     static QString listText(int id);

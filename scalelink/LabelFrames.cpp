@@ -90,7 +90,8 @@ const uint8_t *LabelFrames::answerPayload(const uint8_t *answer, int protocol)
     return answer + (protocol == 1 ? LongFrame::PayloadOffset : ShortFrame::PayloadOffset);
 }
 
-void LabelFrames::headerToLabelBlock(const uint8_t *payload, DownLabelComponent &block)
+void LabelFrames::headerToLabelBlock(const uint8_t *payload, DownLabelComponent &block,
+                                     const std::function<int(int)> &width)
 {
     block.width = int16_t(get16(payload + 1));
     block.height = int16_t(get16(payload + 3));
@@ -116,6 +117,13 @@ void LabelFrames::headerToLabelBlock(const uint8_t *payload, DownLabelComponent 
         } else {
             part.rows = code;
         }
+    }
+    if (!width)
+        return;
+    for (int i : {1, 2, 4}) {
+        const uint8_t *e = payload + 8 + 8 * i;
+        if (e[7] == 2)
+            block.parts[i].x = int16_t(uint16_t(block.parts[i].x - width(i)));
     }
 }
 

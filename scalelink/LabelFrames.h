@@ -16,6 +16,9 @@ public:
         PacketSize = 256,
         QrPackets = 4,         // the 1024-byte QR block
         MaxRows = 2048,        // what an upload's bitmap area holds
+        // The packet number is one byte: the bitmap packets and the QR
+        // block's four must stay below 256, so 252 x 256 / 56 rows at most.
+        MaxLabelRows = 1152,
         FrameBufferSize = 265  // big enough for either frame variant
     };
 
@@ -40,8 +43,15 @@ public:
     static const uint8_t *answerPayload(const uint8_t *answer, int protocol);
 
     // Reads an upload header payload into block; fields the header does not
-    // carry keep their values.
-    static void headerToLabelBlock(const uint8_t *payload, DownLabelComponent &block);
+    // carry keep their values. With width given, the x of fields 1, 2 and 4
+    // whose code byte is 2 is moved back by width(n), undoing the download's
+    // advance; width sees the block as read.
+    static void headerToLabelBlock(const uint8_t *payload, DownLabelComponent &block,
+                                   const std::function<int(int)> &width = {});
+    // True when a label of this height fits the packet numbering.
+    static bool heightFits(int height) { return height <= MaxLabelRows; }
+    // A width in dots padded to whole bytes.
+    static int paddedWidth(int width) { return width > 0 ? (width + 7) / 8 * 8 : width; }
 
     // Rows of srcRowBytes repacked to dstRowBytes: min of both copied, rest zero.
     // Source rows beyond the source's end count as zero.

@@ -6,6 +6,7 @@
 
 #include "ByteFunctions.h"
 #include "DataFieldLayout.h"
+#include "LabelFrames.h"
 #include "LinkHost.h"
 #include "ScaleFrameSend.h"
 #include "ShortFrame.h"
@@ -79,6 +80,13 @@ int ZQCommucationProcess::sendLabel(int handle, int kind)
     const int bitmapPackets = packetCount(height * m_rowBytes, PacketBytes);
     emit updateTotalPackage(bitmapPackets + 5);
     emit updateStatus(false, tr("Send Data..."));
+    // Packet numbers past 255 would wrap and overwrite the label's top.
+    if (!LabelFrames::heightFits(height)) {
+        emit updateStatus(true, tr("The label is too large for the scale"));
+        if (m_protocol != 1)
+            emit updateStatusResult(-1, labelStep(kind));
+        return -1;
+    }
 
     m_labelBlock.kind = uint8_t(kind);
     const bool high = kind >= 14;

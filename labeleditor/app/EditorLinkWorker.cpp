@@ -149,6 +149,11 @@ int ZQCommucationProcess::downloadLabel(int handle)
         emit updateStatus(true, tr("Data Send Fail"));
         return -1;
     }
+    // Packet numbers past 255 would wrap and overwrite the label's top.
+    if (!LabelFrames::heightFits(height)) {
+        emit updateStatus(true, tr("The label is too large for the scale"));
+        return -1;
+    }
 
     // Widths of right-aligned fields come from the worker's own copy.
     DataFieldLayout layout(m_labelBlock, m_qrBlock.cellWidth, printWeightUnit);
@@ -202,17 +207,27 @@ int ZQCommucationProcess::uploadLabel(int handle)
         emit updateStatus(true, tr("Get Label Data Fail"));
         return -1;
     }
-    LabelFrames::headerToLabelBlock(LabelFrames::answerPayload(m_response, m_protocol), m_labelBlock);
+    // Right-aligned fields travel advanced by their width: move them back,
+    // measured on a copy so the layout's own updates stay out of the label.
+    const QRCodeBlock qrSettings = m_qrBlock;
+    LabelFrames::headerToLabelBlock(LabelFrames::answerPayload(m_response, m_protocol), m_labelBlock,
+        [&](int n) {
+            DownLabelComponent copy = m_labelBlock;
+            DataFieldLayout layout(copy, qrSettings.cellWidth, printWeightUnit);
+            return layout.fieldWidthDots(n);
+        });
     if (m_labelBlock.width < 0 || m_labelBlock.height < 0) {
         emit updateStatus(true, tr("There is no label"));
         return -1;
     }
-    // The bitmap area holds 2048 rows of 448 dots; a bigger header is not a
-    // label the frames can carry.
-    if (m_labelBlock.height > LabelFrames::MaxRows || m_labelBlock.width > LabelFrames::RowBytes * 8) {
+    // Rows of 448 dots, and no more rows than the one-byte packet number
+    // reaches: anything bigger is not a label the frames can carry.
+    if (!LabelFrames::heightFits(m_labelBlock.height) || m_labelBlock.width > LabelFrames::RowBytes * 8) {
         emit updateStatus(true, tr("The label on the scale is too large"));
         return -1;
     }
+    // The editor's pictures and files hold whole bytes per row.
+    m_labelBlock.width = qint16(LabelFrames::paddedWidth(m_labelBlock.width));
     const int height = m_labelBlock.height;
     const int packets = LabelFrames::bitmapPackets(height);
     emit updateTotalPackage(packets + 4);

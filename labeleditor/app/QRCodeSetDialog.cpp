@@ -211,11 +211,18 @@ void QRCodeSetDialog::storeToBlock()
         }
         s += size;
     }
-    theQrBlock.errLevel = uint8_t(qMax(0, m_errLevel->currentIndex()));
-    theQrBlock.cellWidth = uint8_t(qMax(0, m_cellWidth->currentIndex()));
-    theQrBlock.mode = uint8_t(qMax(0, m_mode->currentIndex()));
-    theQrBlock.rotation = uint8_t(qMax(0, m_rotation->currentIndex()));
-    theQrBlock.mask = uint8_t(qMax(0, m_mask->currentIndex()));
+    // A list left without a choice (a value the list does not offer came
+    // from a file or a scale) keeps the block's byte.
+    const auto store = [](uint8_t &target, const QComboBox *list) {
+        if (list->currentIndex() >= 0)
+            target = uint8_t(list->currentIndex());
+    };
+    store(theQrBlock.errLevel, m_errLevel);
+    store(theQrBlock.cellWidth, m_cellWidth);
+    store(theQrBlock.mode, m_mode);
+    store(theQrBlock.rotation, m_rotation);
+    store(theQrBlock.model, m_model);
+    store(theQrBlock.mask, m_mask);
 }
 
 void QRCodeSetDialog::onQRTextChanged(const QString &)

@@ -19,6 +19,21 @@ uint16_t u16(const QByteArray &bytes, int offset)
     return uint16_t(uint8_t(bytes.at(offset)) | (uint8_t(bytes.at(offset + 1)) << 8));
 }
 
+// True when the file is exactly as long as a block of blockSize at
+// blockOffset, whose width and height stand at sizeAt, followed by the
+// reserved bytes, the bitmap and, optionally, the QR block.
+bool lengthMatches(const QByteArray &bytes, int blockOffset, int blockSize, int sizeAt)
+{
+    if (bytes.size() < blockOffset + blockSize)
+        return false;
+    const int width = int16_t(u16(bytes, blockOffset + sizeAt));
+    const int height = int16_t(u16(bytes, blockOffset + sizeAt + 2));
+    if (width < 0 || height < 0)
+        return false;
+    const qint64 expected = qint64(blockOffset) + blockSize + kReservedBytes + qint64(width) * height / 8;
+    return bytes.size() == expected || bytes.size() == expected + qint64(sizeof(QRCodeBlock));
+}
+
 void normalise(DownLabelComponent &block)
 {
     if (block.kind < 6)
@@ -121,7 +136,13 @@ LabelFileContent BinaryLabelFile::decode(const QByteArray &bytes)
     } else {
         DownLabelComponent read;
         std::memset(&read, 0, sizeof read);
-        if (selector > 30) {
+        // The older block's second byte is its width's low byte, which is 0
+        // for widths of whole 256 dots: the length then tells the layouts apart.
+        bool older = selector > 30;
+        if (!older && !lengthMatches(bytes, blockOffset, int(sizeof read), 2)
+            && lengthMatches(bytes, blockOffset, kOldBlockSize, 1))
+            older = true;
+        if (older) {
             if (bytes.size() < blockOffset + kOldBlockSize)
                 return content;
             convertOldLabelBlock(reinterpret_cast<const uint8_t *>(bytes.constData() + blockOffset), &read);

@@ -97,6 +97,9 @@ int DataFieldLayout::fieldWidthDots(int n)
         e = r.rows;
     } else if (isMessageLike(n)) {
         e = r.rows;
+    } else if (n == PartUnitPrice || n == PartPrice) {
+        // The scale shifts these by its own whole-number magnification.
+        e = ScaleFont::magnification(f);
     } else {
         e = roundHalfAway(ScaleFont::scaleX(f));
     }

@@ -10,7 +10,8 @@ DelItemCommand::DelItemCommand(QGraphicsScene *scene, QUndoCommand *parent)
 {
     if (!m_scene)
         return;
-    for (QGraphicsItem *item : m_scene->items(Qt::DescendingOrder)) {
+    // Bottom first, so that undo adds them back in their stacking order.
+    for (QGraphicsItem *item : itemsBottomUp(m_scene)) {
         if (!isShapeFamily(item->type()) || !item->isSelected())
             continue;
         auto *property = dynamic_cast<ZQGraphicsProperty *>(item);

@@ -1,7 +1,13 @@
 #include "LabelShape.h"
 
 #include <QDomElement>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QHash>
 #include <QStringList>
+#include <algorithm>
+#include <climits>
+#include <vector>
 
 int currentLayer = 0;
 bool cursorToolActive = true;
@@ -56,4 +62,28 @@ QColor rgbaTextToColor(const QString &text)
         values[i] = ok ? qBound(0, v, 255) : 0;
     }
     return QColor(values[0], values[1], values[2], values[3]);
+}
+
+QList<QGraphicsItem *> itemsBottomUp(const QGraphicsScene *scene)
+{
+    if (!scene)
+        return {};
+    // A scene without an index hands out its items in no set order, whatever
+    // order is asked for; only the query by area sorts them as they are
+    // painted. It leaves out items not shown: those go on top of their level.
+    const QRectF everywhere = scene->itemsBoundingRect().united(scene->sceneRect()).adjusted(-1, -1, 1, 1);
+    const QList<QGraphicsItem *> painted = scene->items(everywhere, Qt::IntersectsItemBoundingRect, Qt::AscendingOrder);
+    QHash<const QGraphicsItem *, int> rank;
+    for (int i = 0; i < painted.size(); ++i)
+        rank.insert(painted.at(i), i);
+    const QList<QGraphicsItem *> listed = scene->items();
+    std::vector<QGraphicsItem *> items(listed.cbegin(), listed.cend());
+    std::stable_sort(items.begin(), items.end(), [&rank](const QGraphicsItem *a, const QGraphicsItem *b) {
+        const qreal za = a->topLevelItem()->zValue();
+        const qreal zb = b->topLevelItem()->zValue();
+        if (za != zb)
+            return za < zb;
+        return rank.value(a, INT_MAX) < rank.value(b, INT_MAX);
+    });
+    return QList<QGraphicsItem *>(items.cbegin(), items.cend());
 }

@@ -1,8 +1,11 @@
 #pragma once
 #include <QColor>
+#include <QList>
 #include <QString>
 
 class QDomElement;
+class QGraphicsItem;
+class QGraphicsScene;
 
 // Drawing tools of the editor and the kind of item each one makes.
 enum SHAPE {
@@ -46,3 +49,6 @@ QString shapeName(SHAPE shape);
 SHAPE readShapeType(const QDomElement &element);
 QString colorToRgbaText(const QColor &color);
 QColor rgbaTextToColor(const QString &text);
+// The scene's items from the bottom of the stack to its top, whatever index
+// the scene uses: items of equal z stack in the order they were added.
+QList<QGraphicsItem *> itemsBottomUp(const QGraphicsScene *scene);

@@ -85,7 +85,10 @@ QDomDocument XmlLabelFile::buildDocument(QGraphicsScene *scene, int widthMm, int
     background.setAttribute(QStringLiteral("name"), QStringLiteral("Background"));
     label.appendChild(background);
     if (scene) {
-        for (QGraphicsItem *item : scene->items(Qt::DescendingOrder)) {
+        // The topmost item first; the reader adds them back from the last.
+        const QList<QGraphicsItem *> items = itemsBottomUp(scene);
+        for (int i = items.size() - 1; i >= 0; --i) {
+            QGraphicsItem *item = items.at(i);
             if (isShapeFamily(item->type())) {
                 auto *movable = dynamic_cast<ZQMovableGraphicsItem *>(item);
                 if (movable && movable->m_layer != 1)

@@ -12,6 +12,22 @@ constexpr int kQrSize = int(sizeof(QRCodeBlock));
 // Label sizes in millimetres that the 16-bit dot counts can hold.
 constexpr int kMaxMillimetres = 32767 / 8;
 
+// True when the file is exactly as long as a block of blockSize at blockAt,
+// whose width and height stand at sizeAt, then the descriptor bytes, the
+// bitmap and, optionally, the QR block.
+bool lengthMatches(const QByteArray &bytes, int blockAt, int blockSize, int sizeAt)
+{
+    if (bytes.size() < blockAt + blockSize)
+        return false;
+    const auto *data = reinterpret_cast<const uint8_t *>(bytes.constData());
+    const int width = qFromLittleEndian<int16_t>(data + blockAt + sizeAt);
+    const int height = qFromLittleEndian<int16_t>(data + blockAt + sizeAt + 2);
+    if (width < 0 || height < 0)
+        return false;
+    const qint64 expected = qint64(blockAt) + blockSize + LabelFileReader::DescriptorSize + qint64(width) * height / 8;
+    return bytes.size() == expected || bytes.size() == expected + kQrSize;
+}
+
 void raiseKind(DownLabelComponent *block)
 {
     if (block->kind <= 5)
@@ -86,8 +102,11 @@ LabelFileReader::Result LabelFileReader::readBinary(const QByteArray &bytes, Lab
 
     LabelPayload label;
     // A value above 30 where the block's kind and spare byte stand means the
-    // older packed block, whose second byte is the width's low byte.
-    const bool packed = qFromLittleEndian<uint16_t>(data + blockAt) > 30;
+    // older packed block, whose second byte is the width's low byte. That
+    // byte is 0 for widths of whole 256 dots: the length then decides.
+    bool packed = qFromLittleEndian<uint16_t>(data + blockAt) > 30;
+    if (!packed && !lengthMatches(bytes, blockAt, kBlockSize, 2) && lengthMatches(bytes, blockAt, PackedBlockSize, 1))
+        packed = true;
     const int blockSize = packed ? PackedBlockSize : kBlockSize;
     qint64 pos = blockAt + blockSize;
     if (pos + DescriptorSize > size)

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "LabelFileReader.h"
+#include "LabelFrames.h"
 #include "PluTextFile.h"
 #include "Prompt.h"
 #include "ScaleTextFiles.h"
@@ -71,6 +72,11 @@ bool MainWindow::takeLabel(int result, const LabelPayload &label, DownLabelCompo
 {
     switch (result) {
     case LabelFileReader::Ok:
+        // Packet numbers past 255 would wrap on the way to the scale.
+        if (!LabelFrames::heightFits(label.block.height)) {
+            Prompt::warning(this, tr("Warning"), tr("The label is too large for the scale"), QMessageBox::Yes);
+            return false;
+        }
         *block = label.block;
         *qr = label.qr;
         (which == 0 ? m_labelBitmapD0 : m_labelBitmapD1) = label.bitmap;

@@ -56,6 +56,10 @@ private slots:
     void shortBitmapStaysInside();
     void failedPacketEndsLabel();
     void cancelEndsLabelSilently();
+    void turnedPriceShift_data();
+    void turnedPriceShift();
+    void tallLabel_data();
+    void tallLabel();
     void cashierPasswords();
 
 private:
@@ -236,6 +240,76 @@ void TestLabelJobs::cancelEndsLabelSilently()
     QCOMPARE(cur.count(), 3);
     for (const QList<QVariant> &t : texts)
         QVERIFY(!t.at(0).toBool());
+}
+
+void TestLabelJobs::turnedPriceShift_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("font");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("shift");
+    // Turned: the font's whole-number magnification times its line height.
+    QTest::newRow("price, font 17, 90") << int(PartPrice) << 17 << 2 << 128;
+    QTest::newRow("unit price, font 17, 270") << int(PartUnitPrice) << 17 << 3 << 128;
+    QTest::newRow("price, font 7, 90") << int(PartPrice) << 7 << 2 << 96;
+    QTest::newRow("price, font 3, 270") << int(PartPrice) << 3 << 3 << 72;
+    // Not turned: the characters (unit price: three more) times their width.
+    QTest::newRow("price, font 17, 0") << int(PartPrice) << 17 << 1 << 48;
+    QTest::newRow("unit price, font 17, 0") << int(PartUnitPrice) << 17 << 1 << 144;
+}
+
+void TestLabelJobs::turnedPriceShift()
+{
+    QFETCH(int, field);
+    QFETCH(int, font);
+    QFETCH(int, direction);
+    QFETCH(int, shift);
+    DownLabelComponent b {};
+    b.kind = 6;
+    b.width = 448;
+    b.height = 320;
+    b.parts[field] = TPart{1, 0, 40, 50, 0, 1, qint16(font), quint16(direction), 2};
+    uint8_t p[256];
+    ZQCommucationProcess::labelHeaderPayload(b, p);
+    const uint8_t *entry = p + 8 + 8 * field;
+    QCOMPARE(int(entry[1] | (entry[2] << 8)), 40 + shift);
+    QCOMPARE(int(entry[7]), 2);
+}
+
+void TestLabelJobs::tallLabel_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("result");
+    QTest::newRow("1152 rows: 252 packets") << 1152 << 0;
+    QTest::newRow("1200 rows") << 1200 << -1;
+}
+
+// The packet number is one byte: a taller label would wrap onto its top.
+void TestLabelJobs::tallLabel()
+{
+    QFETCH(int, height);
+    QFETCH(int, result);
+    fillLabel(m_host, 0);
+    m_host.block[0].height = qint16(height);
+    m_host.bitmap[0] = QByteArray(40 * height, '\x3C');
+    SimScale *scale = m_sim->scale(QStringLiteral("127.0.0.2"));
+    scale->setLabel(6, QByteArray(256, '\x11'), QByteArray());
+    const QByteArray before = scale->labelBytes(6);
+    ZQCommucationProcess worker;
+    QSignalSpy texts(&worker, &ZQCommucationProcess::updateStatus);
+    QSignalSpy steps(&worker, &ZQCommucationProcess::updateStatusResult);
+    int handle = 0;
+    QCOMPARE(worker.entries().zqscaleConnect("127.0.0.2", 0, &handle), 0);
+    QCOMPARE(worker.downloadLabelD0(handle), result);
+    worker.entries().zqscaleDisConnect(handle);
+    if (result == 0) {
+        QCOMPARE(scale->labelBytes(6).size(), 256 * (1 + 252 + 4));
+        QCOMPARE(scale->labelBytes(6).mid(256 + 1151 * 56, 40), QByteArray(40, '\x3C'));
+    } else {
+        QCOMPARE(texts.last(), (QList<QVariant>{true, QStringLiteral("The label is too large for the scale")}));
+        QCOMPARE(steps.at(1), (QList<QVariant>{-1, int(StepLabelD0)}));
+        QCOMPARE(scale->labelBytes(6), before);
+    }
 }
 
 void TestLabelJobs::cashierPasswords()

@@ -3,7 +3,9 @@
 #include <QtTest>
 #include <cstring>
 
+#include "BinaryLabelFile.h"
 #include "EditorLinkWorker.h"
+#include "LabelFileContent.h"
 #include "LabelFrames.h"
 #include "LabelRecords.h"
 #include "ScaleSim.h"
@@ -90,6 +92,9 @@ private slots:
     void headerBytes();
     void uploadRefused_data();
     void uploadRefused();
+    void tallLabelDownload_data();
+    void tallLabelDownload();
+    void oddWidthUploadIsPadded();
     void connectFails();
     void failedFontDownloadIsReported();
 
@@ -123,19 +128,29 @@ void TestEditorLink::downloadThenUpload_data()
 {
     QTest::addColumn<QString>("address");
     QTest::addColumn<int>("kind");
-    QTest::newRow("D0 short") << "127.0.0.2" << 6;
-    QTest::newRow("D1 long") << "127.0.0.3" << 7;
-    QTest::newRow("A0 long") << "127.0.0.3" << 8;
-    QTest::newRow("C1 short") << "127.0.0.2" << 13;
-    QTest::newRow("E0 short") << "127.0.0.2" << 14;
-    QTest::newRow("E1 long") << "127.0.0.3" << 15;
+    QTest::addColumn<bool>("rightAligned");
+    QTest::newRow("D0 short") << "127.0.0.2" << 6 << false;
+    QTest::newRow("D1 long") << "127.0.0.3" << 7 << false;
+    QTest::newRow("A0 long") << "127.0.0.3" << 8 << false;
+    QTest::newRow("C1 short") << "127.0.0.2" << 13 << false;
+    QTest::newRow("E0 short") << "127.0.0.2" << 14 << false;
+    QTest::newRow("E1 long") << "127.0.0.3" << 15 << false;
+    QTest::newRow("D0 short, right-aligned") << "127.0.0.2" << 6 << true;
+    QTest::newRow("B1 long, right-aligned") << "127.0.0.3" << 11 << true;
 }
 
 void TestEditorLink::downloadThenUpload()
 {
     QFETCH(QString, address);
     QFETCH(int, kind);
-    const DownLabelComponent block = sampleBlock(kind);
+    QFETCH(bool, rightAligned);
+    DownLabelComponent block = sampleBlock(kind);
+    if (rightAligned) {
+        // The Name turned to "90" is one line of font 5 (24 dots) wide; the
+        // Price in font 17 turned to "270" is the font's 128-dot line.
+        block.parts[1].Black_Print = 2;
+        block.parts[4] = TPart{1, 0, 60, 20, 0, 0, 17, 0x03, 2};
+    }
     const QRCodeBlock qr = sampleQr();
     const QByteArray bits = sampleBitmap();
 
@@ -156,6 +171,11 @@ void TestEditorLink::downloadThenUpload()
     QCOMPARE(uint8_t(stored[0]), uint8_t(kind >= 14 ? kind - 14 : kind));
     QCOMPARE(stored.mid(1, 5), QByteArray("\xF0\x00\x28\x00\x11", 5));
     QCOMPARE(stored.mid(8 + 16, 8), QByteArray("\x01\x64\x00\x14\x00\x03\x01\x71", 8));
+    if (rightAligned) {
+        // On the wire both fields stand advanced by their widths.
+        QCOMPARE(stored.mid(8 + 8, 8), QByteArray("\x01\x24\x00\x03\x00\x05\x02\x02", 8));
+        QCOMPARE(stored.mid(8 + 32, 8), QByteArray("\x01\xBC\x00\x14\x00\x11\x03\x02", 8));
+    }
     // A bitmap row: 30 bytes of picture, 26 of padding.
     QCOMPARE(stored.mid(256 + 56, 30), bits.mid(30, 30));
     QCOMPARE(stored.mid(256 + 56 + 30, 26), QByteArray(26, '\0'));
@@ -233,7 +253,80 @@ void TestEditorLink::uploadRefused_data()
     QTest::newRow("height 0xFFFF") << 10 << 64 << -1 << "There is no label";
     QTest::newRow("width 0xFFFF") << 12 << -1 << 40 << "There is no label";
     QTest::newRow("more rows than the frames carry") << 11 << 64 << 2049 << "The label on the scale is too large";
+    QTest::newRow("more rows than the packet number reaches") << 11 << 64 << 1200
+                                                               << "The label on the scale is too large";
     QTest::newRow("wider than a frame row") << 8 << 456 << 40 << "The label on the scale is too large";
+}
+
+void TestEditorLink::tallLabelDownload_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("1152 rows: 252 packets") << 1152 << true;
+    QTest::newRow("1153 rows") << 1153 << false;
+    QTest::newRow("1200 rows") << 1200 << false;
+}
+
+// The packet number is one byte: a taller label would wrap onto its top.
+void TestEditorLink::tallLabelDownload()
+{
+    QFETCH(int, height);
+    QFETCH(bool, sent);
+    const QString address = QStringLiteral("127.0.0.2");
+    m_sim->scale(address)->setLabel(9, QByteArray(256, '\x11'), QByteArray());
+    const QByteArray before = m_sim->scale(address)->labelBytes(9);
+    DownLabelComponent block = sampleBlock(9);
+    block.height = qint16(height);
+    ZQCommucationProcess down;
+    down.setLabel(block, sampleQr(), QByteArray(30 * height, '\x5A'));
+    const Run d = runWorker(down, address, ZQCommucationProcess::DownloadLabel);
+    QCOMPARE(d.finished, sent);
+    if (sent) {
+        QCOMPARE(d.totals, QList<int>{257});
+        QCOMPARE(m_sim->scale(address)->labelBytes(9).size(), 256 * 257);
+        QCOMPARE(m_sim->scale(address)->labelBytes(9).mid(256 + 1151 * 56, 30), QByteArray(30, '\x5A'));
+    } else {
+        QCOMPARE(d.statuses.last(), qMakePair(true, QStringLiteral("The label is too large for the scale")));
+        QCOMPARE(m_sim->scale(address)->labelBytes(9), before);
+    }
+}
+
+// A scale's label 300 dots wide comes over 304 wide, the last byte of each
+// row whole, and what is saved from it opens again.
+void TestEditorLink::oddWidthUploadIsPadded()
+{
+    const QString address = QStringLiteral("127.0.0.3");
+    QByteArray header(256, '\0');
+    header[1] = char(300 & 0xFF);
+    header[2] = char(300 >> 8);
+    header[3] = 8;
+    QByteArray rows(8 * 56, '\0');
+    for (int r = 0; r < 8; ++r) {
+        rows[r * 56] = char(0x80);
+        rows[r * 56 + 37] = char(0xF0); // dots 296..299
+    }
+    m_sim->scale(address)->setLabel(10, header, rows);
+    theLabelBlock = sampleBlock(10);
+    ZQCommucationProcess up;
+    up.setLabel(theLabelBlock, theQrBlock);
+    const Run u = runWorker(up, address, ZQCommucationProcess::UploadLabel);
+    QVERIFY(u.finished);
+    QVERIFY(up.takeOverUpload());
+    QCOMPARE(int(theLabelBlock.width), 304);
+    QCOMPARE(theLabelImage.size(), QSize(304, 8));
+    QCOMPARE(theLabelImage.constScanLine(7)[299], uchar(255));
+    QCOMPARE(theLabelImage.constScanLine(7)[300], uchar(0));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("uploaded.scr"));
+    const QByteArray packed = up.unpackBitmapRows(theLabelBlock.width, theLabelBlock.height);
+    QCOMPARE(packed.size(), 38 * 8);
+    QVERIFY(BinaryLabelFile::write(path, theLabelBlock, packed, theQrBlock));
+    const LabelFileContent back = BinaryLabelFile::read(path);
+    QVERIFY(back.ok());
+    QCOMPARE(int(back.block.width), 304);
+    QCOMPARE(qAlpha(back.picture.pixel(299, 7)), 255);
+    QCOMPARE(qAlpha(back.picture.pixel(0, 7)), 255);
 }
 
 void TestEditorLink::uploadRefused()

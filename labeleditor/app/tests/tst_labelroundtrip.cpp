@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <cstring>
 
 #include "../../../manager/app/tests/ModalDriver.h"
@@ -19,6 +20,7 @@
 #include "EditorUploadDownDlg.h"
 #include "LabelFileReader.h"
 #include "LabelRecords.h"
+#include "LabelShape.h"
 #include "MainWindow.h"
 #include "MonoBitmap.h"
 #include "Prompt.h"
@@ -29,6 +31,7 @@
 #include "ZQCommucationProcess.h"
 #include "ZQGraphicsScene.h"
 #include "ZQLabelGraphicsView.h"
+#include "ZQMovableGraphicsItem.h"
 
 namespace {
 QByteArray blockBytes(const DownLabelComponent &b)
@@ -58,6 +61,8 @@ private slots:
     void drawnLabelComesBackIdentical();
     void badFileLeavesLabel_data();
     void badFileLeavesLabel();
+    void savedLabelReopensUnchanged_data();
+    void savedLabelReopensUnchanged();
 
 private:
     QTemporaryDir m_dir;
@@ -281,6 +286,97 @@ void TestLabelRoundTrip::badFileLeavesLabel()
     QCOMPARE(blockBytes(theLabelBlock), blockBytes(before));
     QCOMPARE(scene->items().size(), items);
     QVERIFY(window.fileName().isEmpty());
+}
+
+void TestLabelRoundTrip::savedLabelReopensUnchanged_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("XML file") << "qlx";
+    QTest::newRow("binary file") << "scr";
+}
+
+// A filled rectangle with an eraser stroke across it and a right-aligned
+// Name: saved, reopened and saved again, the label stays what was drawn.
+void TestLabelRoundTrip::savedLabelReopensUnchanged()
+{
+    QFETCH(QString, suffix);
+    QTemporaryDir dir;
+    appSettings = nullptr;
+    theLabelBlock = DownLabelComponent {};
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    Ui_MainWindow *ui = window->form();
+    QWidget *viewport = window->labelView()->viewport();
+    ZQGraphicsScene *scene = window->labelScene();
+    ui->actionRectangleFill->trigger();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(16, 24));
+    QTest::mouseMove(viewport, QPoint(60, 60));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(120, 96));
+    ui->actionEraser->trigger();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(10, 60));
+    for (int x = 20; x <= 140; x += 10)
+        QTest::mouseMove(viewport, QPoint(x, 60));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(140, 60));
+    scene->setPartName(PartName);
+    scene->setCurrentShape(Component);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(200, 150));
+    window->selectCursorTool();
+    theLabelBlock.parts[PartName].Black_Print = 2;
+
+    const auto stacking = [&] {
+        QStringList order;
+        const QList<QGraphicsItem *> items = itemsBottomUp(scene);
+        for (auto it = items.crbegin(); it != items.crend(); ++it) {
+            QGraphicsItem *item = *it;
+            auto *movable = dynamic_cast<ZQMovableGraphicsItem *>(item);
+            if (movable && movable->m_layer != 1)
+                order << QString::number(int(movable->m_shape));
+        }
+        return order;
+    };
+    const QStringList drawn = stacking();
+    QCOMPARE(drawn, QStringList({QString::number(int(Eraser)), QString::number(int(RectFill))}));
+    const QByteArray baseMap = MonoBitmap::toMonoBitmap(window->renderBaseMap());
+    const QByteArray records = blockBytes(theLabelBlock);
+    // The erased line is white across the black rectangle.
+    const int rowBytes = theLabelBlock.width / 8;
+    QVERIFY(bitSet(baseMap, rowBytes, 60, 40));
+    bool erased = false;
+    for (int y = 56; y <= 64; ++y)
+        erased = erased || !bitSet(baseMap, rowBytes, 60, y);
+    QVERIFY(erased);
+
+    const QString first = dir.filePath(QStringLiteral("first.") + suffix);
+    const QString second = dir.filePath(QStringLiteral("second.") + suffix);
+    QVERIFY(window->saveLabelFile(first));
+    const bool binary = suffix == QLatin1String("scr");
+    QVERIFY(binary ? window->loadBinaryLabelFile(first) : window->loadXmlLabelFile(first));
+    if (!binary)
+        QCOMPARE(stacking(), drawn);
+    QCOMPARE(MonoBitmap::toMonoBitmap(window->renderBaseMap()), baseMap);
+    // Only what the file keeps of the records comes back.
+    DownLabelComponent expected {};
+    DownLabelComponent drawnBlock;
+    std::memcpy(&drawnBlock, records.constData(), sizeof drawnBlock);
+    copyLabelBlockFields(&drawnBlock, &expected);
+    expected.parts[0].chars = 233;
+    expected.parts[0].rows = 110;
+    QCOMPARE(blockBytes(theLabelBlock), blockBytes(expected));
+    // What the file keeps is a fixed point: save, open and save again.
+    const QString third = dir.filePath(QStringLiteral("third.") + suffix);
+    QVERIFY(window->saveLabelFile(second));
+    QVERIFY(binary ? window->loadBinaryLabelFile(second) : window->loadXmlLabelFile(second));
+    QVERIFY(window->saveLabelFile(third));
+    QCOMPARE(readAll(third), readAll(second));
+    const auto drawing = [](const QByteArray &xml) {
+        return xml.mid(xml.indexOf("<Background"), xml.indexOf("</Background>") - xml.indexOf("<Background"));
+    };
+    if (!binary) {
+        QVERIFY(drawing(readAll(first)).contains("Eraser"));
+        QCOMPARE(drawing(readAll(second)), drawing(readAll(first)));
+    }
+    window.reset();
 }
 
 QTEST_MAIN(TestLabelRoundTrip)

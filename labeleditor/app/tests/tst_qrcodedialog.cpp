@@ -27,6 +27,8 @@ private slots:
     void overlongTemplateKeepsWhatFits();
     void unmarkedBlockLeavesWidgets();
     void closeStores();
+    void everySettingStored_data();
+    void everySettingStored();
 };
 
 void TestQrCodeDialog::defaultBlockLoads()
@@ -151,6 +153,42 @@ void TestQrCodeDialog::closeStores()
     QCOMPARE(templateBytes(6), QByteArray("\xFE\xFE\x00\x01Z\x00", 6));
     snapshotQrBlock();
     QCOMPARE(savedQrBlock(), QByteArray(reinterpret_cast<const char *>(&theQrBlock), 1024));
+}
+
+void TestQrCodeDialog::everySettingStored_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("offset");
+    QTest::newRow("error level") << "errLevelCombox" << 3 << 4;
+    QTest::newRow("cell width") << "cellWidthCombox" << 9 << 5;
+    QTest::newRow("mode") << "modeCombox" << 1 << 6;
+    QTest::newRow("rotation") << "rotationCombox" << 2 << 7;
+    QTest::newRow("model") << "modelCombox" << 1 << 8;
+    QTest::newRow("mask") << "MaskCombox" << 8 << 16;
+}
+
+// Each list's choice reaches its byte and comes back in another dialog; a
+// byte that no list entry stands for stays as the block held it.
+void TestQrCodeDialog::everySettingStored()
+{
+    QFETCH(QString, list);
+    QFETCH(int, index);
+    QFETCH(int, offset);
+    QRCodeSetDialog dlg;
+    QRCodeSetDialog other;
+    dlg.loadFromBlock();
+    dlg.findChild<QComboBox *>(list)->setCurrentIndex(index);
+    dlg.storeToBlock();
+    auto *bytes = reinterpret_cast<uint8_t *>(&theQrBlock);
+    QCOMPARE(int(bytes[offset]), index);
+    other.loadFromBlock();
+    QCOMPARE(other.findChild<QComboBox *>(list)->currentIndex(), index);
+
+    bytes[offset] = 0x77;
+    other.loadFromBlock();
+    other.storeToBlock();
+    QCOMPARE(int(bytes[offset]), 0x77);
 }
 
 QTEST_MAIN(TestQrCodeDialog)

@@ -96,6 +96,8 @@ private slots:
         QTest::newRow("unit price turned") << 2 << 2 << 2 << 9 << 1 << 320 << 32 << 192 << 9 << 1 << 2;
         QTest::newRow("message turned") << 8 << 0 << 3 << 10 << 2 << 320 << 32 << 320 << 10 << 2 << 0;
         QTest::newRow("font 17 turned") << 5 << 17 << 2 << 8 << 1 << 320 << 256 << 192 << 8 << 1 << 17;
+        // The scale shifts a turned price by one 128-dot line of font 17.
+        QTest::newRow("price font 17 turned") << 4 << 17 << 2 << 9 << 1 << 320 << 128 << 216 << 9 << 1 << 17;
         QTest::newRow("name turned") << 1 << 0 << 2 << 8 << 1 << 320 << 16 << 16 << 8 << 10 << 0;
         QTest::newRow("barcode") << 0 << 3 << 0 << 233 << 110 << 320 << 233 << 88 << 233 << 110 << 3;
         QTest::newRow("barcode turned bad index") << 0 << 9 << 1 << 233 << 110 << 320 << 71 << 233 << 233 << 110 << 0;

@@ -1,10 +1,12 @@
 #include <QtTest>
 #include <QGraphicsScene>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstring>
 
 #include "BinaryLabelFile.h"
 #include "LabelRecords.h"
+#include "LabelShape.h"
 #include "XmlLabelFile.h"
 #include "ZQComponGraphicsItem.h"
 #include "ZQPathGraphicsItem.h"
@@ -149,6 +151,51 @@ private slots:
         QCOMPARE(int(content.qr.marker[1]), 0xB2);
     }
 
+    // An older block 256 dots wide: the width's low byte is 0, so its
+    // selector is just the kind; the file's length shows the layout.
+    void olderBlockWholeWidth_data()
+    {
+        QTest::addColumn<QByteArray>("magic");
+        QTest::addColumn<bool>("withQr");
+        QTest::newRow("BL with QR block") << QByteArray("BL\x02\x02", 4) << true;
+        QTest::newRow("BL without QR block") << QByteArray("BL\x02\x02", 4) << false;
+        QTest::newRow("AL with QR block") << QByteArray("AL") << true;
+    }
+    void olderBlockWholeWidth()
+    {
+        QFETCH(QByteArray, magic);
+        QFETCH(bool, withQr);
+        const DownLabelComponent block = sampleBlock(256, 120);
+        const QRCodeBlock qr = defaultQrBlock();
+        const QByteArray bitmap = bitmapOf(256 * 120 / 8);
+        QByteArray old(967, '\0');
+        old[0] = 6;
+        old[2] = 1;    // width 256
+        old[3] = 120;  // height 120
+        std::memcpy(old.data() + 5 + 16 * PartPrice, &block.parts[PartPrice], 16);
+        old[965] = 18;
+        QByteArray bytes = magic + old + QByteArray(8, '\0') + bitmap;
+        if (withQr)
+            bytes += raw(&qr, sizeof qr);
+        const LabelFileContent content = BinaryLabelFile::decode(bytes);
+        QVERIFY(content.ok());
+        QCOMPARE(int(content.block.kind), 6);
+        QCOMPARE(int(content.block.width), 256);
+        QCOMPARE(int(content.block.height), 120);
+        QCOMPARE(int(content.block.parts[PartPrice].x), 100);
+        QCOMPARE(int(content.block.parts[PartPrice].y), 60);
+        QCOMPARE(int(content.block.printDirection), 18);
+        QCOMPARE(content.picture.size(), QSize(256, 120));
+        QCOMPARE(qAlpha(content.picture.pixel(7, 0)), 255);
+        QCOMPARE(int(content.qr.marker[0]), withQr ? 0xA1 : 0);
+
+        // A current file of the same size still reads as one.
+        const LabelFileContent current = BinaryLabelFile::decode(BinaryLabelFile::encode(block, bitmap, qr));
+        QVERIFY(current.ok());
+        QCOMPARE(int(current.block.width), 256);
+        QCOMPARE(int(current.block.parts[PartPrice].x), 100);
+    }
+
     void shortFileIsEmptyLabel()
     {
         const LabelFileContent content = BinaryLabelFile::decode(QByteArray(513, 'x'));
@@ -235,9 +282,17 @@ private slots:
         QVERIFY(eraserAt > 0 && eraserAt < rectAt && rectAt < textAt);  // topmost first
     }
 
+    void xmlRoundTrip_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("indexed scene") << int(QGraphicsScene::BspTreeIndex);
+        QTest::newRow("scene without index") << int(QGraphicsScene::NoIndex);
+    }
     void xmlRoundTrip()
     {
+        QFETCH(int, index);
         QGraphicsScene scene;
+        scene.setItemIndexMethod(QGraphicsScene::ItemIndexMethod(index));
         auto *rect = new ZQRectGraphicsItem(QRectF(10, 10, 50, 30));
         rect->m_shape = RectFill;
         rect->setBrush(QBrush(Qt::black, Qt::Dense3Pattern));
@@ -279,8 +334,10 @@ private slots:
         QCOMPARE(int(content.qr.cellWidth), 1);
 
         QGraphicsScene reread;
+        reread.setItemIndexMethod(QGraphicsScene::ItemIndexMethod(index));
         QCOMPARE(XmlLabelFile::loadItems(document, &reread), 4);
-        const QList<QGraphicsItem *> order = reread.items(Qt::DescendingOrder);
+        const QList<QGraphicsItem *> bottomUp = itemsBottomUp(&reread);
+        const QList<QGraphicsItem *> order(bottomUp.crbegin(), bottomUp.crend());
         QCOMPARE(order.size(), 4);
         QCOMPARE(order[0]->type(), int(TextItemType));
         QCOMPARE(order[1]->type(), int(PixmapItemType));

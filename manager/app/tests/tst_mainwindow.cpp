@@ -342,6 +342,15 @@ private slots:
         QCOMPARE(int(w.qrBlockD1().marker[0]), 1);
         w.freeLabelBitmapD1();
         QVERIFY(w.labelBitmapD1().isNull());
+
+        // 1200 rows need packet numbers past 255: refused, nothing to send.
+        block.width = 8;
+        block.height = 1200;
+        writeFile(path("tall.scr"), "AL" + QByteArray(reinterpret_cast<const char *>(&block), sizeof block)
+                + QByteArray(8, '\0') + QByteArray(1200, '\x0F') + QByteArray(1024, '\1'));
+        QVERIFY(!w.loadLabelFileD1(path("tall.scr")));
+        QCOMPARE(m_messages.last().text, QStringLiteral("The label is too large for the scale"));
+        QVERIFY(w.labelBitmapD1().isNull());
     }
 
     void salesArriveFromWorkerThread()

@@ -260,6 +260,41 @@ private slots:
         QCOMPARE(label.qr.marker[0] == 0xA1 && label.qr.qrTemplate[767] == 'Z', hasQr);
     }
 
+    // The older packed block of a label 256 dots wide has a 0 where the
+    // current block's spare byte stands: the file's length tells them apart.
+    void olderBlockByLength_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("hasQr");
+        const QByteArray desc(8, '\x55');
+        QByteArray packed = block(6, 256, 16);
+        packed.remove(1, 1);
+        QTest::newRow("BL packed, 256 wide") << "BL" + le16(514) + packed + desc + bitmap(512) + qrBlock() << 256
+                                             << true;
+        QTest::newRow("AL packed, 256 wide, no QR") << "AL" + packed + desc + bitmap(512) << 256 << false;
+        QTest::newRow("BL current, 256 wide") << "BL" + le16(514) + block(6, 256, 16) + desc + bitmap(512)
+                + qrBlock() << 256 << true;
+        QTest::newRow("BL current, trailing bytes") << "BL" + le16(514) + block(6, 64, 16) + desc + bitmap(128)
+                + qrBlock() + "tail" << 64 << true;
+    }
+    void olderBlockByLength()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, width);
+        QFETCH(bool, hasQr);
+        LabelPayload label;
+        QCOMPARE(int(LabelFileReader::readBinary(file, &label)), int(LabelFileReader::Ok));
+        QCOMPARE(int(label.block.kind), 6);
+        QCOMPARE(int(label.block.width), width);
+        QCOMPARE(int(label.block.height), 16);
+        QCOMPARE(int(label.block.parts[1].x), 100);
+        QCOMPARE(int(label.block.parts[1].font), 7);
+        QCOMPARE(int(label.block.printDirection), 16);
+        QCOMPARE(label.bitmap, bitmap(width * 2));
+        QCOMPARE(label.qr.marker[0] == 0xA1 && label.qr.qrTemplate[767] == 'Z', hasQr);
+    }
+
     void packedConversion()
     {
         uint8_t packed[503];
