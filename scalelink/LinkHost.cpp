@@ -2,8 +2,6 @@
 
 #include <atomic>
 
-#include "ZQConfig.h"
-
 namespace {
 std::atomic<LinkHost *> theHost {nullptr};
 }
@@ -20,5 +18,20 @@ void LinkHost::setInstance(LinkHost *host)
 
 QString LinkHost::workDir() const
 {
-    return ZQConfig::workDir();
+    return QString();
+}
+
+SettingsStore *LinkHost::settings() const
+{
+    return nullptr;
+}
+
+int LinkHost::exchangeRate() const
+{
+    return 0;
+}
+
+bool LinkHost::labelWeightUnit() const
+{
+    return true;
 }

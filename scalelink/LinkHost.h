@@ -8,6 +8,8 @@
 #include "QRCodeBlock.h"
 #include "TPLU.h"
 
+class SettingsStore;
+
 // What a link worker needs of the program that holds the per-scale data:
 // the payload loaded before the worker starts (read only while it runs),
 // the id of the scale served, and the progress signals that library
@@ -30,8 +32,19 @@ public:
     virtual const QByteArray &labelBitmapD0() const = 0;
     virtual const QByteArray &labelBitmapD1() const = 0;
 
-    // The work directory the scale font files are made in and sent from.
+    // The work directory the scale font files are made in and sent from;
+    // none by default.
     virtual QString workDir() const;
+    // The program's settings store: the parameter jobs read and write the
+    // scale function keys in it; the custom barcode, weight-unit and font
+    // jobs read it. None by default, and those jobs then fail or send
+    // the defaults as they do without a store.
+    virtual SettingsStore *settings() const;
+    // The exchange rate sent to the scale; 0 by default.
+    virtual int exchangeRate() const;
+    // Whether the unit-price sample carries the weight unit, which widens
+    // right-aligned price fields in the label header; true by default.
+    virtual bool labelWeightUnit() const;
 
     virtual QString currentScaleId() const = 0;
     virtual void setCurrentScaleId(const QString &id) = 0;

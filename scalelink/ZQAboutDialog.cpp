@@ -1,8 +1,6 @@
 #include "ZQAboutDialog.h"
 
-#include "EditorSettings.h"
 #include "ProgramDir.h"
-#include "ZQConfig.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -11,20 +9,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The manager reads through its settings store, the label editor through
-// its own settings object; both stand on the same SYSTEM.CFG.
-QString versionText(ZQAboutDialog::Program program, const QString &key, const QString &defaultValue)
-{
-    const QString group = QStringLiteral("Version");
-    if (program == ZQAboutDialog::LabelEditor)
-        return settingValue(group, key, defaultValue).toString();
-    if (appConfig)
-        return appConfig->stringValue(group, key, defaultValue);
-    QSettings file(ProgramDir::filePath(QStringLiteral("SYSTEM.CFG")), QSettings::IniFormat);
-    file.setIniCodec("UTF-8");
-    return file.value(group + QLatin1Char('/') + key, defaultValue).toString();
-}
 
 QLabel *plainLabel(const char *name, const QString &text, QWidget *parent)
 {
@@ -38,9 +22,17 @@ QLabel *plainLabel(const char *name, const QString &text, QWidget *parent)
 
 } // namespace
 
-ZQAboutDialog::ZQAboutDialog(QWidget *parent, Program program)
+QString ZQAboutDialog::programFileText(const QString &key, const QString &defaultValue)
+{
+    QSettings file(ProgramDir::filePath(QStringLiteral("SYSTEM.CFG")), QSettings::IniFormat);
+    file.setIniCodec("UTF-8");
+    return file.value(QStringLiteral("Version/") + key, defaultValue).toString();
+}
+
+ZQAboutDialog::ZQAboutDialog(QWidget *parent, Program program, const VersionText &versionText)
     : QDialog(parent)
 {
+    const VersionText text = versionText ? versionText : VersionText(&ZQAboutDialog::programFileText);
     const bool editor = program == LabelEditor;
     setObjectName(QStringLiteral("ZQAboutDialog"));
     if (editor)
@@ -77,19 +69,19 @@ ZQAboutDialog::ZQAboutDialog(QWidget *parent, Program program)
 
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    labelName->setText(versionText(program, editor ? QStringLiteral("LabelAppName") : QStringLiteral("WJB1000AppName"), labelName->text()));
-    labelBuild->setText(versionText(program, QStringLiteral("build"), labelBuild->text()));
-    labelCompany->setText(versionText(program, QStringLiteral("CompanyName"), labelCompany->text()));
-    labelVersion->setText(versionText(program, QStringLiteral("version"), labelVersion->text()));
+    labelName->setText(text(editor ? QStringLiteral("LabelAppName") : QStringLiteral("WJB1000AppName"), labelName->text()));
+    labelBuild->setText(text(QStringLiteral("build"), labelBuild->text()));
+    labelCompany->setText(text(QStringLiteral("CompanyName"), labelCompany->text()));
+    labelVersion->setText(text(QStringLiteral("version"), labelVersion->text()));
 
     // The address becomes a link; escaping keeps a stored value from adding markup.
-    const QString address = versionText(program, QStringLiteral("www"), labelWebsite->text()).toHtmlEscaped();
+    const QString address = text(QStringLiteral("www"), labelWebsite->text()).toHtmlEscaped();
     labelWebsite->setTextFormat(Qt::RichText);
     labelWebsite->setOpenExternalLinks(false);
     labelWebsite->setText(address.isEmpty() ? QString()
                                             : QStringLiteral("<a href=\"%1\">%1</a>").arg(address));
 
-    const QString logo = versionText(program, QStringLiteral("logoname"), QStringLiteral("./images/ZQ_logo.jpg"));
+    const QString logo = text(QStringLiteral("logoname"), QStringLiteral("./images/ZQ_logo.jpg"));
     const QPixmap picture(logo);
     if (picture.isNull())
         labelLogo->clear();

@@ -13,7 +13,7 @@
 #include "ShortFrame.h"
 #include "TPLU.h"
 
-class ZQConfig;
+class SettingsStore;
 struct DownloadChoice;
 
 // The manager's link worker: each start runs one job on one scale (connect,
@@ -65,7 +65,7 @@ public:
     int downloadWeightUnits(int handle);
     int downloadExchangeRate(int handle);
     // Custom barcodes 101..110 of group Default as the scale takes them.
-    static QJsonArray customBarcodeArray(ZQConfig *config);
+    static QJsonArray customBarcodeArray(SettingsStore *config);
     int downloadAll(int &handle);
     // Cashier passwords (job 39): the rows are read on the GUI thread, whose
     // database connection they belong to, and handed over before start().
@@ -82,15 +82,17 @@ public:
     const QByteArray &rowBitmap() const { return m_rowBitmap; }
     // The header frame's 256 payload bytes; fills the x of right-aligned
     // fields into a copy of the block.
-    static void labelHeaderPayload(DownLabelComponent block, uint8_t *payload);
+    static void labelHeaderPayload(DownLabelComponent block, uint8_t *payload, bool weightUnit = true);
     // Fonts, factory block, firmware and the full download (job 22).
     int createFontLibrary();
     // The font creation object for the chosen fonts; empty when none is chosen.
-    static QJsonObject fontCreationObject(ZQConfig *config, const DownloadChoice &choice);
+    static QJsonObject fontCreationObject(SettingsStore *config, const DownloadChoice &choice);
     // Scale font file 0..9 as the font creation numbers them.
     static QString fontFileName(int number);
     // Where the scale font files are made and read: the host's work directory.
     static QString workDir();
+    // The host's settings store; null without a host or store.
+    static SettingsStore *hostSettings();
     // Returns the firmware file to send after the block, or empty.
     QString readFactoryBlock(uint8_t *block);
     int sendFactoryBlock(int handle, const uint8_t *block, const QString &firmwarePath);

@@ -28,7 +28,7 @@ int labelStep(int kind)
 }
 }
 
-void ZQCommucationProcess::labelHeaderPayload(DownLabelComponent block, uint8_t *payload)
+void ZQCommucationProcess::labelHeaderPayload(DownLabelComponent block, uint8_t *payload, bool weightUnit)
 {
     std::memset(payload, 0, PacketBytes);
     payload[0] = block.kind <= 13 ? block.kind : uint8_t(block.kind - 14);
@@ -46,7 +46,7 @@ void ZQCommucationProcess::labelHeaderPayload(DownLabelComponent block, uint8_t 
             code = loByte(uint16_t(r.rows));
         int x = r.x;
         if (code == 2 && (i == PartName || i == PartUnitPrice || i == PartPrice))
-            x = uint16_t(x + componentWidth(i, block));
+            x = uint16_t(x + componentWidth(i, block, weightUnit));
         uint8_t *e = payload + 8 + 8 * i;
         e[0] = r.placed ? 1 : 0;
         put16(e + 1, x);
@@ -106,7 +106,8 @@ int ZQCommucationProcess::sendLabel(int handle, int kind)
     };
 
     uint8_t payload[PacketBytes];
-    labelHeaderPayload(m_labelBlock, payload);
+    LinkHost *host = LinkHost::instance();
+    labelHeaderPayload(m_labelBlock, payload, host ? host->labelWeightUnit() : true);
     if (!sendOne(headerCommand, slot, payload))
         return -1;
     emit updateCurPackage(1);

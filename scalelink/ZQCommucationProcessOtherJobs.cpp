@@ -19,9 +19,9 @@
 #include "ProgramDir.h"
 #include "ScaleFrameSend.h"
 #include "ScaleMarkers.h"
+#include "SettingsStore.h"
 #include "ShortFrame.h"
 #include "StepType.h"
-#include "ZQConfig.h"
 
 namespace {
 constexpr int FontPacketBytes = 256;
@@ -51,7 +51,7 @@ int call(F entry, Args... args)
 QString ZQCommucationProcess::workDir()
 {
     LinkHost *host = LinkHost::instance();
-    return host ? host->workDir() : ZQConfig::workDir();
+    return host ? host->workDir() : QString();
 }
 
 QString ZQCommucationProcess::fontFileName(int number)
@@ -59,7 +59,13 @@ QString ZQCommucationProcess::fontFileName(int number)
     return number >= 0 && number < 10 ? QString::fromLatin1(fontBanks[number].name) : QString();
 }
 
-QJsonObject ZQCommucationProcess::fontCreationObject(ZQConfig *config, const DownloadChoice &choice)
+SettingsStore *ZQCommucationProcess::hostSettings()
+{
+    LinkHost *host = LinkHost::instance();
+    return host ? host->settings() : nullptr;
+}
+
+QJsonObject ZQCommucationProcess::fontCreationObject(SettingsStore *config, const DownloadChoice &choice)
 {
     if (!choice.singleFont && !choice.doubleFont)
         return QJsonObject();
@@ -86,7 +92,7 @@ QJsonObject ZQCommucationProcess::fontCreationObject(ZQConfig *config, const Dow
 
 int ZQCommucationProcess::createFontLibrary()
 {
-    const QJsonObject o = fontCreationObject(appConfig, downloadChoice);
+    const QJsonObject o = fontCreationObject(hostSettings(), downloadChoice);
     if (o.isEmpty())
         return 0;
     const QByteArray text = LocalText::toBytes(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented)));

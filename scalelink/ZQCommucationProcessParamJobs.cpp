@@ -8,16 +8,18 @@
 
 #include <cstring>
 
+#include "LinkHost.h"
 #include "LocalText.h"
 #include "LongFrame.h"
 #include "ScaleFrameSend.h"
 #include "ScaleParamBlock.h"
+#include "SettingsStore.h"
 #include "ShortFrame.h"
-#include "ZQConfig.h"
 
 int ZQCommucationProcess::uploadParameters(int handle)
 {
-    if (!appConfig || !m_entries.zqscaleUploadData) {
+    SettingsStore *store = hostSettings();
+    if (!store || !m_entries.zqscaleUploadData) {
         emit updateStatus(true, tr("Upload Scale Config fail"));
         return -1;
     }
@@ -30,7 +32,7 @@ int ZQCommucationProcess::uploadParameters(int handle)
         return -1;
     }
     const int payloadAt = m_protocol == 1 ? int(LongFrame::PayloadOffset) : int(ShortFrame::PayloadOffset);
-    decodeScaleParams(appConfig, m_answerBuffer + payloadAt);
+    decodeScaleParams(store, m_answerBuffer + payloadAt);
     return 0;
 }
 
@@ -39,9 +41,9 @@ int ZQCommucationProcess::downloadParameters(int handle, bool factory)
     emit updateStatus(false, tr("Download Scale Config"));
     emit updateStatusResult(1, 19);
     int result = ZqScaleFailed;
-    if (appConfig) {
+    if (SettingsStore *store = hostSettings()) {
         uint8_t frame[ShortFrame::Size] = {0};
-        encodeScaleParams(appConfig, factory, frame);
+        encodeScaleParams(store, factory, frame);
         result = sendScaleFrame(m_entries, handle, m_protocol, frame);
     }
     if (result < 0) {
@@ -55,7 +57,7 @@ int ZQCommucationProcess::downloadParameters(int handle, bool factory)
     return 0;
 }
 
-QJsonArray ZQCommucationProcess::customBarcodeArray(ZQConfig *config)
+QJsonArray ZQCommucationProcess::customBarcodeArray(SettingsStore *config)
 {
     QJsonArray array;
     const QString group = QStringLiteral("Default");
@@ -72,8 +74,9 @@ QJsonArray ZQCommucationProcess::customBarcodeArray(ZQConfig *config)
 int ZQCommucationProcess::downloadCustomBarcodes(int handle)
 {
     int result = ZqScaleFailed;
-    if (appConfig && m_entries.zqscaleDownLoadCustomBar) {
-        const QByteArray text = jsonText(customBarcodeArray(appConfig));
+    SettingsStore *store = hostSettings();
+    if (store && m_entries.zqscaleDownLoadCustomBar) {
+        const QByteArray text = jsonText(customBarcodeArray(store));
         result = m_entries.zqscaleDownLoadCustomBar(handle, text.constData());
     }
     if (result < 0) {
@@ -87,11 +90,12 @@ int ZQCommucationProcess::downloadWeightUnits(int handle)
 {
     emit updateStatusResult(1, 23);
     int result = ZqScaleFailed;
-    if (appConfig && m_entries.zqscaleDownLoadWeightUnit) {
+    SettingsStore *store = hostSettings();
+    if (store && m_entries.zqscaleDownLoadWeightUnit) {
         QJsonObject units;
         for (int i = 0; i <= 24; ++i) {
             units.insert(QStringLiteral("WeightUnit%1").arg(i),
-                         appConfig->stringValue(QStringLiteral("User Weight Unit"), QString::number(i)));
+                         store->stringValue(QStringLiteral("User Weight Unit"), QString::number(i)));
         }
         const QByteArray text = LocalText::toBytes(QString::fromUtf8(QJsonDocument(units).toJson(QJsonDocument::Indented)));
         result = m_entries.zqscaleDownLoadWeightUnit(handle, text.constData());
@@ -108,5 +112,6 @@ int ZQCommucationProcess::downloadExchangeRate(int handle)
 {
     if (!m_entries.zqscaleDownloadExchangeRate)
         return 0;
-    return m_entries.zqscaleDownloadExchangeRate(handle, ZQConfig::exchangeRate());
+    LinkHost *host = LinkHost::instance();
+    return m_entries.zqscaleDownloadExchangeRate(handle, host ? host->exchangeRate() : 0);
 }

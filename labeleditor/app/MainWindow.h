@@ -40,6 +40,9 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
+    // Group Version of the editor's settings, for the About box.
+    static QString aboutText(const QString &key, const QString &defaultValue);
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     // Label size in millimetres; the view and the block follow.

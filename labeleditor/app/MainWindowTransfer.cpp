@@ -39,8 +39,13 @@ void MainWindow::startTransfer(int mode)
         Prompt::information(nullptr, tr("Info"), tr("Communication End"), QMessageBox::Ok);
 }
 
+QString MainWindow::aboutText(const QString &key, const QString &defaultValue)
+{
+    return settingValue(QStringLiteral("Version"), key, defaultValue).toString();
+}
+
 void MainWindow::onActionAbout()
 {
-    ZQAboutDialog dialog(nullptr, ZQAboutDialog::LabelEditor);
+    ZQAboutDialog dialog(nullptr, ZQAboutDialog::LabelEditor, &MainWindow::aboutText);
     dialog.exec();
 }

@@ -13,23 +13,17 @@ static_assert(offsetof(QRCodeBlock, mask) == 16, "mask at byte 16");
 static_assert(offsetof(QRCodeBlock, qrTemplate) == 256, "template at byte 256");
 static_assert(offsetof(TPart, Black_Print) == 14, "Black_Print at byte 14");
 
-namespace {
-const int kDefaultChars[kPartRecordCount] = {
-    233, 8, 9, 8, 9, 8, 8, -1, -1, 10, -1, -1, 9, 12, 12, 12,
-    12, 8, 12, 12, -1, 3, 12, 12, 12, 12, 12, 12, 12, 12, 12};
-const int kDefaultRows[kPartRecordCount] = {
-    110, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1,
-    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 6, 1};
+bool printWeightUnit = true;
+
+int fieldWidthDots(TPartName n)
+{
+    DataFieldLayout layout(theLabelBlock, theQrBlock.cellWidth, printWeightUnit);
+    return layout.fieldWidthDots(n);
 }
 
-int defaultPartChars(int record)
+int componentWidth(TPartName n)
 {
-    return record >= 0 && record < kPartRecordCount ? kDefaultChars[record] : 12;
-}
-
-int defaultPartRows(int record)
-{
-    return record >= 0 && record < kPartRecordCount ? kDefaultRows[record] : 1;
+    return fieldWidthDots(n);
 }
 
 QRCodeBlock defaultQrBlock()

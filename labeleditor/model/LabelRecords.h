@@ -3,6 +3,7 @@
 #include <QImage>
 #include <cstdint>
 
+#include "DataFieldLayout.h"
 #include "DownLabelComponent.h"
 #include "QRCodeBlock.h"
 
@@ -22,10 +23,13 @@ extern DownLabelComponent theLabelBlock;
 extern QRCodeBlock theQrBlock;
 extern QImage theLabelImage;
 
-// Default (chars, rows) of data-field record `record` (0..30); out-of-range
-// records answer (12, 1).
-int defaultPartChars(int record);
-int defaultPartRows(int record);
+// Whether the unit-price sample carries the weight unit (true until read).
+extern bool printWeightUnit;
+
+// Width in dots of field n of the program-wide label block.
+int fieldWidthDots(TPartName n);
+// The link worker's width of a right-aligned field: exactly fieldWidthDots.
+int componentWidth(TPartName n);
 
 // The QR block that New and a fresh QR dialog start from.
 QRCodeBlock defaultQrBlock();

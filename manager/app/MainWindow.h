@@ -48,6 +48,12 @@ public:
     }
 
     QString workDir() const override { return appWorkDir; }
+    // The program's settings store and the values the jobs read from it.
+    SettingsStore *settings() const override;
+    int exchangeRate() const override;
+    bool labelWeightUnit() const override;
+    // Group Version of the program's settings, for the About box.
+    static QString aboutText(const QString &key, const QString &defaultValue);
 
     // Payload of the scale being served.
     QString currentScaleId() const override { return m_currentScaleId; }

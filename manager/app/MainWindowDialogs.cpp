@@ -7,11 +7,19 @@
 #include "StepType.h"
 #include "ZQAboutDialog.h"
 #include "ZQCashier_passwordDialog.h"
+#include "ZQConfig.h"
 #include "ZQtestconnectionDialog.h"
+
+QString MainWindow::aboutText(const QString &key, const QString &defaultValue)
+{
+    if (appConfig)
+        return appConfig->stringValue(QStringLiteral("Version"), key, defaultValue);
+    return ZQAboutDialog::programFileText(key, defaultValue);
+}
 
 void MainWindow::on_actionAbout_triggered()
 {
-    ZQAboutDialog dialog;
+    ZQAboutDialog dialog(nullptr, ZQAboutDialog::Manager, &MainWindow::aboutText);
     dialog.exec();
 }
 

@@ -1,6 +1,7 @@
 // Commands that choose a scale's link and run one job on one scale.
 #include "MainWindow.h"
 
+#include "LabelRecords.h"
 #include "Prompt.h"
 #include "ScaleListModel.h"
 #include "StepType.h"
@@ -64,4 +65,19 @@ void MainWindow::editAddressCell(const QModelIndex &index)
     dialog.setConnectionString(index.data().toString());
     if (dialog.exec() == QDialog::Accepted)
         m_scaleModel->setData(index, dialog.connectionString());
+}
+
+SettingsStore *MainWindow::settings() const
+{
+    return appConfig;
+}
+
+int MainWindow::exchangeRate() const
+{
+    return ZQConfig::exchangeRate();
+}
+
+bool MainWindow::labelWeightUnit() const
+{
+    return printWeightUnit;
 }

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "SettingsStore.h"
+
 // The manager's settings store on an INI file (SYSTEM.CFG). Generic
 // operations by group and key, plus typed getters and write-through setters
 // for the keys the manager reads often.
@@ -18,7 +20,7 @@
 //
 // Every generic operation and setter is serialised on the instance, because
 // the link workers use the program's store from their own threads.
-class ZQConfig : public QObject
+class ZQConfig : public QObject, public SettingsStore
 {
     Q_OBJECT
 public:
@@ -31,10 +33,10 @@ public:
     Scope scope() const { return m_scope; }
 
     QVariant value(const QString &group, const QString &key, const QVariant &defaultValue = QVariant()) const;
-    void setValue(const QString &group, const QString &key, const QVariant &value);
-    QString stringValue(const QString &group, const QString &key, const QString &defaultValue = QString()) const;
-    int intValue(const QString &group, const QString &key, int defaultValue = 0) const;
-    bool boolValue(const QString &group, const QString &key, bool defaultValue = false) const;
+    void setValue(const QString &group, const QString &key, const QVariant &value) override;
+    QString stringValue(const QString &group, const QString &key, const QString &defaultValue = QString()) const override;
+    int intValue(const QString &group, const QString &key, int defaultValue = 0) const override;
+    bool boolValue(const QString &group, const QString &key, bool defaultValue = false) const override;
     // Writes pending changes to the file now.
     void sync();
 
@@ -81,6 +83,9 @@ public:
     static bool isShowTickNo();
     static QString companyID();
     static int lfcodeLen();
+    // The parameter block reads these two from the program store's cache.
+    bool lockTareSwitch() const override { return lockTareFlag(); }
+    bool fullCodeSwitch() const override { return isFullCode(); }
 
     // Write-through setters: write the key only when the value differs from
     // the cached one (strings compared case-sensitively).
@@ -106,7 +111,7 @@ public:
     void setUploadSalesTime(const QString &value);
     void setIsCycUploadSales(bool value);
     void setCycUploadInterval(int value);
-    void setIsFullCode(bool value);
+    void setIsFullCode(bool value) override;
 
     struct Cache;
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "LinkHost.h"
+#include "SettingsStore.h"
 
 #include <QByteArray>
 #include <QList>
@@ -18,6 +19,8 @@ public:
     QByteArray bitmap[2];
     QString scaleId;
     QString work;
+    SettingsStore *store = nullptr;
+    int rate = 0;
     QList<std::tuple<QString, int, int>> fontReports;
 
     QList<TPLU> pluList() const override { return plus; }
@@ -31,6 +34,8 @@ public:
     const QByteArray &labelBitmapD0() const override { return bitmap[0]; }
     const QByteArray &labelBitmapD1() const override { return bitmap[1]; }
     QString workDir() const override { return work; }
+    SettingsStore *settings() const override { return store; }
+    int exchangeRate() const override { return rate; }
     QString currentScaleId() const override { return scaleId; }
     void setCurrentScaleId(const QString &id) override { scaleId = id; }
     void emitTotalPackage(int) override {}

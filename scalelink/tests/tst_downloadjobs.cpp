@@ -11,13 +11,13 @@
 #include "DownloadChoice.h"
 #include "FactoryConfig.h"
 #include "FakeLinkHost.h"
+#include "MemorySettingsStore.h"
 #include "StepReports.h"
 #include "ProgramDir.h"
 #include "ScaleSim.h"
 #include "SimScale.h"
 #include "StepType.h"
 #include "ZQCommucationProcess.h"
-#include "ZQConfig.h"
 
 namespace {
 using Reports = StepReports;
@@ -49,6 +49,7 @@ class TestDownloadJobs : public QObject
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScaleSim> m_sim;
     FakeLinkHost m_host;
+    MemorySettingsStore m_store;
 
     QString prog() const { return m_dir->filePath("prog"); }
     QString work() const { return m_dir->filePath("work"); }
@@ -94,9 +95,13 @@ private slots:
             cfg.setValue("User Weight Unit/4", "kilo");
             cfg.setValue("Scale Font/DBCS Name", "Noto Sans CJK");
         }
-        appConfig = new ZQConfig(m_dir->filePath("SYSTEM.CFG"));
+        m_store = MemorySettingsStore();
+        m_store.setValue("User Weight Unit", "4", "kilo");
+        m_store.setValue("Scale Font", "DBCS Name", "Noto Sans CJK");
         m_host = FakeLinkHost();
         m_host.work = work();
+        m_host.store = &m_store;
+        m_host.rate = 1234;
         LinkHost::setInstance(&m_host);
         downloadChoice = DownloadChoice();
     }
@@ -105,8 +110,6 @@ private slots:
     {
         LinkHost::setInstance(nullptr);
         ProgramDir::setPath(QString());
-        delete appConfig;
-        appConfig = nullptr;
         m_sim.reset();
         m_dir.reset();
     }
@@ -179,7 +182,7 @@ private slots:
         c.singleFont = single;
         c.doubleFont = dbl;
         const QString text = QString::fromUtf8(
-            QJsonDocument(ZQCommucationProcess::fontCreationObject(appConfig, c)).toJson(QJsonDocument::Indented));
+            QJsonDocument(ZQCommucationProcess::fontCreationObject(&m_store, c)).toJson(QJsonDocument::Indented));
         const QString expected = QStringLiteral(
             "{\n"
             "    \"DoubleFntCharSet\": 1,\n"
@@ -192,7 +195,7 @@ private slots:
             "    \"isDownDoubleFont\": %2\n"
             "}\n").arg(tail, dbl ? "true" : "false");
         QCOMPARE(text, expected);
-        QVERIFY(ZQCommucationProcess::fontCreationObject(appConfig, DownloadChoice()).isEmpty());
+        QVERIFY(ZQCommucationProcess::fontCreationObject(&m_store, DownloadChoice()).isEmpty());
     }
 
     void fontCreationMakesChosenFiles()

@@ -1,31 +1,35 @@
 // Function parameters down (job 19) and up (job 18) against the emulator.
-#include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "FakeLinkHost.h"
+#include "MemorySettingsStore.h"
 #include "ScaleParamBlock.h"
 #include "ScaleSim.h"
 #include "ShortFrame.h"
 #include "SimScale.h"
 #include "StepType.h"
 #include "ZQCommucationProcess.h"
-#include "ZQConfig.h"
 
 namespace {
+// The store the host hands to the jobs.
+FakeLinkHost host;
+MemorySettingsStore *store = nullptr;
+
 QByteArray encodedBlock()
 {
     uint8_t frame[ShortFrame::Size] = {0};
-    encodeScaleParams(appConfig, false, frame);
+    encodeScaleParams(store, false, frame);
     return QByteArray(reinterpret_cast<const char *>(frame) + 3, 256);
 }
 
-QString writeConfig(const QString &path, const QVariantMap &defaults)
+void useStore(const QVariantMap &defaults)
 {
-    QSettings ini(path, QSettings::IniFormat);
-    ini.setIniCodec("UTF-8");
+    delete store;
+    store = new MemorySettingsStore;
     for (auto it = defaults.constBegin(); it != defaults.constEnd(); ++it)
-        ini.setValue(QStringLiteral("Default/") + it.key(), it.value());
-    return path;
+        store->setValue(QStringLiteral("Default"), it.key(), it.value());
+    host.store = store;
 }
 
 // Runs one job to its end; returns the step reports.
@@ -68,17 +72,21 @@ void TestParamJobs::initTestCase()
     QVERIFY(m_sim->addTcpScale(QStringLiteral("127.0.0.3"), 1));
     QVERIFY(m_sim->addTcpScale(QStringLiteral("127.0.0.4"), 0));
     qputenv("ZQSCALE_TCP_PORT", QByteArray::number(m_sim->port()));
+    LinkHost::setInstance(&host);
 }
 
 void TestParamJobs::cleanupTestCase()
 {
+    LinkHost::setInstance(nullptr);
     delete m_sim;
 }
 
 void TestParamJobs::cleanup()
 {
-    delete appConfig;
-    appConfig = nullptr;
+    delete store;
+    store = nullptr;
+    host.store = nullptr;
+    host.rate = 0;
 }
 
 void TestParamJobs::downThenUpRoundTrips_data()
@@ -95,7 +103,7 @@ void TestParamJobs::downThenUpRoundTrips()
                             {"UnLock account password", "0815"}, {"Lock price", false}, {"Barcode99", "2DDLLLLLPPPPPC"},
                             {"Power on Auto Print", true}, {"ChkSYS_67_34", true}, {"All weight LabelType", "E1"},
                             {"Barcode101", "DDLLLLLWWWWWC"}, {"weightDecimals101", 3}};
-    appConfig = new ZQConfig(writeConfig(m_dir.filePath(address + QStringLiteral(".cfg")), given));
+    useStore(given);
     ZQCommucationProcess worker;
     QVERIFY(worker.isLibraryLoaded());
 
@@ -114,12 +122,11 @@ void TestParamJobs::downThenUpRoundTrips()
     QCOMPARE(barcodes.last().toObject().value(QStringLiteral("BarID")).toInt(), 110);
 
     // Job 18 brings the block back into an empty store.
-    delete appConfig;
-    appConfig = new ZQConfig(writeConfig(m_dir.filePath(address + QStringLiteral("-up.cfg")), {}));
+    useStore({});
     const QList<QPair<int, int>> up = runJob(worker, address, StepParamsUp);
     QCOMPARE(up.last(), qMakePair(0, int(StepLink)));
-    QCOMPARE(appConfig->intValue(QStringLiteral("Default"), QStringLiteral("Heat time")), 4);
-    QCOMPARE(appConfig->stringValue(QStringLiteral("Default"), QStringLiteral("Barcode99")),
+    QCOMPARE(store->intValue(QStringLiteral("Default"), QStringLiteral("Heat time")), 4);
+    QCOMPARE(store->stringValue(QStringLiteral("Default"), QStringLiteral("Barcode99")),
              QStringLiteral("2DDLLLLLPPPPPC"));
     QCOMPARE(encodedBlock().mid(5).toHex(' '), scale->paramBlock().mid(5).toHex(' '));
 }
@@ -127,7 +134,7 @@ void TestParamJobs::downThenUpRoundTrips()
 void TestParamJobs::refusedBlockSendsNoBarcodes()
 {
     const QString address = QStringLiteral("127.0.0.4");
-    appConfig = new ZQConfig(writeConfig(m_dir.filePath(QStringLiteral("refused.cfg")), {}));
+    useStore({});
     ZQCommucationProcess worker;
     QSignalSpy status(&worker, &ZQCommucationProcess::updateStatus);
     m_sim->scale(address)->failCall(2); // the scale type, then the block
@@ -143,15 +150,10 @@ void TestParamJobs::refusedBlockSendsNoBarcodes()
 
 void TestParamJobs::weightUnitsAndExchangeRate()
 {
-    const QString path = m_dir.filePath(QStringLiteral("units.cfg"));
-    {
-        QSettings ini(path, QSettings::IniFormat);
-        ini.setIniCodec("UTF-8");
-        ini.setValue(QStringLiteral("User Weight Unit/0"), QStringLiteral("kg"));
-        ini.setValue(QStringLiteral("User Weight Unit/24"), QStringLiteral("斤"));
-        ini.setValue(QStringLiteral("WJB1000/ExchangeRate"), 1375);
-    }
-    appConfig = new ZQConfig(path);
+    useStore({});
+    store->setValue(QStringLiteral("User Weight Unit"), QStringLiteral("0"), QStringLiteral("kg"));
+    store->setValue(QStringLiteral("User Weight Unit"), QStringLiteral("24"), QStringLiteral("斤"));
+    host.rate = 1375;
     ZQCommucationProcess worker;
     QSignalSpy steps(&worker, &ZQCommucationProcess::updateStatusResult);
     int handle = 0;

@@ -221,7 +221,7 @@ void TestEditorTransfer::aboutBoxReadsEditorKeys()
     settings.setIniCodec("UTF-8");
     appSettings = &settings;
     {
-        ZQAboutDialog dialog(nullptr, ZQAboutDialog::LabelEditor);
+        ZQAboutDialog dialog(nullptr, ZQAboutDialog::LabelEditor, &MainWindow::aboutText);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("About"));
         QCOMPARE(dialog.size(), QSize(463, 450));
         QCOMPARE(text(dialog, "labelName"), QStringLiteral("Etiketten"));
@@ -233,7 +233,7 @@ void TestEditorTransfer::aboutBoxReadsEditorKeys()
         QVERIFY(!dialog.isVisible());
     }
     appSettings = nullptr;
-    ZQAboutDialog plain(nullptr, ZQAboutDialog::LabelEditor);
+    ZQAboutDialog plain(nullptr, ZQAboutDialog::LabelEditor, &MainWindow::aboutText);
     QCOMPARE(text(plain, "labelName"), QStringLiteral("Label edit"));
 }
 

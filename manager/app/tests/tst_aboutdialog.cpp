@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "MainWindow.h"
 #include "ProgramDir.h"
 #include "ZQAboutDialog.h"
 #include "ZQConfig.h"
@@ -39,7 +40,7 @@ private slots:
         QVERIFY(logo.save("images/ZQ_logo.jpg", "JPG"));
         appConfig = new ZQConfig(m_dir->filePath("SYSTEM.CFG"));
 
-        ZQAboutDialog dialog;
+        ZQAboutDialog dialog(nullptr, ZQAboutDialog::Manager, &MainWindow::aboutText);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("About"));
         QCOMPARE(label(dialog, "labelName"), QStringLiteral("WJB1000"));
         QCOMPARE(label(dialog, "labelVersion"), QStringLiteral("Version 1.01"));
@@ -77,7 +78,7 @@ private slots:
         if (withStore)
             appConfig = new ZQConfig(cfg.fileName());
 
-        ZQAboutDialog dialog;
+        ZQAboutDialog dialog(nullptr, ZQAboutDialog::Manager, &MainWindow::aboutText);
         QCOMPARE(label(dialog, "labelName"), QStringLiteral("<b>Shop</b> Manager"));
         QCOMPARE(dialog.findChild<QLabel *>("labelName")->textFormat(), Qt::PlainText);
         QCOMPARE(label(dialog, "labelVersion"), QStringLiteral("2.5"));

@@ -114,6 +114,17 @@ private slots:
         QCOMPARE(LinkHost::instance(), static_cast<LinkHost *>(&w));
     }
 
+    // The link jobs reach the program's settings through the window as host.
+    void hostHandsSettingsToTheJobs()
+    {
+        startConfig("[WJB1000]\nExchangeRate=1375\n");
+        MainWindow w;
+        QCOMPARE(w.settings(), static_cast<SettingsStore *>(m_config.get()));
+        QCOMPARE(w.exchangeRate(), 1375);
+        QVERIFY(w.labelWeightUnit());
+        QCOMPARE(w.workDir(), appWorkDir);
+    }
+
     void flagsShowMenusAndLastFileOpens()
     {
         startConfig(QByteArray());

@@ -3,7 +3,7 @@
 #include "BarcodeFieldTable.h"
 #include "ByteFunctions.h"
 #include "ShortFrame.h"
-#include "ZQConfig.h"
+#include "SettingsStore.h"
 
 #include <QDateTime>
 
@@ -125,7 +125,7 @@ QString key(const char *k)
     return QString::fromLatin1(k);
 }
 
-void encodeField(ZQConfig *config, const Field &f, uint8_t *block)
+void encodeField(SettingsStore *config, const Field &f, uint8_t *block)
 {
     switch (f.kind) {
     case Byte:
@@ -160,7 +160,7 @@ void encodeField(ZQConfig *config, const Field &f, uint8_t *block)
     }
 }
 
-void decodeField(ZQConfig *config, const Field &f, const uint8_t *block)
+void decodeField(SettingsStore *config, const Field &f, const uint8_t *block)
 {
     const uint8_t b = block[f.byte];
     QVariant v;
@@ -192,14 +192,14 @@ void decodeField(ZQConfig *config, const Field &f, const uint8_t *block)
 }
 
 template <size_t N>
-void encodeAll(ZQConfig *config, const Field (&fields)[N], uint8_t *block)
+void encodeAll(SettingsStore *config, const Field (&fields)[N], uint8_t *block)
 {
     for (const Field &f : fields)
         encodeField(config, f, block);
 }
 
 template <size_t N>
-void decodeAll(ZQConfig *config, const Field (&fields)[N], const uint8_t *block)
+void decodeAll(SettingsStore *config, const Field (&fields)[N], const uint8_t *block)
 {
     for (const Field &f : fields)
         decodeField(config, f, block);
@@ -222,7 +222,7 @@ uint8_t customBarcodeByte(const BarcodeFieldType &f)
     return loByte(uint32_t(f.deviceCode * 16 + f.digitCount));
 }
 
-void encodeCustomBarcode(ZQConfig *config, uint8_t *block)
+void encodeCustomBarcode(SettingsStore *config, uint8_t *block)
 {
     const QString format = config->stringValue(group, QStringLiteral("Barcode99"));
     const int decimals = config->intValue(group, QStringLiteral("weightDecimals99"), 0);
@@ -297,7 +297,7 @@ int labelTypeCode(const QString &name)
     return 0;
 }
 
-void encodeScaleParams(ZQConfig *config, bool factory, uint8_t *frame)
+void encodeScaleParams(SettingsStore *config, bool factory, uint8_t *frame)
 {
     uint8_t block[ScaleParamBlock::Size];
     std::memset(block, 0, sizeof block);
@@ -314,11 +314,11 @@ void encodeScaleParams(ZQConfig *config, bool factory, uint8_t *frame)
     block[15] = uint8_t(mask & 0x7F);
     block[16] = uint8_t((mask >> 7) & 0x3F);
     encodeAll(config, fieldsMiddle, block);
-    block[54] = ZQConfig::lockTareFlag()
+    block[54] = config->lockTareSwitch()
         ? 0
         : (config->boolValue(group, QStringLiteral("Lock tare function"), false) ? 1 : 0);
     encodeField(config, tarePassword, block);
-    block[58] = ZQConfig::isFullCode() ? 1 : 0;
+    block[58] = config->fullCodeSwitch() ? 1 : 0;
     encodeAll(config, fieldsAfterFullCode, block);
     block[65] = 0x56;
     // Bytes 67..72 (server address and two spare bytes) stay zero.
@@ -346,7 +346,7 @@ void encodeScaleParams(ZQConfig *config, bool factory, uint8_t *frame)
                       ScaleParamBlock::FrameIndex, block, ScaleParamBlock::Size);
 }
 
-void decodeScaleParams(ZQConfig *config, const uint8_t *block)
+void decodeScaleParams(SettingsStore *config, const uint8_t *block)
 {
     decodeAll(config, fieldsBefore, block);
     config->setValue(group, QStringLiteral("Weight unit flag"), uint(block[15] | ((block[16] & 0x3F) << 7)));

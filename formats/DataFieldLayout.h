@@ -4,9 +4,6 @@
 #include "DownLabelComponent.h"
 #include "TPartName.h"
 
-// Whether the unit-price sample carries the weight unit (true until read).
-extern bool printWeightUnit;
-
 // Sizes of data fields in dots from their records. The computations write
 // back into the records (chars -1 resolved, Name rows, QR steps, a bad barcode
 // height index reset), as the scale must get the sizes last computed.
@@ -44,10 +41,11 @@ private:
     bool m_weightUnit;
 };
 
-// Width in dots of field n of the program-wide label block.
-int fieldWidthDots(TPartName n);
-// The link worker's width of a right-aligned field: exactly fieldWidthDots.
-int componentWidth(TPartName n);
-// The same width for a given label block (the link worker's own copy); the
-// record's computed chars and rows are written back into that block.
-int componentWidth(int n, DownLabelComponent &block);
+// The width in dots of field n of a given label block (the link worker's own
+// copy); the record's computed chars and rows are written back into that block.
+int componentWidth(int n, DownLabelComponent &block, bool weightUnit);
+
+// Default (chars, rows) of data-field record `record` (0..30); out-of-range
+// records answer (12, 1).
+int defaultPartChars(int record);
+int defaultPartRows(int record);

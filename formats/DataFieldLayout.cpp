@@ -3,12 +3,15 @@
 #include <QtMath>
 #include <cstring>
 
-#include "LabelRecords.h"
 #include "ScaleFont.h"
 
-bool printWeightUnit = true;
-
 namespace {
+const int kDefaultChars[kPartRecordCount] = {
+    233, 8, 9, 8, 9, 8, 8, -1, -1, 10, -1, -1, 9, 12, 12, 12,
+    12, 8, 12, 12, -1, 3, 12, 12, 12, 12, 12, 12, 12, 12, 12};
+const int kDefaultRows[kPartRecordCount] = {
+    110, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1,
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 6, 1};
 const int kQrChars[10] = {6, 12, 17, 23, 29, 34, 40, 45, 51, 55};
 const int kQrRows[10] = {3, 6, 9, 12, 15, 17, 20, 23, 26, 28};
 TPart scratchRecord;
@@ -196,19 +199,18 @@ void DataFieldLayout::placeRecord(TPart &part, int n, double x, double y, int pr
     part.y = qint16(int(y));
 }
 
-int fieldWidthDots(TPartName n)
+int componentWidth(int n, DownLabelComponent &block, bool weightUnit)
 {
-    DataFieldLayout layout(theLabelBlock, theQrBlock.cellWidth, printWeightUnit);
+    DataFieldLayout layout(block, 0, weightUnit);
     return layout.fieldWidthDots(n);
 }
 
-int componentWidth(TPartName n)
+int defaultPartChars(int record)
 {
-    return fieldWidthDots(n);
+    return record >= 0 && record < kPartRecordCount ? kDefaultChars[record] : 12;
 }
 
-int componentWidth(int n, DownLabelComponent &block)
+int defaultPartRows(int record)
 {
-    DataFieldLayout layout(block, 0, printWeightUnit);
-    return layout.fieldWidthDots(n);
+    return record >= 0 && record < kPartRecordCount ? kDefaultRows[record] : 1;
 }
