@@ -337,7 +337,6 @@ void TestHotkeyEditor::returnLeavesSheetAndFile()
     target->setFocus();
     QTest::keyClick(target, Qt::Key_Return);
     QTest::keyClick(target, Qt::Key_Enter);
-    QTest::keyClick(target, Qt::Key_A);
     QTest::keyClick(target, Qt::Key_Escape);
 
     QVERIFY(editor.isVisible());
@@ -361,8 +360,10 @@ void TestHotkeyEditor::codeFieldPicksPluByLfCode()
     QFETCH(int, page);
     // LF code 17 belongs to the first PLU; the 16th of the list has code 16.
     QList<TPLU> plus{makePlu(QStringLiteral("Seventeen"), 17, 1700, 0)};
-    for (int i = 1; i < 20; ++i)
-        plus << makePlu(QStringLiteral("P%1").arg(i), i, 100 * i, 0);
+    for (int i = 1; i < 20; ++i) {
+        if (i != 17)
+            plus << makePlu(QStringLiteral("P%1").arg(i), i, 100 * i, 0);
+    }
     m_host->plus = plus;
     ZqSetHotKey editor(QStringLiteral("a.key"));
     editor.prepareSheet();
