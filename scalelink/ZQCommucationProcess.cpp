@@ -158,7 +158,7 @@ void ZQCommucationProcess::run()
     case StepSalesUpload:
         emit updateStatusResult(StepBegun, StepSalesUpload);
         failed = uploadSales(handle) == -1;
-        emit updateStatusResult(StepEnded, StepSalesUpload);
+        emit updateStatusResult(failed ? StepFailed : StepEnded, StepSalesUpload);
         break;
     case StepPriceUpdate:
         emit updateStatusResult(StepBegun, StepPriceUpdate);
