@@ -372,10 +372,19 @@ void decodeScaleParams(ZQConfig *config, const uint8_t *block)
     config->setValue(group, QStringLiteral("Server IP"),
                      QString::asprintf("%d.%d.%d.%d", block[67], block[68], block[69], block[70]));
     decodeAll(config, fieldsAfterServer, block);
-    int weightDecimals = 0;
-    config->setValue(group, QStringLiteral("Barcode99"), decodeCustomBarcode(block, &weightDecimals));
-    // The weight field's decimals travel in its byte: keep them, so the next
-    // download sends the same field.
+    // A stored format that the scale holds byte for byte stays as the user
+    // typed it: a 13-character format's check digit is no byte of its own,
+    // so the bytes alone would give it back without its final C.
+    uint8_t stored[ScaleParamBlock::Size] = {0};
+    encodeCustomBarcode(config, stored);
+    QString format = config->stringValue(group, QStringLiteral("Barcode99"));
+    int weightDecimals = config->intValue(group, QStringLiteral("weightDecimals99"), 0);
+    if (std::memcmp(stored + 75, block + 75, 6) != 0 || !checkBarcodeFormat(format, weightDecimals).ok()) {
+        // The weight field's decimals travel in its byte: keep them, so the
+        // next download sends the same field.
+        format = decodeCustomBarcode(block, &weightDecimals);
+    }
+    config->setValue(group, QStringLiteral("Barcode99"), format);
     config->setValue(group, QStringLiteral("weightDecimals99"), uint(weightDecimals));
     decodeAll(config, fieldsAfterBarcode, block);
     config->setValue(group, QStringLiteral("Allow zero price Rejigger"), block[90] != 1);

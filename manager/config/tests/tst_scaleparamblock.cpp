@@ -285,8 +285,12 @@ void TestScaleParamBlock::customFormatsRoundTrip()
     // ... which passes the check and goes out again as the same bytes.
     QVERIFY(checkBarcodeFormat(back, backDecimals).ok());
     const QByteArray again = encode(uploaded.get());
-    BarcodeFieldTable::setLfCodeMaxDigits(6);
     QCOMPARE(blockOf(reinterpret_cast<const uint8_t *>(again.constData())).mid(75, 6).toHex(' '), sent.toHex(' '));
+    // The store that sent the format gets it back exactly as typed.
+    decodeScaleParams(config.get(), reinterpret_cast<const uint8_t *>(frame.constData()) + 3);
+    BarcodeFieldTable::setLfCodeMaxDigits(6);
+    QCOMPARE(config->stringValue(QStringLiteral("Default"), QStringLiteral("Barcode99")), typed);
+    QCOMPARE(config->intValue(QStringLiteral("Default"), QStringLiteral("weightDecimals99"), -1), decimals);
 }
 
 void TestScaleParamBlock::roundTripKeepsEveryField()
