@@ -95,7 +95,8 @@ bool isSymbolRow(int id)
 
 void BarcodeFieldTable::setLfCodeMaxDigits(int digits)
 {
-    lfCodeMax.store(digits);
+    // A field byte keeps the digit count in its low nibble.
+    lfCodeMax.store(qBound(0, digits, int(MaxNibbleDigits)));
 }
 
 int BarcodeFieldTable::lfCodeMaxDigits()
@@ -139,12 +140,26 @@ void clearBarcodeFields(BarcodeFieldType *records, int n)
         records[i] = BarcodeFieldType();
 }
 
-void parseBarcodeFormat(const QString &format, int weightDecimals, BarcodeFieldType out[6])
+namespace {
+// The one walk over a format that both the parser and the check use. Fields
+// go to out (up to six); the first problem found goes to check.
+void scanBarcodeFormat(const QString &format, int weightDecimals, BarcodeFieldType out[6],
+    BarcodeFormatCheck *check)
 {
     clearBarcodeFields(out, BarcodeFieldTable::MaxFields);
     const int n = format.size();
-    int written = 0;      // fields written so far
-    QChar lastLetter;     // letter that opened the last letter field
+    int written = 0;   // fields written to out
+    int fields = 0;    // fields the format makes
+    QChar lastLetter;  // letter of the run that the last field holds
+    int run = 0;
+    BarcodeFormatCheck firstBadRow; // reported after the field count
+    auto fail = [&](BarcodeFormatCheck::Problem problem, QChar letter, int limit) {
+        if (check && check->ok()) {
+            check->problem = problem;
+            check->letter = letter;
+            check->limit = limit;
+        }
+    };
     for (int p = 0; p < n; ++p) {
         const QChar c = format.at(p);
         // A 13-character format ends in the check digit, which is no field.
@@ -152,33 +167,78 @@ void parseBarcodeFormat(const QString &format, int weightDecimals, BarcodeFieldT
             continue;
         BarcodeFieldType row;
         const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
-        if (!digit)
+        if (!digit) {
             barcodeFieldByLetter(&row, c);
-        const bool grows = !digit && !isSymbolRow(row.id) && !lastLetter.isNull() && c == lastLetter;
-        if (grows) {
-            BarcodeFieldType &last = out[written - 1];
-            if (last.digitCount < last.maxDigits)
-                ++last.digitCount;
+            if (row.id == 0) {
+                fail(BarcodeFormatCheck::UnknownLetter, c, 0);
+                if (check)
+                    return;
+            }
+        }
+        const bool symbol = isSymbolRow(row.id);
+        if (!digit && !symbol && !lastLetter.isNull() && c == lastLetter) {
+            if (run >= row.maxDigits) {
+                fail(BarcodeFormatCheck::RunTooLong, c, row.maxDigits);
+                if (check)
+                    return;
+            } else {
+                ++run;
+            }
+            if (written > 0 && fields == written) {
+                BarcodeFieldType &last = out[written - 1];
+                if (last.digitCount < last.maxDigits)
+                    ++last.digitCount;
+            }
             continue;
+        }
+        ++fields;
+        // A digit or a symbol ends the letter run: the same letter after it
+        // opens a field of its own, as the scale's bytes can only say so.
+        lastLetter = digit || symbol ? QChar() : c;
+        run = 1;
+        if (!digit && !row.encodable && firstBadRow.ok()) {
+            firstBadRow.problem = BarcodeFormatCheck::NotSendable;
+            firstBadRow.letter = c;
+        }
+        if (!digit && row.id == BarcodeFieldTable::Weight
+            && (weightDecimals < 0 || weightDecimals > BarcodeFieldTable::MaxWeightDecimals)
+            && firstBadRow.ok()) {
+            firstBadRow.problem = BarcodeFormatCheck::TooManyDecimals;
+            firstBadRow.letter = c;
+            firstBadRow.limit = BarcodeFieldTable::MaxWeightDecimals;
         }
         // There is room for six fields; the rest of the format is dropped.
         if (written == BarcodeFieldTable::MaxFields)
-            break;
+            continue;
         BarcodeFieldType &next = out[written++];
         if (digit) {
             barcodeFieldAt(&next, BarcodeFieldTable::Constant);
             next.digitCount = uint8_t(c.unicode() - '0');
-        } else if (isSymbolRow(row.id)) {
-            next = row;
-            next.digitCount = 1;
         } else {
             next = row;
             next.digitCount = 1;
-            lastLetter = c;
             if (row.id == BarcodeFieldTable::Weight)
                 next.decimals = weightDecimals;
         }
     }
+    if (fields > BarcodeFieldTable::MaxFields)
+        fail(BarcodeFormatCheck::TooManyFields, QChar(), fields);
+    if (!firstBadRow.ok())
+        fail(firstBadRow.problem, firstBadRow.letter, firstBadRow.limit);
+}
+}
+
+BarcodeFormatCheck checkBarcodeFormat(const QString &format, int weightDecimals)
+{
+    BarcodeFieldType fields[BarcodeFieldTable::MaxFields];
+    BarcodeFormatCheck check;
+    scanBarcodeFormat(format, weightDecimals, fields, &check);
+    return check;
+}
+
+void parseBarcodeFormat(const QString &format, int weightDecimals, BarcodeFieldType out[6])
+{
+    scanBarcodeFormat(format, weightDecimals, out, nullptr);
 }
 
 QString barcodeFormatString(const BarcodeFieldType fields[6])

@@ -234,8 +234,19 @@ void encodeCustomBarcode(SettingsStore *config, uint8_t *block)
         block[75 + i] = customBarcodeByte(fields[i]);
 }
 
-QString decodeCustomBarcode(const uint8_t *block)
+// A weight field byte holds its decimals in the high nibble (0 to 3) and its
+// digits (1 to 6) in the low one; no other field kind uses these bytes.
+bool isWeightWithDecimals(int c)
 {
+    const int decimals = c / 16;
+    const int digits = c % 16;
+    return decimals >= 1 && decimals <= BarcodeFieldTable::MaxWeightDecimals && digits >= 1 && digits <= 7;
+}
+
+QString decodeCustomBarcode(const uint8_t *block, int *weightDecimals)
+{
+    *weightDecimals = 0;
+    bool weightSeen = false;
     BarcodeFieldType fields[BarcodeFieldTable::MaxFields];
     clearBarcodeFields(fields, BarcodeFieldTable::MaxFields);
     for (int i = 0; i < BarcodeFieldTable::MaxFields; ++i) {
@@ -253,10 +264,13 @@ QString decodeCustomBarcode(const uint8_t *block)
         } else if (c >= 72 && c <= 77) {
             barcodeFieldAt(&f, BarcodeFieldTable::Pt);
             f.digitCount = uint8_t(c - 72);
-        } else if (c >= 1 && c <= 15) {
+        } else if ((c >= 1 && c <= 15) || isWeightWithDecimals(c)) {
             barcodeFieldAt(&f, BarcodeFieldTable::Weight);
-            f.digitCount = uint8_t(c);
-            f.decimals = 0;
+            f.digitCount = uint8_t(c % 16);
+            f.decimals = c / 16;
+            if (!weightSeen)
+                *weightDecimals = f.decimals;
+            weightSeen = true;
         } else if (c >= 192 && c <= 207) {
             barcodeFieldAt(&f, BarcodeFieldTable::Constant);
             f.digitCount = uint8_t(c - 192);
@@ -358,8 +372,20 @@ void decodeScaleParams(SettingsStore *config, const uint8_t *block)
     config->setValue(group, QStringLiteral("Server IP"),
                      QString::asprintf("%d.%d.%d.%d", block[67], block[68], block[69], block[70]));
     decodeAll(config, fieldsAfterServer, block);
-    config->setValue(group, QStringLiteral("Barcode99"), decodeCustomBarcode(block));
-    config->setValue(group, QStringLiteral("weightDecimals99"), 0u);
+    // A stored format that the scale holds byte for byte stays as the user
+    // typed it: a 13-character format's check digit is no byte of its own,
+    // so the bytes alone would give it back without its final C.
+    uint8_t stored[ScaleParamBlock::Size] = {0};
+    encodeCustomBarcode(config, stored);
+    QString format = config->stringValue(group, QStringLiteral("Barcode99"));
+    int weightDecimals = config->intValue(group, QStringLiteral("weightDecimals99"), 0);
+    if (std::memcmp(stored + 75, block + 75, 6) != 0 || !checkBarcodeFormat(format, weightDecimals).ok()) {
+        // The weight field's decimals travel in its byte: keep them, so the
+        // next download sends the same field.
+        format = decodeCustomBarcode(block, &weightDecimals);
+    }
+    config->setValue(group, QStringLiteral("Barcode99"), format);
+    config->setValue(group, QStringLiteral("weightDecimals99"), uint(weightDecimals));
     decodeAll(config, fieldsAfterBarcode, block);
     config->setValue(group, QStringLiteral("Allow zero price Rejigger"), block[90] != 1);
     decodeAll(config, fieldsAfterRejigger, block);

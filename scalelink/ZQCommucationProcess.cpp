@@ -147,7 +147,7 @@ void ZQCommucationProcess::run()
     case StepHotkeys:
         emit updateStatusResult(StepBegun, StepHotkeys);
         failed = downloadHotkeys(handle) < 0;
-        emit updateStatusResult(StepEnded, StepHotkeys);
+        emit updateStatusResult(failed ? StepFailed : StepEnded, StepHotkeys);
         break;
     case StepFirmwareUpgrade:
         emit updateStatusResult(StepBegun, StepFirmwareUpgrade);
@@ -158,34 +158,34 @@ void ZQCommucationProcess::run()
     case StepSalesUpload:
         emit updateStatusResult(StepBegun, StepSalesUpload);
         failed = uploadSales(handle) == -1;
-        emit updateStatusResult(StepEnded, StepSalesUpload);
+        emit updateStatusResult(failed ? StepFailed : StepEnded, StepSalesUpload);
         break;
     case StepPriceUpdate:
         emit updateStatusResult(StepBegun, StepPriceUpdate);
         failed = updatePrices(handle) == -1;
-        emit updateStatusResult(StepEnded, StepPriceUpdate);
+        emit updateStatusResult(failed ? StepFailed : StepEnded, StepPriceUpdate);
         break;
     case StepParamsUp:
         emit updateStatusResult(StepBegun, StepParamsUp);
         failed = uploadParameters(handle) < 0;
-        emit updateStatusResult(StepEnded, StepParamsUp);
+        emit updateStatusResult(failed ? StepFailed : StepEnded, StepParamsUp);
         break;
     case StepParamsDown:
         emit updateStatusResult(StepBegun, StepParamsDown);
         failed = downloadParameters(handle, false) < 0;
-        emit updateStatusResult(StepEnded, StepParamsDown);
+        emit updateStatusResult(failed ? StepFailed : StepEnded, StepParamsDown);
         break;
     case StepDownloadAll:
         emit updateStatusResult(StepBegun, StepDownloadAll);
         failed = downloadAll(handle) < 0;
         m_handle = handle;
-        emit updateStatusResult(StepEnded, StepDownloadAll);
+        emit updateStatusResult(failed ? StepFailed : StepEnded, StepDownloadAll);
         break;
     case StepVendorPasswords:
         // Reported under the full-download step.
         emit updateStatusResult(StepBegun, StepDownloadAll);
         failed = downloadVendorPasswords(handle) < 0;
-        emit updateStatusResult(StepEnded, StepDownloadAll);
+        emit updateStatusResult(failed ? StepFailed : StepEnded, StepDownloadAll);
         break;
     default:
         break;
@@ -285,28 +285,34 @@ int ZQCommucationProcess::downloadPlu(int handle)
     emit updateStatusResult(StepBegun, StepPluUpdate);
     if (call(m_entries.zqscaleClearPLUData, handle) != 0) {
         emit updateStatus(true, tr("Clear PLU data Error"));
+        emit updateStatusResult(StepFailed, StepPluUpdate);
         return -1;
     }
     // Failed or cancelled PLU batches fail the job; the rest is not sent.
-    if (downloadPluRecords(handle) < 0)
+    if (downloadPluRecords(handle) < 0) {
+        emit updateStatusResult(StepFailed, StepPluUpdate);
         return -1;
+    }
+    // Messages, texts and hotkeys do not depend on each other: each is sent,
+    // and any that failed fails the job.
+    bool failed = false;
     LinkHost *host = LinkHost::instance();
     const QStringList messages = host ? host->messageList() : QStringList();
     if (!messages.isEmpty()) {
         emit updateStatus(false, tr("Update MSG Data"));
         emit updateStatusResult(StepBegun, StepMessages);
-        downloadMessages(handle, messages);
+        failed |= downloadMessages(handle, messages) < 0;
     }
     const QStringList ads = host ? host->adList() : QStringList();
     if (!ads.isEmpty()) {
         emit updateStatus(false, tr("Update Ad Info Data"));
         emit updateStatusResult(StepBegun, StepAdvertising);
-        downloadAds(handle, ads);
+        failed |= downloadAds(handle, ads) < 0;
     }
     emit updateStatusResult(StepBegun, StepHotkeys);
-    downloadHotkeys(handle);
-    emit updateStatusResult(StepEnded, StepHotkeys);
-    return 0;
+    const bool hotkeysFailed = downloadHotkeys(handle) < 0;
+    emit updateStatusResult(hotkeysFailed ? StepFailed : StepEnded, StepHotkeys);
+    return failed || hotkeysFailed ? -1 : 0;
 }
 
 int ZQCommucationProcess::updatePrices(int handle)

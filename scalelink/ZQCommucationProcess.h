@@ -66,6 +66,9 @@ public:
     int downloadExchangeRate(int handle);
     // Custom barcodes 101..110 of group Default as the scale takes them.
     static QJsonArray customBarcodeArray(SettingsStore *config);
+    // The key of the first stored custom barcode (99, 101..110) whose format
+    // would not reach the scale as typed; empty when all can go.
+    static QString refusedCustomBarcode(SettingsStore *config);
     int downloadAll(int &handle);
     // Cashier passwords (job 39): the rows are read on the GUI thread, whose
     // database connection they belong to, and handed over before start().
@@ -159,4 +162,8 @@ protected:
     QRCodeBlock m_qrBlock {};
     std::atomic<int> m_handle {0};
     int m_reconnectWaitMs = 5000;
+    // Set when the factory settings name a firmware file that is not there.
+    bool m_firmwareMissing = false;
+    // What sendFontFile gives besides 0.
+    enum { FontFailed = -1, FontCancelled = -2 };
 };

@@ -25,5 +25,9 @@ int ZQCommucationProcess::downloadVendorPasswords(int handle)
     if (m_vendorPasswords.isEmpty() || !m_entries.zqscaleDownLoadVenderPassWord)
         return 0;
     const QByteArray text = jsonText(m_vendorPasswords);
-    return m_entries.zqscaleDownLoadVenderPassWord(handle, text.constData());
+    if (m_entries.zqscaleDownLoadVenderPassWord(handle, text.constData()) < 0) {
+        emit updateStatus(true, tr("Download Vender Password fail"));
+        return -1;
+    }
+    return 0;
 }

@@ -100,8 +100,6 @@ int ZQCommucationProcess::sendLabel(int handle, int kind)
         if (sendScaleFrame(m_entries, handle, m_protocol, frame) == 0)
             return true;
         emit updateStatus(true, tr("Data Send Fail"));
-        if (m_protocol != 1)
-            emit updateStatusResult(-1, labelStep(kind));
         return false;
     };
 
@@ -155,7 +153,8 @@ int ZQCommucationProcess::downloadLabel(int handle, int kind)
         return 0;
     emit updateStatus(false, d1 ? tr("Download Label-D1") : tr("Download Label-D0"));
     emit updateStatusResult(1, labelStep(kind));
+    // A label cut short by a failed packet or a cancel is not on the scale.
     const int r = sendLabel(handle, kind);
-    emit updateStatusResult(0, labelStep(kind));
+    emit updateStatusResult(r < 0 ? -1 : 0, labelStep(kind));
     return r;
 }

@@ -108,9 +108,9 @@ int ZQCommucationProcess::upgradeFirmware()
     int stage = 0;
     const int r = call(m_entries.zqscaleUpgradeFirmware, path.constData(), address.constData(),
                        m_portOrBaud.toInt(), &stage, &ZQCommucationProcess::firmwareProgressCallback);
+    // The caller reports the step's end or failure, once.
     if (r < 0) {
         emit updateStatus(true, tr("Update Firmware fail"));
-        emit updateStatusResult(StepEnded, StepFirmwareUpgrade);
         return -1;
     }
     return 0;
@@ -123,8 +123,10 @@ QString ZQCommucationProcess::readFactoryBlock(uint8_t *block)
         return QString();
     // Written on Windows: a drive or backslashes, relative to the programs.
     const QString path = FactoryConfig::resolvePath(configured, ProgramDir::path());
-    if (path.isEmpty())
+    if (path.isEmpty()) {
         emit updateStatus(true, tr("Firmware file not found: %1").arg(configured));
+        m_firmwareMissing = true;
+    }
     return path;
 }
 
@@ -143,17 +145,20 @@ int ZQCommucationProcess::sendFactoryBlock(int handle, const uint8_t *block, con
     if (!firmwarePath.isEmpty() && QFileInfo(firmwarePath).isFile()) {
         ShortFrame::build(frame, ScaleMarkers::FirmwareStartCommand, ScaleMarkers::FirmwareStartIndex,
                           ScaleMarkers::FirmwareStartMarker, int(sizeof ScaleMarkers::FirmwareStartMarker));
+        emit updateStatusResult(StepBegun, StepFirmwareUpgrade);
         if (call(m_entries.zqscaleDownLoadData, handle, static_cast<const unsigned char *>(frame), int(ShortFrame::Size)) != 0) {
-            emit updateStatusResult(StepBegun, StepFirmwareUpgrade);
+            emit updateStatus(true, tr("Data Send Fail"));
+            emit updateStatusResult(StepFailed, StepFirmwareUpgrade);
             return -1;
         }
         // The library opens a link of its own for the firmware.
         m_linkOpen = false;
         call(m_entries.zqscaleDisConnect, handle);
         m_firmwareFile = firmwarePath;
-        emit updateStatusResult(StepBegun, StepFirmwareUpgrade);
-        upgradeFirmware();
-        emit updateStatusResult(StepEnded, StepFirmwareUpgrade);
+        const bool upgraded = upgradeFirmware() == 0;
+        emit updateStatusResult(upgraded ? StepEnded : StepFailed, StepFirmwareUpgrade);
+        if (!upgraded)
+            return -1;
     }
     return 0;
 }
@@ -161,8 +166,11 @@ int ZQCommucationProcess::sendFactoryBlock(int handle, const uint8_t *block, con
 int ZQCommucationProcess::downloadFactoryAndFirmware(int handle)
 {
     uint8_t block[FactoryConfig::BlockSize] = {0};
+    m_firmwareMissing = false;
     const QString path = readFactoryBlock(block);
-    return sendFactoryBlock(handle, block, path);
+    const int r = sendFactoryBlock(handle, block, path);
+    // A firmware file named but not found is a part not sent.
+    return r < 0 || m_firmwareMissing ? -1 : 0;
 }
 
 int ZQCommucationProcess::sendFontFile(int handle, int number, bool cancelAfterEveryPacket)
@@ -173,11 +181,13 @@ int ZQCommucationProcess::sendFontFile(int handle, int number, bool cancelAfterE
         return 0;
     emit updateStatusResult(StepBegun, f.step);
     if (!file.open(QIODevice::ReadOnly)) {
-        emit updateStatusResult(StepEnded, f.step);
-        return 0;
+        emit updateStatus(true, tr("Cannot read the file %1").arg(file.fileName()));
+        emit updateStatusResult(StepFailed, f.step);
+        return FontFailed;
     }
     const int packets = packetCount(int(qMin<qint64>(file.size(), INT32_MAX)), FontPacketBytes);
     emit updateTotalPackage(packets);
+    bool failed = false;
     for (int p = 0; p < packets; ++p) {
         uint8_t payload[FontPacketBytes] = {0};
         if (file.read(reinterpret_cast<char *>(payload), FontPacketBytes) < 0)
@@ -185,35 +195,47 @@ int ZQCommucationProcess::sendFontFile(int handle, int number, bool cancelAfterE
         uint8_t frame[ShortFrame::Size];
         ShortFrame::build(frame, f.bank, uint16_t(f.startIndex + p), payload, FontPacketBytes);
         const bool ok = sendScaleFrame(m_entries, handle, m_protocol, frame) == 0;
-        if (!ok) {
+        if (!ok && !failed) {
             emit updateStatus(true, tr("Data Send Fail"));
             emit updateStatusResult(StepFailed, f.step);
         }
+        failed |= !ok;
         emit updateCurPackage(p + 1);
         if (m_cancelRequested && (cancelAfterEveryPacket || (!ok && m_protocol == 1)))
-            return -1;
+            return FontCancelled;
     }
     file.close();
+    // A file with a lost packet is not on the scale: its end is not reported.
+    if (failed)
+        return FontFailed;
     emit updateStatusResult(StepEnded, f.step);
     return 0;
 }
 
 int ZQCommucationProcess::downloadFontFiles(int handle)
 {
+    int result = 0;
     for (int n = 0; n <= 4; ++n) {
-        if (sendFontFile(handle, n, false) < 0)
-            return 0;
+        const int r = sendFontFile(handle, n, false);
+        if (r < 0)
+            result = -1;
+        if (r == FontCancelled)
+            break;
     }
-    return 0;
+    return result;
 }
 
 int ZQCommucationProcess::downloadExtraFontFiles(int handle)
 {
+    int result = 0;
     for (int n : {9, 6, 5}) {
-        if (sendFontFile(handle, n, true) < 0)
+        const int r = sendFontFile(handle, n, true);
+        if (r == FontCancelled)
             return -1;
+        if (r < 0)
+            result = -1;
     }
-    return 0;
+    return result;
 }
 
 bool ZQCommucationProcess::waitUnlessCancelled(int ms)
@@ -228,8 +250,10 @@ bool ZQCommucationProcess::waitUnlessCancelled(int ms)
 int ZQCommucationProcess::downloadAll(int &handle)
 {
     const DownloadChoice choice = downloadChoice;
+    // Every chosen part is sent; any part that failed fails the job.
+    bool failed = false;
     if (choice.factory) {
-        downloadFactoryAndFirmware(handle);
+        failed |= downloadFactoryAndFirmware(handle) < 0;
         // Without firmware the first link is still open: close it before the
         // scale is asked for a new one.
         if (m_linkOpen.exchange(false))
@@ -250,20 +274,20 @@ int ZQCommucationProcess::downloadAll(int &handle)
         readScaleProtocol(handle);
     }
     if (choice.plu)
-        downloadPlu(handle);
+        failed |= downloadPlu(handle) < 0;
     if (choice.labelD0)
-        downloadLabelD0(handle);
+        failed |= downloadLabelD0(handle) < 0;
     if (choice.labelD1)
-        downloadLabelD1(handle);
+        failed |= downloadLabelD1(handle) < 0;
     if (choice.functionSet)
-        downloadParameters(handle, choice.factory);
+        failed |= downloadParameters(handle, choice.factory) < 0;
     if (choice.singleFont)
-        downloadFontFiles(handle);
+        failed |= downloadFontFiles(handle) < 0;
     if (choice.doubleFont)
-        downloadExtraFontFiles(handle);
+        failed |= downloadExtraFontFiles(handle) < 0;
     if (choice.userWeightUnit)
-        downloadWeightUnits(handle);
+        failed |= downloadWeightUnits(handle) < 0;
     if (choice.exchangeRate)
-        downloadExchangeRate(handle);
-    return 0;
+        failed |= downloadExchangeRate(handle) < 0;
+    return failed ? -1 : 0;
 }

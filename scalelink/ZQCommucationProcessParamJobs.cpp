@@ -8,6 +8,7 @@
 
 #include <cstring>
 
+#include "BarcodeFieldTable.h"
 #include "LinkHost.h"
 #include "LocalText.h"
 #include "LongFrame.h"
@@ -36,10 +37,34 @@ int ZQCommucationProcess::uploadParameters(int handle)
     return 0;
 }
 
+QString ZQCommucationProcess::refusedCustomBarcode(SettingsStore *config)
+{
+    const QString group = QStringLiteral("Default");
+    QList<int> numbers{99};
+    for (int n = 101; n <= 110; ++n)
+        numbers << n;
+    for (int n : numbers) {
+        const QString format = config->stringValue(group, QStringLiteral("Barcode%1").arg(n));
+        const int decimals = config->intValue(group, QStringLiteral("weightDecimals%1").arg(n), 0);
+        if (!checkBarcodeFormat(format, decimals).ok())
+            return QStringLiteral("Barcode%1").arg(n);
+    }
+    return QString();
+}
+
 int ZQCommucationProcess::downloadParameters(int handle, bool factory)
 {
     emit updateStatus(false, tr("Download Scale Config"));
     emit updateStatusResult(1, 19);
+    // A stored format the scale would not get as typed (a settings file
+    // edited by hand or imported) stops the download before anything is sent.
+    SettingsStore *stored = hostSettings();
+    const QString refused = stored ? refusedCustomBarcode(stored) : QString();
+    if (!refused.isEmpty()) {
+        emit updateStatus(true, tr("The format of %1 cannot be sent to the scale").arg(refused));
+        emit updateStatusResult(-1, 19);
+        return -1;
+    }
     int result = ZqScaleFailed;
     if (SettingsStore *store = hostSettings()) {
         uint8_t frame[ShortFrame::Size] = {0};
@@ -51,8 +76,13 @@ int ZQCommucationProcess::downloadParameters(int handle, bool factory)
         emit updateStatusResult(-1, 19);
         return -1;
     }
+    // The custom barcodes are part of the parameters: the step ends only
+    // when they reached the scale too.
+    if (downloadCustomBarcodes(handle) < 0) {
+        emit updateStatusResult(-1, 19);
+        return -1;
+    }
     emit updateStatusResult(0, 19);
-    downloadCustomBarcodes(handle);
     emit updateStatus(false, tr("Download Scale Config Finsh"));
     return 0;
 }
@@ -101,6 +131,7 @@ int ZQCommucationProcess::downloadWeightUnits(int handle)
         result = m_entries.zqscaleDownLoadWeightUnit(handle, text.constData());
     }
     if (result < 0) {
+        emit updateStatus(true, tr("Download Weight Unit fail"));
         emit updateStatusResult(-1, 23);
         return -1;
     }
@@ -113,5 +144,9 @@ int ZQCommucationProcess::downloadExchangeRate(int handle)
     if (!m_entries.zqscaleDownloadExchangeRate)
         return 0;
     LinkHost *host = LinkHost::instance();
-    return m_entries.zqscaleDownloadExchangeRate(handle, host ? host->exchangeRate() : 0);
+    if (m_entries.zqscaleDownloadExchangeRate(handle, host ? host->exchangeRate() : 0) < 0) {
+        emit updateStatus(true, tr("Download Exchange Rate fail"));
+        return -1;
+    }
+    return 0;
 }

@@ -44,8 +44,9 @@ void TestBarcodeFields::parseAndBuild_data()
     QTest::newRow("rebate cut at two") << "RRR" << 0 << "9:2" << "RR";
     QTest::newRow("euro symbol") << "€" << 0 << "41:1" << "€";
     QTest::newRow("constant zero") << "0" << 0 << "10:0" << "0";
-    QTest::newRow("letter after a digit grows the digit") << "DD2D" << 0 << "2:2 10:3" << "DD3";
-    QTest::newRow("letter after a symbol grows the symbol") << "D#D" << 0 << "2:1 18:2" << "D##";
+    // A digit or a symbol ends the run: the letter after it is a field of its own.
+    QTest::newRow("letter after a digit opens a field") << "DD2D" << 0 << "2:2 10:2 2:1" << "DD2D";
+    QTest::newRow("letter after a symbol opens a field") << "D#D" << 0 << "2:1 18:1 2:1" << "D#D";
     QTest::newRow("unknown letter is an empty field") << "DXD" << 0 << "2:1 0:1 2:1" << "DD";
     QTest::newRow("seven fields: the first six stay") << "DIPULRW" << 0 << "2:1 3:1 4:1 5:1 8:1 9:1" << "DIPULR";
     QTest::newRow("many fields do not overrun") << "DIPULRWCAYB#$%&+€TJ0123456789" << 2

@@ -8,6 +8,7 @@
 #include <QRegularExpressionValidator>
 #include <QSaveFile>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -219,60 +220,62 @@ void Scalefunsetting::saveToConfig(ZQConfig *store)
         ui->widget<QCheckBox>(QStringLiteral("ChkMessage2"))->isChecked());
 }
 
-bool Scalefunsetting::checkBarcodeFormat(const QString &format, QString *message)
+bool Scalefunsetting::checkBarcodeFormat(const QString &format, QString *message, int weightDecimals)
 {
-    int fields = 0;
-    QChar current;      // letter of the current letter field
-    int currentMax = 0; // its row's maximum run
-    int run = 0;
-    for (const QChar c : format) {
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            ++fields;
-            continue;
-        }
-        BarcodeFieldType row;
-        barcodeFieldByLetter(&row, c);
-        if (row.id >= BarcodeFieldTable::FirstSymbol && row.id <= BarcodeFieldTable::LastSymbol) {
-            ++fields;
-            continue;
-        }
-        if (row.id == 0) {
-            if (message)
-                *message = tr("Bar code format is incorrect, please re-enter");
-            return false;
-        }
-        if (c == current) {
-            if (run >= currentMax) {
-                if (message)
-                    *message = tr("The length of [%1] can not be greater than %2").arg(c).arg(currentMax);
-                return false;
-            }
-            ++run;
-            continue;
-        }
-        ++fields;
-        current = c;
-        currentMax = row.maxDigits;
-        run = 1;
+    // The same walk the encoder makes: what passes here reaches the scale
+    // as typed and comes back the same.
+    const BarcodeFormatCheck check = ::checkBarcodeFormat(format, weightDecimals);
+    QString text;
+    switch (check.problem) {
+    case BarcodeFormatCheck::Fine:
+        return true;
+    case BarcodeFormatCheck::UnknownLetter:
+        text = tr("Bar code format is incorrect, please re-enter");
+        break;
+    case BarcodeFormatCheck::RunTooLong:
+        text = tr("The length of [%1] can not be greater than %2").arg(check.letter).arg(check.limit);
+        break;
+    case BarcodeFormatCheck::TooManyFields:
+        text = tr("The number of fields in the current barcode format [%1] cannot be greater than "
+                  "[%2],Note: 0..9 each bit counts as one field, and the others are consecutively "
+                  "counted as one")
+                   .arg(check.limit)
+                   .arg(int(BarcodeFieldTable::MaxFields));
+        break;
+    case BarcodeFormatCheck::NotSendable:
+        text = tr("The scale cannot print [%1] in a custom barcode").arg(check.letter);
+        break;
+    case BarcodeFormatCheck::TooManyDecimals:
+        text = tr("The decimals of [%1] can not be greater than %2").arg(check.letter).arg(check.limit);
+        break;
     }
-    if (fields > BarcodeFieldTable::MaxFields) {
-        if (message)
-            *message = tr("The number of fields in the current barcode format [%1] cannot be greater than "
-                          "[%2],Note: 0..9 each bit counts as one field, and the others are consecutively "
-                          "counted as one")
-                           .arg(fields)
-                           .arg(int(BarcodeFieldTable::MaxFields));
-        return false;
-    }
-    return true;
+    if (message)
+        *message = text;
+    return false;
+}
+
+int Scalefunsetting::decimalsOf(const QLineEdit *formatEdit) const
+{
+    // edtBarN goes with spinBoxN.
+    const QString number = formatEdit->objectName().mid(int(qstrlen("edtBar")));
+    const auto *spin = ui->page_CustomBar->findChild<QSpinBox *>(QStringLiteral("spinBox") + number);
+    return spin ? spin->value() : 0;
+}
+
+QString Scalefunsetting::formatProblem(const QLineEdit *formatEdit) const
+{
+    QString message;
+    if (checkBarcodeFormat(formatEdit->text(), &message, decimalsOf(formatEdit)))
+        return QString();
+    return message;
 }
 
 bool Scalefunsetting::validateBarcodeFormats()
 {
     const QList<ZqLineEdit *> formats = ui->page_CustomBar->findChildren<ZqLineEdit *>();
     for (ZqLineEdit *edit : formats) {
-        QString message;
-        if (!checkBarcodeFormat(edit->text(), &message)) {
+        const QString message = formatProblem(edit);
+        if (!message.isEmpty()) {
             Prompt::information(this, QString(), message);
             return false;
         }
@@ -324,8 +327,8 @@ void Scalefunsetting::on_edtbareditingFinished()
     auto *edit = qobject_cast<QLineEdit *>(sender());
     if (!edit || m_reportingFormat)
         return;
-    QString message;
-    if (checkBarcodeFormat(edit->text(), &message))
+    const QString message = formatProblem(edit);
+    if (message.isEmpty())
         return;
     m_reportingFormat = true;
     Prompt::information(this, QString(), message);
@@ -412,6 +415,9 @@ void Scalefunsetting::on_btnReset_clicked()
 
 void Scalefunsetting::on_btnDownload_clicked()
 {
+    // A format the scale cannot take as typed is neither saved nor sent.
+    if (!validateBarcodeFormats())
+        return;
     saveToConfig(appConfig);
     if (appMainWindow)
         appMainWindow->runSingleScaleJob(StepParamsDown);

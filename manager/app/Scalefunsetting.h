@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QString>
 
+class QLineEdit;
 class QToolButton;
 class ScalefunsettingForm;
 class ZQConfig;
@@ -21,7 +22,7 @@ public:
     void loadFromConfig(ZQConfig *store);
     void saveToConfig(ZQConfig *store);
     // True for a valid format; otherwise false with the reason in message.
-    static bool checkBarcodeFormat(const QString &format, QString *message);
+    static bool checkBarcodeFormat(const QString &format, QString *message, int weightDecimals = 0);
     bool validateBarcodeFormats();
     void highlightNavButton(QToolButton *button);
 
@@ -47,6 +48,10 @@ public slots:
     void on_edtPwdEditingFinished();
 
 private:
+    // The decimals spin box that goes with a format edit.
+    int decimalsOf(const QLineEdit *formatEdit) const;
+    // Empty when the edit's format can go to the scale; else the message.
+    QString formatProblem(const QLineEdit *formatEdit) const;
     void setupPages();
     void loadSettings();
     void setupValidators();

@@ -1,5 +1,6 @@
 #include "UploadDownDlg.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include "ScaleLibrary.h"
 #include "StepType.h"
 #include "ZQCommucationProcess.h"
+#include "ZQtestconnectionDialog.h"
 
 QString UploadDownDlg::titleForJob(int jobType)
 {
@@ -58,6 +60,7 @@ UploadDownDlg::UploadDownDlg(const QString &address, const QString &portOrBaud, 
     connect(m_worker, &ZQCommucationProcess::updateCurPackage, this, &UploadDownDlg::ProcessSetCurStep);
     connect(m_worker, &ZQCommucationProcess::updateStatus, this, &UploadDownDlg::SetStatus);
     connect(m_worker, &ZQCommucationProcess::updateFinish, this, &UploadDownDlg::updateFinish);
+    connect(m_worker, &ZQCommucationProcess::updateStatusResult, this, &UploadDownDlg::stepResult);
     m_worker->start(QThread::InheritPriority);
 }
 
@@ -88,6 +91,8 @@ void UploadDownDlg::SetStatus(bool isError, const QString &tmpStr)
 {
     if (isError) {
         m_hasError = true;
+        if (m_errorText.isEmpty())
+            m_errorText = tmpStr;
         m_ui.statusInfo->setStyleSheet(QStringLiteral("color:red"));
         m_ui.okBtn->setEnabled(true);
         m_ui.cancelBtn->setEnabled(false);
@@ -99,10 +104,35 @@ void UploadDownDlg::SetStatus(bool isError, const QString &tmpStr)
     m_ui.statusInfo->setText(tmpStr);
 }
 
+void UploadDownDlg::stepResult(int result, int stepType)
+{
+    if (result != StepFailed)
+        return;
+    m_hasError = true;
+    if (m_errorText.isEmpty())
+        m_errorText = ZQtestconnectionDialog::failText(stepType).trimmed();
+    showFailure();
+}
+
+void UploadDownDlg::showFailure()
+{
+    // Later texts of the same run may have cleared the red state; the end
+    // of a failed job always shows the failure and can be closed with OK.
+    m_statusIcon = QStringLiteral("./Images/cancel.bmp");
+    m_ui.okBtn->setIcon(QIcon(m_statusIcon));
+    m_ui.statusInfo->setStyleSheet(QStringLiteral("color:red"));
+    m_ui.statusInfo->setText(m_errorText);
+    m_ui.okBtn->setEnabled(true);
+    m_ui.cancelBtn->setEnabled(false);
+}
+
 void UploadDownDlg::updateFinish()
 {
-    if (!m_hasError)
+    if (!m_hasError) {
         accept();
+        return;
+    }
+    showFailure();
 }
 
 void UploadDownDlg::on_okBtn_clicked()

@@ -9,8 +9,9 @@ class ZQCommucationProcess;
 
 // Runs one job on one scale in a link worker of its own and shows its
 // status, package counts and progress. A job that ends without an error
-// text closes the dialog accepted; an error text stays shown in red until
-// the user presses OK (rejected); Cancel breaks the transfer (rejected).
+// closes the dialog accepted; after an error text or a failed step the
+// first failure stays shown in red, with OK enabled, until the user presses
+// OK (rejected); Cancel breaks the transfer (rejected).
 class UploadDownDlg : public QDialog
 {
     Q_OBJECT
@@ -25,6 +26,8 @@ public:
     ZQCommucationProcess *worker() const { return m_worker; }
     int jobType() const { return m_jobType; }
     bool hasError() const { return m_hasError; }
+    // The icon file shown for the outcome; empty while no step failed.
+    QString statusIcon() const { return m_statusIcon; }
 
     static QString titleForJob(int jobType);
 
@@ -33,6 +36,8 @@ public slots:
     void ProcessSetCurStep(int val);
     void SetStatus(bool isError, const QString &tmpStr);
     void updateFinish();
+    // A failed step fails the job, even when no error text came with it.
+    void stepResult(int result, int stepType);
     void on_okBtn_clicked();
     void on_cancelBtn_clicked();
 
@@ -42,4 +47,9 @@ private:
     ZQCommucationProcess *m_worker = nullptr;
     int m_jobType = 0;
     bool m_hasError = false;
+    // The first failure, shown again when the job has ended.
+    QString m_errorText;
+    QString m_statusIcon;
+
+    void showFailure();
 };

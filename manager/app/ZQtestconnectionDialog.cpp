@@ -220,6 +220,18 @@ QString ZQtestconnectionDialog::endText(int stepType)
     return t && t->end ? tr(t->end) : QString();
 }
 
+QString ZQtestconnectionDialog::failText(int stepType)
+{
+    if (stepType == StepFirmwareUpgrade)
+        return tr("Update Firmware fail\n");
+    if (stepType == StepLink)
+        return tr("Communication Fail\n");
+    // Name the step that failed; a step without a text of its own keeps
+    // the general one.
+    const QString start = startText(stepType).trimmed();
+    return start.isEmpty() ? tr("connect Fail...\n") : tr("%1 fail\n").arg(start);
+}
+
 void ZQtestconnectionDialog::start()
 {
     stepTimer.stop();
@@ -492,13 +504,11 @@ void ZQtestconnectionDialog::onUpdateStatusResult(int result, int stepType)
         }
     } else {
         logText = textBrowser->toPlainText();
-        if (stepType == StepFirmwareUpgrade) {
-            logText += tr("Update Firmware fail\n");
-        } else if (stepType == StepLink) {
+        if (stepType == StepLink) {
             logText += tr("Disconnect...\n");
             logText += tr("Last Connect:%1\n").arg(now());
         } else {
-            logText += tr("connect Fail...\n");
+            logText += failText(stepType);
         }
         readyForNext = true;
     }

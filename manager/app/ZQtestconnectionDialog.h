@@ -36,6 +36,8 @@ public:
     // Log texts of a step's start and end; empty when the step has none.
     static QString startText(int stepType);
     static QString endText(int stepType);
+    // Log text of a failed step, naming the step.
+    static QString failText(int stepType);
 
     static constexpr int LogLineLimit = 300;
 

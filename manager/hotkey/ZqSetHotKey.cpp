@@ -389,9 +389,10 @@ bool ZqSetHotKey::eventFilter(QObject *watched, QEvent *event)
 
 void ZqSetHotKey::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Return)
-        Name1_Box->setCurrentIndex(listIndexForCode(Code1_Show->text(), Name1_Box->count()));
-    Name2_Box->setCurrentIndex(listIndexForCode(Code2_Show->text(), Name2_Box->count()));
+    // Keys that no child took change nothing: a stray Return must not put a
+    // PLU on the key, and Escape or Return neither close the editor nor press
+    // a default button. The code fields pick their PLU by LF code themselves.
+    event->accept();
 }
 
 // --- placing PLUs ---
@@ -434,10 +435,15 @@ void ZqSetHotKey::codeEntered(int page)
     const int number = code->text().toInt();
     if (number == 0)
         return;
-    for (const TPLU &plu : qAsConst(m_pluList)) {
-        if (plu.LFCode == number)
-            names->setCurrentText(HotkeySheetModel::pluName(plu));
+    // The list holds the PLUs in list order: choose by position, so a PLU
+    // whose name another PLU shares is still the one with this LF code.
+    int found = -1;
+    for (int i = 0; i < m_pluList.size() && i < names->count(); ++i) {
+        if (m_pluList.at(i).LFCode == number)
+            found = i;
     }
+    if (found >= 0)
+        names->setCurrentIndex(found);
 }
 
 void ZqSetHotKey::on_Code1_Show_returnPressed()

@@ -352,6 +352,10 @@ private slots:
         QVERIFY(!r.lines.contains("step 1 13"));
         if (!status.isEmpty())
             QVERIFY2(r.lines.contains(status), qPrintable(r.lines.join(", ")));
+        // A firmware file named but not found fails the job; without one it succeeds.
+        QCOMPARE(r.lines.contains("step -1 22"), !status.isEmpty());
+        QCOMPARE(r.lines.contains("step -1 15"), !status.isEmpty());
+        QCOMPARE(r.lines.contains("status 0 Finish"), status.isEmpty());
     }
 
     void cancelDuringReconnectWait()
@@ -399,7 +403,7 @@ private slots:
         w->setFirmwareFile(prog() + "/missing.hex");
         runJob(*w, "127.0.0.2", StepFirmwareUpgrade);
         QCOMPARE(failed.lines, (QStringList{"status 0 Connect...", "step 1 15", "step 1 13",
-                                            "status 1 Update Firmware fail", "step 0 13", "step -1 13",
+                                            "status 1 Update Firmware fail", "step -1 13",
                                             "step -1 15", "finish"}));
     }
 };

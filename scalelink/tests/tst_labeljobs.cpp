@@ -54,6 +54,7 @@ private slots:
     void labelArrives();
     void noLabelSendsNothing();
     void shortBitmapStaysInside();
+    void failedPacketEndsLabel_data();
     void failedPacketEndsLabel();
     void cancelEndsLabelSilently();
     void turnedPriceShift_data();
@@ -204,22 +205,31 @@ void TestLabelJobs::shortBitmapStaysInside()
     QVERIFY(worker.rowBitmap() == QByteArray(56, 'a') + QByteArray(56, 'b'));
 }
 
+void TestLabelJobs::failedPacketEndsLabel_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::newRow("short frames") << "127.0.0.2";
+    QTest::newRow("long frames") << "127.0.0.3";
+}
+
 void TestLabelJobs::failedPacketEndsLabel()
 {
+    QFETCH(QString, address);
     fillLabel(m_host, 1);
     ZQCommucationProcess worker;
+    int handle = 0;
+    QCOMPARE(worker.entries().zqscaleConnect(address.toLatin1().constData(), 0, &handle), 0);
+    worker.readScaleProtocol(handle);
     QSignalSpy steps(&worker, &ZQCommucationProcess::updateStatusResult);
     QSignalSpy texts(&worker, &ZQCommucationProcess::updateStatus);
     QSignalSpy cur(&worker, &ZQCommucationProcess::updateCurPackage);
-    int handle = 0;
-    QCOMPARE(worker.entries().zqscaleConnect("127.0.0.2", 0, &handle), 0);
-    m_sim->scale(QStringLiteral("127.0.0.2"))->failCall(3); // the second bitmap packet
+    m_sim->scale(address)->failCall(3); // the second bitmap packet
     QCOMPARE(worker.downloadLabelD1(handle), -1);
     worker.entries().zqscaleDisConnect(handle);
     QCOMPARE(texts.last(), (QList<QVariant>{true, QStringLiteral("Data Send Fail")}));
-    QCOMPARE(steps.count(), 3);
+    // Begun, then failed: never an end after the failure.
+    QCOMPARE(steps.count(), 2);
     QCOMPARE(steps.at(1), (QList<QVariant>{-1, int(StepLabelD1)}));
-    QCOMPARE(steps.at(2), (QList<QVariant>{0, int(StepLabelD1)}));
     QCOMPARE(cur.count(), 2);
 }
 

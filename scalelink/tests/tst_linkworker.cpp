@@ -336,9 +336,10 @@ private slots:
             const QStringList log = runJob(w, StepPluDownload);
             QVERIFY(!log.filter("adhead").size());
             QCOMPARE(log.mid(log.indexOf("status 1 Download Plu Error")),
-                QStringList({"status 1 Download Plu Error", "step -1 4", "disconnect 7", "step -1 15", "finish"}));
+                QStringList({"status 1 Download Plu Error", "step -1 3", "step -1 4", "disconnect 7", "step -1 15",
+                    "finish"}));
         }
-        // A failed advertising head is reported and job 4 still finishes.
+        // A failed advertising head is reported; job 4 sends the rest and ends failed.
         m_scale->log.clear();
         m_scale->calls.clear();
         m_scale->failEntry = "adhead";
@@ -350,7 +351,8 @@ private slots:
             QCOMPARE(log.mid(log.indexOf("adhead A"), 3),
                 QStringList({"adhead A", "status 1 Download Ad Header fail", "step -1 11"}));
             QVERIFY(!log.filter("adtail").size());
-            QVERIFY(log.contains("status 0 Finish"));
+            QVERIFY(!log.contains("status 0 Finish"));
+            QCOMPARE(log.mid(log.size() - 4), QStringList({"step -1 4", "disconnect 7", "step -1 15", "finish"}));
         }
         // A failed disconnect: "Data Send Fail", no finish.
         m_scale->log.clear();

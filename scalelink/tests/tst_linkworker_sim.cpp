@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "DownloadChoice.h"
 #include "ScaleLibrary.h"
 #include "ScaleSim.h"
 #include "SimScale.h"
@@ -12,6 +13,7 @@
 #include "StepReports.h"
 #include "StepType.h"
 #include "ZQCommucationProcess.h"
+#include "MemorySettingsStore.h"
 
 namespace {
 using Host = FakeLinkHost;
@@ -92,7 +94,8 @@ private slots:
         runJob(w, address, StepPluDownload);
         QCOMPARE(w.protocol(), protocol);
         QCOMPARE(reports.lines.last(), QStringLiteral("finish"));
-        QVERIFY(reports.lines.contains("status 0 Finish"));
+        QCOMPARE(reports.lines.count("status 0 Finish"), 1);
+        QCOMPARE(reports.lines.count("step 0 15"), 1);
         QVERIFY(reports.lines.filter("status 1").isEmpty());
 
         const QJsonObject state = m_sim->scale(address)->state();
@@ -153,6 +156,72 @@ private slots:
             QVERIFY2(reports.lines.contains("status 1 Download Plu Error"), qPrintable(reports.lines.join(" | ")));
             QCOMPARE(reports.lines.mid(reports.lines.size() - 3), QStringList({"step -1 4", "step -1 15", "finish"}));
         }
+    }
+
+    // A job whose step fails at the scale reports that step as failed, never
+    // its end, and ends failed; its other parts are still sent.
+    void partialFailuresFailTheJob_data()
+    {
+        QTest::addColumn<int>("job");
+        QTest::addColumn<int>("failAt"); // request number; 1 is the type query
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("4: PLU clear") << int(StepPluDownload) << 2 << int(StepPluUpdate) << "Clear PLU data Error";
+        QTest::newRow("4: message") << int(StepPluDownload) << 5 << int(StepMessages) << "Download Message fail";
+        QTest::newRow("4: advertising") << int(StepPluDownload) << 6 << int(StepAdvertising)
+                                        << "Download Ad Header fail";
+        QTest::newRow("4: hotkeys") << int(StepPluDownload) << 8 << int(StepHotkeys) << "Download Hotkey fail";
+        QTest::newRow("8: hotkeys") << int(StepHotkeys) << 3 << int(StepHotkeys) << "Download Hotkey fail";
+        QTest::newRow("16: prices") << int(StepPriceUpdate) << 2 << int(StepPriceUpdate) << "Update Price fail";
+        QTest::newRow("18: parameters up") << int(StepParamsUp) << 2 << int(StepParamsUp)
+                                           << "Upload Scale Config fail";
+        QTest::newRow("19: parameter block") << int(StepParamsDown) << 2 << int(StepParamsDown)
+                                             << "Download Scale Config fail";
+        QTest::newRow("19: custom barcodes") << int(StepParamsDown) << 3 << int(StepParamsDown)
+                                             << "DownLoad CustomBar Fail";
+        QTest::newRow("22: PLU clear") << int(StepDownloadAll) << 2 << int(StepPluUpdate) << "Clear PLU data Error";
+        QTest::newRow("22: custom barcodes") << int(StepDownloadAll) << 12 << int(StepParamsDown)
+                                             << "DownLoad CustomBar Fail";
+    }
+    void partialFailuresFailTheJob()
+    {
+        QFETCH(int, job);
+        QFETCH(int, failAt);
+        QFETCH(int, step);
+        QFETCH(QString, text);
+        m_host = Host();
+        for (int i = 1; i <= 6; ++i)
+            m_host.plus << plu(300 + i, 10 * i, QStringLiteral("P%1").arg(i));
+        m_host.messages << "Hello";
+        m_host.ads << "Head" << "Tail";
+        m_host.hotkeys << "301";
+        MemorySettingsStore config;
+        m_host.store = &config;
+        downloadChoice = DownloadChoice();
+        downloadChoice.plu = true;
+        downloadChoice.functionSet = true;
+
+        m_sim->scale("127.0.0.2")->failCall(failAt);
+        ZQCommucationProcess w;
+        Reports reports;
+        reports.attach(w);
+        runJob(w, "127.0.0.2", job);
+        m_host.store = nullptr;
+        downloadChoice = DownloadChoice();
+        const QStringList &lines = reports.lines;
+        const QString all = lines.join(" | ");
+
+        const int failedAt = lines.indexOf(QStringLiteral("step -1 %1").arg(step));
+        QVERIFY2(failedAt >= 0, qPrintable(all));
+        QVERIFY2(lines.contains("status 1 " + text), qPrintable(all));
+        QVERIFY2(!lines.mid(failedAt).contains(QStringLiteral("step 0 %1").arg(step)), qPrintable(all));
+        QVERIFY2(!lines.contains("status 0 Finish"), qPrintable(all));
+        QVERIFY2(!lines.contains("step 0 15"), qPrintable(all));
+        QCOMPARE(lines.mid(lines.size() - 3),
+            QStringList({QStringLiteral("step -1 %1").arg(job), "step -1 15", "finish"}));
+        // Messages, texts and hotkeys do not wait for each other.
+        if (step == StepMessages || step == StepAdvertising)
+            QCOMPARE(m_sim->scale("127.0.0.2")->state().value("hotkeys").toArray().at(0).toInt(), 301);
     }
 
     void cancelDuringHeldCall()

@@ -57,6 +57,8 @@ private slots:
     void downThenUpRoundTrips_data();
     void downThenUpRoundTrips();
     void refusedBlockSendsNoBarcodes();
+    void storedFormatTheScaleCannotTakeSendsNothing_data();
+    void storedFormatTheScaleCannotTakeSendsNothing();
     void weightUnitsAndExchangeRate();
 
 private:
@@ -146,6 +148,39 @@ void TestParamJobs::refusedBlockSendsNoBarcodes()
         reported |= s.at(0).toBool() && s.at(1).toString() == QStringLiteral("Download Scale Config fail");
     QVERIFY(reported);
     QVERIFY(m_sim->scale(address)->state().value(QStringLiteral("customBarcodes")).isNull());
+}
+
+void TestParamJobs::storedFormatTheScaleCannotTakeSendsNothing_data()
+{
+    QTest::addColumn<QVariantMap>("stored");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("symbol without a byte") << QVariantMap{{"Barcode99", "DD@LL"}} << "Barcode99";
+    QTest::newRow("weight decimals past 3")
+        << QVariantMap{{"Barcode99", "DDWWWWW"}, {"weightDecimals99", 5}} << "Barcode99";
+    QTest::newRow("seven fields in a later barcode") << QVariantMap{{"Barcode105", "1234567"}} << "Barcode105";
+}
+
+// A settings file edited by hand can hold a format the dialog would refuse:
+// the download stops before the first frame and says which barcode.
+void TestParamJobs::storedFormatTheScaleCannotTakeSendsNothing()
+{
+    QFETCH(QVariantMap, stored);
+    QFETCH(QString, key);
+    const QString address = QStringLiteral("127.0.0.4");
+    useStore(stored);
+    const int before = m_sim->scale(address)->state().value(QStringLiteral("paramDownloads")).toInt();
+    ZQCommucationProcess worker;
+    QSignalSpy status(&worker, &ZQCommucationProcess::updateStatus);
+    const QList<QPair<int, int>> steps = runJob(worker, address, StepParamsDown);
+    QVERIFY(steps.contains(qMakePair(-1, int(StepParamsDown))));
+    QVERIFY(!steps.contains(qMakePair(0, int(StepParamsDown))));
+    QCOMPARE(steps.last(), qMakePair(-1, int(StepLink)));
+    QCOMPARE(m_sim->scale(address)->state().value(QStringLiteral("paramDownloads")).toInt(), before);
+    bool reported = false;
+    for (const QList<QVariant> &s : status)
+        reported |= s.at(0).toBool()
+            && s.at(1).toString() == QStringLiteral("The format of %1 cannot be sent to the scale").arg(key);
+    QVERIFY(reported);
 }
 
 void TestParamJobs::weightUnitsAndExchangeRate()

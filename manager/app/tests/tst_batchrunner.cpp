@@ -273,6 +273,43 @@ private slots:
         runner->close();
     }
 
+    // A scale that refuses one part of the PLU download: its row shows the
+    // failure icon and its log names the part; the next scale is not touched.
+    void partlyFailedDownloadIsAFailedRow_data()
+    {
+        QTest::addColumn<int>("failAt"); // request number; type, clear, two PLU batches come first
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("endLine"); // the end of that part, never logged
+        QTest::newRow("advertising") << 5 << "download Advertising information fail\n"
+                                     << "download Advertising information end\n";
+        QTest::newRow("hotkeys") << 8 << "download hotkey fail\n" << "download hotkey end\n";
+    }
+    void partlyFailedDownloadIsAFailedRow()
+    {
+        QFETCH(int, failAt);
+        QFETCH(QString, line);
+        QFETCH(QString, endLine);
+        MainWindow w;
+        ScaleListModel *model = w.scaleModel();
+        setRow(model, 0, Qt::Checked, "127.0.0.4", "shop.txp");
+        setRow(model, 1, Qt::Checked, "127.0.0.2", "shop.txp");
+        m_sim->scale("127.0.0.4")->failCall(failAt);
+        w.on_actionDownload_plu_triggered();
+        ZQtestconnectionDialog *runner = w.batchRunner();
+        QVERIFY(waitForBatch(runner));
+        QCOMPARE(runner->statusIcon(0), QString(kFailed));
+        QCOMPARE(runner->statusIcon(1), QString(kDone));
+        const QString log = runner->logPlainText();
+        const int second = log.indexOf("Serial No:127.0.0.2");
+        const QString first = log.left(second);
+        QVERIFY2(first.contains(line), qPrintable(first));
+        QVERIFY2(!first.contains(endLine), qPrintable(first));
+        QVERIFY2(!first.contains("OK!\n"), qPrintable(first));
+        QVERIFY(log.mid(second).contains("OK!\n"));
+        QCOMPARE(log.count("OK!\n"), 1);
+        runner->close();
+    }
+
     void unreadablePluUpdateFileFailsTheRow()
     {
         MainWindow w;

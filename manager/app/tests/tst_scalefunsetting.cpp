@@ -305,14 +305,18 @@ private slots:
         QTest::newRow("empty") << "" << "";
         QTest::newRow("LF code and prices") << "DDLLLLLUUUUUC" << "";
         QTest::newRow("six fields with symbols") << "#\u20ac+DDLLLLLPP" << "";
-        QTest::newRow("digit inside a run") << "DD1DD" << "The length of [D] can not be greater than 3";
+        // A digit or symbol ends a run: the letter after it is a field of its own.
+        QTest::newRow("digit between runs") << "DD1DD" << "";
+        QTest::newRow("symbol between letters") << "D#D" << "";
+        QTest::newRow("run too long after a digit") << "D1DDDD" << "The length of [D] can not be greater than 3";
         QTest::newRow("check digit twice") << "CC" << "The length of [C] can not be greater than 1";
         QTest::newRow("LF code past its length") << "LLLLLLL" << "The length of [L] can not be greater than 6";
         QTest::newRow("seven digits") << "1234567" << fields.arg(7);
         QTest::newRow("symbols count alone") << "##$$%%@" << fields.arg(7);
         QTest::newRow("unknown letter") << "DDX" << "Bar code format is incorrect, please re-enter";
         QTest::newRow("lower case") << "ddd" << "Bar code format is incorrect, please re-enter";
-        QTest::newRow("symbol without a row") << "D!" << "";
+        QTest::newRow("symbol without a byte") << "D!" << "The scale cannot print [!] in a custom barcode";
+        QTest::newRow("at sign without a byte") << "DD@LL" << "The scale cannot print [@] in a custom barcode";
     }
 
     void formatCheck()
@@ -333,6 +337,41 @@ private slots:
         QVERIFY(Scalefunsetting::checkBarcodeFormat("LLLLLLLL", &message));
         QVERIFY(!Scalefunsetting::checkBarcodeFormat("LLLLLLLLL", &message));
         QCOMPARE(message, QStringLiteral("The length of [L] can not be greater than 8"));
+    }
+
+    void lfCodeLengthStopsAtFifteen()
+    {
+        openConfig("[Setting]\nLfcodeLen=16\n");
+        Scalefunsetting d;
+        QString message;
+        QVERIFY(Scalefunsetting::checkBarcodeFormat(QString(15, QLatin1Char('L')), &message));
+        QVERIFY(!Scalefunsetting::checkBarcodeFormat(QString(16, QLatin1Char('L')), &message));
+        QCOMPARE(message, QStringLiteral("The length of [L] can not be greater than 15"));
+    }
+
+    void weightDecimalsGoWithTheirFormat()
+    {
+        const QString cfg = openConfig("");
+        Scalefunsetting d;
+        find<QLineEdit>(d, "edtBar104")->setText("DDWWWWW");
+        find<QSpinBox>(d, "spinBox104")->setValue(3);
+        d.form()->btnSave->click();
+        QVERIFY(m_messages.isEmpty());
+        QString message;
+        QVERIFY(!Scalefunsetting::checkBarcodeFormat("DDWWWWW", &message, 4));
+        QCOMPARE(message, QStringLiteral("The decimals of [W] can not be greater than 3"));
+    }
+
+    // Download checks the formats first: a refused one is neither saved nor sent.
+    void downloadRefusesABadFormatBeforeSaving()
+    {
+        const QString cfg = openConfig("");
+        Scalefunsetting d;
+        find<QLineEdit>(d, "edtBar99")->setText("DD@LL");
+        d.form()->btnDownload->click();
+        QCOMPARE(m_messages, QStringList{"The scale cannot print [@] in a custom barcode"});
+        m_config->sync();
+        QVERIFY(!iniValue(cfg, "Default/Barcode99").isValid());
     }
 
     // Leaving a bad format reports it once, even when the box takes the focus.

@@ -153,6 +153,48 @@ private slots:
         QVERIFY(m_env.infos.isEmpty());
     }
 
+    // A step that fails after others went through: the dialog ends on that
+    // failure in red with its icon, only OK usable, and no "Communication End".
+    void partlyFailedJobEndsClosable_data()
+    {
+        QTest::addColumn<int>("job");
+        QTest::addColumn<int>("failAt"); // request number at the scale; 1 is the type query
+        QTest::addColumn<QString>("status");
+        QTest::newRow("19: custom barcodes refused") << int(StepParamsDown) << 3 << "DownLoad CustomBar Fail";
+        QTest::newRow("19: parameter block refused") << int(StepParamsDown) << 2 << "Download Scale Config fail";
+        QTest::newRow("18: parameters not read") << int(StepParamsUp) << 2 << "Upload Scale Config fail";
+        QTest::newRow("39: passwords refused") << int(StepVendorPasswords) << 2 << "Download Vender Password fail";
+    }
+    void partlyFailedJobEndsClosable()
+    {
+        QFETCH(int, job);
+        QFETCH(int, failAt);
+        QFETCH(QString, status);
+        m_env.sim->scale(kScale)->failCall(failAt);
+        MainWindow w;
+        Seen seen;
+        QString icon;
+        int finishedSeen = 0;
+        ModalDriver d(driver(&seen, [&](UploadDownDlg *dlg, Seen *s) {
+            if (!dlg->worker()->isFinished() || dlg->worker()->isRunning())
+                return;
+            // One more round, so the worker's last queued reports are shown.
+            if (++finishedSeen < 3)
+                return;
+            icon = dlg->statusIcon();
+            if (s->okEnabled)
+                dlg->findChild<QPushButton *>(QStringLiteral("okBtn"))->click();
+        }));
+        w.runSingleScaleJob(job);
+        QVERIFY(!d.timedOut());
+        QCOMPARE(seen.status, status);
+        QCOMPARE(seen.statusStyle, QStringLiteral("color:red"));
+        QVERIFY(seen.okEnabled);
+        QVERIFY(!seen.cancelEnabled);
+        QCOMPARE(icon, QStringLiteral("./Images/cancel.bmp"));
+        QVERIFY(m_env.infos.isEmpty());
+    }
+
     // Package counts from the worker and from the main window's library
     // callbacks reach the counters and the bar; the form reads as built.
     void progressShown()

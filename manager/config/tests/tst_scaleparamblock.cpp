@@ -1,3 +1,4 @@
+#include "BarcodeFieldTable.h"
 #include "ByteFunctions.h"
 #include "ScaleParamBlock.h"
 #include "ShortFrame.h"
@@ -29,6 +30,8 @@ private slots:
     void decodeBlocks_data();
     void decodeBlocks();
     void roundTripKeepsEveryField();
+    void customFormatsRoundTrip_data();
+    void customFormatsRoundTrip();
     void labelTypes();
 
 private:
@@ -176,8 +179,8 @@ void TestScaleParamBlock::decodeBlocks_data()
     QTest::newRow("custom barcode symbols and GS1")
         << QVariantMap{{"75", 63}, {"76", 9}, {"77", 0x4B}, {"78", 78}, {"79", 0xE0}}
         << QVariantMap{{"Barcode99", "€YTTTJ"}};
-    QTest::newRow("weight with decimals names no row") << QVariantMap{{"75", 0x35}, {"76", 0x42}}
-                                                       << QVariantMap{{"Barcode99", "DD"}};
+    QTest::newRow("weight with decimals") << QVariantMap{{"75", 0x35}, {"76", 0x42}}
+                                          << QVariantMap{{"Barcode99", "WWWWWDD"}, {"weightDecimals99", 3}};
     QTest::newRow("serial number adds no NUL") << QVariantMap{{"75", 0xF3}, {"76", 0x05}}
                                                << QVariantMap{{"Barcode99", "WWWWW"}};
 }
@@ -206,6 +209,88 @@ void TestScaleParamBlock::decodeBlocks()
             QVERIFY(!config->stringValue(QStringLiteral("Default"), key).contains(QChar(0)));
         }
     }
+}
+
+void TestScaleParamBlock::customFormatsRoundTrip_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<int>("lfCodeLength");
+    QTest::addColumn<int>("problem"); // BarcodeFormatCheck::Problem
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown"); // the text an upload shows again
+    const int fine = BarcodeFormatCheck::Fine;
+    QTest::newRow("LF code and prices") << "DDLLLLLUUUUUC" << 0 << 6 << fine << QByteArray("\x42\xA5\x75", 3)
+                                        << "DDLLLLLUUUUU";
+    QTest::newRow("constant between letters") << "D1D" << 0 << 6 << fine << QByteArray("\x41\xC1\x41", 3) << "D1D";
+    QTest::newRow("runs around a constant") << "DD1DD" << 0 << 6 << fine << QByteArray("\x42\xC1\x42", 3)
+                                            << "DD1DD";
+    QTest::newRow("symbol between letters") << "D#D" << 0 << 6 << fine << QByteArray("\x41\x18\x41", 3) << "D#D";
+    QTest::newRow("weight, no decimals") << "DDWWWWW" << 0 << 6 << fine << QByteArray("\x42\x05", 2) << "DDWWWWW";
+    QTest::newRow("weight, 1 decimal") << "DDWWWWW" << 1 << 6 << fine << QByteArray("\x42\x15", 2) << "DDWWWWW";
+    QTest::newRow("weight, 2 decimals") << "DDWWWWW" << 2 << 6 << fine << QByteArray("\x42\x25", 2) << "DDWWWWW";
+    QTest::newRow("weight, 3 decimals") << "DDWWWWWC" << 3 << 6 << fine << QByteArray("\x42\x35\x91", 3)
+                                        << "DDWWWWWC";
+    QTest::newRow("every sendable kind") << "2\u20acA#TTJ" << 0 << 6 << fine
+                                         << QByteArray("\xC2\x3F\x08\x18\x4A\x4E", 6) << "2\u20acA#TTJ";
+    QTest::newRow("longest LF code") << QString(15, QLatin1Char('L')) << 0 << 15 << fine << QByteArray("\xAF")
+                                     << QString(15, QLatin1Char('L'));
+    QTest::newRow("LF code length capped at a byte's 15 digits") << QString(16, QLatin1Char('L')) << 0 << 16
+        << int(BarcodeFormatCheck::RunTooLong) << QByteArray() << QString();
+    QTest::newRow("symbol without a byte") << "DD@LL" << 0 << 6 << int(BarcodeFormatCheck::NotSendable)
+                                           << QByteArray() << QString();
+    QTest::newRow("bang without a byte") << "D!" << 0 << 6 << int(BarcodeFormatCheck::NotSendable) << QByteArray()
+                                         << QString();
+    QTest::newRow("weight decimals past 3") << "WWW" << 4 << 6 << int(BarcodeFormatCheck::TooManyDecimals)
+                                            << QByteArray() << QString();
+    QTest::newRow("decimals unused without weight") << "DD" << 4 << 6 << fine << QByteArray("\x42") << "DD";
+    QTest::newRow("seven fields") << "D1D1D1D" << 0 << 6 << int(BarcodeFormatCheck::TooManyFields) << QByteArray()
+                                  << QString();
+    QTest::newRow("run past its row") << "DDDD" << 0 << 6 << int(BarcodeFormatCheck::RunTooLong) << QByteArray()
+                                      << QString();
+    QTest::newRow("unknown letter") << "DDX" << 0 << 6 << int(BarcodeFormatCheck::UnknownLetter) << QByteArray()
+                                    << QString();
+}
+
+void TestScaleParamBlock::customFormatsRoundTrip()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, decimals);
+    QFETCH(int, lfCodeLength);
+    QFETCH(int, problem);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    BarcodeFieldTable::setLfCodeMaxDigits(lfCodeLength);
+    const BarcodeFormatCheck check = checkBarcodeFormat(typed, decimals);
+    const int maxDigits = BarcodeFieldTable::lfCodeMaxDigits();
+    BarcodeFieldTable::setLfCodeMaxDigits(6);
+    QCOMPARE(int(check.problem), problem);
+    QCOMPARE(maxDigits, qMin(lfCodeLength, 15));
+    if (!check.ok())
+        return;
+
+    BarcodeFieldTable::setLfCodeMaxDigits(lfCodeLength);
+    auto config = store({{"Barcode99", typed}, {"weightDecimals99", decimals}});
+    const QByteArray frame = encode(config.get());
+    const QByteArray sent = blockOf(reinterpret_cast<const uint8_t *>(frame.constData())).mid(75, 6);
+    QCOMPARE(sent.toHex(' '), (bytes + QByteArray(6 - bytes.size(), '\0')).toHex(' '));
+
+    // What the scale hands back decodes to the same format and decimals ...
+    auto uploaded = store({}, QStringLiteral("upload.cfg"));
+    decodeScaleParams(uploaded.get(), reinterpret_cast<const uint8_t *>(frame.constData()) + 3);
+    const QString back = uploaded->stringValue(QStringLiteral("Default"), QStringLiteral("Barcode99"));
+    const int backDecimals = uploaded->intValue(QStringLiteral("Default"), QStringLiteral("weightDecimals99"), -1);
+    QCOMPARE(back, shown);
+    QCOMPARE(backDecimals, typed.contains(QLatin1Char('W')) ? decimals : 0);
+    // ... which passes the check and goes out again as the same bytes.
+    QVERIFY(checkBarcodeFormat(back, backDecimals).ok());
+    const QByteArray again = encode(uploaded.get());
+    QCOMPARE(blockOf(reinterpret_cast<const uint8_t *>(again.constData())).mid(75, 6).toHex(' '), sent.toHex(' '));
+    // The store that sent the format gets it back exactly as typed.
+    decodeScaleParams(config.get(), reinterpret_cast<const uint8_t *>(frame.constData()) + 3);
+    BarcodeFieldTable::setLfCodeMaxDigits(6);
+    QCOMPARE(config->stringValue(QStringLiteral("Default"), QStringLiteral("Barcode99")), typed);
+    QCOMPARE(config->intValue(QStringLiteral("Default"), QStringLiteral("weightDecimals99"), -1), decimals);
 }
 
 void TestScaleParamBlock::roundTripKeepsEveryField()

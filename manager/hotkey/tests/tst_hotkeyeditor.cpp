@@ -60,7 +60,10 @@ private slots:
     void codeEntryPicksLastMatchingPlu();
     void typedCodesNeverLeaveTheList_data();
     void typedCodesNeverLeaveTheList();
-    void keyPressesAndEscape();
+    void returnLeavesSheetAndFile_data();
+    void returnLeavesSheetAndFile();
+    void codeFieldPicksPluByLfCode_data();
+    void codeFieldPicksPluByLfCode();
     void loadPluFromPicker();
     void flagCommandsOnSelection();
     void clearWithoutSelection();
@@ -285,33 +288,107 @@ void TestHotkeyEditor::typedCodesNeverLeaveTheList()
     QTEST(ZqSetHotKey::listIndexForCode(text, 3), "index");
 }
 
-void TestHotkeyEditor::keyPressesAndEscape()
+void TestHotkeyEditor::returnLeavesSheetAndFile_data()
 {
-    m_host->plus = {makePlu(QStringLiteral("A"), 1, 100, 0), makePlu(QStringLiteral("B"), 2, 100, 0)};
-    ZqSetHotKey editor(QStringLiteral("a.key"));
+    QTest::addColumn<QString>("widget");
+    QTest::newRow("key grid") << "grid";
+    QTest::newRow("page-1 names") << "Name1_Box";
+    QTest::newRow("page-2 names") << "Name2_Box";
+    QTest::newRow("save tool button") << "SAVE_BTN";
+    QTest::newRow("auto sort tool button") << "KeyAutoSort_BTN";
+    QTest::newRow("colour tool button") << "Color1_Btn";
+    QTest::newRow("page2 box") << "checkBox";
+    QTest::newRow("font field") << "Font1_Show";
+}
+
+void TestHotkeyEditor::returnLeavesSheetAndFile()
+{
+    QFETCH(QString, widget);
+    // List positions and LF codes differ, so a PLU chosen by position shows.
+    m_host->plus = {makePlu(QStringLiteral("Apple"), 3, 100, 1), makePlu(QStringLiteral("Kiwi"), 1, 200, 2),
+        makePlu(QStringLiteral("Lime"), 2, 300, 115)};
+    ZqSetHotKey editor(QStringLiteral("shop.key"));
+    editor.prepareSheet();
+    editor.on_KeyAutoSort_BTN_clicked();
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    editor.on_KeyAutoSort_BTN_clicked();
-    auto *names1 = child<QComboBox>(&editor, "Name1_Box");
-    auto *names2 = child<QComboBox>(&editor, "Name2_Box");
-    names1->setCurrentIndex(1);
-    names2->setCurrentIndex(1);
+    editor.on_SAVE_BTN_clicked();
+    QFile file(m_dir->filePath(QStringLiteral("shop.key")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+    const QByteArray sheet = editor.keyModel()->hotkeyFileBytes();
+    auto captions = [&] {
+        QStringList all;
+        for (int row = 0; row < editor.keyCount(); ++row)
+            all << editor.keyModel()->record(row).name1 + QLatin1Char('|') + editor.keyModel()->record(row).name2;
+        return all;
+    };
+    const QStringList before = captions();
+
+    // The user clicks key 1 (Kiwi, LF code 1), then presses Return somewhere.
+    QListView *grid = editor.keyGrid();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(editor.proxyModel()->index(1, 0)).center());
+    QCOMPARE(editor.selectedRows(), QList<int>{1});
     child<QLineEdit>(&editor, "Code1_Show")->setText(QStringLiteral("1"));
-    child<QLineEdit>(&editor, "Code2_Show")->setText(QString());
+    child<QLineEdit>(&editor, "Code2_Show")->setText(QStringLiteral("3"));
+    QWidget *target = widget == QLatin1String("grid") ? static_cast<QWidget *>(grid->viewport())
+                                                      : child<QWidget>(&editor, widget.toLatin1().constData());
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_Return);
+    QTest::keyClick(target, Qt::Key_Enter);
+    QTest::keyClick(target, Qt::Key_Escape);
 
-    auto *button = child<QToolButton>(&editor, "SAVE_BTN");
-    button->setFocus();
-    QTest::keyClick(button, Qt::Key_A);
-    QCOMPARE(names1->currentIndex(), 1); // page 1 only on Return
-    QCOMPARE(names2->currentIndex(), -1);
-
-    child<QLineEdit>(&editor, "Code2_Show")->setText(QStringLiteral("2"));
-    QTest::keyClick(button, Qt::Key_Return);
-    QCOMPARE(names1->currentIndex(), 0);
-    QCOMPARE(names2->currentIndex(), 1);
-
-    QTest::keyClick(button, Qt::Key_Escape);
     QVERIFY(editor.isVisible());
+    QCOMPARE(editor.keyModel()->hotkeyFileBytes(), sheet);
+    QCOMPARE(captions(), before);
+    QCOMPARE(child<QComboBox>(&editor, "Name1_Box")->currentText(), QStringLiteral("Kiwi"));
+    editor.on_SAVE_BTN_clicked();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), saved);
+}
+
+void TestHotkeyEditor::codeFieldPicksPluByLfCode_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("page 1") << 1;
+    QTest::newRow("page 2") << 2;
+}
+
+void TestHotkeyEditor::codeFieldPicksPluByLfCode()
+{
+    QFETCH(int, page);
+    // LF code 17 belongs to the first PLU; the 16th of the list has code 16.
+    QList<TPLU> plus{makePlu(QStringLiteral("Seventeen"), 17, 1700, 0)};
+    for (int i = 1; i < 20; ++i) {
+        if (i != 17)
+            plus << makePlu(QStringLiteral("P%1").arg(i), i, 100 * i, 0);
+    }
+    m_host->plus = plus;
+    ZqSetHotKey editor(QStringLiteral("a.key"));
+    editor.prepareSheet();
+    editor.on_KeyAutoSort_BTN_clicked();
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    select(editor, {4});
+    auto *code = child<QLineEdit>(&editor, page == 1 ? "Code1_Show" : "Code2_Show");
+    code->setFocus();
+    code->clear();
+    QTest::keyClicks(code, QStringLiteral("17"));
+    QTest::keyClick(code, Qt::Key_Return);
+
+    const ItemData key = editor.keyModel()->record(4);
+    QCOMPARE(page == 1 ? key.name1 : key.name2, QStringLiteral("Seventeen"));
+    QCOMPARE(page == 1 ? key.code1 : key.code2, 17);
+    QCOMPARE(page == 1 ? key.price1 : key.price2, QStringLiteral("17.00"));
+    QCOMPARE(code->text(), QStringLiteral("17"));
+    // No other key took a PLU.
+    for (int row = 0; row < editor.keyCount(); ++row) {
+        if (row == 4)
+            continue;
+        QVERIFY(editor.keyModel()->record(row).name1.isEmpty());
+        QVERIFY(editor.keyModel()->record(row).name2.isEmpty());
+    }
 }
 
 void TestHotkeyEditor::loadPluFromPicker()
