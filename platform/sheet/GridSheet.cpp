@@ -302,7 +302,7 @@ Qt::ItemFlags GridSheet::flags(const QModelIndex &index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    if (m_protected && cell(colOf(index), rowOf(index)).locked)
+    if (!isEditable(colOf(index), rowOf(index)))
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }

@@ -87,6 +87,7 @@ public:
     // A protected sheet lets no one edit its locked cells.
     bool isProtected() const { return m_protected; }
     void setProtected(bool on) { m_protected = on; }
+    bool isEditable(int col, int row) const { return !m_protected || !cell(col, row).locked; }
 
     // Suspends change signals; endUpdate resets the model once.
     void beginUpdate();
