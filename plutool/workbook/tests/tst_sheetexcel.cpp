@@ -231,6 +231,9 @@ private slots:
     {
         const QString path = QString::fromLocal8Bit(qgetenv("ZQ_SOURCE_DIR"))
             + QStringLiteral("/plutool/workbook/tests/fixtures/calc-formats.xls");
+        TEjWorkbook book;
+        book.LoadFile(path);
+        QVERIFY(!book.Item(0)->sharedFormulas().empty()); // the fixture keeps a shared run
         const QList<GridSheet *> sheets = load(path);
         QCOMPARE(sheets.size(), 2);
         std::unique_ptr<GridSheet> calc(sheets[0]), locked(sheets[1]);
