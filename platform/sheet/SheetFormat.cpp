@@ -219,13 +219,10 @@ QString grouped(const QString &digits)
 // Integer placeholders filled from the right; the leftmost takes what is left.
 QString fillInteger(const QVector<Token> &toks, QString digits)
 {
-    int last = -1, first = -1;
-    for (int i = 0; i < toks.size(); ++i)
-        if (isDigitKind(toks.at(i).kind)) {
-            if (first < 0)
-                first = i;
-            last = i;
-        }
+    int first = -1;
+    for (int i = 0; i < toks.size() && first < 0; ++i)
+        if (isDigitKind(toks.at(i).kind))
+            first = i;
     QVector<QString> out(toks.size());
     for (int i = toks.size() - 1; i >= 0; --i) {
         const Token &t = toks.at(i);
@@ -244,7 +241,6 @@ QString fillInteger(const QVector<Token> &toks, QString digits)
             out[i] = t.kind == Zero ? QStringLiteral("0") : t.kind == Question ? QStringLiteral(" ") : QString();
         }
     }
-    Q_UNUSED(last)
     QString s;
     for (const QString &p : out)
         s += p;
