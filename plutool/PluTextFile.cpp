@@ -2,7 +2,7 @@
 #include "GridSheet.h"
 #include "LocalText.h"
 
-#include <QSaveFile>
+#include "SafeFileWriter.h"
 
 QByteArray PluTextFile::content(const GridSheet &sheet)
 {
@@ -23,11 +23,5 @@ QByteArray PluTextFile::content(const GridSheet &sheet)
 
 bool PluTextFile::save(const QString &fileName, const GridSheet &sheet, QString *error)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content(sheet)) < 0 || !file.commit()) {
-        if (error)
-            *error = QStringLiteral("Cannot write the file %1: %2").arg(fileName, file.errorString());
-        return false;
-    }
-    return true;
+    return SafeFileWriter::write(fileName, content(sheet), error);
 }

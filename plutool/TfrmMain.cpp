@@ -480,8 +480,12 @@ void TfrmMain::OpenFile()
         ApplySheetTemplate(true);
     }
     m_sheets->setActiveIndex(0);
-    if (!loaded)
+    if (!loaded) {
+        // The sheets no longer hold the old file: a Save must not overwrite it.
+        m_currentFileName.clear();
+        UpdateCaption();
         return;
+    }
     m_currentFileName = fileName;
     UpdateCaption();
     ApplySheetTemplate(false);

@@ -21,6 +21,7 @@ struct GridCell
     enum Side { Left, Top, Right, Bottom };
 
     QVariant value;               // invalid: empty; double: number; QString: text
+    QString formula;              // a formula cell's text without "="; value holds its last result
     QString format;               // display format (SheetFormat)
     QColor background;            // invalid: the system window colour
     std::optional<QFont> font;    // none: the sheet's font
@@ -28,6 +29,9 @@ struct GridCell
     Qt::Alignment hAlign = Qt::AlignLeft;
     Qt::Alignment vAlign = Qt::AlignVCenter;
     bool wrap = false;
+    bool shrink = false;
+    bool locked = false;          // read-only while the sheet is protected
+    bool hidden = false;          // formula not shown while the sheet is protected
     CellBorder borders[4];
     Kind kind = Plain;
     int spinMin = 0;
@@ -38,7 +42,7 @@ struct GridCell
     bool isDefaultLook() const
     {
         return format.isEmpty() && !background.isValid() && !font && !fontColor.isValid()
-            && hAlign == Qt::AlignLeft && vAlign == Qt::AlignVCenter && !wrap && kind == Plain
+            && hAlign == Qt::AlignLeft && vAlign == Qt::AlignVCenter && !wrap && !shrink && !locked && !hidden && kind == Plain
             && borders[0].style == 0 && borders[1].style == 0 && borders[2].style == 0 && borders[3].style == 0;
     }
 };

@@ -71,7 +71,9 @@ void GridSheet::setValue(int col, int row, const QVariant &v)
 {
     if (col < 0 || row < 0 || col >= m_cols || row >= m_rows)
         return;
-    m_cells[key(col, row)].value = v;
+    GridCell &c = m_cells[key(col, row)];
+    c.value = v;
+    c.formula.clear();
     cellChanged(col, row);
 }
 
@@ -247,6 +249,8 @@ QVariant GridSheet::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         return SheetFormat::display(c.value, c.format);
     case Qt::EditRole:
+        if (!c.formula.isEmpty() && !(m_protected && c.hidden))
+            return QStringLiteral("=") + c.formula;
         if (c.value.type() == QVariant::Double)
             return SheetFormat::general(c.value.toDouble());
         return c.value.toString();
@@ -285,6 +289,11 @@ bool GridSheet::setData(const QModelIndex &index, const QVariant &value, int rol
 {
     if (!index.isValid() || role != Qt::EditRole)
         return false;
+    if (!(flags(index) & Qt::ItemIsEditable))
+        return false;
+    // Committing a formula's own text unchanged keeps the formula.
+    if (value.toString() == data(index, Qt::EditRole).toString() && !cell(colOf(index), rowOf(index)).formula.isEmpty())
+        return true;
     setText(colOf(index), rowOf(index), value.toString());
     return true;
 }
@@ -293,6 +302,8 @@ Qt::ItemFlags GridSheet::flags(const QModelIndex &index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
+    if (!isEditable(colOf(index), rowOf(index)))
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
 

@@ -48,6 +48,7 @@ public:
     void clearCells();
 
     QVariant value(int col, int row) const { return cell(col, row).value; }
+    // A new value; a formula cell becomes a plain one.
     void setValue(int col, int row, const QVariant &value);
     // Stores a text as typing it would (SheetFormat::parseInput).
     void setText(int col, int row, const QString &text);
@@ -82,6 +83,11 @@ public:
     int lockCol() const { return m_lockCol; }
     int lockRow() const { return m_lockRow; }
     void setLockedView(int col, int row);
+
+    // A protected sheet lets no one edit its locked cells.
+    bool isProtected() const { return m_protected; }
+    void setProtected(bool on) { m_protected = on; }
+    bool isEditable(int col, int row) const { return !m_protected || !cell(col, row).locked; }
 
     // Suspends change signals; endUpdate resets the model once.
     void beginUpdate();
@@ -124,4 +130,5 @@ private:
     int m_lockCol = 1;
     int m_lockRow = 1;
     int m_updating = 0;
+    bool m_protected = false;
 };

@@ -2,12 +2,15 @@
 #include <QString>
 #include <QVariant>
 
-// Display formats of sheet cells, in the spreadsheet notation the sheet
-// files keep: "@" shows the value as text; "0", "00000", ".00", "0.000" and
-// the like show a number with that many integer digits at least (none for a
-// leading ".") and that many decimals, rounded half away from zero. Any other
-// format, or none, shows numbers in their shortest form. Text values are
-// always shown as they are. Numbers always use "." as decimal point.
+// Display formats of sheet cells in spreadsheet number-format codes: up to
+// four sections (positive; negative; zero; text) with optional [conditions],
+// digit placeholders 0 # ?, decimal point, thousands separators and scaling
+// commas, percent, exponents, fractions, quoted and escaped literals, dates
+// and times (y m d h s, AM/PM, [h] [m] [s], fractions of a second) counted
+// in days from 1900 as workbooks store them. Numbers are rounded half away
+// from zero. "@", "General" or no format show numbers in their shortest form;
+// text values are shown as they are unless a text section holds "@".
+// Numbers always use "." as decimal point.
 class SheetFormat
 {
 public:

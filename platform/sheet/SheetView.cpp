@@ -272,7 +272,12 @@ void SheetView::copySelection()
 void SheetView::cutSelection()
 {
     copySelection();
-    forSelection([](GridCell &c, int, int) { c.value = QVariant(); });
+    forSelection([this](GridCell &c, int col, int row) {
+        if (m_sheet->isEditable(col, row)) {
+            c.value = QVariant();
+            c.formula.clear();
+        }
+    });
 }
 
 void SheetView::paste()
@@ -292,7 +297,8 @@ void SheetView::paste()
     for (int i = 0; i < lines.size() && row0 + i < m_sheet->rowCount(); ++i) {
         const QStringList fields = lines.at(i).split(QLatin1Char('\t'));
         for (int j = 0; j < fields.size() && col0 + j < m_sheet->colCount(); ++j) {
-            m_sheet->setText(col0 + j, row0 + i, fields.at(j));
+            if (m_sheet->isEditable(col0 + j, row0 + i))
+                m_sheet->setText(col0 + j, row0 + i, fields.at(j));
             lastCol = qMax(lastCol, col0 + j);
         }
     }

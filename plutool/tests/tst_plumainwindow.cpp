@@ -178,7 +178,9 @@ private slots:
         w.action("menuOpen")->trigger();
         QCOMPARE(answers.messages, QStringList{"LQZ515|Bad workbook"});
         QCOMPARE(w.sheetControl()->count(), 1);
-        QCOMPARE(w.currentFileName(), QStringLiteral("/tmp/prices.xls"));
+        // The window no longer names the file it did not load.
+        QVERIFY(w.currentFileName().isEmpty());
+        QCOMPARE(w.windowTitle(), QStringLiteral("QUELLIX dorvane for KPW-RA-15kg RS Formular - Book1"));
     }
 
     void formattingCommandsWorkOnTheSelection()

@@ -1,4 +1,5 @@
 #include "ExcelWorkbookFiles.h"
+#include "FileSizeLimit.h"
 #include "GridSheet.h"
 #include "PromptAnswers.h"
 #include "ScreenMetrics.h"
@@ -6,10 +7,46 @@
 #include "TfrmMain.h"
 
 #include <QAction>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using Answers = PromptAnswers;
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void fillPlus(GridSheet *s)
+{
+    s->setText(3, 1, QStringLiteral("Fresh Market"));
+    s->setText(2, 4, QStringLiteral("APPLE"));
+    s->setText(3, 4, QString::fromUtf8("\xE8\x8B\xB9\xE6\x9E\x9C, sugar"));
+    s->setText(4, 4, QStringLiteral("30"));
+    s->setText(5, 4, QStringLiteral("kg"));
+    s->setText(6, 4, QStringLiteral("12.5"));
+    s->setText(7, 4, QStringLiteral("0.25"));
+    s->setText(8, 4, QStringLiteral("42"));
+    s->setText(2, 268, QStringLiteral("LAST"));
+}
+
+// Value, format and shown text of every cell.
+QStringList cellsOf(const GridSheet &s)
+{
+    QStringList out;
+    for (int r = 0; r < s.rowCount(); ++r)
+        for (int c = 0; c < s.colCount(); ++c)
+            if (s.value(c, r).isValid() || !s.cell(c, r).format.isEmpty())
+                out << QStringLiteral("%1,%2 %3 [%4] %5").arg(c).arg(r).arg(s.value(c, r).toString(),
+                    s.cell(c, r).format, s.displayText(c, r));
+    return out;
+}
+
+} // namespace
 
 // The PLU sheet window saving and opening real Excel 97 workbooks.
 class TstSheetFiles : public QObject
@@ -68,6 +105,105 @@ private slots:
         QCOMPARE(s->displayText(2, 268), QStringLiteral("LAST"));
         QCOMPARE(s->value(6, 4).toDouble(), 12.5);
         QCOMPARE(s->mergedAreaAt(5, 1), QRect(QPoint(3, 1), QPoint(8, 1)));
+    }
+
+    // Save, open, save, open: the tool reads back what it wrote, and from the
+    // second save on the file no longer changes.
+    void ownFileIsAFixedPoint()
+    {
+        Answers answers;
+        ExcelWorkbookFiles files;
+        PluWorkbookFiles::install(&files);
+        QTemporaryDir dir;
+        TfrmMain w;
+        w.engine().stopLinkTimer();
+        fillPlus(w.activeSheet());
+        const QStringList original = cellsOf(*w.activeSheet());
+        QByteArray previous;
+        for (const char *name : {"a.xls", "b.xls", "c.xls"}) {
+            answers.fileName = dir.filePath(QLatin1String(name));
+            w.action("menuSaveAs")->trigger();
+            w.action("menuOpen")->trigger();
+            QVERIFY2(answers.messages.isEmpty(), qPrintable(answers.messages.join(QLatin1Char('\n'))));
+            QCOMPARE(w.currentFileName(), answers.fileName);
+            QCOMPARE(cellsOf(*w.activeSheet()), original);
+            const QByteArray bytes = fileBytes(answers.fileName);
+            if (qstrcmp(name, "c.xls") == 0)
+                QVERIFY(bytes == previous);
+            previous = bytes;
+        }
+    }
+
+    // A failed Open leaves the window without a file name, so Save asks for
+    // one instead of overwriting the file opened before.
+    void failedOpenThenSaveKeepsTheLastFile()
+    {
+        Answers answers;
+        ExcelWorkbookFiles files;
+        PluWorkbookFiles::install(&files);
+        QTemporaryDir dir;
+        const QString good = dir.filePath(QStringLiteral("a.xls"));
+        const QString bad = dir.filePath(QStringLiteral("bad.xls"));
+        QFile f(bad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a workbook");
+        f.close();
+        TfrmMain w;
+        w.engine().stopLinkTimer();
+        fillPlus(w.activeSheet());
+        answers.fileName = good;
+        w.action("menuSaveAs")->trigger();
+        w.action("menuOpen")->trigger();
+        const QByteArray saved = fileBytes(good);
+        QVERIFY(!saved.isEmpty());
+
+        answers.fileName = bad;
+        w.action("menuOpen")->trigger();
+        QCOMPARE(answers.messages.size(), 1);
+        QVERIFY(w.currentFileName().isEmpty());
+        QVERIFY(w.windowTitle().endsWith(QStringLiteral(" - Book1")));
+        answers.fileName.clear(); // the save box is cancelled
+        w.action("menuSave")->trigger();
+        QCOMPARE(fileBytes(good), saved);
+    }
+
+    // A save that cannot write the whole file leaves the old one and says so.
+    void fullDiskKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("text") << "plu.txt";
+        QTest::newRow("workbook") << "plu.xls";
+    }
+    void fullDiskKeepsTheOldFile()
+    {
+        QFETCH(QString, name);
+        Answers answers;
+        ExcelWorkbookFiles files;
+        PluWorkbookFiles::install(&files);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("old content");
+        f.close();
+        TfrmMain w;
+        w.engine().stopLinkTimer();
+        fillPlus(w.activeSheet());
+        answers.fileName = path;
+        {
+            FileSizeLimit full(1024);
+            w.action("menuSaveAs")->trigger();
+        }
+        QCOMPARE(answers.messages.size(), 1);
+        QVERIFY2(answers.messages.first().contains(path), qPrintable(answers.messages.first()));
+        QCOMPARE(fileBytes(path), QByteArray("old content"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{name});
+
+        // With room again the same save goes through.
+        answers.messages.clear();
+        w.action("menuSave")->trigger();
+        QVERIFY2(answers.messages.isEmpty(), qPrintable(answers.messages.join(QLatin1Char('\n'))));
+        QVERIFY(fileBytes(path).size() > 1024);
     }
 
     void damagedWorkbookIsReported()

@@ -2,13 +2,13 @@
 
 #include "CompoundFileReader.h"
 #include "CompoundFileWriter.h"
+#include "SafeFileWriter.h"
 #include "ScreenMetrics.h"
 #include "XlsError.h"
 #include "XlsNumber.h"
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QSaveFile>
 
 TEjWorkbook::TEjWorkbook() : m_workbook(std::make_unique<TWorkbook>()) {}
 
@@ -86,11 +86,9 @@ void TEjWorkbook::SaveFile(const QString &fileName)
     CompoundFileWriter cfb;
     cfb.addStream(QStringLiteral("Workbook"), buffer.data());
 
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw XlsError(QStringLiteral("Cannot create %1: %2").arg(fileName, file.errorString()));
-    if (!cfb.write(&file) || !file.commit())
-        throw XlsError(QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString()));
+    QString error;
+    if (!SafeFileWriter::write(fileName, cfb.build(), &error))
+        throw XlsError(error);
 }
 
 void TEjWorkbook::LoadStream(QIODevice *stream)

@@ -149,6 +149,8 @@ void TEjunGridExcelHelper::fillCellFormat(CellFormat &f, const GridCell &cell, c
     }
     f.format = m_workbook.workbook().globals().formats().NumberOf(cell.format);
     f.wrap = cell.wrap;
+    f.locked = cell.locked;
+    f.hidden = cell.hidden;
 }
 
 void TEjunGridExcelHelper::ExportRange(const QString &sheetName, const GridSheet &grid, const QRect &rect,
@@ -270,7 +272,7 @@ QFont TEjunGridExcelHelper::fontOf(int number, const GridSheet &grid)
     return font.value_or(grid.font());
 }
 
-void TEjunGridExcelHelper::importCell(GridSheet &grid, int col, int row, const TCellRecord &record)
+void TEjunGridExcelHelper::importCell(GridSheet &grid, const TWorkSheet &sheet, int col, int row, const TCellRecord &record)
 {
     GridCell cell = grid.cell(col, row);
     const int xfNumber = record.xf();
@@ -303,13 +305,18 @@ void TEjunGridExcelHelper::importCell(GridSheet &grid, int col, int row, const T
         cell.hAlign = fromXlsHorz(xf->horzAlign());
         cell.vAlign = fromXlsVert(xf->vertAlign());
         cell.wrap = xf->wrap();
+        cell.shrink = xf->shrink();
+        cell.locked = xf->locked();
+        cell.hidden = xf->hidden();
         m_cellCache.insert(xfNumber, cell);
     }
-    // The grid has no formula cells: a formula comes in as its last result,
-    // after its tokens were checked by decoding them.
+    // A formula cell holds its text and shows the result the file cached for it.
+    cell.formula.clear();
     if (const auto *formula = dynamic_cast<const TFormulaRecord *>(&record)) {
-        if (!(formula->options() & 0x08) || formula->tokens().isEmpty() || quint8(formula->tokens().at(0)) != 0x01)
-            m_workbook.workbook().FormulaText(*formula);
+        const bool shared = (formula->options() & 0x08) && !formula->tokens().isEmpty()
+            && quint8(formula->tokens().at(0)) == 0x01;
+        cell.formula = shared ? sheet.SharedFormulaText(record.column(), record.row())
+                              : m_workbook.workbook().FormulaText(*formula);
     }
     switch (record.ValueKind()) {
     case TCellRecord::Empty: cell.value = QVariant(); break;
@@ -351,7 +358,7 @@ void TEjunGridExcelHelper::importRange(GridSheet &grid, TWorkSheet &sheet, int c
         if (const TRow *row = cells.row(r))
             for (const auto &c : row->cells())
                 if (c.first >= used.firstCol && c.first <= used.lastCol && c.second)
-                    importCell(grid, colOffset + c.first, rowOffset + r, *c.second);
+                    importCell(grid, sheet, colOffset + c.first, rowOffset + r, *c.second);
     const TMergedCellsRecord &merged = sheet.cells().merged();
     for (int i = 0; i < merged.count(); ++i) {
         const TCellRange m = merged.range(i);
@@ -365,6 +372,7 @@ void TEjunGridExcelHelper::importRange(GridSheet &grid, TWorkSheet &sheet, int c
         const TPaneRecord *pane = sheet.pane();
         if (w2 && pane && (w2->options() & 0x08))
             grid.setLockedView(colOffset + pane->vertSplit(), rowOffset + pane->horzSplit());
+        grid.setProtected(sheet.IsProtected());
     }
 }
 

@@ -84,7 +84,7 @@ public:
 
 private:
     void fillCellFormat(CellFormat &f, const GridCell &cell, const GridSheet &grid, bool border);
-    void importCell(GridSheet &grid, int col, int row, const TCellRecord &record);
+    void importCell(GridSheet &grid, const TWorkSheet &sheet, int col, int row, const TCellRecord &record);
     QFont fontOf(int number, const GridSheet &grid);
     struct Used { int firstRow = 0, lastRow = -1, firstCol = 0, lastCol = -1; };
     Used usedRange(TWorkSheet &sheet) const;

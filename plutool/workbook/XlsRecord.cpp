@@ -231,8 +231,7 @@ QByteArray xlsWideString(const QString &text, int lengthBytes)
         out.append(char(n & 0xFF));
         out.append(char((n >> 8) & 0xFF));
     }
-    if (n == 0)
-        return out;
+    // The option byte comes even with no characters: readers expect it.
     out.append(char(1));
     for (QChar c : text) {
         out.append(char(c.unicode() & 0xFF));

@@ -76,6 +76,6 @@ private:
     int m_pos;
 };
 
-// Writes a text as the writer does: length, flag byte 1, UTF-16 characters;
-// an empty text is its length field alone.
+// Writes a text as the writer does: length, flag byte 1, UTF-16 characters
+// (the flag byte also for an empty text).
 QByteArray xlsWideString(const QString &text, int lengthBytes);

@@ -22,7 +22,40 @@ private slots:
         QTest::newRow("negative") << QVariant(-1.5) << "0.0" << "-1.5";
         QTest::newRow("text format shows number plainly") << QVariant(12.5) << "@" << "12.5";
         QTest::newRow("general") << QVariant(1e6) << "" << "1000000";
-        QTest::newRow("unknown format") << QVariant(0.1) << "#,##0" << "0.1";
+        QTest::newRow("thousands") << QVariant(1234.5) << "#,##0.00" << "1,234.50";
+        QTest::newRow("thousands whole") << QVariant(1234567.0) << "#,##0" << "1,234,567";
+        QTest::newRow("thousands below one") << QVariant(0.1) << "#,##0" << "0";
+        QTest::newRow("negative thousands section") << QVariant(-1234.5) << "#,##0.00;[Red](#,##0.00)" << "(1,234.50)";
+        QTest::newRow("zero section") << QVariant(0.0) << "0.0;-0.0;\"nil\"" << "nil";
+        QTest::newRow("scaled by thousands") << QVariant(1234567.0) << "#,##0.0," << "1,234.6";
+        QTest::newRow("percent") << QVariant(0.125) << "0.00%" << "12.50%";
+        QTest::newRow("whole percent") << QVariant(-0.5) << "0%" << "-50%";
+        QTest::newRow("optional decimals") << QVariant(2.5) << "0.##" << "2.5";
+        QTest::newRow("exponent") << QVariant(12345.0) << "0.00E+00" << "1.23E+04";
+        QTest::newRow("small exponent") << QVariant(0.00012) << "0.00E+00" << "1.20E-04";
+        QTest::newRow("fraction") << QVariant(5.25) << "# ?/?" << "5 1/4";
+        QTest::newRow("fraction two digits") << QVariant(0.3) << "# ?" "?/?" "?" << "  3/10";
+        QTest::newRow("literals and currency") << QVariant(-5.0) << "[$\u00A5-804]#,##0.00;\\-[$\u00A5-804]#,##0.00"
+                                               << "-\u00A55.00";
+        QTest::newRow("quoted text") << QVariant(3.0) << "0\" kg\"" << "3 kg";
+        QTest::newRow("padding space") << QVariant(7.0) << "_(* #,##0_);_(* (#,##0);_(* \"-\"_);_(@_)" << " 7 ";
+        QTest::newRow("padded zero") << QVariant(0.0) << "_(* #,##0_);_(* (#,##0);_(* \"-\"_);_(@_)" << " - ";
+        QTest::newRow("date") << QVariant(46387.0) << "yyyy-mm-dd" << "2026-12-31";
+        QTest::newRow("built-in date") << QVariant(46387.0) << "M/D/YY" << "12/31/26";
+        QTest::newRow("month names") << QVariant(46387.0) << "d-mmm-yy" << "31-Dec-26";
+        QTest::newRow("weekday") << QVariant(46387.0) << "dddd, mmmm d" << "Thursday, December 31";
+        QTest::newRow("chinese date") << QVariant(46387.0) << "yyyy\"\u5e74\"m\"\u6708\"d\"\u65e5\"" << "2026\u5e7412\u670831\u65e5";
+        QTest::newRow("leap day 1900") << QVariant(60.0) << "yyyy-mm-dd" << "1900-02-29";
+        QTest::newRow("time") << QVariant(0.75) << "hh:mm:ss" << "18:00:00";
+        QTest::newRow("time rounds to seconds") << QVariant(0.5 + 0.4 / 86400) << "h:mm:ss" << "12:00:00";
+        QTest::newRow("twelve hours") << QVariant(0.75) << "h:mm AM/PM" << "6:00 PM";
+        QTest::newRow("date and time") << QVariant(46387.5) << "M/D/YY h:mm" << "12/31/26 12:00";
+        QTest::newRow("elapsed hours") << QVariant(1.5) << "[h]:mm:ss" << "36:00:00";
+        QTest::newRow("minutes and tenths") << QVariant(1.25 / 1440) << "mm:ss.0" << "01:15.0";
+        QTest::newRow("negative date") << QVariant(-1.0) << "yyyy-mm-dd" << "###";
+        QTest::newRow("text section") << QVariant(QStringLiteral("abc")) << "0;-0;0;\"Item \"@" << "Item abc";
+        QTest::newRow("text format") << QVariant(QStringLiteral("abc")) << "@" << "abc";
+        QTest::newRow("general keyword") << QVariant(2.5) << "General\" m\"" << "2.5 m";
         QTest::newRow("text stays") << QVariant(QStringLiteral("1.2.3")) << ".00" << "1.2.3";
         QTest::newRow("empty") << QVariant() << ".00" << "";
     }
@@ -56,6 +89,46 @@ private slots:
         QCOMPARE(got.isValid(), stored.isValid());
         QCOMPARE(got.type(), stored.type());
         QCOMPARE(got, stored);
+    }
+
+    void formulaCellShowsItsResultUntilChanged()
+    {
+        GridSheet sheet;
+        sheet.setSize(3, 3);
+        GridCell c;
+        c.value = 120.0;
+        c.formula = QStringLiteral("SUM(A1:A3)*2");
+        c.format = QStringLiteral("#,##0.00");
+        sheet.setCell(1, 1, c);
+        const QModelIndex i = sheet.index(0, 0);
+        QCOMPARE(sheet.data(i, Qt::DisplayRole).toString(), QStringLiteral("120.00"));
+        QCOMPARE(sheet.data(i, Qt::EditRole).toString(), QStringLiteral("=SUM(A1:A3)*2"));
+        QVERIFY(sheet.setData(i, QStringLiteral("=SUM(A1:A3)*2"), Qt::EditRole));
+        QCOMPARE(sheet.cell(1, 1).formula, QStringLiteral("SUM(A1:A3)*2"));
+        QVERIFY(sheet.setData(i, QStringLiteral("7"), Qt::EditRole));
+        QCOMPARE(sheet.cell(1, 1).formula, QString());
+        QCOMPARE(sheet.displayText(1, 1), QStringLiteral("7.00"));
+    }
+
+    void protectedSheetKeepsLockedCells()
+    {
+        GridSheet sheet;
+        sheet.setSize(3, 3);
+        GridCell locked;
+        locked.locked = true;
+        locked.hidden = true;
+        locked.value = 1.0;
+        locked.formula = QStringLiteral("1");
+        sheet.setCell(1, 1, locked);
+        sheet.setValue(2, 1, 2.0);
+        const QModelIndex lockedIndex = sheet.index(0, 0), open = sheet.index(0, 1);
+        QVERIFY(sheet.flags(lockedIndex) & Qt::ItemIsEditable);
+        sheet.setProtected(true);
+        QVERIFY(!(sheet.flags(lockedIndex) & Qt::ItemIsEditable));
+        QVERIFY(sheet.flags(open) & Qt::ItemIsEditable);
+        QVERIFY(!sheet.setData(lockedIndex, QStringLiteral("5"), Qt::EditRole));
+        QCOMPARE(sheet.value(1, 1), QVariant(1.0));
+        QCOMPARE(sheet.data(lockedIndex, Qt::EditRole).toString(), QStringLiteral("1"));
     }
 
     void cellsAndModelAgree()

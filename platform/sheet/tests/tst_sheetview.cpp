@@ -164,6 +164,38 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("a\t2.5\r\nc\t\r\n"));
     }
 
+    // Cut and paste leave a protected sheet's locked cells alone; cutting a
+    // formula cell empties it.
+    void clipboardKeepsLockedCells()
+    {
+        GridSheet sheet;
+        sheet.setSize(4, 3);
+        GridCell locked;
+        locked.locked = true;
+        locked.value = QStringLiteral("keep");
+        sheet.setCell(1, 1, locked);
+        GridCell formula;
+        formula.value = 3.0;
+        formula.formula = QStringLiteral("1+2");
+        sheet.setCell(2, 1, formula);
+        sheet.setProtected(true);
+        SheetView view(&sheet);
+        view.show();
+        QApplication::clipboard()->setText(QStringLiteral("x\ty\r\n"));
+        view.selectCell(1, 1);
+        view.paste();
+        QCOMPARE(sheet.displayText(1, 1), QStringLiteral("keep"));
+        QCOMPARE(sheet.displayText(2, 1), QStringLiteral("y"));
+        QVERIFY(sheet.cell(2, 1).formula.isEmpty());
+        sheet.setCell(2, 1, formula);
+        view.selectionModel()->select(QItemSelection(sheet.index(0, 0), sheet.index(0, 1)),
+            QItemSelectionModel::ClearAndSelect);
+        view.cutSelection();
+        QCOMPARE(sheet.displayText(1, 1), QStringLiteral("keep"));
+        QVERIFY(!sheet.value(2, 1).isValid());
+        QVERIFY(sheet.cell(2, 1).formula.isEmpty());
+    }
+
     void controlHoldsNamedSheets()
     {
         SheetControl control;

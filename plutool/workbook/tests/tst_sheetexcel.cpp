@@ -1,6 +1,7 @@
 #include "CompoundFileReader.h"
 #include "CompoundFileWriter.h"
 #include "GridSheet.h"
+#include "Peers.h"
 #include "ScreenMetrics.h"
 #include "SheetExcel.h"
 #include "StreamBuilder.h"
@@ -221,6 +222,93 @@ private slots:
         QCOMPARE(target->value(4, 5).toString(), QStringLiteral("p"));
         QCOMPARE(target->value(5, 6).toDouble(), 7.0);
         QVERIFY(target->colCount() >= 6 && target->rowCount() >= 7);
+    }
+
+    // A workbook saved by LibreOffice: every cell's value, number format and
+    // protection flags as xlrd reads them, formulas as their text, numbers
+    // shown in their formats, and the protected sheet.
+    void libreOfficeWorkbook()
+    {
+        const QString path = QString::fromLocal8Bit(qgetenv("ZQ_SOURCE_DIR"))
+            + QStringLiteral("/plutool/workbook/tests/fixtures/calc-formats.xls");
+        TEjWorkbook book;
+        book.LoadFile(path);
+        QVERIFY(!book.Item(0)->sharedFormulas().empty()); // the fixture keeps a shared run
+        const QList<GridSheet *> sheets = load(path);
+        QCOMPARE(sheets.size(), 2);
+        std::unique_ptr<GridSheet> calc(sheets[0]), locked(sheets[1]);
+        QCOMPARE(calc->name(), QStringLiteral("Calc"));
+        QCOMPARE(locked->name(), QStringLiteral("Locked"));
+
+        struct Shown { int col, row; const char *formula, *text; };
+        const Shown shown[] = {
+            {3, 1, "A1*B1", "10"},
+            {3, 3, "A3*B3", "90"}, // one of the shared run
+            {3, 4, "A4*B4", "160"},
+            {4, 1, "SUM(A1:A3)*2", "120"},
+            {4, 3, "ROUND(AVERAGE(A1:A3),1)", "20"},
+            {1, 5, "", "2026-12-31"},
+            {2, 5, "", "18:30:15"},
+            {3, 5, "", "12.50%"},
+            {4, 5, "", "1,234.50"},
+            {5, 5, "", "2.3 kg"},
+            {1, 6, "", "-9,876,543.21"},
+            {2, 6, "", "-50.00%"},
+            {3, 6, "", "plain"},
+        };
+        for (const Shown &s : shown) {
+            const QString where = QStringLiteral("R%1C%2").arg(s.row).arg(s.col);
+            QVERIFY2(calc->cell(s.col, s.row).formula == QLatin1String(s.formula), qPrintable(where));
+            QVERIFY2(calc->displayText(s.col, s.row) == QString::fromUtf8(s.text),
+                qPrintable(where + QLatin1Char(' ') + calc->displayText(s.col, s.row)));
+        }
+        QVERIFY(!calc->isProtected());
+        QVERIFY(locked->isProtected());
+        QCOMPARE(locked->cell(3, 1).formula, QStringLiteral("B1*3"));
+        const QModelIndex fixed = locked->index(0, 0), open = locked->index(0, 1);
+        QVERIFY(!(locked->flags(fixed) & Qt::ItemIsEditable));
+        QVERIFY(locked->flags(open) & Qt::ItemIsEditable);
+
+        if (!Peers::hasPythonModule(QStringLiteral("xlrd")))
+            QSKIP("python3-xlrd is not installed");
+        const QString script = QStringLiteral(
+            "import sys, xlrd\n"
+            "b = xlrd.open_workbook(sys.argv[1], formatting_info=True)\n"
+            "for s in b.sheets():\n"
+            "  for r in range(s.nrows):\n"
+            "    for c in range(s.ncols):\n"
+            "      x = s.cell(r, c)\n"
+            "      if x.ctype == 0: continue\n"
+            "      f = b.xf_list[x.xf_index]\n"
+            "      v = repr(x.value) if x.ctype == 1 else repr(float(x.value))\n"
+            "      print(s.name, r, c, v, b.format_map[f.format_key].format_str,\n"
+            "            f.protection.cell_locked, f.protection.formula_hidden)\n");
+        const QString want = Peers::runPython(script, {path});
+        QVERIFY2(!want.startsWith(QLatin1String("ERROR")), qPrintable(want));
+        QString got;
+        for (GridSheet *g : {calc.get(), locked.get()}) {
+            for (int r = 1; r < g->rowCount(); ++r) {
+                for (int c = 1; c < g->colCount(); ++c) {
+                    const GridCell x = g->cell(c, r);
+                    if (!x.value.isValid())
+                        continue;
+                    const QString v = x.value.type() == QVariant::String
+                        ? QLatin1Char('\'') + x.value.toString() + QLatin1Char('\'')
+                        : QString::number(x.value.toDouble(), 'g', 17);
+                    got += QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n").arg(g->name()).arg(r - 1).arg(c - 1).arg(v,
+                        x.format.isEmpty() ? QStringLiteral("General") : x.format).arg(int(x.locked)).arg(int(x.hidden));
+                }
+            }
+        }
+        // xlrd writes floats by repr: the shortest form that reads back.
+        QString peer;
+        for (const QString &line : want.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            QStringList f = line.split(QLatin1Char(' '));
+            if (!f[3].startsWith(QLatin1Char('\'')))
+                f[3] = QString::number(f[3].toDouble(), 'g', 17);
+            peer += f.join(QLatin1Char(' ')) + QLatin1Char('\n');
+        }
+        QCOMPARE(got, peer);
     }
 };
 

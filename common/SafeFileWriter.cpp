@@ -1,0 +1,29 @@
+#include "SafeFileWriter.h"
+
+#include <QSaveFile>
+
+bool SafeFileWriter::write(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile file(path);
+    auto fail = [&](const QString &why) {
+        file.cancelWriting();
+        if (error)
+            *error = QStringLiteral("Cannot write the file %1: %2").arg(path, why);
+        return false;
+    };
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(file.errorString());
+    // A short count without an error is a full disk or a file-size limit.
+    const qint64 written = file.write(bytes);
+    if (written != bytes.size())
+        return fail(written < 0 || file.error() != QFileDevice::NoError ? file.errorString()
+                                                                        : QStringLiteral("the disk is full"));
+    if (!file.flush() || file.error() != QFileDevice::NoError)
+        return fail(file.errorString());
+    if (!file.commit()) {
+        if (error)
+            *error = QStringLiteral("Cannot write the file %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}

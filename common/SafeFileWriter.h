@@ -1,0 +1,13 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+// Replaces a file with new content all at once: the old file stays as it was
+// unless every byte of the new one reached the disk. Writes without a buffer
+// so that an error of the last write (a full disk) cannot go unnoticed.
+class SafeFileWriter
+{
+public:
+    // False with a message for the user when the file was not replaced.
+    static bool write(const QString &path, const QByteArray &bytes, QString *error);
+};
