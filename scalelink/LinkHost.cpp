@@ -22,3 +22,8 @@ QString LinkHost::workDir() const
 {
     return ZQConfig::workDir();
 }
+
+std::unique_ptr<SaleSink> LinkHost::makeSaleSink()
+{
+    return nullptr;
+}

@@ -52,6 +52,8 @@ public:
     // Payload of the scale being served.
     QString currentScaleId() const override { return m_currentScaleId; }
     void setCurrentScaleId(const QString &id) override { m_currentScaleId = id; }
+    // A sales upload stores through its own connection on the worker's thread.
+    std::unique_ptr<SaleSink> makeSaleSink() override;
     QList<TPLU> pluList() const override { return m_pluList; }
     QStringList messageList() const override { return m_messageList; }
     QStringList adList() const override { return m_adList; }

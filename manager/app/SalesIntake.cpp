@@ -32,9 +32,24 @@ QString textMember(const QJsonObject &o, const char *name)
     const QJsonValue v = o.value(QLatin1String(name));
     return v.isString() ? v.toString() : QString();
 }
+// A missing text is stored as the empty text, never as NULL.
 QString text(const QByteArray &utf8)
 {
-    return QString::fromUtf8(utf8);
+    const QString t = QString::fromUtf8(utf8);
+    return t.isNull() ? QString(QLatin1String("")) : t;
+}
+QString localText(const QByteArray &bytes)
+{
+    const QString t = LocalText::toText(bytes);
+    return t.isNull() ? QString(QLatin1String("")) : t;
+}
+bool execWith(QSqlQuery &q, const QString &statement, const QVariantList &values)
+{
+    if (!q.prepare(statement))
+        return false;
+    for (int i = 0; i < values.size(); ++i)
+        q.bindValue(i, values.at(i));
+    return q.exec();
 }
 }
 
@@ -74,25 +89,60 @@ SaleRecord SaleRecord::fromJson(const QByteArray &localText, const QString &scal
     return r;
 }
 
+QString SalesIntake::saleStatement()
+{
+    return QStringLiteral(
+        "insert into Sales(ScaleId,User,Lfcode,PluName,UnitPrice,WeightUnit,Weight,TotalPrice,Saletime,OnlineTime,"
+        "rebate,quantity,Clerk,TickNo) values(:ScaleId,:User,:Lfcode,:PluName,:UnitPrice,:WeightUnit,:Weight,"
+        ":TotalPrice,:Saletime,:OnlineTime,:rebate,:quantity,:Clerk,:TickNo);");
+}
+
+QString SalesIntake::gstSaleStatement()
+{
+    return QStringLiteral(
+        "insert into Sales(ScaleId,User,Lfcode,PluName,UnitPrice,WeightUnit,Weight,TotalPrice,Saletime,"
+        "OnlineTime,rebate,quantity,Clerk,SerialNum,GstRounding,DeptId,CGST,CGSTMoney,SGST,SGSTMoney,TickNo) "
+        "values(:ScaleId,:User,:Lfcode,:PluName,:UnitPrice,:WeightUnit,:Weight,:TotalPrice,:Saletime,null,"
+        ":rebate,:quantity,:Clerk,:SerialNum,:GstRounding,:DeptId,:CGST,:CGSTMoney,:SGST,:SGSTMoney,:TickNo)");
+}
+
+QString SalesIntake::ticketTotalStatement()
+{
+    return QStringLiteral(
+        "insert into SalesMaster(ScaleIp,TickNo,Saletime,TotalMoney,CGSTMoney,SGSTMoney,RoundingMoney,Weight) "
+        "values(:ScaleIp,:TickNo,:Saletime,:TotalMoney,:CGSTMoney,:SGSTMoney,:RoundingMoney,:Weight)");
+}
+
+QVariantList SalesIntake::saleValues(const SaleRecord &r)
+{
+    return {localText(r.ScaleId), r.User, r.Lfcode, text(r.PluName), r.UnitPrice, r.WeightUnit, r.Weight,
+        r.TotalPrice, text(r.Saletime), text(r.OnlineTime), r.Rebate, r.Quantity, r.Clerk,
+        QString::number(r.SerialNum)};
+}
+
+QVariantList SalesIntake::gstSaleValues(const SaleRecord &r, const DeptSetRecord &dept)
+{
+    return {localText(r.ScaleId), r.User, r.Lfcode, text(r.PluName), r.UnitPrice, r.WeightUnit, r.Weight,
+        r.TotalPrice, text(r.Saletime), r.Rebate, r.Quantity, r.Clerk, r.SerialNum, r.GstRounding, r.DeptId,
+        dept.cgstRate, taxAmount(dept.cgstRate, r.TotalPrice), dept.sgstRate, taxAmount(dept.sgstRate, r.TotalPrice),
+        ticketNumber(r)};
+}
+
+QVariantList SalesIntake::ticketTotalValues(const SaleRecord &r)
+{
+    return {localText(r.ScaleId), ticketNumber(r), text(r.Saletime), r.TotalPrice, r.CGSTMoney, r.SGSTMoney,
+        r.GstRounding, r.Weight};
+}
+
 bool SalesIntake::insertSale(QSqlDatabase &db, const SaleRecord &r)
 {
     if (!db.isOpen())
         db.open();
-    QSqlQuery q(db);
-    bool ok = q.prepare(QStringLiteral(
-        "insert into Sales(ScaleId,User,Lfcode,PluName,UnitPrice,WeightUnit,Weight,TotalPrice,Saletime,OnlineTime,"
-        "rebate,quantity,Clerk,TickNo) values(:ScaleId,:User,:Lfcode,:PluName,:UnitPrice,:WeightUnit,:Weight,"
-        ":TotalPrice,:Saletime,:OnlineTime,:rebate,:quantity,:Clerk,:TickNo);"));
-    if (ok) {
-        const QVariantList values = {LocalText::toText(r.ScaleId), r.User, r.Lfcode, text(r.PluName), r.UnitPrice,
-            r.WeightUnit, r.Weight, r.TotalPrice, text(r.Saletime), text(r.OnlineTime), r.Rebate, r.Quantity,
-            r.Clerk, QString::number(r.SerialNum)};
-        for (int i = 0; i < values.size(); ++i)
-            q.bindValue(i, values.at(i));
-        ok = q.exec();
+    bool ok;
+    {
+        QSqlQuery q(db);
+        ok = execWith(q, saleStatement(), saleValues(r));
     }
-    q.finish();
-    q = QSqlQuery();
     db.close();
     return ok;
 }
@@ -118,33 +168,12 @@ bool SalesIntake::insertGstSale(QSqlDatabase &db, const SaleRecord &r, const Dep
 {
     if (!db.isOpen())
         db.open();
-    const QString ticket = ticketNumber(r);
-    QSqlQuery q(db);
-    QVariantList values;
     bool ok;
-    if (r.Lfcode == TicketTotalLfCode) {
-        ok = q.prepare(QStringLiteral(
-            "insert into SalesMaster(ScaleIp,TickNo,Saletime,TotalMoney,CGSTMoney,SGSTMoney,RoundingMoney,Weight) "
-            "values(:ScaleIp,:TickNo,:Saletime,:TotalMoney,:CGSTMoney,:SGSTMoney,:RoundingMoney,:Weight)"));
-        values = {LocalText::toText(r.ScaleId), ticket, text(r.Saletime), r.TotalPrice, r.CGSTMoney, r.SGSTMoney,
-            r.GstRounding, r.Weight};
-    } else {
-        ok = q.prepare(QStringLiteral(
-            "insert into Sales(ScaleId,User,Lfcode,PluName,UnitPrice,WeightUnit,Weight,TotalPrice,Saletime,"
-            "OnlineTime,rebate,quantity,Clerk,SerialNum,GstRounding,DeptId,CGST,CGSTMoney,SGST,SGSTMoney,TickNo) "
-            "values(:ScaleId,:User,:Lfcode,:PluName,:UnitPrice,:WeightUnit,:Weight,:TotalPrice,:Saletime,null,"
-            ":rebate,:quantity,:Clerk,:SerialNum,:GstRounding,:DeptId,:CGST,:CGSTMoney,:SGST,:SGSTMoney,:TickNo)"));
-        values = {LocalText::toText(r.ScaleId), r.User, r.Lfcode, text(r.PluName), r.UnitPrice, r.WeightUnit,
-            r.Weight, r.TotalPrice, text(r.Saletime), r.Rebate, r.Quantity, r.Clerk, r.SerialNum, r.GstRounding,
-            r.DeptId, dept.cgstRate, taxAmount(dept.cgstRate, r.TotalPrice), dept.sgstRate,
-            taxAmount(dept.sgstRate, r.TotalPrice), ticket};
+    {
+        QSqlQuery q(db);
+        ok = r.Lfcode == TicketTotalLfCode ? execWith(q, ticketTotalStatement(), ticketTotalValues(r))
+                                           : execWith(q, gstSaleStatement(), gstSaleValues(r, dept));
     }
-    if (ok) {
-        for (int i = 0; i < values.size(); ++i)
-            q.bindValue(i, values.at(i));
-        ok = q.exec();
-    }
-    q = QSqlQuery();
     db.close();
     return ok;
 }
