@@ -66,12 +66,18 @@ int salesCount(const QString &path)
     return n;
 }
 
-void discardRecord(const char *, int, int)
+// The manager's callback less the storing: progress still goes to the runner.
+void discardRecord(const char *, int current, int total)
 {
     ++g_discarded;
+    if (appMainWindow) {
+        appMainWindow->emitCurPackage(current);
+        appMainWindow->emitTotalPackage(total);
+    }
 }
 
-// One upload of the seed records from an emulated scale; the elapsed time
+// One upload of the seed records from an emulated scale through the manager's
+// window and link worker; the elapsed time
 // runs from the worker's start to the end of its thread, by when the job has
 // stored (or discarded) every record and reported.
 double uploadRate(benchmark::State &state, bool store)
@@ -85,7 +91,9 @@ double uploadRate(benchmark::State &state, bool store)
     ProgramDir::setPath(dir.path());
     ZQConfig config(dir.filePath(QStringLiteral("SYSTEM.CFG")));
     appConfig = &config;
-    ScaleSim sim(dir.filePath(QStringLiteral("sim")));
+    // The emulator's own logs stay out of the program directory the window shows.
+    QTemporaryDir simDir;
+    ScaleSim sim(simDir.filePath(QStringLiteral("sim")));
     if (!sim.addTcpScale(QStringLiteral("127.0.0.2"), 0)) {
         state.SkipWithError("emulator did not start");
         return 0;
@@ -94,10 +102,10 @@ double uploadRate(benchmark::State &state, bool store)
     qputenv("ZQSCALE_TCP_PORT", QByteArray::number(sim.port()));
     double rate = 0;
     {
-        std::unique_ptr<MainWindow> window;
-        if (store) {
-            window = std::make_unique<MainWindow>();
-        } else {
+        // The same window in both runs; without storing, the records go to
+        // a callback that only counts them.
+        MainWindow window;
+        if (!store) {
             ZQCommucationProcess::setSaleRecordCallback(&discardRecord);
             g_discarded = 0;
         }

@@ -51,10 +51,46 @@ bool execWith(QSqlQuery &q, const QString &statement, const QVariantList &values
         q.bindValue(i, values.at(i));
     return q.exec();
 }
+
+// Reads the fixed-width form "yyyyMMddhhmmss", or with separated set
+// "yyyy-MM-dd hh:mm:ss", into year, month, day, hour, minute and second
+// without consulting the time zone. False for any other text and for a
+// moment that does not exist on the calendar or the clock.
+bool readMoment(const QString &text, bool separated, int *parts)
+{
+    static const int plain[6] = {0, 4, 6, 8, 10, 12};
+    static const int spaced[6] = {0, 5, 8, 11, 14, 17};
+    static const char marks[] = "-- ::";
+    const int *start = separated ? spaced : plain;
+    if (text.size() != (separated ? 19 : 14))
+        return false;
+    for (int i = 0; i < 6; ++i) {
+        const int width = i == 0 ? 4 : 2;
+        int value = 0;
+        for (int k = 0; k < width; ++k) {
+            const QChar c = text.at(start[i] + k);
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+            value = value * 10 + (c.unicode() - '0');
+        }
+        parts[i] = value;
+        if (separated && i < 5 && text.at(start[i] + width) != QLatin1Char(marks[i]))
+            return false;
+    }
+    return QDate::isValid(parts[0], parts[1], parts[2]) && QTime::isValid(parts[3], parts[4], parts[5]);
+}
 }
 
 QByteArray SaleRecord::saleTime(const QString &digits)
 {
+    // The scale's usual form is read directly: the general parser consults
+    // the time zone files on every call.
+    int p[6];
+    if (readMoment(digits, false, p))
+        return QByteArray::number(p[0]).rightJustified(4, '0') + '-' + QByteArray::number(p[1]).rightJustified(2, '0')
+            + '-' + QByteArray::number(p[2]).rightJustified(2, '0') + ' '
+            + QByteArray::number(p[3]).rightJustified(2, '0') + ':' + QByteArray::number(p[4]).rightJustified(2, '0')
+            + ':' + QByteArray::number(p[5]).rightJustified(2, '0');
     const QDateTime t = QDateTime::fromString(digits, QStringLiteral("yyyyMMddhhmmss"));
     if (!t.isValid())
         return QByteArray();
@@ -154,8 +190,16 @@ QString SalesIntake::leftPad(const QString &text, QChar fill, int width)
 
 QString SalesIntake::ticketNumber(const SaleRecord &r)
 {
-    const QDateTime t = QDateTime::fromString(text(r.Saletime), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    const QString digits = t.isValid() ? t.toString(QStringLiteral("yyyyMMddhhmmss")) : QString();
+    const QString moment = text(r.Saletime);
+    QString digits;
+    int p[6];
+    if (readMoment(moment, true, p)) {
+        digits = moment;
+        digits.remove(QLatin1Char('-')).remove(QLatin1Char(' ')).remove(QLatin1Char(':'));
+    } else {
+        const QDateTime t = QDateTime::fromString(moment, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        digits = t.isValid() ? t.toString(QStringLiteral("yyyyMMddhhmmss")) : QString();
+    }
     return digits + leftPad(QString::number(r.SerialNum), QLatin1Char('0'), 5);
 }
 

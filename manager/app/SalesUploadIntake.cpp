@@ -25,18 +25,62 @@ SalesUploadIntake::SalesUploadIntake(const Setup &setup)
 
 SalesUploadIntake::~SalesUploadIntake()
 {
-    close();
+    finish();
 }
 
 void SalesUploadIntake::take(const char *json)
 {
-    store(SaleRecord::fromJson(json ? QByteArray(json) : QByteArray(), m_setup.scaleId, m_setup.decimalDigits));
+    ++m_received;
+    bool wasEmpty;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        wasEmpty = m_queue.empty();
+        m_queue.emplace_back(json ? json : "");
+    }
+    if (!m_thread.joinable())
+        m_thread = std::thread([this] { run(); });
+    else if (wasEmpty)
+        m_wake.notify_one();
+}
+
+bool SalesUploadIntake::finish()
+{
+    if (m_thread.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_closing = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+    }
+    return !m_failed && m_stored == m_received;
+}
+
+void SalesUploadIntake::run()
+{
+    std::vector<QByteArray> batch;
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_wake.wait(lock, [this] { return !m_queue.empty() || m_closing; });
+            if (m_queue.empty())
+                break;
+            batch.swap(m_queue);
+        }
+        for (const QByteArray &json : batch) {
+            if (!m_failed)
+                store(SaleRecord::fromJson(json, m_setup.scaleId, m_setup.decimalDigits));
+        }
+        batch.clear();
+    }
+    if (!m_failed)
+        commit();
+    close();
 }
 
 void SalesUploadIntake::store(const SaleRecord &r)
 {
-    ++m_received;
-    if (m_failed || !ensureTransaction())
+    if (!ensureTransaction())
         return;
     QSqlQuery *q;
     QVariantList values;
@@ -122,14 +166,6 @@ void SalesUploadIntake::fail(const QString &reason)
     if (!m_failed)
         m_failure = reason;
     m_failed = true;
-}
-
-bool SalesUploadIntake::finish()
-{
-    if (!m_failed)
-        commit();
-    close();
-    return !m_failed && m_stored == m_received;
 }
 
 void SalesUploadIntake::close()

@@ -3,7 +3,11 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "DeptSetRecord.h"
 #include "SaleRecord.h"
@@ -11,13 +15,14 @@
 
 class QSqlQuery;
 
-// Stores the records of one sales upload on the thread that hands them
-// over (the link worker's), through a connection of its own opened there on
-// the first record: records are inserted in transactions of BatchSize
-// records, the last one committed by finish, which also closes the
-// connection. A database that cannot be opened, is damaged, stays locked
-// past BusyTimeoutMs or runs out of space ends the storing: what was
-// committed stays, the rest is counted as not stored with the reason.
+// Stores the records of one sales upload. take() only queues the text, so
+// the link never waits on the database; a thread of the intake's own, started
+// with the first record, builds the rows and stores them through a
+// connection it opens, uses and closes itself, in transactions of BatchSize
+// records. finish() lets it store the rest, commit and close, and waits for
+// it. A database that cannot be opened, is damaged, stays locked past
+// BusyTimeoutMs or runs out of space ends the storing: what was committed
+// stays, the rest is counted as not stored with the reason.
 class SalesUploadIntake : public SaleSink
 {
     Q_DECLARE_TR_FUNCTIONS(SalesUploadIntake)
@@ -39,10 +44,10 @@ public:
 
     void take(const char *json) override;
     bool finish() override;
-    // One record already built, counted as received.
-    void store(const SaleRecord &record);
 
 private:
+    void run();
+    void store(const SaleRecord &record);
     bool ensureTransaction();
     bool commit();
     void fail(const QString &reason);
@@ -58,4 +63,10 @@ private:
     bool m_inTransaction = false;
     bool m_failed = false;
     int m_pending = 0;
+
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::vector<QByteArray> m_queue;
+    bool m_closing = false;
 };
