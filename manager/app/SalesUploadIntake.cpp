@@ -4,11 +4,15 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <atomic>
+#include <chrono>
+#include <iterator>
 
 #include "SalesIntake.h"
 
 namespace {
 std::atomic<int> connectionCounter {0};
+constexpr size_t HandoffChunk = 512;
+constexpr std::chrono::milliseconds HandoffWait {20};
 
 QString errorText(const QSqlError &error)
 {
@@ -28,76 +32,118 @@ SalesUploadIntake::~SalesUploadIntake()
     finish();
 }
 
+// Takers are woken once per HandoffChunk items, or look on their own after
+// HandoffWait: one wake-up per record would cost more than the record.
+template <typename T>
+void SalesUploadIntake::Handoff<T>::push(std::vector<T> &batch)
+{
+    bool filled;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        const size_t before = items.size();
+        if (items.empty())
+            items.swap(batch);
+        else
+            std::move(batch.begin(), batch.end(), std::back_inserter(items));
+        filled = before < HandoffChunk && items.size() >= HandoffChunk;
+    }
+    batch.clear();
+    if (filled)
+        wake.notify_one();
+}
+
+template <typename T>
+void SalesUploadIntake::Handoff<T>::close()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        closed = true;
+    }
+    wake.notify_one();
+}
+
+template <typename T>
+bool SalesUploadIntake::Handoff<T>::takeAll(std::vector<T> &out)
+{
+    std::unique_lock<std::mutex> lock(mutex);
+    for (;;) {
+        wake.wait_for(lock, HandoffWait, [this] { return items.size() >= HandoffChunk || closed; });
+        if (!items.empty()) {
+            out.swap(items);
+            return true;
+        }
+        if (closed)
+            return false;
+    }
+}
+
 void SalesUploadIntake::take(const char *json)
 {
     ++m_received;
-    bool wasEmpty;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        wasEmpty = m_queue.empty();
-        m_queue.emplace_back(json ? json : "");
+    if (!m_storer.joinable())
+        m_storer = std::thread([this] { storeRows(); });
+    m_built.push_back(rowOf(SaleRecord::fromJson(json ? QByteArray(json) : QByteArray(), m_setup.scaleId,
+        m_setup.decimalDigits)));
+    m_rows.push(m_built);
+    // Rows are freed by the thread that made them: frees from another
+    // thread would contend for this thread's heap.
+    if (m_received % int(HandoffChunk) == 0) {
+        std::vector<Row> spent;
+        std::lock_guard<std::mutex> lock(m_spentMutex);
+        spent.swap(m_spent);
     }
-    if (!m_thread.joinable())
-        m_thread = std::thread([this] { run(); });
-    else if (wasEmpty)
-        m_wake.notify_one();
 }
 
 bool SalesUploadIntake::finish()
 {
-    if (m_thread.joinable()) {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_closing = true;
-        }
-        m_wake.notify_one();
-        m_thread.join();
+    if (m_storer.joinable()) {
+        m_rows.close();
+        m_storer.join();
     }
+    m_spent.clear();
     return !m_failed && m_stored == m_received;
 }
 
-void SalesUploadIntake::run()
+SalesUploadIntake::Row SalesUploadIntake::rowOf(const SaleRecord &r) const
 {
-    std::vector<QByteArray> batch;
-    for (;;) {
-        {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            m_wake.wait(lock, [this] { return !m_queue.empty() || m_closing; });
-            if (m_queue.empty())
-                break;
-            batch.swap(m_queue);
-        }
-        for (const QByteArray &json : batch) {
+    if (!m_setup.gst)
+        return {PlainRow, SalesIntake::saleValues(r)};
+    if (r.Lfcode == SalesIntake::TicketTotalLfCode)
+        return {TicketTotalRow, SalesIntake::ticketTotalValues(r)};
+    return {GstRow, SalesIntake::gstSaleValues(r, SalesIntake::deptSetFor(m_setup.depts, r.DeptId))};
+}
+
+void SalesUploadIntake::storeRows()
+{
+    std::vector<Row> rows;
+    while (m_rows.takeAll(rows)) {
+        for (const Row &row : rows) {
             if (!m_failed)
-                store(SaleRecord::fromJson(json, m_setup.scaleId, m_setup.decimalDigits));
+                store(row);
         }
-        batch.clear();
+        std::lock_guard<std::mutex> lock(m_spentMutex);
+        if (m_spent.empty())
+            m_spent.swap(rows);
+        else
+            std::move(rows.begin(), rows.end(), std::back_inserter(m_spent));
+        rows.clear();
     }
     if (!m_failed)
         commit();
     close();
 }
 
-void SalesUploadIntake::store(const SaleRecord &r)
+void SalesUploadIntake::store(const Row &row)
 {
     if (!ensureTransaction())
         return;
-    QSqlQuery *q;
-    QVariantList values;
-    if (!m_setup.gst) {
-        q = query(m_sale, SalesIntake::saleStatement());
-        values = SalesIntake::saleValues(r);
-    } else if (r.Lfcode == SalesIntake::TicketTotalLfCode) {
-        q = query(m_ticketTotal, SalesIntake::ticketTotalStatement());
-        values = SalesIntake::ticketTotalValues(r);
-    } else {
-        q = query(m_gstSale, SalesIntake::gstSaleStatement());
-        values = SalesIntake::gstSaleValues(r, SalesIntake::deptSetFor(m_setup.depts, r.DeptId));
-    }
+    QSqlQuery *q = row.kind == PlainRow ? query(m_sale, SalesIntake::saleStatement())
+        : row.kind == GstRow            ? query(m_gstSale, SalesIntake::gstSaleStatement())
+                                        : query(m_ticketTotal, SalesIntake::ticketTotalStatement());
     if (!q)
         return;
-    for (int i = 0; i < values.size(); ++i)
-        q->bindValue(i, values.at(i));
+    for (int i = 0; i < row.values.size(); ++i)
+        q->bindValue(i, row.values.at(i));
     if (!q->exec()) {
         fail(tr("the sales database cannot store them (%1)").arg(errorText(q->lastError())));
         return;

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariantList>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -15,12 +16,12 @@
 
 class QSqlQuery;
 
-// Stores the records of one sales upload. take() only queues the text, so
-// the link never waits on the database; a thread of the intake's own, started
-// with the first record, builds the rows and stores them through a
-// connection it opens, uses and closes itself, in transactions of BatchSize
-// records. finish() lets it store the rest, commit and close, and waits for
-// it. A database that cannot be opened, is damaged, stays locked past
+// Stores the records of one sales upload. take() builds the row on the
+// caller's thread and queues it, so the link never waits on the database; a
+// thread of the intake's own, started with the first record, stores the rows
+// in arrival order through a connection it opens, uses and closes itself, in
+// transactions of BatchSize records. finish() lets it store the rest, commit
+// and close, and waits for it. A database that cannot be opened, is damaged, stays locked past
 // BusyTimeoutMs or runs out of space ends the storing: what was committed
 // stays, the rest is counted as not stored with the reason.
 class SalesUploadIntake : public SaleSink
@@ -46,8 +47,28 @@ public:
     bool finish() override;
 
 private:
-    void run();
-    void store(const SaleRecord &record);
+    enum RowKind { PlainRow, GstRow, TicketTotalRow };
+    struct Row {
+        RowKind kind;
+        QVariantList values;
+    };
+    // Items handed from one thread to the next, taken all at once.
+    template <typename T>
+    struct Handoff {
+        std::mutex mutex;
+        std::condition_variable wake;
+        std::vector<T> items;
+        bool closed = false;
+
+        void push(std::vector<T> &batch);
+        void close();
+        // Waits for items; false once closed and drained.
+        bool takeAll(std::vector<T> &out);
+    };
+
+    Row rowOf(const SaleRecord &record) const;
+    void storeRows();
+    void store(const Row &row);
     bool ensureTransaction();
     bool commit();
     void fail(const QString &reason);
@@ -56,6 +77,7 @@ private:
 
     Setup m_setup;
     QString m_connectionName;
+    // Used on the storing thread only.
     QSqlDatabase m_db;
     std::unique_ptr<QSqlQuery> m_sale;
     std::unique_ptr<QSqlQuery> m_gstSale;
@@ -64,9 +86,10 @@ private:
     bool m_failed = false;
     int m_pending = 0;
 
-    std::thread m_thread;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::vector<QByteArray> m_queue;
-    bool m_closing = false;
+    std::vector<Row> m_built;
+    Handoff<Row> m_rows;
+    // Stored rows on their way back to the thread that built them.
+    std::mutex m_spentMutex;
+    std::vector<Row> m_spent;
+    std::thread m_storer;
 };
