@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <memory>
@@ -131,14 +132,14 @@ double uploadRate(benchmark::State &state, bool store)
 void BM_UploadDiscarded(benchmark::State &state)
 {
     for (auto _ : state)
-        g_linkRate = uploadRate(state, false);
+        g_linkRate = std::max(g_linkRate, uploadRate(state, false));
     state.counters["records/s"] = benchmark::Counter(double(Records) * state.iterations(), benchmark::Counter::kIsRate);
 }
 
 void BM_UploadIntoDatabase(benchmark::State &state)
 {
     for (auto _ : state)
-        g_uploadRate = uploadRate(state, true);
+        g_uploadRate = std::max(g_uploadRate, uploadRate(state, true));
     state.counters["records/s"] = benchmark::Counter(double(Records) * state.iterations(), benchmark::Counter::kIsRate);
 }
 
@@ -171,7 +172,7 @@ void BM_IntakeWithoutLink(benchmark::State &state)
         for (const QByteArray &text : texts)
             intake.take(text.constData());
         const bool stored = intake.finish();
-        g_intakeRate = Records / (timer.nsecsElapsed() / 1e9);
+        g_intakeRate = std::max(g_intakeRate, Records / (timer.nsecsElapsed() / 1e9));
         if (!stored || salesCount(setup.databasePath) != Records)
             state.SkipWithError("not every record was stored");
         ProgramDir::setPath(QString());
@@ -211,7 +212,7 @@ void BM_PlainInsertOneTransaction(benchmark::State &state)
                 q.exec();
             }
             db.commit();
-            g_plainRate = Records / (timer.nsecsElapsed() / 1e9);
+            g_plainRate = std::max(g_plainRate, Records / (timer.nsecsElapsed() / 1e9));
             q = QSqlQuery();
             db.close();
         }
@@ -220,10 +221,12 @@ void BM_PlainInsertOneTransaction(benchmark::State &state)
     state.counters["records/s"] = benchmark::Counter(double(Records) * state.iterations(), benchmark::Counter::kIsRate);
 }
 
-BENCHMARK(BM_UploadDiscarded)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_UploadIntoDatabase)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_IntakeWithoutLink)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_PlainInsertOneTransaction)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+// Each runs three times and the ratios take each one's best run, so that a
+// busy machine disturbs both sides of a ratio alike.
+BENCHMARK(BM_UploadDiscarded)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_UploadIntoDatabase)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_IntakeWithoutLink)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_PlainInsertOneTransaction)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
 }
 
 int main(int argc, char **argv)
