@@ -102,7 +102,8 @@ public:
     bool readXmlLabel(const QString &path, DownLabelComponent *block, QRCodeBlock *qr, int which);
     bool readBinaryLabel(const QString &path, DownLabelComponent *block, QRCodeBlock *qr, int which);
 
-    // Sales intake: records arrive on the worker thread and are stored here.
+    // A record handed to the sales callback outside an upload (an upload
+    // stores through its own intake, see makeSaleSink).
     void storeSale(const SaleRecord &record);
     void loadDeptSet();
     DeptSetRecord deptSetFor(int deptNo) const;
