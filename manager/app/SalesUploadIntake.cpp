@@ -82,13 +82,12 @@ void SalesUploadIntake::take(const char *json)
     ++m_received;
     if (!m_storer.joinable())
         m_storer = std::thread([this] { storeRows(); });
-    m_built.push_back(rowOf(SaleRecord::fromJson(json ? QByteArray(json) : QByteArray(), m_setup.scaleId,
-        m_setup.decimalDigits)));
-    m_rows.push(m_built);
-    // Rows are freed by the thread that made them: frees from another
+    m_taken.emplace_back(json ? json : "");
+    m_texts.push(m_taken);
+    // Texts are freed by the thread that made them: frees from another
     // thread would contend for this thread's heap.
     if (m_received % int(HandoffChunk) == 0) {
-        std::vector<Row> spent;
+        std::vector<QByteArray> spent;
         std::lock_guard<std::mutex> lock(m_spentMutex);
         spent.swap(m_spent);
     }
@@ -97,7 +96,7 @@ void SalesUploadIntake::take(const char *json)
 bool SalesUploadIntake::finish()
 {
     if (m_storer.joinable()) {
-        m_rows.close();
+        m_texts.close();
         m_storer.join();
     }
     m_spent.clear();
@@ -115,18 +114,18 @@ SalesUploadIntake::Row SalesUploadIntake::rowOf(const SaleRecord &r) const
 
 void SalesUploadIntake::storeRows()
 {
-    std::vector<Row> rows;
-    while (m_rows.takeAll(rows)) {
-        for (const Row &row : rows) {
+    std::vector<QByteArray> texts;
+    while (m_texts.takeAll(texts)) {
+        for (const QByteArray &json : texts) {
             if (!m_failed)
-                store(row);
+                store(rowOf(SaleRecord::fromJson(json, m_setup.scaleId, m_setup.decimalDigits)));
         }
         std::lock_guard<std::mutex> lock(m_spentMutex);
         if (m_spent.empty())
-            m_spent.swap(rows);
+            m_spent.swap(texts);
         else
-            std::move(rows.begin(), rows.end(), std::back_inserter(m_spent));
-        rows.clear();
+            std::move(texts.begin(), texts.end(), std::back_inserter(m_spent));
+        texts.clear();
     }
     if (!m_failed)
         commit();

@@ -16,10 +16,10 @@
 
 class QSqlQuery;
 
-// Stores the records of one sales upload. take() builds the row on the
-// caller's thread and queues it, so the link never waits on the database; a
-// thread of the intake's own, started with the first record, stores the rows
-// in arrival order through a connection it opens, uses and closes itself, in
+// Stores the records of one sales upload. take() only queues the text, so
+// the link never waits on the database; a thread of the intake's own,
+// started with the first record, builds the rows and stores them in arrival
+// order through a connection it opens, uses and closes itself, in
 // transactions of BatchSize records. finish() lets it store the rest, commit
 // and close, and waits for it. A database that cannot be opened, is damaged, stays locked past
 // BusyTimeoutMs or runs out of space ends the storing: what was committed
@@ -86,10 +86,10 @@ private:
     bool m_failed = false;
     int m_pending = 0;
 
-    std::vector<Row> m_built;
-    Handoff<Row> m_rows;
-    // Stored rows on their way back to the thread that built them.
+    std::vector<QByteArray> m_taken;
+    Handoff<QByteArray> m_texts;
+    // Stored texts on their way back to the thread that took them.
     std::mutex m_spentMutex;
-    std::vector<Row> m_spent;
+    std::vector<QByteArray> m_spent;
     std::thread m_storer;
 };
