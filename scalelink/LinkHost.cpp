@@ -35,3 +35,8 @@ bool LinkHost::labelWeightUnit() const
 {
     return true;
 }
+
+std::unique_ptr<SaleSink> LinkHost::makeSaleSink()
+{
+    return nullptr;
+}

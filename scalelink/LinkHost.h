@@ -3,9 +3,11 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "DownLabelComponent.h"
 #include "QRCodeBlock.h"
+#include "SaleSink.h"
 #include "TPLU.h"
 
 class SettingsStore;
@@ -52,6 +54,11 @@ public:
     virtual void emitTotalPackage(int total) = 0;
     virtual void emitCurPackage(int cur) = 0;
     virtual void emitCreateFontProcess(const QString &fileName, int cur, int total) = 0;
+
+    // Where the next sales upload stores its records; called on the GUI
+    // thread when a worker is given the job, after the scale id is set.
+    // Null: the records go to the record callback alone.
+    virtual std::unique_ptr<SaleSink> makeSaleSink();
 
     // The process-wide host; null until the main window exists.
     static LinkHost *instance();

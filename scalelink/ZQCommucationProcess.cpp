@@ -63,8 +63,12 @@ void ZQCommucationProcess::setParam(const QString &address, const QString &portO
     m_portOrBaud = portOrBaud;
     m_commType = commType;
     m_jobType = jobType;
-    if (LinkHost *host = LinkHost::instance())
+    LinkHost *host = LinkHost::instance();
+    if (host)
         host->setCurrentScaleId(commType != 0 ? address : address + QLatin1Char('/') + portOrBaud);
+    m_saleSink.reset();
+    if (host && jobType == StepSalesUpload)
+        m_saleSink = host->makeSaleSink();
 }
 
 void ZQCommucationProcess::resetFlags()
@@ -417,10 +421,23 @@ int ZQCommucationProcess::downloadAds(int handle, const QStringList &lines)
 int ZQCommucationProcess::uploadSales(int handle)
 {
     const ZqSaleRecordCallback callback = theSaleRecordCallback.load();
-    if (callback && call(m_entries.zqscaleUploadSaleData, handle, 1, callback) >= 0)
-        return 0;
-    emit updateStatus(true, tr("Upload Scale Data fail"));
-    return -1;
+    bool uploaded = false;
+    {
+        const SaleSink::Scope scope(m_saleSink.get());
+        uploaded = callback && call(m_entries.zqscaleUploadSaleData, handle, 1, callback) >= 0;
+    }
+    // What arrived is committed before the job reports, also when the link
+    // broke or the worker is being stopped.
+    const bool stored = !m_saleSink || m_saleSink->finish();
+    if (!uploaded) {
+        emit updateStatus(true, tr("Upload Scale Data fail"));
+        return -1;
+    }
+    if (!stored) {
+        emit updateStatus(true, m_saleSink->failure());
+        return -1;
+    }
+    return 0;
 }
 
 void ZQCommucationProcess::setSaleRecordCallback(ZqSaleRecordCallback callback)

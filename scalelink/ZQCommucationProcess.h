@@ -9,6 +9,7 @@
 
 #include "DownLabelComponent.h"
 #include "QRCodeBlock.h"
+#include "SaleSink.h"
 #include "ScaleLibrary.h"
 #include "ShortFrame.h"
 #include "TPLU.h"
@@ -115,6 +116,9 @@ public:
     // The sales intake the sales upload hands to the library.
     static void setSaleRecordCallback(ZqSaleRecordCallback callback);
     static ZqSaleRecordCallback saleRecordCallback();
+    // The store of the sales upload given by setParam; read it once the
+    // upload step has reported (it is finished by then).
+    const SaleSink *saleSink() const { return m_saleSink.get(); }
 
     static constexpr int PluBatchSize = 4;
     static constexpr int PriceBatchSize = 36;
@@ -156,6 +160,7 @@ protected:
     QByteArray m_rowBitmap;
     QByteArray m_sourceBitmap;
     QJsonArray m_vendorPasswords;
+    std::unique_ptr<SaleSink> m_saleSink;
     int m_rowBytes = 56;
     std::atomic<int> m_protocol {0};
     DownLabelComponent m_labelBlock {};

@@ -58,6 +58,8 @@ public:
     // Payload of the scale being served.
     QString currentScaleId() const override { return m_currentScaleId; }
     void setCurrentScaleId(const QString &id) override { m_currentScaleId = id; }
+    // A sales upload stores through its own connection on the worker's thread.
+    std::unique_ptr<SaleSink> makeSaleSink() override;
     QList<TPLU> pluList() const override { return m_pluList; }
     QStringList messageList() const override { return m_messageList; }
     QStringList adList() const override { return m_adList; }
@@ -106,7 +108,8 @@ public:
     bool readXmlLabel(const QString &path, DownLabelComponent *block, QRCodeBlock *qr, int which);
     bool readBinaryLabel(const QString &path, DownLabelComponent *block, QRCodeBlock *qr, int which);
 
-    // Sales intake: records arrive on the worker thread and are stored here.
+    // A record handed to the sales callback outside an upload (an upload
+    // stores through its own intake, see makeSaleSink).
     void storeSale(const SaleRecord &record);
     void loadDeptSet();
     DeptSetRecord deptSetFor(int deptNo) const;

@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 #include "SalesDatabase.h"
 #include "SalesIntake.h"
+#include "SalesUploadIntake.h"
 
 #include "LocalText.h"
 #include "ProgramDir.h"
@@ -11,20 +12,40 @@
 #include <QSqlError>
 
 namespace {
-// Runs on the link worker's thread inside the library's upload call: builds
-// the record there and hands a copy to the GUI thread through a queued
-// signal, which never blocks the worker and keeps the arrival order.
+// Runs on the link worker's thread inside the library's upload call. The
+// upload's own store takes the record there; a call outside an upload hands
+// a copy to the GUI thread through a queued signal, in arrival order.
 void saleRecordCallback(const char *json, int current, int total)
 {
+    if (SaleSink *sink = SaleSink::current())
+        sink->take(json ? json : "");
     MainWindow *w = appMainWindow;
     if (!w)
         return;
-    const SaleRecord record = SaleRecord::fromJson(json ? QByteArray(json) : QByteArray(),
-        w->currentScaleId(), ZQConfig::decimalDigits());
-    emit w->saleRecordArrived(record);
+    if (!SaleSink::current()) {
+        const SaleRecord record = SaleRecord::fromJson(json ? QByteArray(json) : QByteArray(),
+            w->currentScaleId(), ZQConfig::decimalDigits());
+        emit w->saleRecordArrived(record);
+    }
     w->emitCurPackage(current);
     w->emitTotalPackage(total);
 }
+}
+
+std::unique_ptr<SaleSink> MainWindow::makeSaleSink()
+{
+    // Closed as after every upload: the window's connection holds no read
+    // lock that would keep the upload's commits waiting, and its next user
+    // opens it afresh and sees every stored row.
+    if (m_database.isOpen())
+        m_database.close();
+    SalesUploadIntake::Setup setup;
+    setup.databasePath = m_database.databaseName();
+    setup.scaleId = m_currentScaleId;
+    setup.decimalDigits = ZQConfig::decimalDigits();
+    setup.gst = ZQConfig::companyID() == QLatin1String(kGstEditionCode);
+    setup.depts = m_deptList;
+    return std::make_unique<SalesUploadIntake>(setup);
 }
 
 void MainWindow::initSalesDatabase()

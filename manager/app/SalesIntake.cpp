@@ -32,14 +32,65 @@ QString textMember(const QJsonObject &o, const char *name)
     const QJsonValue v = o.value(QLatin1String(name));
     return v.isString() ? v.toString() : QString();
 }
+// A missing text is stored as the empty text, never as NULL.
 QString text(const QByteArray &utf8)
 {
-    return QString::fromUtf8(utf8);
+    const QString t = QString::fromUtf8(utf8);
+    return t.isNull() ? QString(QLatin1String("")) : t;
+}
+QString localText(const QByteArray &bytes)
+{
+    const QString t = LocalText::toText(bytes);
+    return t.isNull() ? QString(QLatin1String("")) : t;
+}
+bool execWith(QSqlQuery &q, const QString &statement, const QVariantList &values)
+{
+    if (!q.prepare(statement))
+        return false;
+    for (int i = 0; i < values.size(); ++i)
+        q.bindValue(i, values.at(i));
+    return q.exec();
+}
+
+// Reads the fixed-width form "yyyyMMddhhmmss", or with separated set
+// "yyyy-MM-dd hh:mm:ss", into year, month, day, hour, minute and second
+// without consulting the time zone. False for any other text and for a
+// moment that does not exist on the calendar or the clock.
+bool readMoment(const QString &text, bool separated, int *parts)
+{
+    static const int plain[6] = {0, 4, 6, 8, 10, 12};
+    static const int spaced[6] = {0, 5, 8, 11, 14, 17};
+    static const char marks[] = "-- ::";
+    const int *start = separated ? spaced : plain;
+    if (text.size() != (separated ? 19 : 14))
+        return false;
+    for (int i = 0; i < 6; ++i) {
+        const int width = i == 0 ? 4 : 2;
+        int value = 0;
+        for (int k = 0; k < width; ++k) {
+            const QChar c = text.at(start[i] + k);
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+            value = value * 10 + (c.unicode() - '0');
+        }
+        parts[i] = value;
+        if (separated && i < 5 && text.at(start[i] + width) != QLatin1Char(marks[i]))
+            return false;
+    }
+    return QDate::isValid(parts[0], parts[1], parts[2]) && QTime::isValid(parts[3], parts[4], parts[5]);
 }
 }
 
 QByteArray SaleRecord::saleTime(const QString &digits)
 {
+    // The scale's usual form is read directly: the general parser consults
+    // the time zone files on every call.
+    int p[6];
+    if (readMoment(digits, false, p))
+        return QByteArray::number(p[0]).rightJustified(4, '0') + '-' + QByteArray::number(p[1]).rightJustified(2, '0')
+            + '-' + QByteArray::number(p[2]).rightJustified(2, '0') + ' '
+            + QByteArray::number(p[3]).rightJustified(2, '0') + ':' + QByteArray::number(p[4]).rightJustified(2, '0')
+            + ':' + QByteArray::number(p[5]).rightJustified(2, '0');
     const QDateTime t = QDateTime::fromString(digits, QStringLiteral("yyyyMMddhhmmss"));
     if (!t.isValid())
         return QByteArray();
@@ -74,25 +125,60 @@ SaleRecord SaleRecord::fromJson(const QByteArray &localText, const QString &scal
     return r;
 }
 
+QString SalesIntake::saleStatement()
+{
+    return QStringLiteral(
+        "insert into Sales(ScaleId,User,Lfcode,PluName,UnitPrice,WeightUnit,Weight,TotalPrice,Saletime,OnlineTime,"
+        "rebate,quantity,Clerk,TickNo) values(:ScaleId,:User,:Lfcode,:PluName,:UnitPrice,:WeightUnit,:Weight,"
+        ":TotalPrice,:Saletime,:OnlineTime,:rebate,:quantity,:Clerk,:TickNo);");
+}
+
+QString SalesIntake::gstSaleStatement()
+{
+    return QStringLiteral(
+        "insert into Sales(ScaleId,User,Lfcode,PluName,UnitPrice,WeightUnit,Weight,TotalPrice,Saletime,"
+        "OnlineTime,rebate,quantity,Clerk,SerialNum,GstRounding,DeptId,CGST,CGSTMoney,SGST,SGSTMoney,TickNo) "
+        "values(:ScaleId,:User,:Lfcode,:PluName,:UnitPrice,:WeightUnit,:Weight,:TotalPrice,:Saletime,null,"
+        ":rebate,:quantity,:Clerk,:SerialNum,:GstRounding,:DeptId,:CGST,:CGSTMoney,:SGST,:SGSTMoney,:TickNo)");
+}
+
+QString SalesIntake::ticketTotalStatement()
+{
+    return QStringLiteral(
+        "insert into SalesMaster(ScaleIp,TickNo,Saletime,TotalMoney,CGSTMoney,SGSTMoney,RoundingMoney,Weight) "
+        "values(:ScaleIp,:TickNo,:Saletime,:TotalMoney,:CGSTMoney,:SGSTMoney,:RoundingMoney,:Weight)");
+}
+
+QVariantList SalesIntake::saleValues(const SaleRecord &r)
+{
+    return {localText(r.ScaleId), r.User, r.Lfcode, text(r.PluName), r.UnitPrice, r.WeightUnit, r.Weight,
+        r.TotalPrice, text(r.Saletime), text(r.OnlineTime), r.Rebate, r.Quantity, r.Clerk,
+        QString::number(r.SerialNum)};
+}
+
+QVariantList SalesIntake::gstSaleValues(const SaleRecord &r, const DeptSetRecord &dept)
+{
+    return {localText(r.ScaleId), r.User, r.Lfcode, text(r.PluName), r.UnitPrice, r.WeightUnit, r.Weight,
+        r.TotalPrice, text(r.Saletime), r.Rebate, r.Quantity, r.Clerk, r.SerialNum, r.GstRounding, r.DeptId,
+        dept.cgstRate, taxAmount(dept.cgstRate, r.TotalPrice), dept.sgstRate, taxAmount(dept.sgstRate, r.TotalPrice),
+        ticketNumber(r)};
+}
+
+QVariantList SalesIntake::ticketTotalValues(const SaleRecord &r)
+{
+    return {localText(r.ScaleId), ticketNumber(r), text(r.Saletime), r.TotalPrice, r.CGSTMoney, r.SGSTMoney,
+        r.GstRounding, r.Weight};
+}
+
 bool SalesIntake::insertSale(QSqlDatabase &db, const SaleRecord &r)
 {
     if (!db.isOpen())
         db.open();
-    QSqlQuery q(db);
-    bool ok = q.prepare(QStringLiteral(
-        "insert into Sales(ScaleId,User,Lfcode,PluName,UnitPrice,WeightUnit,Weight,TotalPrice,Saletime,OnlineTime,"
-        "rebate,quantity,Clerk,TickNo) values(:ScaleId,:User,:Lfcode,:PluName,:UnitPrice,:WeightUnit,:Weight,"
-        ":TotalPrice,:Saletime,:OnlineTime,:rebate,:quantity,:Clerk,:TickNo);"));
-    if (ok) {
-        const QVariantList values = {LocalText::toText(r.ScaleId), r.User, r.Lfcode, text(r.PluName), r.UnitPrice,
-            r.WeightUnit, r.Weight, r.TotalPrice, text(r.Saletime), text(r.OnlineTime), r.Rebate, r.Quantity,
-            r.Clerk, QString::number(r.SerialNum)};
-        for (int i = 0; i < values.size(); ++i)
-            q.bindValue(i, values.at(i));
-        ok = q.exec();
+    bool ok;
+    {
+        QSqlQuery q(db);
+        ok = execWith(q, saleStatement(), saleValues(r));
     }
-    q.finish();
-    q = QSqlQuery();
     db.close();
     return ok;
 }
@@ -104,8 +190,16 @@ QString SalesIntake::leftPad(const QString &text, QChar fill, int width)
 
 QString SalesIntake::ticketNumber(const SaleRecord &r)
 {
-    const QDateTime t = QDateTime::fromString(text(r.Saletime), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    const QString digits = t.isValid() ? t.toString(QStringLiteral("yyyyMMddhhmmss")) : QString();
+    const QString moment = text(r.Saletime);
+    QString digits;
+    int p[6];
+    if (readMoment(moment, true, p)) {
+        digits = moment;
+        digits.remove(QLatin1Char('-')).remove(QLatin1Char(' ')).remove(QLatin1Char(':'));
+    } else {
+        const QDateTime t = QDateTime::fromString(moment, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        digits = t.isValid() ? t.toString(QStringLiteral("yyyyMMddhhmmss")) : QString();
+    }
     return digits + leftPad(QString::number(r.SerialNum), QLatin1Char('0'), 5);
 }
 
@@ -118,33 +212,12 @@ bool SalesIntake::insertGstSale(QSqlDatabase &db, const SaleRecord &r, const Dep
 {
     if (!db.isOpen())
         db.open();
-    const QString ticket = ticketNumber(r);
-    QSqlQuery q(db);
-    QVariantList values;
     bool ok;
-    if (r.Lfcode == TicketTotalLfCode) {
-        ok = q.prepare(QStringLiteral(
-            "insert into SalesMaster(ScaleIp,TickNo,Saletime,TotalMoney,CGSTMoney,SGSTMoney,RoundingMoney,Weight) "
-            "values(:ScaleIp,:TickNo,:Saletime,:TotalMoney,:CGSTMoney,:SGSTMoney,:RoundingMoney,:Weight)"));
-        values = {LocalText::toText(r.ScaleId), ticket, text(r.Saletime), r.TotalPrice, r.CGSTMoney, r.SGSTMoney,
-            r.GstRounding, r.Weight};
-    } else {
-        ok = q.prepare(QStringLiteral(
-            "insert into Sales(ScaleId,User,Lfcode,PluName,UnitPrice,WeightUnit,Weight,TotalPrice,Saletime,"
-            "OnlineTime,rebate,quantity,Clerk,SerialNum,GstRounding,DeptId,CGST,CGSTMoney,SGST,SGSTMoney,TickNo) "
-            "values(:ScaleId,:User,:Lfcode,:PluName,:UnitPrice,:WeightUnit,:Weight,:TotalPrice,:Saletime,null,"
-            ":rebate,:quantity,:Clerk,:SerialNum,:GstRounding,:DeptId,:CGST,:CGSTMoney,:SGST,:SGSTMoney,:TickNo)"));
-        values = {LocalText::toText(r.ScaleId), r.User, r.Lfcode, text(r.PluName), r.UnitPrice, r.WeightUnit,
-            r.Weight, r.TotalPrice, text(r.Saletime), r.Rebate, r.Quantity, r.Clerk, r.SerialNum, r.GstRounding,
-            r.DeptId, dept.cgstRate, taxAmount(dept.cgstRate, r.TotalPrice), dept.sgstRate,
-            taxAmount(dept.sgstRate, r.TotalPrice), ticket};
+    {
+        QSqlQuery q(db);
+        ok = r.Lfcode == TicketTotalLfCode ? execWith(q, ticketTotalStatement(), ticketTotalValues(r))
+                                           : execWith(q, gstSaleStatement(), gstSaleValues(r, dept));
     }
-    if (ok) {
-        for (int i = 0; i < values.size(); ++i)
-            q.bindValue(i, values.at(i));
-        ok = q.exec();
-    }
-    q = QSqlQuery();
     db.close();
     return ok;
 }

@@ -2,6 +2,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariantList>
 
 #include "DeptSetRecord.h"
 #include "SaleRecord.h"
@@ -17,6 +18,13 @@ public:
 
     static bool insertSale(QSqlDatabase &db, const SaleRecord &record);
     static bool insertGstSale(QSqlDatabase &db, const SaleRecord &record, const DeptSetRecord &dept);
+    // The statements of the three rows and their values, bound by position.
+    static QString saleStatement();
+    static QString gstSaleStatement();
+    static QString ticketTotalStatement();
+    static QVariantList saleValues(const SaleRecord &record);
+    static QVariantList gstSaleValues(const SaleRecord &record, const DeptSetRecord &dept);
+    static QVariantList ticketTotalValues(const SaleRecord &record);
     // The sale time's digits followed by the serial number padded to 5.
     static QString ticketNumber(const SaleRecord &record);
     // rate x total rounded to hundredths, halves upwards.

@@ -507,12 +507,28 @@ void ZQtestconnectionDialog::onUpdateStatusResult(int result, int stepType)
         if (stepType == StepLink) {
             logText += tr("Disconnect...\n");
             logText += tr("Last Connect:%1\n").arg(now());
+        } else if (stepType == StepSalesUpload) {
+            logText += salesUploadReport();
         } else {
             logText += failText(stepType);
         }
         readyForNext = true;
     }
     showLog();
+}
+
+QString ZQtestconnectionDialog::salesUploadReport() const
+{
+    // The worker has finished the upload's store before it reported.
+    const SaleSink *sink = worker.saleSink();
+    QString text;
+    if (sink && !sink->failure().isEmpty())
+        text += tr("Error: %1\n").arg(sink->failure());
+    else
+        text += tr("connect Fail...\n");
+    if (sink)
+        text += tr("Stored %1 of %2 sales records\n").arg(sink->stored()).arg(sink->received());
+    return text;
 }
 
 void ZQtestconnectionDialog::showProgress()

@@ -85,6 +85,8 @@ private:
     void setIcon(int row, const QString &file);
     void showLog();
     void showProgress();
+    // Log lines of a failed sales upload: why, and how many records were stored.
+    QString salesUploadReport() const;
     void stopWorker();
 
     ZQCommucationProcess worker;

@@ -7,8 +7,11 @@
 #include <QToolButton>
 #include <QtEndian>
 #include <QtTest>
+#include <QRegularExpression>
+#include <csignal>
 #include <cstring>
 #include <memory>
+#include <sys/resource.h>
 #include <thread>
 
 #include "DeptSetFixture.h"
@@ -16,6 +19,7 @@
 #include "MainWindow.h"
 #include "ProgramDir.h"
 #include "Prompt.h"
+#include "SalesDatabase.h"
 #include "ScaleListModel.h"
 #include "ScaleSim.h"
 #include "SimScale.h"
@@ -61,18 +65,40 @@ private:
         model->setData(model->index(row, ScaleListModel::ColPluFile), pluFile);
         model->setData(model->index(row, ScaleListModel::ColPluUpdateFile), pluUpdateFile);
     }
-    // Waits for the batch's end and lets the worker's last queued reports arrive.
-    static bool waitForBatch(ZQtestconnectionDialog *runner)
+    // Waits for the batch's end and lets the worker's last queued reports
+    // arrive; longestStallMs gets the longest time the event loop did not turn.
+    static bool waitForBatch(ZQtestconnectionDialog *runner, qint64 *longestStallMs = nullptr)
     {
         QElapsedTimer t;
         t.start();
+        QElapsedTimer turn;
+        turn.start();
+        qint64 longest = 0;
         while (runner->isBatchActive() || runner->linkWorker().isRunning()) {
             if (t.elapsed() > 60000)
                 return false;
             QTest::qWait(20);
+            longest = qMax(longest, turn.restart());
         }
         QTest::qWait(50);
+        if (longestStallMs)
+            *longestStallMs = qMax(longest, turn.elapsed());
         return true;
+    }
+    static int countRowsIn(const QString &file)
+    {
+        int n = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "count");
+            db.setDatabaseName(file);
+            if (db.open()) {
+                QSqlQuery q(db);
+                n = q.exec("select count(*) from Sales") && q.next() ? q.value(0).toInt() : -1;
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("count");
+        return n;
     }
     int sessions(const QString &scale) const
     {
@@ -394,10 +420,16 @@ private slots:
         setRow(model, 1, Qt::Checked, "ttyZQ1/9600");
         w.on_actionUpload_sales_records_triggered();
         ZQtestconnectionDialog *runner = w.batchRunner();
-        QVERIFY(waitForBatch(runner));
+        qint64 stall = 0;
+        QVERIFY(waitForBatch(runner, &stall));
+        // Stored off the GUI thread: the window never waits on the database.
+        QVERIFY2(stall < 1000, qPrintable(QString::number(stall)));
+        // Closed after the upload; the next user opens it and sees every row.
+        QVERIFY(!w.database().isOpen());
         QCOMPARE(runner->statusIcon(0), QString(kDone));
         QCOMPARE(runner->statusIcon(1), QString(kDone));
         const QString log = runner->logPlainText();
+        QVERIFY(!log.contains("Error"));
         QVERIFY(log.contains("upload Transaction information\n"));
         QVERIFY(log.contains("(201/201)\nupload Transaction information end\n"));
         QVERIFY(log.contains("(150/150)\nupload Transaction information end\n"));
@@ -501,9 +533,135 @@ private slots:
         QVERIFY(waitForBatch(runner));
         const QString log = runner->logPlainText();
         QCOMPARE(log.count("Error: the sales database cannot be opened"), 1);
-        QVERIFY(log.contains("upload Transaction information end"));
+        // Nothing stored is no success.
+        QVERIFY(log.contains("Stored 0 of 5 sales records\n"));
+        QVERIFY(!log.contains("upload Transaction information end"));
+        QCOMPARE(runner->statusIcon(0), QString(kFailed));
         runner->close();
         w.database().setDatabaseName(dbName);
+    }
+
+    // A database that takes no record: the log says how many of how many
+    // were stored and why, the row fails, and the window keeps turning.
+    void uploadNotStored_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("damaged file") << "damaged" << "file is not a database";
+        QTest::newRow("locked by another connection") << "locked" << "database is locked";
+        // A file-size limit stands in for a full disk; SQLite names it either way.
+        QTest::newRow("disk full") << "full" << "database or disk is full|disk I/O error";
+    }
+    void uploadNotStored()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, reason);
+        const int records = 300;
+        m_sim->scale("127.0.0.2")->setSalesRecords(SimScale::demoSales(records));
+        const QString file = path("fault.db");
+        QFile::remove(file);
+        QFile::remove(file + "-journal");
+        if (fault == "damaged") {
+            writeFile(file, QByteArray(16384, '\x5A'));
+        } else {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fault");
+            db.setDatabaseName(file);
+            QVERIFY(db.open());
+            SalesDatabase::createSchema(db);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("fault");
+        QSqlDatabase locker;
+        if (fault == "locked") {
+            locker = QSqlDatabase::addDatabase("QSQLITE", "locker");
+            locker.setDatabaseName(file);
+            QVERIFY(locker.open());
+            QVERIFY(QSqlQuery(locker).exec("begin exclusive"));
+        }
+        struct rlimit oldLimit {};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+        if (fault == "full") {
+            std::signal(SIGXFSZ, SIG_IGN);
+            struct rlimit limit = oldLimit;
+            limit.rlim_cur = rlim_t(QFileInfo(file).size() + 1024);
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        }
+
+        MainWindow w;
+        const QString dbName = w.database().databaseName();
+        w.database().close();
+        w.database().setDatabaseName(file);
+        setRow(w.scaleModel(), 0, Qt::Checked, "127.0.0.2");
+        w.on_actionUpload_sales_records_triggered();
+        ZQtestconnectionDialog *runner = w.batchRunner();
+        qint64 stall = 0;
+        const bool ended = waitForBatch(runner, &stall);
+        setrlimit(RLIMIT_FSIZE, &oldLimit);
+        if (locker.isValid()) {
+            QSqlQuery(locker).exec("rollback");
+            locker.close();
+            locker = QSqlDatabase();
+        }
+        QSqlDatabase::removeDatabase("locker");
+        QVERIFY(ended);
+        QVERIFY2(stall < 1000, qPrintable(QString::number(stall)));
+
+        const QString log = runner->logPlainText();
+        const int stored = fault == "damaged" ? 0 : countRowsIn(file);
+        QVERIFY(stored < records);
+        QVERIFY2(log.contains(QRegularExpression("Error: the sales database cannot store them \\((" + reason + ")")),
+            qPrintable(log));
+        QVERIFY(log.contains(QStringLiteral("Stored %1 of %2 sales records\n").arg(stored).arg(records)));
+        QVERIFY(!log.contains("upload Transaction information end"));
+        QCOMPARE(runner->statusIcon(0), QString(kFailed));
+        runner->close();
+        w.database().setDatabaseName(dbName);
+    }
+
+    // Closing the runner waits for the upload and stores every record it
+    // brought; the cancel button breaks the link, and what arrived before is
+    // stored and counted in the log.
+    void closingMidUpload_data()
+    {
+        QTest::addColumn<bool>("cancelButton");
+        QTest::newRow("window closed") << false;
+        QTest::newRow("cancel button") << true;
+    }
+    void closingMidUpload()
+    {
+        QFETCH(bool, cancelButton);
+        const int records = 80;
+        SimScale *scale = m_sim->scale("127.0.0.3");
+        scale->setSalesRecords(SimScale::demoSales(records));
+        scale->setDelay(40);
+        const int sentBefore = scale->state().value("salesSent").toInt();
+        MainWindow w;
+        w.show();
+        clearSales(w);
+        setRow(w.scaleModel(), 0, Qt::Checked, "127.0.0.3");
+        w.on_actionUpload_sales_records_triggered();
+        ZQtestconnectionDialog *runner = w.batchRunner();
+        QTRY_VERIFY_WITH_TIMEOUT(scale->state().value("salesSent").toInt() - sentBefore >= 10, 20000);
+        if (cancelButton)
+            runner->findChild<QToolButton *>("toolButton")->click();
+        else
+            runner->close();
+        QVERIFY(!runner->linkWorker().isRunning());
+        QTest::qWait(100);
+        scale->setDelay(0);
+        const int stored = countRows(w, "Sales");
+        const int sent = scale->state().value("salesSent").toInt() - sentBefore;
+        const QString log = runner->logPlainText();
+        QVERIFY(!log.contains("Error"));
+        if (cancelButton) {
+            // A record the scale sent as the link broke never reached the manager.
+            QVERIFY2((sent == stored || sent == stored + 1) && stored > 0 && stored < records,
+                qPrintable(QStringLiteral("sent %1, stored %2").arg(sent).arg(stored)));
+            QVERIFY2(log.contains(QStringLiteral("Stored %1 of %1 sales records\n").arg(stored)), qPrintable(log));
+        } else {
+            QCOMPARE(stored, records);
+            QCOMPARE(sent, records);
+        }
     }
 
     void cancelMidBatch()

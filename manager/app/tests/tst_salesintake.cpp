@@ -9,6 +9,7 @@
 #include "ProgramDir.h"
 #include "SalesDatabase.h"
 #include "SalesIntake.h"
+#include "SalesUploadIntake.h"
 #include "DeptSetFixture.h"
 
 namespace {
@@ -137,8 +138,81 @@ private slots:
         odd.PluName = "x'); drop table Sales; --";
         QVERIFY(SalesIntake::insertSale(db, odd));
         QCOMPARE(row(db, "select PluName from Sales where ID=3"), QVariantList({"x'); drop table Sales; --"}));
+        // No valid time and no JSON: empty texts, never NULL, in both layouts.
+        const SaleRecord bare = SaleRecord::fromJson("not json", "COM3/9600", 2);
+        QVERIFY(SalesIntake::insertSale(db, bare));
+        QCOMPARE(row(db, "select PluName is null,Saletime is null,OnlineTime is null,PluName,Saletime from Sales "
+                         "where ID=4"),
+            QVariantList({0, 0, 0, "", ""}));
+        QVERIFY(SalesIntake::insertGstSale(db, bare, dept));
+        QCOMPARE(row(db, "select PluName is null,Saletime is null from Sales where ID=5"), QVariantList({0, 0}));
         db.close();
         ProgramDir::setPath(QString());
+    }
+
+    // One upload's store: every record in transactions of BatchSize, all
+    // committed by finish, the connection gone afterwards.
+    void uploadIntake_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<bool>("gst");
+        QTest::newRow("none") << 0 << false;
+        QTest::newRow("one") << 1 << false;
+        QTest::newRow("one batch and one") << SalesUploadIntake::BatchSize + 1 << false;
+        QTest::newRow("GST with ticket totals") << 10 << true;
+    }
+    void uploadIntake()
+    {
+        QFETCH(int, records);
+        QFETCH(bool, gst);
+        QTemporaryDir dir;
+        ProgramDir::setPath(dir.path());
+        QSqlDatabase db;
+        QVERIFY(SalesDatabase::init(db));
+        db.close();
+        const QStringList connectionsBefore = QSqlDatabase::connectionNames();
+        DeptSetRecord dept;
+        dept.deptNo = 3;
+        dept.cgstRate = 0.09;
+        SalesUploadIntake::Setup setup;
+        setup.databasePath = SalesDatabase::filePath();
+        setup.scaleId = QStringLiteral("127.0.0.9");
+        setup.gst = gst;
+        setup.depts = {dept};
+        SalesUploadIntake intake(setup);
+        for (int i = 1; i <= records; ++i) {
+            // Every fifth record is a ticket total.
+            const int lf = gst && i % 5 == 0 ? SalesIntake::TicketTotalLfCode : i;
+            const QByteArray json = "{\"LFCode\":" + QByteArray::number(lf) + ",\"DeptId\":3,\"TotalPrice\":10}";
+            intake.take(json.constData());
+        }
+        QVERIFY(intake.finish());
+        QCOMPARE(intake.received(), records);
+        QCOMPARE(intake.stored(), records);
+        QVERIFY(intake.failure().isEmpty());
+        QCOMPARE(QSqlDatabase::connectionNames(), connectionsBefore);
+        const int totals = gst ? records / 5 : 0;
+        QCOMPARE(row(db, "select count(*), max(ScaleId) from Sales"),
+            QVariantList({records - totals, records - totals ? QVariant("127.0.0.9") : QVariant(QVariant::String)}));
+        QCOMPARE(row(db, "select count(*) from SalesMaster"), QVariantList({totals}));
+        if (gst)
+            QCOMPARE(row(db, "select CGSTMoney from Sales where ID=1"), QVariantList({0.9}));
+        db.close();
+        ProgramDir::setPath(QString());
+    }
+
+    void uploadIntakeWithoutDatabase()
+    {
+        QTemporaryDir dir;
+        SalesUploadIntake::Setup setup;
+        setup.databasePath = dir.filePath("no/such/dir/WJB1000.db");
+        SalesUploadIntake intake(setup);
+        intake.take("{}");
+        intake.take("{}");
+        QVERIFY(!intake.finish());
+        QCOMPARE(intake.received(), 2);
+        QCOMPARE(intake.stored(), 0);
+        QVERIFY(intake.failure().startsWith("the sales database cannot be opened"));
     }
 };
 
