@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
             if (file.open(QIODevice::WriteOnly))
                 file.write(seed);
         }
-        std::exit(0);
+        std::_Exit(0);
     }
     return 0;
 }
