@@ -5,7 +5,8 @@
 bool LanguageCode::isPlain(const QString &code)
 {
     // Two or three letters, then up to three parts of letters or digits.
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z]{2,3}([_-][A-Za-z0-9]{1,8}){0,3}$"));
+    static const QRegularExpression plain(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z]{2,3}([_-][A-Za-z0-9]{1,8}){0,3}")));
     return plain.match(code).hasMatch();
 }
 
