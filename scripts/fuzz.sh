@@ -40,9 +40,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
+# ZQ_FUZZ_NO_BUILD=1 runs the program as it was built last.
+if [ -z "${ZQ_FUZZ_NO_BUILD:-}" ]; then
 cmake -S "$root" -B "$build" -DZQ_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "${ZQ_JOBS:-3}" --target "fuzz_$target"
+fi
 
 program="$build/fuzz/fuzz_$target"
 corpus="$build/corpus/$target"
