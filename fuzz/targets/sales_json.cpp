@@ -11,12 +11,14 @@
 #include "SimScale.h"
 
 namespace {
-QSqlDatabase &database()
+// Looked up by name each time: a database object held in a static would
+// outlive the connection list at exit.
+QSqlDatabase database()
 {
-    static QSqlDatabase db = [] {
-        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fuzz"));
-        return d;
-    }();
+    const QString name = QStringLiteral("fuzz");
+    if (!QSqlDatabase::contains(name))
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    QSqlDatabase db = QSqlDatabase::database(name, false);
     // A fresh database now and then keeps the tables small.
     static int uses = 0;
     if (uses++ % 2000 == 0) {
@@ -36,7 +38,7 @@ int fuzzOneInput(const uint8_t *data, size_t size)
     const int digits = data[0] % 4;
     const SaleRecord record = SaleRecord::fromJson(fuzz::bytes(data + 1, size - 1), QStringLiteral("127.0.0.2"), digits);
     SalesIntake::ticketNumber(record);
-    QSqlDatabase &db = database();
+    QSqlDatabase db = database();
     if (db.isOpen()) {
         SalesIntake::insertSale(db, record);
         DeptSetRecord dept;
