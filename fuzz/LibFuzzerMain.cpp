@@ -18,7 +18,10 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     static int appArgc = 1;
     static char *appArgv[] = {(*argv)[0], nullptr};
     (void)argc;
-    static QApplication app(appArgc, appArgv);
+    // Never destroyed: Qt's own globals are gone by the time static objects
+    // would be, and tearing the application down then crashes inside Qt.
+    static QApplication *app = new QApplication(appArgc, appArgv);
+    (void)app;
     qInstallMessageHandler(quiet);
     const QByteArray seeds = qgetenv("ZQ_FUZZ_SEEDS");
     if (!seeds.isEmpty()) {
