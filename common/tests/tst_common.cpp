@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "LanguageCode.h"
 #include "LocalText.h"
 #include "SerialAddress.h"
 
@@ -30,6 +31,28 @@ private slots:
         QCOMPARE(SerialAddress::isSerial(address), serial);
         QCOMPARE(SerialAddress::portName(address), port);
         QCOMPARE(SerialAddress::baudText(address), baud);
+    }
+
+    void languageCode_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("region") << "en_US" << true;
+        QTest::newRow("language only") << "fr" << true;
+        QTest::newRow("script") << "zh-Hans-CN" << true;
+        QTest::newRow("parent path") << "../../x" << false;
+        QTest::newRow("slash") << "en/US" << false;
+        QTest::newRow("backslash") << "en\\US" << false;
+        QTest::newRow("space") << "en US" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("new line") << "en_US\n" << false;
+    }
+    void languageCode()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, plain);
+        QCOMPARE(LanguageCode::isPlain(code), plain);
+        QCOMPARE(LanguageCode::plainOrDefault(code), plain ? code : QStringLiteral("en_US"));
     }
 
     void linesAcceptCrLfAndLf()

@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "EditorSettings.h"
+#include "LanguageCode.h"
 #include "LocalText.h"
 
 QSettings *EditorStartup::openSettings(const QString &directory)
@@ -29,7 +30,8 @@ QString EditorStartup::startLanguage()
         language = EditorKeys::DefaultLanguage;
         setSettingValue(EditorKeys::LanguageGroup, EditorKeys::Language, language);
     }
-    return language;
+    // A code that is no plain code is left in the file but not used.
+    return LanguageCode::plainOrDefault(language);
 }
 
 QString EditorStartup::translationFile(const QString &language)

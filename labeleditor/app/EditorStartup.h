@@ -17,7 +17,8 @@ public:
     static QSettings *openSettings(const QString &directory);
     // Deletes appSettings (writing pending changes) and clears the pointer.
     static void closeSettings();
-    // [Language] "Language"; an empty or missing value is written as "en_US" and used.
+    // [Language] "Language"; an empty or missing value is written as "en_US" and used,
+    // one that is no plain code is used as "en_US".
     static QString startLanguage();
     // "./Lang/LABEL_<language>.qm", relative to the working directory.
     static QString translationFile(const QString &language);

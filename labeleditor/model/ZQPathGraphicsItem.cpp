@@ -2,6 +2,8 @@
 
 #include <QDataStream>
 #include <QPainter>
+#include <QVector>
+#include <QtNumeric>
 
 ZQPathGraphicsItem::ZQPathGraphicsItem(const QPainterPath &path, QGraphicsItem *parent)
     : ZQMovableGraphicsItem(parent), m_path(path)
@@ -9,15 +11,34 @@ ZQPathGraphicsItem::ZQPathGraphicsItem(const QPainterPath &path, QGraphicsItem *
 }
 
 namespace {
-// Rebuilds a path read from a file through the public builders, so element
-// types or curve runs that a file got wrong never reach the painter.
-QPainterPath rebuilt(const QPainterPath &raw)
+// Reads the stream form of a path (count, then type, x, y per element, the
+// curve start and the fill rule) and rebuilds it through the public
+// builders, so element types, coordinates or curve runs that a file got
+// wrong never reach the painter. Any fault gives an empty path.
+QPainterPath readPath(const QByteArray &bytes)
 {
+    QDataStream stream(bytes);
+    qint32 count = 0;
+    stream >> count;
+    const qint64 elementBytes = 4 + 8 + 8;
+    if (stream.status() != QDataStream::Ok || count < 0 || qint64(count) * elementBytes > bytes.size() - 4)
+        return QPainterPath();
+    struct Raw { qint32 type; double x, y; };
+    QVector<Raw> raw(count);
+    for (Raw &e : raw) {
+        stream >> e.type >> e.x >> e.y;
+        if (e.type < QPainterPath::MoveToElement || e.type > QPainterPath::CurveToDataElement
+            || !qIsFinite(e.x) || !qIsFinite(e.y))
+            return QPainterPath();
+    }
+    qint32 curveStart = 0, fillRule = 0;
+    stream >> curveStart >> fillRule;
+    if (stream.status() != QDataStream::Ok || (fillRule != Qt::OddEvenFill && fillRule != Qt::WindingFill))
+        return QPainterPath();
     QPainterPath path;
-    path.setFillRule(raw.fillRule());
-    const int count = raw.elementCount();
+    path.setFillRule(Qt::FillRule(fillRule));
     for (int i = 0; i < count; ++i) {
-        const QPainterPath::Element e = raw.elementAt(i);
+        const Raw &e = raw[i];
         switch (e.type) {
         case QPainterPath::MoveToElement:
             path.moveTo(e.x, e.y);
@@ -26,11 +47,10 @@ QPainterPath rebuilt(const QPainterPath &raw)
             path.lineTo(e.x, e.y);
             break;
         case QPainterPath::CurveToElement:
-            if (i + 2 >= count || raw.elementAt(i + 1).type != QPainterPath::CurveToDataElement
-                || raw.elementAt(i + 2).type != QPainterPath::CurveToDataElement)
+            if (i + 2 >= count || raw[i + 1].type != QPainterPath::CurveToDataElement
+                || raw[i + 2].type != QPainterPath::CurveToDataElement)
                 return QPainterPath();
-            path.cubicTo(e.x, e.y, raw.elementAt(i + 1).x, raw.elementAt(i + 1).y,
-                raw.elementAt(i + 2).x, raw.elementAt(i + 2).y);
+            path.cubicTo(e.x, e.y, raw[i + 1].x, raw[i + 1].y, raw[i + 2].x, raw[i + 2].y);
             i += 2;
             break;
         default:
@@ -64,21 +84,9 @@ void ZQPathGraphicsItem::loadXml(const QDomElement &element)
 {
     ZQMovableGraphicsItem::loadXml(element);
     const QByteArray bytes = QByteArray::fromBase64(element.attribute(QStringLiteral("PainterPath")).toLatin1());
-    QPainterPath path;
-    QDataStream stream(bytes);
-    // The stream form starts with its element count: refuse counts the bytes cannot hold.
-    qint32 count = 0;
-    {
-        QDataStream peek(bytes);
-        peek >> count;
-    }
-    const qint64 elementBytes = 4 + 8 + 8;
-    if (bytes.size() >= 4 && count >= 0 && qint64(count) * elementBytes <= bytes.size() - 4) {
-        QPainterPath raw;
-        stream >> raw;
-        if (stream.status() == QDataStream::Ok)
-            path = rebuilt(raw);
-    }
+    const QPainterPath path = readPath(bytes);
+    if (path.isEmpty() && !bytes.isEmpty())
+        qWarning("A drawn path of the label file cannot be read and is left empty.");
     prepareGeometryChange();
     m_path = path;
 }

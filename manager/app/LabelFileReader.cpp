@@ -6,11 +6,11 @@
 #include <QtEndian>
 #include <cstring>
 
+#include "LabelBitmap.h"
+
 namespace {
 constexpr int kBlockSize = int(sizeof(DownLabelComponent));
 constexpr int kQrSize = int(sizeof(QRCodeBlock));
-// Label sizes in millimetres that the 16-bit dot counts can hold.
-constexpr int kMaxMillimetres = 32767 / 8;
 
 // True when the file is exactly as long as a block of blockSize at blockAt,
 // whose width and height stand at sizeAt, then the descriptor bytes, the
@@ -157,7 +157,9 @@ LabelFileReader::Result LabelFileReader::readXml(const QByteArray &bytes, LabelP
         bool okW = false, okH = false;
         const int w = el.attribute(QStringLiteral("LabelWidth")).toInt(&okW);
         const int h = el.attribute(QStringLiteral("LabelHeight")).toInt(&okH);
-        if (!okW || !okH || w <= 0 || h <= 0 || w > kMaxMillimetres || h > kMaxMillimetres)
+        // Only sizes the editor makes and the label packets can carry, checked
+        // before the bitmap is allocated.
+        if (!okW || !okH || w <= 0 || h <= 0 || !LabelBitmap::sizeFits(w * 8, h * 8))
             return ParseFailed;
         const int mapSize = w * h * 8;
         label = LabelPayload();

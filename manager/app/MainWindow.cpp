@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QUrl>
 
+#include "HotkeyFile.h"
 #include "MainWindowForm.h"
 #include "ProgramDir.h"
 #include "Prompt.h"
@@ -155,7 +156,7 @@ void MainWindow::fillScaleRow(int row, const QStringList &fields)
 {
     m_scaleModel->fillRow(row, fields);
     if (row >= 0 && row < m_pluUpdateFiles.size() && fields.size() > ScaleListModel::ColPluUpdateFile)
-        m_pluUpdateFiles[row] = QFileInfo(appWorkDir + QLatin1Char('/') + fields.at(ScaleListModel::ColPluUpdateFile));
+        m_pluUpdateFiles[row] = QFileInfo(HotkeyFile::pathInWorkDir(appWorkDir, fields.at(ScaleListModel::ColPluUpdateFile)));
 }
 
 QStringList MainWindow::scaleRowTexts(int row) const

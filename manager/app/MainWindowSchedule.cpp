@@ -2,6 +2,7 @@
 // job codes in the task queue, a 500 ms pump hands them to the batch runner.
 #include "MainWindow.h"
 
+#include "HotkeyFile.h"
 #include "ScaleListModel.h"
 #include "StepType.h"
 #include "ZQConfig.h"
@@ -67,8 +68,8 @@ bool MainWindow::dailyTimeReached(const QString &timeText, const QDateTime &now)
 void MainWindow::resetPluUpdateBaselines()
 {
     for (int row = 0; row < ScaleListModel::RowCount && row < m_pluUpdateFiles.size(); ++row)
-        m_pluUpdateFiles[row] = QFileInfo(appWorkDir + QLatin1Char('/')
-            + m_scaleModel->cellText(row, ScaleListModel::ColPluUpdateFile));
+        m_pluUpdateFiles[row] = QFileInfo(HotkeyFile::pathInWorkDir(appWorkDir,
+            m_scaleModel->cellText(row, ScaleListModel::ColPluUpdateFile)));
 }
 
 // A baseline takes its file's modification time the first time it is
@@ -82,7 +83,7 @@ bool MainWindow::watchPluUpdateFiles()
         if (!check)
             continue;
         const QString name = m_scaleModel->cellText(row, ScaleListModel::ColPluUpdateFile);
-        QFileInfo info(appWorkDir + QLatin1Char('/') + name);
+        QFileInfo info(HotkeyFile::pathInWorkDir(appWorkDir, name));
         if (check->checkState() != Qt::Checked) {
             m_pluUpdateFiles[row] = info;
             continue;

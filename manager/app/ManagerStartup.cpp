@@ -4,6 +4,7 @@
 #include <QTranslator>
 #include <memory>
 
+#include "LanguageCode.h"
 #include "LoginHook.h"
 #include "MainWindow.h"
 #include "ProgramDir.h"
@@ -18,7 +19,8 @@ QString ManagerStartup::languageCode(ZQConfig *config)
         code = QStringLiteral("en_US");
         config->setValue(group, group, code);
     }
-    return code;
+    // A code that is no plain code is left in the file but not used.
+    return LanguageCode::plainOrDefault(code);
 }
 
 int ManagerStartup::run(QApplication &app)

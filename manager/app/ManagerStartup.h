@@ -9,7 +9,8 @@ class ZQConfig;
 class ManagerStartup
 {
 public:
-    // The configured language; an empty one is written back as "en_US".
+    // The configured language; an empty one is written back as "en_US",
+    // one that is no plain code is used as "en_US".
     static QString languageCode(ZQConfig *config);
     // Runs the manager on an existing application object and returns the
     // event loop's exit code (0 when the login is refused).

@@ -15,6 +15,7 @@
 
 #include "AppGlobals.h"
 #include "DownloadChoice.h"
+#include "HotkeyFile.h"
 #include "MainWindow.h"
 #include "Prompt.h"
 #include "ScaleLibrary.h"
@@ -329,7 +330,8 @@ void ZQtestconnectionDialog::slotCountMessageTimer()
 
 bool ZQtestconnectionDialog::fileMissing(const QString &name) const
 {
-    return name.isEmpty() || !QFileInfo::exists(appWorkDir + QLatin1Char('/') + name);
+    const QString path = HotkeyFile::pathInWorkDir(appWorkDir, name);
+    return path.isEmpty() || !QFileInfo::exists(path);
 }
 
 void ZQtestconnectionDialog::warnMissingFile()
@@ -343,7 +345,8 @@ bool ZQtestconnectionDialog::prepareRow(int row)
     if (!w)
         return true;
     const auto path = [&](int column) {
-        return appWorkDir + QLatin1Char('/') + scaleModel->cellText(row, column);
+        // A name that leads out of the work directory gives no path: missing.
+        return HotkeyFile::pathInWorkDir(appWorkDir, scaleModel->cellText(row, column));
     };
     // A load failure is logged against the row, which the caller has not passed yet.
     const auto failLoad = [&]() {

@@ -181,7 +181,8 @@ QVector<int> CompoundFileReader::rootChildren() const
     QVector<quint32> todo{m_dir[0].child};
     while (!todo.isEmpty()) {
         const quint32 i = todo.takeLast();
-        if (i == kNoStream || i == 0 || int(i) >= m_dir.size() || seen[int(i)])
+        // Compared unsigned: an id at or past 0x80000000 is no negative index.
+        if (i == kNoStream || i == 0 || i >= quint32(m_dir.size()) || seen[int(i)])
             continue;
         seen[int(i)] = true;
         out.append(int(i));

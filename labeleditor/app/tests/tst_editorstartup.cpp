@@ -19,6 +19,8 @@ private slots:
         QTest::newRow("no group") << "" << "en_US" << true;
         QTest::newRow("empty value") << "[Language]\nLanguage=\n" << "en_US" << true;
         QTest::newRow("chosen") << "[Language]\nLanguage=zh_CN\n" << "zh_CN" << false;
+        // Not a plain code: kept in the file, not put into the translation's path.
+        QTest::newRow("path in code") << "[Language]\nLanguage=../../x\n" << "en_US" << false;
     }
     void language()
     {

@@ -257,6 +257,10 @@ private slots:
         QTest::newRow("truncated element") << QByteArray::fromHex("0000000100000000");
         QTest::newRow("bad element type") << QByteArray::fromHex(
             "00000001" "00000009" "0000000000000000" "0000000000000000" "00000000" "00000000");
+        QTest::newRow("element type 7") << QByteArray::fromHex(
+            "00000001" "00000007" "0000000000000000" "0000000000000000" "00000000" "00000000");
+        QTest::newRow("coordinate not finite") << QByteArray::fromHex(
+            "00000001" "00000000" "7ff8000000000000" "0000000000000000" "00000000" "00000000");
         QTest::newRow("curve without data") << QByteArray::fromHex(
             "00000002" "00000000" "0000000000000000" "0000000000000000"
             "00000002" "0000000000000000" "0000000000000000" "00000000" "00000000");

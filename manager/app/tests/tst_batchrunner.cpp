@@ -2,6 +2,7 @@
 #include <QJsonArray>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -333,6 +334,24 @@ private slots:
         QVERIFY2(!first.contains("OK!\n"), qPrintable(first));
         QVERIFY(log.mid(second).contains("OK!\n"));
         QCOMPARE(log.count("OK!\n"), 1);
+        runner->close();
+    }
+
+    // Row file names stay inside the work directory: one that leads out of
+    // it counts as missing even when the file is there.
+    void rowFileOutsideWorkDirIsMissing()
+    {
+        QVERIFY(QDir(m_dir.path()).mkpath("inner"));
+        useConfig("[WJB1000]\nWorkDir=" + path("inner").toLocal8Bit() + "\n");
+        MainWindow w;
+        setRow(w.scaleModel(), 0, Qt::Checked, "127.0.0.2", "../shop.txp");
+        const int before = sessions("127.0.0.2");
+        w.on_actionDownload_plu_triggered();
+        ZQtestconnectionDialog *runner = w.batchRunner();
+        QVERIFY(waitForBatch(runner));
+        QCOMPARE(m_warnings, QStringList({"Open File Error"}));
+        QCOMPARE(sessions("127.0.0.2"), before);
+        QCOMPARE(runner->statusIcon(0), QString(kWait));
         runner->close();
     }
 

@@ -406,6 +406,20 @@ private slots:
         QCOMPARE(cfg.value("Language/Language").toString(), QStringLiteral("en_US"));
         QCOMPARE(cfg.value("WJB1000/WorkDir").toString(), dir.path());
     }
+
+    void languageCodeMustBePlain()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("SYSTEM.CFG");
+        {
+            QSettings cfg(file, QSettings::IniFormat);
+            cfg.setValue("Language/Language", "../../x");
+        }
+        ZQConfig config(file);
+        QCOMPARE(ManagerStartup::languageCode(&config), QStringLiteral("en_US"));
+        QSettings cfg(file, QSettings::IniFormat);
+        QCOMPARE(cfg.value("Language/Language").toString(), QStringLiteral("../../x"));
+    }
 };
 
 QTEST_MAIN(TestMainWindow)

@@ -342,6 +342,13 @@ private slots:
         QTest::newRow("not XML") << QByteArray("<Labels><Label") << int(LabelFileReader::ParseFailed) << false;
         QTest::newRow("bad size") << QByteArray("<Labels><Label LabelWidth=\"-1\" LabelHeight=\"3\"/></Labels>")
                                   << int(LabelFileReader::ParseFailed) << false;
+        // Wider or higher than the label packets carry; refused before any allocation.
+        QTest::newRow("too wide") << QByteArray("<Labels><Label LabelWidth=\"57\" LabelHeight=\"3\"/></Labels>")
+                                  << int(LabelFileReader::ParseFailed) << false;
+        QTest::newRow("too high") << QByteArray("<Labels><Label LabelWidth=\"10\" LabelHeight=\"145\"/></Labels>")
+                                  << int(LabelFileReader::ParseFailed) << false;
+        QTest::newRow("huge") << QByteArray("<Labels><Label LabelWidth=\"4095\" LabelHeight=\"4095\"/></Labels>")
+                              << int(LabelFileReader::ParseFailed) << false;
     }
     void xmlLabel()
     {

@@ -126,6 +126,38 @@ private slots:
         QVERIFY(!r.errorString().isEmpty());
     }
 
+    // Sibling and child ids are unsigned: ids at or past 0x80000000 are no
+    // entries and must not be taken as negative indexes.
+    void hugeEntryIds_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<quint32>("id");
+        for (int field : {68, 72, 76})
+            for (quint32 id : {0x80000000u, 0xFFFFFF00u, 0xFFFFFFFEu})
+                QTest::newRow(qPrintable(QStringLiteral("field %1 id %2").arg(field).arg(id, 0, 16))) << field << id;
+    }
+    void hugeEntryIds()
+    {
+        QFETCH(int, field);
+        QFETCH(quint32, id);
+        CompoundFileWriter w;
+        w.addStream(QStringLiteral("Workbook"), pattern(6000, 1));
+        QByteArray file = w.build();
+        const quint32 dir = qFromLittleEndian<quint32>(file.constData() + 48);
+        // Entry 1, the only stream, and the root's child pointer.
+        const int at = int(512 + dir * 512) + (field == 76 ? 0 : 128) + field;
+        qToLittleEndian<quint32>(id, file.data() + at);
+        CompoundFileReader r;
+        QVERIFY(r.open(file));
+        const QStringList names = r.streamNames();
+        QVERIFY(names.isEmpty() || names == QStringList{QStringLiteral("Workbook")});
+        bool ok = false;
+        const QByteArray data = r.stream(QStringLiteral("Workbook"), &ok);
+        QCOMPARE(ok, !names.isEmpty());
+        if (ok)
+            QCOMPARE(data, pattern(6000, 1));
+    }
+
     // A real peer reads the stream layout we write.
     void olefileReadsIt()
     {

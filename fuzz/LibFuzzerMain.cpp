@@ -1,0 +1,44 @@
+// Entry points of a libFuzzer program. ZQ_FUZZ_SEEDS=<dir> writes the
+// target's seeds into dir and ends; scripts/fuzz.sh uses it to start a corpus.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <cstdlib>
+
+#include "FuzzTarget.h"
+
+namespace {
+void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
+}
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LC_ALL", "C.UTF-8");
+    static int appArgc = 1;
+    static char *appArgv[] = {(*argv)[0], nullptr};
+    (void)argc;
+    // Never destroyed: Qt's own globals are gone by the time static objects
+    // would be, and tearing the application down then crashes inside Qt.
+    static QApplication *app = new QApplication(appArgc, appArgv);
+    (void)app;
+    qInstallMessageHandler(quiet);
+    const QByteArray seeds = qgetenv("ZQ_FUZZ_SEEDS");
+    if (!seeds.isEmpty()) {
+        const QString dir = QString::fromLocal8Bit(seeds);
+        QDir().mkpath(dir);
+        int n = 0;
+        for (const QByteArray &seed : fuzzSeeds()) {
+            QFile file(QStringLiteral("%1/seed-%2").arg(dir).arg(++n, 3, 10, QLatin1Char('0')));
+            if (file.open(QIODevice::WriteOnly))
+                file.write(seed);
+        }
+        std::_Exit(0);
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    return fuzzOneInput(data, size);
+}

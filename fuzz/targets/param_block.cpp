@@ -1,0 +1,34 @@
+// A scale's 256-byte function parameter block read into the settings, then
+// encoded back as the next download would.
+#include <cstring>
+
+#include "FuzzTarget.h"
+#include "ScaleParamBlock.h"
+#include "ZQConfig.h"
+
+namespace {
+ZQConfig &config()
+{
+    static ZQConfig c(fuzz::scratchDir() + QStringLiteral("/PARAM.CFG"), nullptr, ZQConfig::Detached);
+    return c;
+}
+}
+
+int fuzzOneInput(const uint8_t *data, size_t size)
+{
+    uint8_t block[ScaleParamBlock::Size] = {};
+    std::memcpy(block, data, qMin<size_t>(size, sizeof block));
+    decodeScaleParams(&config(), block);
+    uint8_t frame[261] = {};
+    encodeScaleParams(&config(), size > 0 && (data[0] & 1), frame);
+    return 0;
+}
+
+QList<QByteArray> fuzzSeeds()
+{
+    ZQConfig fresh(fuzz::scratchDir() + QStringLiteral("/SEED.CFG"), nullptr, ZQConfig::Detached);
+    uint8_t frame[261] = {};
+    encodeScaleParams(&fresh, false, frame);
+    // The block stands after the frame's command and index bytes.
+    return {QByteArray(reinterpret_cast<const char *>(frame) + 3, ScaleParamBlock::Size)};
+}

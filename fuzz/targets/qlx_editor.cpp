@@ -1,0 +1,31 @@
+// An XML label file (.qlx) opened in the label editor: the label, its
+// records and picture, and the drawn items put on a scene and painted.
+#include <QDomDocument>
+#include <QImage>
+#include <QPainter>
+
+#include "FuzzTarget.h"
+#include "LabelSamples.h"
+#include "XmlLabelFile.h"
+#include "ZQGraphicsScene.h"
+
+int fuzzOneInput(const uint8_t *data, size_t size)
+{
+    QDomDocument document;
+    if (!document.setContent(fuzz::bytes(data, size)))
+        return 0;
+    const LabelFileContent content = XmlLabelFile::parse(document);
+    if (!content.ok())
+        return 0;
+    ZQGraphicsScene scene;
+    XmlLabelFile::loadItems(document, &scene);
+    QImage image(64, 64, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(0, 0, 64, 64), QRectF(0, 0, 64, 64));
+    return 0;
+}
+
+QList<QByteArray> fuzzSeeds()
+{
+    return {sampleQlx(4, 3), sampleQlx(12, 5)};
+}

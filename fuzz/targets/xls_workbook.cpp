@@ -1,0 +1,53 @@
+// An Excel 97 workbook opened in the PLU sheet tool: the compound file,
+// the workbook stream's records and the sheets filled from them.
+#include <QFile>
+#include <exception>
+#include <memory>
+#include <vector>
+
+#include "ExcelWorkbookFiles.h"
+#include "FuzzTarget.h"
+#include "GridSheet.h"
+
+int fuzzOneInput(const uint8_t *data, size_t size)
+{
+    const QString path = fuzz::scratchFile(fuzz::bytes(data, size), QStringLiteral(".xls"));
+    std::vector<std::unique_ptr<GridSheet>> sheets;
+    ExcelWorkbookFiles files;
+    try {
+        files.loadFromExcel(path, [&sheets] {
+            sheets.push_back(std::make_unique<GridSheet>());
+            return sheets.back().get();
+        });
+    } catch (const std::exception &) {
+        // A refused workbook is what bad input should give.
+    }
+    for (const auto &sheet : sheets)
+        for (int row = 0; row < qMin(sheet->rowCount(), 40); ++row)
+            for (int col = 0; col < qMin(sheet->colCount(), 12); ++col)
+                sheet->displayText(col, row);
+    return 0;
+}
+
+QList<QByteArray> fuzzSeeds()
+{
+    GridSheet sheet;
+    sheet.setSize(9, 8);
+    sheet.setText(1, 1, QStringLiteral("PLU"));
+    sheet.setText(2, 1, QStringLiteral("Apple"));
+    sheet.setText(3, 1, QStringLiteral("12.50"));
+    sheet.setText(4, 2, QStringLiteral("=1+2"));
+    sheet.setText(5, 3, QStringLiteral("2024-05-01"));
+    sheet.setFormat(3, 1, QStringLiteral("0.00"));
+    const QString path = fuzz::scratchDir() + QStringLiteral("/seed.xls");
+    ExcelWorkbookFiles files;
+    QList<QByteArray> seeds;
+    try {
+        files.saveToExcel(path, sheet, QStringLiteral("Sheet1"));
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            seeds << file.readAll();
+    } catch (const std::exception &) {
+    }
+    return seeds;
+}
