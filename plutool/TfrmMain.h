@@ -51,11 +51,14 @@ public:
 
     void ApplySheetTemplate(bool freshFormats);
     void UpdateCaption();
+    // "Save the current form?": false after Cancel or a save that did not
+    // go through, so the caller keeps the sheet.
     bool ConfirmSaveCurrent();
     void NewSheet();
     void OpenFile();
-    void SaveToFile();
-    void SaveAs();
+    // Both answer whether the sheet was written; a failure has been shown.
+    bool SaveToFile();
+    bool SaveAs();
 
     // Formatting commands on the active sheet's selection.
     void applyFontStyle();
@@ -71,6 +74,9 @@ public:
 
     void menuSerialSetClick();
     void menuPairClick();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // No file, one empty sheet "Sheet1".
