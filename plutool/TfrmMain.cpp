@@ -170,7 +170,9 @@ void TfrmMain::buildMenus()
         return a;
     };
     QMenu *file = menuBar()->addMenu(QStringLiteral("File(&F)"));
-    picture(make(file, "menuNew", "New", QKeySequence(Qt::CTRL + Qt::Key_N), &TfrmMain::NewSheet), "new")->setToolTip("New File");
+    QAction *newFile = picture(make(file, "menuNew", "New", QKeySequence(Qt::CTRL + Qt::Key_N), nullptr), "new");
+    newFile->setToolTip("New File");
+    connect(newFile, &QAction::triggered, this, [this] { NewSheet(); });
     picture(make(file, "menuOpen", "Open...", QKeySequence(), &TfrmMain::OpenFile), "open")->setToolTip("Open File");
     QAction *save = picture(make(file, "menuSave", "Save", QKeySequence(Qt::CTRL + Qt::Key_S), nullptr), "save");
     save->setToolTip("Save File");
@@ -430,13 +432,18 @@ void TfrmMain::UpdateCaption()
 
 bool TfrmMain::ConfirmSaveCurrent()
 {
+    return askToSaveCurrent() == SaveAnswer::Go;
+}
+
+TfrmMain::SaveAnswer TfrmMain::askToSaveCurrent()
+{
     const auto answer = Prompt::question(this, QStringLiteral("Confirm"), QStringLiteral("Save the current form?"),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     // A save that failed or was cancelled stops the command, so the sheet
     // the user wanted kept is not dropped.
     if (answer == QMessageBox::Yes)
-        return SaveToFile();
-    return answer == QMessageBox::No;
+        return SaveToFile() ? SaveAnswer::Go : SaveAnswer::SaveFailed;
+    return answer == QMessageBox::No ? SaveAnswer::Go : SaveAnswer::Cancelled;
 }
 
 void TfrmMain::startEmptyBook()
@@ -448,11 +455,13 @@ void TfrmMain::startEmptyBook()
     UpdateCaption();
 }
 
-void TfrmMain::NewSheet()
+bool TfrmMain::NewSheet()
 {
-    if (ConfirmSaveCurrent())
+    const SaveAnswer answer = askToSaveCurrent();
+    if (answer == SaveAnswer::Go)
         startEmptyBook();
     ApplySheetTemplate(true);
+    return answer != SaveAnswer::SaveFailed;
 }
 
 void TfrmMain::OpenFile()

@@ -115,13 +115,14 @@ private slots:
         QCOMPARE(w.activeSheet()->name(), QStringLiteral("Sheet1"));
     }
 
-    // Yes in the save prompt of New, Open and closing: a save that fails or
-    // whose file box is cancelled stops the command and keeps the sheet.
+    // Yes in the save prompt of New, Open, closing and the upload: a save
+    // that fails or whose file box is cancelled stops the command and keeps
+    // the sheet.
     void failedSaveInThePromptKeepsTheSheet_data()
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("save");
-        for (const char *command : {"menuNew", "menuOpen", "close"})
+        for (const char *command : {"menuNew", "menuOpen", "close", "upload"})
             for (const char *save : {"written", "disk full", "box cancelled"})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(command, save))) << command << save;
     }
@@ -161,6 +162,8 @@ private slots:
                 full.reset(new FileSizeLimit(1024));
             if (command == "close")
                 closed = w.close();
+            else if (command == "upload")
+                w.engine().menuUpLoadClick();
             else
                 w.action(command)->trigger();
         }
@@ -171,6 +174,8 @@ private slots:
             QVERIFY(f.readAll().contains("PEAR"));
             if (command == "close")
                 QVERIFY(closed);
+            else if (command == "upload")  // a fresh sheet, the commands locked for the transfer
+                QVERIFY(w.activeSheet()->displayText(2, 4).isEmpty() && !w.action("menuNew")->isEnabled());
             else if (command == "menuNew")
                 QVERIFY(w.activeSheet()->displayText(2, 4).isEmpty() && w.currentFileName().isEmpty());
             else
@@ -188,6 +193,7 @@ private slots:
             QCOMPARE(asked, QList<Prompt::FileKind>{Prompt::SaveFile});  // no open box after it
         }
         QVERIFY(!closed);
+        QVERIFY(w.action("menuNew")->isEnabled());  // no upload started
         QCOMPARE(w.activeSheet()->displayText(2, 4), QStringLiteral("PEAR"));
         QCOMPARE(w.currentFileName(), fileName);
         QCOMPARE(w.sheetControl()->count(), 1);
