@@ -556,7 +556,9 @@ void PluEngine::menuStopClick()
 
 void PluEngine::menuUpLoadClick()
 {
-    m_host->newSheet();
+    // A sheet whose save failed in the prompt is not written over.
+    if (!m_host->newSheet())
+        return;
     LockUi(LockForUpload);
     m_pendingFrame = PluFrames::uploadStartFrame();
 }

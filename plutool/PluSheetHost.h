@@ -42,7 +42,9 @@ public:
     virtual void applySheetTemplate(bool freshFormats) = 0;
     virtual void updateCaption() = 0;
     // The New command: save prompt, then a fresh sheet unless cancelled.
-    virtual void newSheet() = 0;
+    // False when the prompt's save did not go through: the sheet the user
+    // wanted kept is still there and must not be written over.
+    virtual bool newSheet() = 0;
     // Status bar panels: 0 port settings, 1 link state, 2 transfer progress.
     virtual void setStatusText(int panel, const QString &text) = 0;
     virtual void setCommandStates(const PluCommandStates &states) = 0;

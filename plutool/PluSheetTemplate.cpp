@@ -11,6 +11,12 @@ QString PluSheetTemplate::rowLabel(int row, bool prsMode)
 void PluSheetTemplate::apply(GridSheet &sheet, const Params &p)
 {
     const int lastRow = Rows - 1;
+    // A fixed text replaces what the cell held, a formula included.
+    const auto put = [&sheet](int col, int row, const QString &text) {
+        GridCell &c = sheet.cellRef(col, row);
+        c.value = text;
+        c.formula.clear();
+    };
     sheet.beginUpdate();
     QFont font(p.fontName);
     font.setPointSize(p.fontSize > 0 ? p.fontSize : 12);
@@ -33,16 +39,16 @@ void PluSheetTemplate::apply(GridSheet &sheet, const Params &p)
         sheet.setRowHeight(row, 30);
     for (int row = 4; row <= lastRow; ++row) {
         sheet.setRowHeight(row, 50);
-        sheet.cellRef(1, row).value = rowLabel(row, p.prsMode);
+        put(1, row, rowLabel(row, p.prsMode));
         for (int col = 2; col <= 5; ++col)
             sheet.cellRef(col, row).wrap = true;
     }
 
-    sheet.cellRef(1, 1).value = QStringLiteral("Business Name");
+    put(1, 1, QStringLiteral("Business Name"));
     static const char *const headings[] = {"", "Addr.", "Product Name", "Ingredients", "Life", "Unit",
                                            "Unit Price", "Tare", "Item Code"};
     for (int col = 1; col < Cols; ++col)
-        sheet.cellRef(col, 3).value = QString::fromLatin1(headings[col]);
+        put(col, 3, QString::fromLatin1(headings[col]));
 
     for (int row = 1; row <= lastRow; ++row) {
         for (int col = 1; col <= 3; ++col)

@@ -10,6 +10,7 @@
 #include "TfrmCommPort.h"
 #include "TfrmDateTime.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFontComboBox>
@@ -169,11 +170,14 @@ void TfrmMain::buildMenus()
         return a;
     };
     QMenu *file = menuBar()->addMenu(QStringLiteral("File(&F)"));
-    picture(make(file, "menuNew", "New", QKeySequence(Qt::CTRL + Qt::Key_N), &TfrmMain::NewSheet), "new")->setToolTip("New File");
+    QAction *newFile = picture(make(file, "menuNew", "New", QKeySequence(Qt::CTRL + Qt::Key_N), nullptr), "new");
+    newFile->setToolTip("New File");
+    connect(newFile, &QAction::triggered, this, [this] { NewSheet(); });
     picture(make(file, "menuOpen", "Open...", QKeySequence(), &TfrmMain::OpenFile), "open")->setToolTip("Open File");
-    picture(make(file, "menuSave", "Save", QKeySequence(Qt::CTRL + Qt::Key_S), &TfrmMain::SaveToFile), "save")
-        ->setToolTip("Save File");
-    make(file, "menuSaveAs", "Save As", QKeySequence(), &TfrmMain::SaveAs);
+    QAction *save = picture(make(file, "menuSave", "Save", QKeySequence(Qt::CTRL + Qt::Key_S), nullptr), "save");
+    save->setToolTip("Save File");
+    connect(save, &QAction::triggered, this, [this] { SaveToFile(); });
+    connect(make(file, "menuSaveAs", "Save As", QKeySequence(), nullptr), &QAction::triggered, this, [this] { SaveAs(); });
     file->addSeparator();
     connect(make(file, "menuExit", "Exit", QKeySequence(), nullptr), &QAction::triggered, this, &QWidget::close);
 
@@ -428,13 +432,18 @@ void TfrmMain::UpdateCaption()
 
 bool TfrmMain::ConfirmSaveCurrent()
 {
+    return askToSaveCurrent() == SaveAnswer::Go;
+}
+
+TfrmMain::SaveAnswer TfrmMain::askToSaveCurrent()
+{
     const auto answer = Prompt::question(this, QStringLiteral("Confirm"), QStringLiteral("Save the current form?"),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    if (answer == QMessageBox::Yes) {
-        SaveToFile();
-        return true;
-    }
-    return answer == QMessageBox::No;
+    // A save that failed or was cancelled stops the command, so the sheet
+    // the user wanted kept is not dropped.
+    if (answer == QMessageBox::Yes)
+        return SaveToFile() ? SaveAnswer::Go : SaveAnswer::SaveFailed;
+    return answer == QMessageBox::No ? SaveAnswer::Go : SaveAnswer::Cancelled;
 }
 
 void TfrmMain::startEmptyBook()
@@ -446,11 +455,13 @@ void TfrmMain::startEmptyBook()
     UpdateCaption();
 }
 
-void TfrmMain::NewSheet()
+bool TfrmMain::NewSheet()
 {
-    if (ConfirmSaveCurrent())
+    const SaveAnswer answer = askToSaveCurrent();
+    if (answer == SaveAnswer::Go)
         startEmptyBook();
     ApplySheetTemplate(true);
+    return answer != SaveAnswer::SaveFailed;
 }
 
 void TfrmMain::OpenFile()
@@ -491,40 +502,57 @@ void TfrmMain::OpenFile()
     ApplySheetTemplate(false);
 }
 
-void TfrmMain::SaveToFile()
+bool TfrmMain::SaveToFile()
 {
-    if (m_currentFileName.isEmpty()) {
-        SaveAs();
-        return;
-    }
+    if (m_currentFileName.isEmpty())
+        return SaveAs();
     GridSheet *sheet = activeSheet();
     if (!sheet)
-        return;
+        return false;
+    bool saved = false;
     if (QFileInfo(m_currentFileName).suffix().compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0) {
         PluWorkbookFiles *files = PluWorkbookFiles::installed();
         if (!files) {
             Prompt::critical(this, QStringLiteral("LQZ515"), QStringLiteral("Excel workbooks cannot be saved by this program."));
-            return;
+            return false;
         }
-        guarded([&] { files->saveToExcel(m_currentFileName, *sheet, QStringLiteral("sheet1")); });
+        guarded([&] {
+            files->saveToExcel(m_currentFileName, *sheet, QStringLiteral("sheet1"));
+            saved = true;
+        });
     } else {
         QString error;
-        if (!PluTextFile::save(m_currentFileName, *sheet, &error))
+        saved = PluTextFile::save(m_currentFileName, *sheet, &error);
+        if (!saved)
             Prompt::critical(this, QStringLiteral("LQZ515"), error);
     }
     UpdateCaption();
+    // Neither file kind keeps formulas: their cells went out as the values
+    // they show, and the user is told so.
+    if (saved && sheet->hasFormulas())
+        Prompt::information(this, QStringLiteral("LQZ515"), QStringLiteral("Formulas were saved as their values."));
+    return saved;
 }
 
-void TfrmMain::SaveAs()
+bool TfrmMain::SaveAs()
 {
     QString fileName = Prompt::saveFileName(this, QStringLiteral("Save As"), QString(),
         QStringLiteral("Excel File(*.xls)"));
     if (fileName.isEmpty())
-        return;
+        return false;
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += QStringLiteral(".ejun");
     m_currentFileName = fileName;
-    SaveToFile();
+    return SaveToFile();
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    // Closing drops the sheet like New does: the same prompt guards it.
+    if (ConfirmSaveCurrent())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void TfrmMain::applyFontStyle()

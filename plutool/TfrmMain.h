@@ -44,18 +44,22 @@ public:
     GridSheet *activeSheet() const override;
     void applySheetTemplate(bool freshFormats) override { ApplySheetTemplate(freshFormats); }
     void updateCaption() override { UpdateCaption(); }
-    void newSheet() override { NewSheet(); }
+    bool newSheet() override { return NewSheet(); }
     void setStatusText(int panel, const QString &text) override;
     void setCommandStates(const PluCommandStates &states) override;
     void showMessage(MessageKind kind, const QString &title, const QString &text) override;
 
     void ApplySheetTemplate(bool freshFormats);
     void UpdateCaption();
+    // "Save the current form?": false after Cancel or a save that did not
+    // go through, so the caller keeps the sheet.
     bool ConfirmSaveCurrent();
-    void NewSheet();
+    // False when the prompt's save did not go through.
+    bool NewSheet();
     void OpenFile();
-    void SaveToFile();
-    void SaveAs();
+    // Both answer whether the sheet was written; a failure has been shown.
+    bool SaveToFile();
+    bool SaveAs();
 
     // Formatting commands on the active sheet's selection.
     void applyFontStyle();
@@ -72,7 +76,12 @@ public:
     void menuSerialSetClick();
     void menuPairClick();
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    enum class SaveAnswer { Go, Cancelled, SaveFailed };
+    SaveAnswer askToSaveCurrent();
     // No file, one empty sheet "Sheet1".
     void startEmptyBook();
     void buildMenus();

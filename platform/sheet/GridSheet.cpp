@@ -67,6 +67,14 @@ void GridSheet::clearCells()
         endResetModel();
 }
 
+bool GridSheet::hasFormulas() const
+{
+    for (auto it = m_cells.constBegin(); it != m_cells.constEnd(); ++it)
+        if (!it->formula.isEmpty() && int(it.key() >> 32) < m_cols && int(it.key() & 0xFFFFFFFF) < m_rows)
+            return true;
+    return false;
+}
+
 void GridSheet::setValue(int col, int row, const QVariant &v)
 {
     if (col < 0 || row < 0 || col >= m_cols || row >= m_rows)

@@ -46,6 +46,8 @@ public:
     GridCell &cellRef(int col, int row);
     void setCell(int col, int row, const GridCell &cell);
     void clearCells();
+    // Whether a cell within the sheet's size holds a formula.
+    bool hasFormulas() const;
 
     QVariant value(int col, int row) const { return cell(col, row).value; }
     // A new value; a formula cell becomes a plain one.

@@ -18,11 +18,12 @@ void TestPluHost::applySheetTemplate(bool freshFormats)
     PluSheetTemplate::apply(sheet, p);
 }
 
-void TestPluHost::newSheet()
+bool TestPluHost::newSheet()
 {
     ++newSheetCalls;
     sheet.clearCells();
     applySheetTemplate(true);
+    return true;
 }
 
 void TestPluHost::setRow(int plu, const QStringList &cells)

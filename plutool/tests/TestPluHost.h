@@ -24,7 +24,7 @@ public:
     GridSheet *activeSheet() const override { return const_cast<GridSheet *>(&sheet); }
     void applySheetTemplate(bool freshFormats) override;
     void updateCaption() override {}
-    void newSheet() override;
+    bool newSheet() override;
     void setStatusText(int panel, const QString &text) override { status[panel] = text; }
     void setCommandStates(const PluCommandStates &states) override { commands = states; }
     void showMessage(MessageKind, const QString &title, const QString &text) override

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "FakeClock.h"
+#include "FileSizeLimit.h"
 #include "GridSheet.h"
 #include "PluScaleEmulator.h"
 #include "PluTextFile.h"
@@ -112,6 +113,90 @@ private slots:
         w.action("menuNew")->trigger();
         QVERIFY(w.activeSheet()->displayText(2, 4).isEmpty());
         QCOMPARE(w.activeSheet()->name(), QStringLiteral("Sheet1"));
+    }
+
+    // Yes in the save prompt of New, Open, closing and the upload: a save
+    // that fails or whose file box is cancelled stops the command and keeps
+    // the sheet.
+    void failedSaveInThePromptKeepsTheSheet_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("save");
+        for (const char *command : {"menuNew", "menuOpen", "close", "upload"})
+            for (const char *save : {"written", "disk full", "box cancelled"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(command, save))) << command << save;
+    }
+    void failedSaveInThePromptKeepsTheSheet()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, save);
+        Answers answers;
+        FakeWorkbooks books;
+        PluWorkbookFiles::install(&books);
+        QTemporaryDir dir;
+        const QString textFile = dir.filePath("plu.txt"), workbook = dir.filePath("prices.xls");
+        QString saveName = textFile;
+        QList<Prompt::FileKind> asked;
+        Prompt::setFileHandler([&](Prompt::FileKind kind, const QString &, const QString &, const QString &) {
+            asked << kind;
+            return kind == Prompt::SaveFile ? saveName : workbook;
+        });
+        TfrmMain w;
+        w.engine().stopLinkTimer();  // no scale here
+        w.activeSheet()->setText(2, 4, "APPLE");
+        if (save != "box cancelled") {
+            w.action("menuSaveAs")->trigger();
+            asked.clear();
+        }
+        const QByteArray before = PluTextFile::content(*w.activeSheet());
+        const QString fileName = w.currentFileName();
+        w.activeSheet()->setText(2, 4, "PEAR");
+
+        answers.question = QMessageBox::Yes;
+        if (save == "box cancelled")
+            saveName.clear();
+        bool closed = false;
+        {
+            std::unique_ptr<FileSizeLimit> full;
+            if (save == "disk full")
+                full.reset(new FileSizeLimit(1024));
+            if (command == "close")
+                closed = w.close();
+            else if (command == "upload")
+                w.engine().menuUpLoadClick();
+            else
+                w.action(command)->trigger();
+        }
+        QFile f(textFile);
+        if (save == "written") {
+            QVERIFY2(answers.messages.isEmpty(), qPrintable(answers.messages.join('\n')));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QVERIFY(f.readAll().contains("PEAR"));
+            if (command == "close")
+                QVERIFY(closed);
+            else if (command == "upload")  // a fresh sheet, the commands locked for the transfer
+                QVERIFY(w.activeSheet()->displayText(2, 4).isEmpty() && !w.action("menuNew")->isEnabled());
+            else if (command == "menuNew")
+                QVERIFY(w.activeSheet()->displayText(2, 4).isEmpty() && w.currentFileName().isEmpty());
+            else
+                QVERIFY(w.activeSheet()->displayText(2, 4) == "LOADED" && w.currentFileName() == workbook);
+            return;
+        }
+        if (save == "disk full") {
+            QCOMPARE(answers.messages.size(), 1);
+            QVERIFY2(answers.messages.first().startsWith("LQZ515|"), qPrintable(answers.messages.first()));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), before);
+            QCOMPARE(asked, QList<Prompt::FileKind>());
+        } else {
+            QVERIFY(answers.messages.isEmpty());
+            QCOMPARE(asked, QList<Prompt::FileKind>{Prompt::SaveFile});  // no open box after it
+        }
+        QVERIFY(!closed);
+        QVERIFY(w.action("menuNew")->isEnabled());  // no upload started
+        QCOMPARE(w.activeSheet()->displayText(2, 4), QStringLiteral("PEAR"));
+        QCOMPARE(w.currentFileName(), fileName);
+        QCOMPARE(w.sheetControl()->count(), 1);
     }
 
     void saveChoosesTextOrWorkbookByName()

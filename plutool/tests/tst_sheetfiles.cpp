@@ -134,6 +134,43 @@ private slots:
         }
     }
 
+    // Formulas cannot be written: a workbook from LibreOffice saves its
+    // formula cells as the values they show, says so once, and reads back
+    // as it was shown.
+    void formulasAreSavedAsTheirValues()
+    {
+        Answers answers;
+        ExcelWorkbookFiles files;
+        PluWorkbookFiles::install(&files);
+        QTemporaryDir dir;
+        TfrmMain w;
+        w.engine().stopLinkTimer();
+        answers.fileName = QString::fromLocal8Bit(qgetenv("ZQ_SOURCE_DIR"))
+            + QStringLiteral("/plutool/workbook/tests/fixtures/calc-formats.xls");
+        w.action("menuOpen")->trigger();
+        QVERIFY2(answers.messages.isEmpty(), qPrintable(answers.messages.join(QLatin1Char('\n'))));
+        const GridSheet *opened = w.activeSheet();
+        QStringList formulas;
+        for (int r = 1; r < opened->rowCount(); ++r)
+            for (int c = 1; c < opened->colCount(); ++c)
+                if (!opened->cell(c, r).formula.isEmpty())
+                    formulas << QStringLiteral("%1,%2 %3").arg(c).arg(r).arg(opened->displayText(c, r));
+        // The template's headings replaced the formulas of row 3.
+        QCOMPARE(formulas, (QStringList{"3,1 10", "4,1 120", "3,2 40", "4,2 0", "3,4 160"}));
+        QCOMPARE(opened->value(4, 2), QVariant(0.0)); // the result the file cached
+        const QStringList shown = cellsOf(*opened);
+
+        answers.fileName = dir.filePath(QStringLiteral("values.xls"));
+        w.action("menuSaveAs")->trigger();
+        QCOMPARE(answers.messages, QStringList{QStringLiteral("LQZ515|Formulas were saved as their values.")});
+        answers.messages.clear();
+        w.action("menuOpen")->trigger();
+        QVERIFY2(answers.messages.isEmpty(), qPrintable(answers.messages.join(QLatin1Char('\n'))));
+        QCOMPARE(w.currentFileName(), answers.fileName);
+        QCOMPARE(cellsOf(*w.activeSheet()), shown);
+        QVERIFY(!w.activeSheet()->hasFormulas());
+    }
+
     // A failed Open leaves the window without a file name, so Save asks for
     // one instead of overwriting the file opened before.
     void failedOpenThenSaveKeepsTheLastFile()

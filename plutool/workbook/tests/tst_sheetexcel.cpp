@@ -198,6 +198,40 @@ private slots:
         QVERIFY(g.colCount() <= 3 && g.rowCount() <= 4);
     }
 
+    // Formulas are not written: their cells go out as the results they
+    // hold, a number as a number in its format and a text as a string.
+    void formulaCellsAsValues()
+    {
+        std::unique_ptr<GridSheet> g(newGrid(4, 3));
+        GridCell number;
+        number.value = 12.5;
+        number.formula = QStringLiteral("A1*2");
+        number.format = QStringLiteral("0.00");
+        g->setCell(1, 1, number);
+        GridCell text;
+        text.value = QStringLiteral("big");
+        text.formula = QStringLiteral("IF(A1>5,\"big\",\"small\")");
+        g->setCell(2, 1, text);
+        TEjunGridExcelHelper helper;
+        helper.ExportGrid(QStringLiteral("s"), *g, false);
+        TWorkSheet *s = helper.workbook().Item(0);
+        QCOMPARE(s->cells().CellAt(0, 0)->AsNumber(), 12.5);
+        QCOMPARE(s->cells().CellAt(1, 0)->AsText(), QStringLiteral("big"));
+        for (const int col : {0, 1})
+            QVERIFY(!s->cells().CellAt(col, 0)->IsFormula());
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("values.xls"));
+        SheetExcel::SaveToExcel(*g, path, QStringLiteral("s"));
+        const QList<GridSheet *> sheets = load(path);
+        QCOMPARE(sheets.size(), 1);
+        std::unique_ptr<GridSheet> back(sheets[0]);
+        QCOMPARE(back->value(1, 1), QVariant(12.5));
+        QCOMPARE(back->displayText(1, 1), QStringLiteral("12.50"));
+        QCOMPARE(back->value(2, 1), QVariant(QStringLiteral("big")));
+        QVERIFY(!back->hasFormulas());
+    }
+
     // The clipboard's road: a range into an in-memory compound storage and
     // pasted back at another place.
     void copyAndPaste()
