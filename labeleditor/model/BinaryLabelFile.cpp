@@ -2,11 +2,11 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cstring>
 
 #include "LabelBitmap.h"
 #include "LabelRecords.h"
+#include "SafeFileWriter.h"
 
 namespace {
 const uint16_t kMagicDL = 0x4C44;
@@ -78,13 +78,7 @@ QByteArray BinaryLabelFile::encode(const DownLabelComponent &block, const QByteA
 bool BinaryLabelFile::write(const QString &path, const DownLabelComponent &block, const QByteArray &baseMap,
     const QRCodeBlock &qr)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = encode(block, baseMap, qr);
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    return SafeFileWriter::write(path, encode(block, baseMap, qr), nullptr);
 }
 
 LabelFileContent BinaryLabelFile::read(const QString &path)

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QGraphicsScene>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 #include <algorithm>
 #include <cstring>
@@ -10,6 +9,7 @@
 #include "LabelBitmap.h"
 #include "LabelRecords.h"
 #include "LabelShape.h"
+#include "SafeFileWriter.h"
 #include "ZQEllipseGraphicsItem.h"
 #include "ZQLineGraphicsItem.h"
 #include "ZQPathGraphicsItem.h"
@@ -103,6 +103,9 @@ QDomDocument XmlLabelFile::buildDocument(QGraphicsScene *scene, int widthMm, int
     components.setAttribute(QStringLiteral("name"), QStringLiteral("Components"));
     label.appendChild(components);
     QDomElement component = document.createElement(QStringLiteral("Component"));
+    // Marks the block to be read back whole, so alignments and the barcode
+    // format survive; readers that ignore the mark take the block as it is.
+    component.setAttribute(QStringLiteral("VerType"), kVerTypeWhole);
     component.setAttribute(QStringLiteral("data"), base64(&block, sizeof block));
     component.setAttribute(QStringLiteral("name"), QStringLiteral("Component"));
     components.appendChild(component);
@@ -150,13 +153,7 @@ QByteArray XmlLabelFile::toBytes(const QDomDocument &document)
 
 bool XmlLabelFile::write(const QString &path, const QDomDocument &document)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = toBytes(document);
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    return SafeFileWriter::write(path, toBytes(document), nullptr);
 }
 
 LabelFileContent XmlLabelFile::read(const QString &path, QDomDocument *document)

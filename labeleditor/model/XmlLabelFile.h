@@ -23,7 +23,7 @@ public:
     // Writes one element: attributes sorted by name, then its children.
     static void writeDomNode(QXmlStreamWriter *writer, const QDomElement &element);
     static QByteArray toBytes(const QDomDocument &document);
-    // Saves through QSaveFile; false when the file cannot be written.
+    // False when the file cannot be written whole; the old file is kept then.
     static bool write(const QString &path, const QDomDocument &document);
 
     // Reads the records and the picture; the drawn items come from loadItems.

@@ -2,6 +2,7 @@
 
 #include "LocalText.h"
 #include "Prompt.h"
+#include "SafeFileWriter.h"
 #include "SalesDatabase.h"
 #include "ZQConfig.h"
 
@@ -12,7 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
+#include <QDir>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -264,11 +265,9 @@ void SaleDetailQueryDialog::on_btn_export_clicked()
         tr("Excel Files (*.xls)"));
     if (fileName.isEmpty())
         return;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!SafeFileWriter::write(fileName, exportBytes(), nullptr)) {
+        Prompt::warning(this, tr("Warning"), tr("Cannot write the file %1").arg(QDir::toNativeSeparators(fileName)));
         return;
-    file.write(exportBytes());
-    if (!file.commit())
-        return;
+    }
     Prompt::information(nullptr, tr("Info"), tr("Export Excel Success"));
 }

@@ -1,9 +1,9 @@
 #include "ScaleListFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "LocalText.h"
+#include "SafeFileWriter.h"
 #include "ScaleListModel.h"
 
 QString ScaleListFile::fieldText(const QString &text)
@@ -31,19 +31,7 @@ QByteArray ScaleListFile::encode(const ScaleListModel &model, const QDateTime &s
 
 bool ScaleListFile::write(const QString &path, const ScaleListModel &model, QString *error, const QDateTime &savedAt)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    file.write(encode(model, savedAt));
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return SafeFileWriter::write(path, encode(model, savedAt), error);
 }
 
 bool ScaleListFile::read(const QString &path, QList<QStringList> *lines, int maxLines)

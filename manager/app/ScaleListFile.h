@@ -15,7 +15,7 @@ class ScaleListFile
 public:
     // The file's bytes for the table as it stands.
     static QByteArray encode(const ScaleListModel &model, const QDateTime &savedAt = QDateTime::currentDateTime());
-    // Writes through QSaveFile, so a failed save leaves the old file whole.
+    // Writes through SafeFileWriter, so a failed save leaves the old file whole.
     static bool write(const QString &path, const ScaleListModel &model, QString *error = nullptr,
         const QDateTime &savedAt = QDateTime::currentDateTime());
     // Reads at most maxLines lines (CR LF or LF), split at TAB with empty

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QSaveFile>
+#include <QSettings>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -17,6 +17,7 @@
 #include "FunSettingWidgets.h"
 #include "MainWindow.h"
 #include "Prompt.h"
+#include "SafeFileWriter.h"
 #include "ScalefunsettingForm.h"
 #include "SettingsBoundWidgets.h"
 #include "StepType.h"
@@ -368,22 +369,37 @@ bool Scalefunsetting::exportTo(const QString &fileName)
     const QString draft = work.filePath(QStringLiteral("export.cfg"));
     if (QFileInfo::exists(fileName) && !QFile::copy(fileName, draft))
         return false;
-    {
-        ZQConfig store(draft, nullptr, ZQConfig::Detached);
-        saveToConfig(&store);
-    }
+    ZQConfig store(draft, nullptr, ZQConfig::Detached);
+    saveToConfig(&store);
+    store.sync();
     QFile in(draft);
     if (!in.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = in.readAll();
-    QSaveFile out(fileName);
-    if (!out.open(QIODevice::WriteOnly))
+    // The settings store can miss a short write of its file on a full disk,
+    // so the draft is read back from a copy and must hold every setting.
+    const QString copy = work.filePath(QStringLiteral("check.cfg"));
+    if (!SafeFileWriter::write(copy, bytes, nullptr) || !sameSettings(draft, copy))
         return false;
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
+    return SafeFileWriter::write(fileName, bytes, nullptr);
+}
+
+bool Scalefunsetting::sameSettings(const QString &intendedFile, const QString &writtenFile)
+{
+    // The first store is still open, so it answers from memory; the second
+    // file has a name never opened before and is read from the disk.
+    QSettings intended(intendedFile, QSettings::IniFormat);
+    QSettings written(writtenFile, QSettings::IniFormat);
+    intended.setIniCodec("UTF-8");
+    written.setIniCodec("UTF-8");
+    const QStringList keys = intended.allKeys();
+    if (written.status() != QSettings::NoError || written.allKeys() != keys)
         return false;
+    for (const QString &key : keys) {
+        if (written.value(key) != intended.value(key))
+            return false;
     }
-    return out.commit();
+    return true;
 }
 
 void Scalefunsetting::on_btnExport_clicked()

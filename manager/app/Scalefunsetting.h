@@ -60,6 +60,8 @@ private:
     void showPage(int index, QToolButton *button);
     // Writes the pages into a settings file; false when the file could not be written.
     bool exportTo(const QString &fileName);
+    // True when both INI files hold the same keys and values.
+    static bool sameSettings(const QString &intendedFile, const QString &writtenFile);
 
     ScalefunsettingForm *ui;
     // Set while a format message is up: the box takes the focus from the

@@ -1,7 +1,8 @@
 #include "HotkeyFile.h"
 
 #include <QDir>
-#include <QSaveFile>
+
+#include "SafeFileWriter.h"
 
 QString HotkeyFile::pathInWorkDir(const QString &workDir, const QString &fileName)
 {
@@ -19,12 +20,5 @@ bool HotkeyFile::write(const QString &path, const QByteArray &bytes)
 {
     if (path.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return SafeFileWriter::write(path, bytes, nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include "LongFrame.h"
 #include "ScaleMarkers.h"
+#include "SafeFileWriter.h"
 #include "ShortFrame.h"
 #include "ZqScaleApi.h"
 #include "ZqWire.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QMutexLocker>
-#include <QSaveFile>
 
 using zqwire::Reader;
 using zqwire::Writer;
@@ -708,12 +708,8 @@ void SimScale::writeState()
     QMutexLocker lock(&m_mutex);
     if (!m_dirty)
         return;
-    QSaveFile file(statePath());
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(QJsonDocument(stateLocked()).toJson(QJsonDocument::Indented));
-        if (file.commit())
-            m_dirty = false;
-    }
+    if (SafeFileWriter::write(statePath(), QJsonDocument(stateLocked()).toJson(QJsonDocument::Indented), nullptr))
+        m_dirty = false;
 }
 
 QList<QJsonObject> SimScale::demoSales(int count)

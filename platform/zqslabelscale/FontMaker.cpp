@@ -7,8 +7,9 @@
 #include <QJsonObject>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSaveFile>
 #include <QSettings>
+
+#include "SafeFileWriter.h"
 
 namespace {
 struct FontFile {
@@ -87,8 +88,7 @@ int FontMaker::writeFont(const QString &fileName, int glyphs, int glyphBytes, co
         if (progress && ((g + 1) % 64 == 0 || g + 1 == glyphs))
             progress(name.constData(), g + 1, glyphs);
     }
-    QSaveFile file(QDir(workDir()).filePath(fileName));
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+    if (!SafeFileWriter::write(QDir(workDir()).filePath(fileName), data, nullptr))
         return ZqScaleNoFile;
     return 0;
 }

@@ -322,7 +322,10 @@ void TestLabelRoundTrip::savedLabelReopensUnchanged()
     scene->setCurrentShape(Component);
     QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(200, 150));
     window->selectCursorTool();
+    // Right-aligned as the panel's "Right" leaves it: opening the label
+    // applies the alignment again.
     theLabelBlock.parts[PartName].Black_Print = 2;
+    theLabelBlock.parts[PartName].x = int16_t(2 * theLabelBlock.width / 3);
 
     const auto stacking = [&] {
         QStringList order;
@@ -355,11 +358,16 @@ void TestLabelRoundTrip::savedLabelReopensUnchanged()
     if (!binary)
         QCOMPARE(stacking(), drawn);
     QCOMPARE(MonoBitmap::toMonoBitmap(window->renderBaseMap()), baseMap);
-    // Only what the file keeps of the records comes back.
+    // Only what the file keeps of the records comes back: the XML file keeps
+    // the block whole, the binary one field by field (no alignments).
     DownLabelComponent expected {};
     DownLabelComponent drawnBlock;
     std::memcpy(&drawnBlock, records.constData(), sizeof drawnBlock);
-    copyLabelBlockFields(&drawnBlock, &expected);
+    if (binary)
+        copyLabelBlockFields(&drawnBlock, &expected);
+    else
+        expected = drawnBlock;
+    QCOMPARE(int(theLabelBlock.parts[PartName].Black_Print), binary ? 0 : 2);
     expected.parts[0].chars = 233;
     expected.parts[0].rows = 110;
     QCOMPARE(blockBytes(theLabelBlock), blockBytes(expected));

@@ -271,7 +271,8 @@ private slots:
         QVERIFY(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Labels company="));
         QVERIFY(bytes.contains("\n  <Label LabelHeight=\"15\" LabelWidth=\"30\" backgroundPic=\""));
         QVERIFY(bytes.contains("\n    <Background name=\"Background\">\n      <Shape "));
-        QVERIFY(bytes.contains("<Component data=\"" + raw(&block, sizeof block).toBase64() + "\" name=\"Component\"/>"));
+        QVERIFY(bytes.contains("<Component VerType=\"19524\" data=\"" + raw(&block, sizeof block).toBase64()
+            + "\" name=\"Component\"/>"));
         QVERIFY(bytes.contains("<QRData data=\"" + raw(&theQrBlock, sizeof theQrBlock).toBase64() + "\" name=\"QR\"/>"));
         QVERIFY(bytes.contains("<BaseMap data=\"" + QByteArray(450, char(0xF0)).toBase64() + "\" name=\"baseMap\"/>"));
         QVERIFY(bytes.contains("<Shape brushStyle=\"0\" fontBold="));
@@ -329,7 +330,7 @@ private slots:
         QCOMPARE(qAlpha(content.picture.pixel(0, 0)), 255);
         QCOMPARE(qAlpha(content.picture.pixel(1, 0)), 0);
         QCOMPARE(int(content.block.parts[PartPrice].x), 100);
-        QCOMPARE(int(content.block.parts[PartPrice].Black_Print), 0);
+        QCOMPARE(int(content.block.parts[PartPrice].Black_Print), 2);  // the writer marks the block whole
         QCOMPARE(int(content.block.parts[0].chars), 233);
         QCOMPARE(int(content.qr.cellWidth), 1);
 
@@ -364,6 +365,9 @@ private slots:
         QTest::newRow("whole block") << "<Labels><Label LabelWidth=\"30\" LabelHeight=\"15\"><Components>"
                 "<Component VerType=\"19524\" data=\"" + data + "\"/></Components></Label></Labels>"
             << int(LabelFileContent::Ok) << 2 << 0;
+        QTest::newRow("no VerType") << "<Labels><Label LabelWidth=\"30\" LabelHeight=\"15\"><Components>"
+                "<Component data=\"" + data + "\"/></Components></Label></Labels>"
+            << int(LabelFileContent::Ok) << 0 << 0;
         QTest::newRow("unknown shapes") << QByteArray("<Labels><Label><Background>"
                 "<Shape type=\"Polygon\"/><Shape type=\"Arrows\"/><Shape type=\"Text\"/><Shape type=\"Component\"/>"
                 "<Shape type=\"Cursor\"/><Shape type=\"Oval\"/><Shape/><Shape type=\"Line\"/>"

@@ -1,4 +1,5 @@
 // The font creation dialog runs job 34 on its worker and shows its progress.
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
@@ -9,6 +10,7 @@
 #include <memory>
 
 #include "DownloadChoice.h"
+#include "FileSizeLimit.h"
 #include "LinkHost.h"
 #include "ZQCommucationProcess.h"
 #include "ZQCreateFontDialog.h"
@@ -147,6 +149,32 @@ private slots:
         QVERIFY(runUntilClosed(*d) >= 0);
         QVERIFY(QFile::exists(m_dir->filePath("HZWORD.FNT")));
         QVERIFY(!d->isBusy());
+    }
+
+    // A font file that cannot be made whole leaves the old one and says so.
+    void fullDiskKeepsTheOldFont()
+    {
+        auto d = makeDialog();
+        const QString path = m_dir->filePath(QStringLiteral("8x16.fnt"));
+        const QByteArray old = "old font";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+        file.close();
+        const QStringList before = QDir(m_dir->path()).entryList(QDir::Files);
+        const char *json = "{\"FntStart\":0,\"FntEnd\":0,\"SingleFontName\":\"Sans\"}";
+        int result = 0;
+        {
+            FileSizeLimit full(1024);
+            result = d->worker().entries().zqscaleCreateFontLib(json, nullptr);
+        }
+        QCOMPARE(result, int(ZqScaleNoFile));
+        QFile back(path);
+        QVERIFY(back.open(QIODevice::ReadOnly));
+        QCOMPARE(back.readAll(), old);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), before);
+        QCOMPARE(d->worker().entries().zqscaleCreateFontLib(json, nullptr), 0);
+        QCOMPARE(QFileInfo(path).size(), qint64(256 * 16));
     }
 };
 

@@ -78,6 +78,46 @@ private slots:
         QCOMPARE(int(payload.qr.marker[0]), 0xA1);
         QCOMPARE(payload.bitmap, bitmap());
     }
+
+    // Alignments and the barcode format survive a save and open, in the
+    // editor's reader as in the manager's.
+    void xmlKeepsAlignmentAndFormat_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<int>("code");
+        QTest::newRow("name left") << int(PartName) << 1;
+        QTest::newRow("name right") << int(PartName) << 2;
+        QTest::newRow("unit price left") << int(PartUnitPrice) << 1;
+        QTest::newRow("unit price right") << int(PartUnitPrice) << 2;
+        QTest::newRow("price left") << int(PartPrice) << 1;
+        QTest::newRow("price right") << int(PartPrice) << 2;
+        QTest::newRow("barcode Int25") << int(PartBarCode) << 1;
+    }
+    void xmlKeepsAlignmentAndFormat()
+    {
+        QFETCH(int, field);
+        QFETCH(int, code);
+        DownLabelComponent saved = block();
+        saved.parts[field].placed = 1;
+        saved.parts[field].x = 40;
+        saved.parts[field].Black_Print = int16_t(code);
+        saved.parts[PartName].reserved = 5;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("label.qlx");
+        QVERIFY(XmlLabelFile::write(path, XmlLabelFile::buildDocument(nullptr, 56, 40, QByteArray(448 * 320 / 8, '\0'),
+            saved, defaultQrBlock(), bitmap())));
+        const QByteArray expected(reinterpret_cast<const char *>(&saved), sizeof saved);
+
+        const LabelFileContent editor = XmlLabelFile::read(path);
+        QVERIFY(editor.ok());
+        QCOMPARE(int(editor.block.parts[field].Black_Print), code);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(&editor.block), sizeof editor.block), expected);
+
+        LabelPayload manager;
+        QCOMPARE(int(LabelFileReader::read(path, &manager)), int(LabelFileReader::Ok));
+        QCOMPARE(int(manager.block.parts[field].Black_Print), code);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(&manager.block), sizeof manager.block), expected);
+    }
 };
 
 QTEST_MAIN(TestLabelFileCompat)

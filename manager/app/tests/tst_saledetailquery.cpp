@@ -227,14 +227,15 @@ private slots:
         QVERIFY(file.readAll().endsWith("Clerk\t\n"));
         file.close();
 
-        // A place that cannot be written: no file, no success box.
+        // A place that cannot be written: no file, no success box, a warning.
         m_shown.clear();
         m_exportPath = m_dir->filePath("missing/dir/sales.xls");
         dialog.findChild<QPushButton *>("btn_export")->click();
         QVERIFY(!QFile::exists(m_exportPath));
-        QVERIFY(m_shown.isEmpty());
+        QCOMPARE(m_shown, QStringList({"Warning: Cannot write the file " + m_exportPath}));
 
         // Cancel of the file dialog.
+        m_shown.clear();
         m_exportPath.clear();
         dialog.findChild<QPushButton *>("btn_export")->click();
         QVERIFY(m_shown.isEmpty());
