@@ -13,6 +13,11 @@ QByteArray LocalText::toBytes(const QString &text)
     return QTextCodec::codecForLocale()->fromUnicode(text);
 }
 
+bool LocalText::isUtf8()
+{
+    return QTextCodec::codecForLocale()->mibEnum() == 106;
+}
+
 QStringList LocalText::lines(const QByteArray &content)
 {
     QStringList out = toText(content).split(QLatin1Char('\n'));

@@ -10,6 +10,8 @@ class LocalText
 public:
     static QString toText(const QByteArray &bytes);
     static QByteArray toBytes(const QString &text);
+    // True when local bytes are UTF-8 already, so a reader may skip the codec.
+    static bool isUtf8();
     // Splits file content into lines, accepting CR LF and LF alike.
     static QStringList lines(const QByteArray &content);
     static const QByteArray &crlf();

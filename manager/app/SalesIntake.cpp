@@ -99,7 +99,14 @@ QByteArray SaleRecord::saleTime(const QString &digits)
 
 SaleRecord SaleRecord::fromJson(const QByteArray &localText, const QString &scaleId, int decimalDigits)
 {
-    const QJsonDocument doc = QJsonDocument::fromJson(LocalText::toText(localText).toUtf8());
+    // Most records are valid UTF-8 and parse as they are; anything else goes
+    // through the codec, which also mends bad byte sequences.
+    QJsonParseError parsed;
+    QJsonDocument doc;
+    if (LocalText::isUtf8())
+        doc = QJsonDocument::fromJson(localText, &parsed);
+    if (!LocalText::isUtf8() || parsed.error != QJsonParseError::NoError)
+        doc = QJsonDocument::fromJson(LocalText::toText(localText).toUtf8());
     const QJsonObject o = doc.isObject() ? doc.object() : QJsonObject();
     SaleRecord r;
     r.ScaleId = LocalText::toBytes(scaleId).left(30);

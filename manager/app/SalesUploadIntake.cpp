@@ -12,6 +12,9 @@
 namespace {
 std::atomic<int> connectionCounter {0};
 constexpr size_t HandoffChunk = 512;
+// The link's thread hands texts over in small groups: a lock per record
+// slows the link it runs beside.
+constexpr size_t TakeGroup = 32;
 constexpr std::chrono::milliseconds HandoffWait {20};
 
 QString errorText(const QSqlError &error)
@@ -83,7 +86,8 @@ void SalesUploadIntake::take(const char *json)
     if (!m_storer.joinable())
         m_storer = std::thread([this] { storeRows(); });
     m_taken.emplace_back(json ? json : "");
-    m_texts.push(m_taken);
+    if (m_taken.size() >= TakeGroup)
+        m_texts.push(m_taken);
     // Texts are freed by the thread that made them: frees from another
     // thread would contend for this thread's heap.
     if (m_received % int(HandoffChunk) == 0) {
@@ -96,6 +100,7 @@ void SalesUploadIntake::take(const char *json)
 bool SalesUploadIntake::finish()
 {
     if (m_storer.joinable()) {
+        m_texts.push(m_taken);
         m_texts.close();
         m_storer.join();
     }
