@@ -101,11 +101,12 @@ SaleRecord SaleRecord::fromJson(const QByteArray &localText, const QString &scal
 {
     // Most records are valid UTF-8 and parse as they are; anything else goes
     // through the codec, which also mends bad byte sequences.
-    QJsonParseError parsed;
+    const bool utf8 = LocalText::isUtf8();
+    QJsonParseError parsed {};
     QJsonDocument doc;
-    if (LocalText::isUtf8())
+    if (utf8)
         doc = QJsonDocument::fromJson(localText, &parsed);
-    if (!LocalText::isUtf8() || parsed.error != QJsonParseError::NoError)
+    if (!utf8 || parsed.error != QJsonParseError::NoError)
         doc = QJsonDocument::fromJson(LocalText::toText(localText).toUtf8());
     const QJsonObject o = doc.isObject() ? doc.object() : QJsonObject();
     SaleRecord r;
