@@ -15,7 +15,7 @@ enum Kind {
 struct Token
 {
     Kind kind;
-    QString text;   // Literal: the text; Exponent: "+" or "-"; AmPm: the written form
+    QString text;   // Literal: the text; Exponent: "E+" as written; AmPm: the written form
     int count = 1;  // letters of a date part
 };
 
@@ -116,6 +116,10 @@ Section parseSection(const QString &code)
         } else if (startsWithCi(code, i, "AM/PM")) {
             s.tokens.append({AmPm, code.mid(i, 5)});
             i += 4;
+        } else if (code.midRef(i, 5) == QStringLiteral("\u4E0A\u5348/\u4E0B\u5348")) {
+            // The Chinese forenoon/afternoon marker of the East Asian built-in times.
+            s.tokens.append({AmPm, code.mid(i, 5)});
+            i += 4;
         } else if (startsWithCi(code, i, "A/P")) {
             s.tokens.append({AmPm, code.mid(i, 3)});
             i += 2;
@@ -132,7 +136,7 @@ Section parseSection(const QString &code)
         } else if (c == QLatin1Char('%')) {
             s.tokens.append({Percent, QString()});
         } else if (u == 'e' && i + 1 < n && (code.at(i + 1) == QLatin1Char('+') || code.at(i + 1) == QLatin1Char('-'))) {
-            s.tokens.append({Exponent, code.at(i + 1)});
+            s.tokens.append({Exponent, code.mid(i, 2)});
             ++i;
         } else if (c == QLatin1Char('/')) {
             s.tokens.append({Slash, QString()});
@@ -199,10 +203,104 @@ Section parseSection(const QString &code)
     return s;
 }
 
-double roundHalfAway(double a, int decimals)
+// A magnitude as a spreadsheet keeps it: at most 15 significant digits, the
+// first of them at 10^exp10. Every number format rounds from these digits,
+// so 1E+20 shows as 1 and zeros, never as the binary value's tail.
+struct Decimal
 {
-    const double scale = std::pow(10.0, decimals);
-    return std::round(a * scale * (1 + 1e-15)) / scale;
+    QString digits; // no leading zero; empty for 0
+    int exp10 = 0;
+};
+
+Decimal significant(double a)
+{
+    Decimal d;
+    if (!(a > 0) || !std::isfinite(a))
+        return d;
+    const QString e = QString::number(a, 'e', 14);
+    const int at = e.indexOf(QLatin1Char('e'));
+    d.digits = e.left(1) + e.mid(2, at - 2);
+    d.exp10 = e.mid(at + 1).toInt();
+    while (d.digits.endsWith(QLatin1Char('0')))
+        d.digits.chop(1);
+    return d;
+}
+
+// The digits of d rounded half away from zero to a number of decimals:
+// the integer part without leading zeros (empty for 0) and exactly
+// `decimals` fraction digits.
+void fixedDigits(const Decimal &d, int decimals, QString *intPart, QString *fracPart)
+{
+    const qint64 keepWide = qint64(d.exp10) + 1 + decimals;
+    QString kept;
+    if (!d.digits.isEmpty() && keepWide >= 0) {
+        const int keep = int(keepWide);
+        kept = d.digits.left(keep);
+        if (kept.size() < keep)
+            kept += QString(keep - kept.size(), QLatin1Char('0'));
+        if (keep < d.digits.size() && d.digits.at(keep) >= QLatin1Char('5')) {
+            int i = kept.size() - 1;
+            while (i >= 0 && kept.at(i) == QLatin1Char('9'))
+                kept[i--] = QLatin1Char('0');
+            if (i >= 0)
+                kept[i] = QChar(kept.at(i).unicode() + 1);
+            else
+                kept.prepend(QLatin1Char('1'));
+        }
+    }
+    if (kept.size() < decimals)
+        kept.prepend(QString(decimals - kept.size(), QLatin1Char('0')));
+    QString whole = kept.left(kept.size() - decimals);
+    int lead = 0;
+    while (lead < whole.size() && whole.at(lead) == QLatin1Char('0'))
+        ++lead;
+    *intPart = whole.mid(lead);
+    *fracPart = kept.right(decimals);
+}
+
+// A whole magnitude (already rounded) as digits; empty for 0.
+QString integerDigits(double a)
+{
+    QString whole, frac;
+    fixedDigits(significant(a), 0, &whole, &frac);
+    return whole;
+}
+
+// The fraction n/d nearest to x (0 <= x < 1) with d <= maxDen, by continued
+// fractions: a handful of steps whatever maxDen is.
+void nearestFraction(double x, qint64 maxDen, qint64 *num, qint64 *den)
+{
+    qint64 p0 = 0, q0 = 1, p1 = 1, q1 = 0;
+    double y = x;
+    for (int step = 0; step < 64; ++step) {
+        const double fa = std::floor(y);
+        // Next convergent's denominator q0 + a*q1, kept within maxDen.
+        const qint64 room = q1 == 0 ? maxDen : (maxDen - q0) / q1;
+        const qint64 a = fa > double(room) ? -1 : qint64(fa);
+        if (a < 0) {
+            // The best semiconvergent, when it beats the last convergent.
+            const qint64 t = room;
+            if (t > 0 && q1 > 0) {
+                const qint64 ps = p0 + t * p1, qs = q0 + t * q1;
+                if (std::fabs(x - double(ps) / double(qs)) < std::fabs(x - double(p1) / double(q1))) {
+                    p1 = ps;
+                    q1 = qs;
+                }
+            }
+            break;
+        }
+        const qint64 p2 = p0 + a * p1, q2 = q0 + a * q1;
+        p0 = p1;
+        q0 = q1;
+        p1 = p2;
+        q1 = q2;
+        const double rest = y - fa;
+        if (rest < 1e-15 || std::fabs(x - double(p1) / double(q1)) < 1e-17)
+            break;
+        y = 1 / rest;
+    }
+    *num = p1;
+    *den = q1 > 0 ? q1 : 1;
 }
 
 QString grouped(const QString &digits)
@@ -302,7 +400,10 @@ QString formatFraction(const QVector<Token> &toks, double a)
         const Token &t = toks.at(i);
         if (isDigitKind(t.kind) && fixedDen.isEmpty())
             ++denDigits;
-        else if (t.kind == Literal && denDigits == 0 && fixedDen.isEmpty() && t.text.at(0).isDigit()) {
+        else if (t.kind == Zero && !fixedDen.isEmpty() && after.isEmpty())
+            fixedDen += QLatin1Char('0'); // the zeros of "/100"
+        else if (t.kind == Literal && denDigits == 0 && fixedDen.isEmpty() && !t.text.isEmpty()
+                   && t.text.at(0).isDigit()) {
             int j = 0;
             while (j < t.text.size() && t.text.at(j).isDigit())
                 ++j;
@@ -312,38 +413,42 @@ QString formatFraction(const QVector<Token> &toks, double a)
             after += t.text;
         }
     }
-    double whole = hasWhole ? std::floor(a) : 0;
+    // Whole numbers and numerators are doubles shown with at most 15
+    // significant digits, so no size of value overflows an integer.
+    double whole = std::floor(a);
     const double frac = a - whole;
-    qint64 num = 0, den = 1;
+    double num = 0, den = 1;
     if (!fixedDen.isEmpty()) {
-        den = qMax<qint64>(1, fixedDen.toLongLong());
-        num = qint64(std::llround(frac * den));
+        den = qMax(1.0, fixedDen.toDouble());
+        num = std::round(frac * den);
     } else {
-        const qint64 maxDen = qint64(std::pow(10.0, qMax(1, denDigits))) - 1;
-        double best = 2;
-        for (qint64 d = 1; d <= maxDen; ++d) {
-            const qint64 n = std::llround(frac * d);
-            const double err = std::fabs(frac - double(n) / d);
-            if (err < best - 1e-12) {
-                best = err;
-                num = n;
-                den = d;
-            }
-        }
+        // Beyond 15 digits a double holds no more fraction to find.
+        qint64 maxDen = 9;
+        for (int i = 1; i < qMin(denDigits, 15); ++i)
+            maxDen = maxDen * 10 + 9;
+        qint64 n = 0, d = 1;
+        nearestFraction(frac, maxDen, &n, &d);
+        num = double(n);
+        den = double(d);
     }
-    if (hasWhole && num == den) {
+    if (num >= den) {
         whole += 1;
         num = 0;
     }
-    int numSlots = slash - numStart;
-    QString out = hasWhole ? fillInteger(wholeToks, whole == 0 ? QString() : QString::number(qint64(whole))) : QString();
+    if (!hasWhole) {
+        num += whole * den;
+        whole = 0;
+    }
+    const int numSlots = slash - numStart;
+    const QString denWritten = fixedDen.isEmpty() ? integerDigits(den) : fixedDen;
+    QString out = hasWhole ? fillInteger(wholeToks, integerDigits(whole)) : QString();
     if (hasWhole && num == 0) {
         if (whole == 0)
             out = fillInteger(wholeToks, QStringLiteral("0"));
         return out + QString(numSlots + 1 + qMax(denDigits, fixedDen.size()), QLatin1Char(' ')) + after;
     }
-    const QString numText = QString::number(num).rightJustified(numSlots, QLatin1Char(' '));
-    const QString denText = fixedDen.isEmpty() ? QString::number(den).leftJustified(denDigits, QLatin1Char(' ')) : fixedDen;
+    const QString numText = (num == 0 ? QStringLiteral("0") : integerDigits(num)).rightJustified(numSlots, QLatin1Char(' '));
+    const QString denText = fixedDen.isEmpty() ? denWritten.leftJustified(denDigits, QLatin1Char(' ')) : fixedDen;
     return out + numText + QLatin1Char('/') + denText + after;
 }
 
@@ -418,23 +523,24 @@ QString formatNumber(const Section &s, double v)
     for (const Token &t : intToks)
         intSlots += isDigitKind(t.kind);
 
+    Decimal d = significant(a);
     int exponent = 0;
-    if (expAt >= 0 && a != 0 && std::isfinite(a)) {
-        exponent = int(std::floor(std::log10(a)));
+    if (expAt >= 0 && !d.digits.isEmpty()) {
+        // Engineering steps when the integer part starts with '#'.
         const int step = intSlots > 1 && intToks.at(0).kind == Hash ? intSlots : 1;
-        exponent = int(std::floor(double(exponent) / step)) * step - (step == 1 ? intSlots - 1 : 0);
-        a /= std::pow(10.0, exponent);
-        if (roundHalfAway(a, decimals) >= std::pow(10.0, step == 1 ? intSlots : step)) {
+        const int room = step == 1 ? intSlots : step;
+        exponent = step == 1 ? d.exp10 - (intSlots - 1)
+                             : int(std::floor(double(d.exp10) / step)) * step;
+        d.exp10 -= exponent;
+        QString whole, frac;
+        fixedDigits(d, decimals, &whole, &frac);
+        if (whole.size() > room) {
             exponent += step;
-            a /= std::pow(10.0, step);
+            d.exp10 -= step;
         }
     }
-    const double rounded = roundHalfAway(a, decimals);
-    const QString text = QString::number(rounded, 'f', decimals);
-    QString intDigits = text.section(QLatin1Char('.'), 0, 0);
-    const QString fracDigits = decimals > 0 ? text.section(QLatin1Char('.'), 1, 1) : QString();
-    if (intDigits == QLatin1String("0"))
-        intDigits.clear();
+    QString intDigits, fracDigits;
+    fixedDigits(d, decimals, &intDigits, &fracDigits);
     if (group)
         intDigits = grouped(intDigits);
 
@@ -457,15 +563,19 @@ QString formatNumber(const Section &s, double v)
             else if (toks.at(i).kind == Literal)
                 rest += toks.at(i).text;
         }
-        out += QLatin1Char('E');
+        const QString written = toks.at(expAt).text;
+        out += written.at(0);
         if (exponent < 0)
             out += QLatin1Char('-');
-        else if (toks.at(expAt).text == QLatin1String("+"))
+        else if (written.at(1) == QLatin1Char('+'))
             out += QLatin1Char('+');
         out += QString::number(std::abs(exponent)).rightJustified(qMax(1, expSlots), QLatin1Char('0')) + rest;
     }
     return out;
 }
+
+// Serial of 10000-01-01, the first day a date cannot show.
+const qint64 kDaysTo10000 = 2958466;
 
 const char *const kMonths[12] = {"January", "February", "March", "April", "May", "June", "July", "August",
     "September", "October", "November", "December"};
@@ -473,7 +583,7 @@ const char *const kDays[7] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Fri
 
 QString formatDate(const Section &s, double v)
 {
-    if (v < 0 || !std::isfinite(v) || v >= 2958466)
+    if (v < 0 || !std::isfinite(v) || v >= kDaysTo10000)
         return QStringLiteral("###");
     int subDigits = 0;
     bool twelveHour = false;
@@ -483,12 +593,24 @@ QString formatDate(const Section &s, double v)
         if (t.kind == AmPm)
             twelveHour = true;
     }
-    // Time rounded to what is shown.
-    const qint64 perSecond = qint64(std::pow(10.0, subDigits));
-    const qint64 units = std::llround(v * 86400.0 * double(perSecond));
+    // Time rounded to what is shown, to at most nanoseconds (a day's serial
+    // holds no finer time); further sub-second places show zeros. The
+    // rounding never carries past the last day, 9999-12-31.
+    const int shownSub = qMin(subDigits, 9);
+    qint64 perSecond = 1;
+    for (int i = 0; i < shownSub; ++i)
+        perSecond *= 10;
     const qint64 dayUnits = 86400 * perSecond;
-    const qint64 serial = units / dayUnits;
-    const qint64 inDay = units % dayUnits;
+    qint64 serial = qint64(std::floor(v));
+    qint64 inDay = std::llround((v - double(serial)) * double(dayUnits));
+    if (inDay >= dayUnits) {
+        if (serial + 1 < kDaysTo10000) {
+            ++serial;
+            inDay = 0;
+        } else {
+            inDay = dayUnits - 1;
+        }
+    }
     const qint64 secs = inDay / perSecond;
     const qint64 sub = inDay % perSecond;
     const int hour = int(secs / 3600), minute = int(secs / 60 % 60), second = int(secs % 60);
@@ -507,7 +629,7 @@ QString formatDate(const Section &s, double v)
             d = 0;
         }
     }
-    const qint64 totalSeconds = units / perSecond;
+    const qint64 totalSeconds = serial * 86400 + secs;
     QString out;
     for (const Token &t : s.tokens) {
         switch (t.kind) {
@@ -542,7 +664,8 @@ QString formatDate(const Section &s, double v)
         case Minute: out += QString::number(minute).rightJustified(qMin(2, t.count), QLatin1Char('0')); break;
         case Second: out += QString::number(second).rightJustified(qMin(2, t.count), QLatin1Char('0')); break;
         case SubSecond:
-            out += QLatin1Char('.') + QString::number(sub).rightJustified(subDigits, QLatin1Char('0')).left(t.count);
+            out += QLatin1Char('.') + (QString::number(sub).rightJustified(shownSub, QLatin1Char('0'))
+                + QString(subDigits - shownSub, QLatin1Char('0'))).left(t.count);
             break;
         case AmPm: {
             const bool pm = hour >= 12;
@@ -604,9 +727,28 @@ QString formatSection(const Section &s, double v)
 
 QString SheetFormat::general(double value)
 {
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     if (value == 0)
         return QStringLiteral("0");
-    return QString::number(value, 'g', 15);
+    // Fixed notation from 0.00001 to 15 integer digits, else a mantissa and
+    // a signed exponent of at least two digits; 15 significant digits.
+    const QString sign = value < 0 ? QStringLiteral("-") : QString();
+    Decimal d = significant(std::fabs(value));
+    if (d.exp10 < 15 && d.exp10 >= -5) {
+        QString whole, frac;
+        fixedDigits(d, qMax(0, int(d.digits.size()) - 1 - d.exp10), &whole, &frac);
+        while (frac.endsWith(QLatin1Char('0')))
+            frac.chop(1);
+        return sign + (whole.isEmpty() ? QStringLiteral("0") : whole) + (frac.isEmpty() ? QString() : QLatin1Char('.') + frac);
+    }
+    QString mantissa = d.digits.left(1);
+    if (d.digits.size() > 1)
+        mantissa += QLatin1Char('.') + d.digits.mid(1);
+    return sign + mantissa + QLatin1Char('E') + (d.exp10 < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        + QString::number(std::abs(d.exp10)).rightJustified(2, QLatin1Char('0'));
 }
 
 QString SheetFormat::display(const QVariant &value, const QString &format)
@@ -641,23 +783,34 @@ QString SheetFormat::display(const QVariant &value, const QString &format)
         return general(v);
 
     // Which section: explicit conditions first, else positive; negative; zero.
+    // A section meant for negatives (the second one, or one whose condition
+    // is "<0") shows the magnitude and writes its own sign.
     int pick = 0;
-    bool ownSign = false;
+    bool ownSign = v < 0;
     const int numeric = qMin(int(sections.size()), 3);
+    const auto negativeOnly = [](const Section &s) {
+        return (s.op == QLatin1String("<") || s.op == QLatin1String("<=")) && s.limit == 0;
+    };
     if (sections[0].hasCondition || (numeric > 1 && sections[1].hasCondition)) {
-        if (sections[0].hasCondition && conditionHolds(sections[0], v))
+        const bool first = sections[0].hasCondition ? conditionHolds(sections[0], v) : v >= 0;
+        if (first) {
             pick = 0;
-        else if (numeric > 1 && (!sections[1].hasCondition || conditionHolds(sections[1], v)))
+            ownSign = ownSign && !(sections[0].hasCondition && negativeOnly(sections[0]));
+        } else if (numeric > 1 && (!sections[1].hasCondition || conditionHolds(sections[1], v))) {
             pick = 1;
-        else
-            pick = numeric > 2 ? 2 : 0;
-        ownSign = !(pick == 1 && !sections[1].hasCondition && v < 0);
+            ownSign = ownSign && sections[1].hasCondition && !negativeOnly(sections[1]);
+        } else if (numeric > 2) {
+            pick = 2;
+            ownSign = false;
+        } else {
+            // No section takes the value.
+            return general(v);
+        }
     } else if (v < 0 && numeric >= 2) {
         pick = 1;
+        ownSign = false;
     } else if (v == 0 && numeric >= 3) {
         pick = 2;
-    } else {
-        ownSign = v < 0;
     }
     QString out = formatSection(sections[pick], v);
     if (ownSign && !sections[pick].isDate) {

@@ -1,44 +1,18 @@
 #include "XlsNumber.h"
 
+#include "SheetFormat.h"
+
 #include <QLocale>
 #include <cmath>
 #include <cstring>
 
 namespace XlsNumber {
 
-static QString stripZeros(QString s)
-{
-    if (s.contains(QLatin1Char('.'))) {
-        while (s.endsWith(QLatin1Char('0')))
-            s.chop(1);
-        if (s.endsWith(QLatin1Char('.')))
-            s.chop(1);
-    }
-    return s;
-}
-
 QString general(double value)
 {
-    if (std::isnan(value))
-        return QStringLiteral("NAN");
-    if (std::isinf(value))
-        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    // The sheet's General, with the system's decimal separator.
+    QString s = SheetFormat::general(value);
     const QChar point = QLocale::system().decimalPoint();
-    const double mag = std::fabs(value);
-    QString s;
-    if (value == 0) {
-        s = QStringLiteral("0");
-    } else {
-        // Round to 15 significant digits first, then pick the notation.
-        const QString e15 = QString::number(value, 'e', 14);
-        const int exp = e15.mid(e15.indexOf(QLatin1Char('e')) + 1).toInt();
-        if (exp < 15 && mag >= 0.00001) {
-            s = stripZeros(QString::number(value, 'f', qMax(0, 14 - exp)));
-        } else {
-            QString mant = stripZeros(e15.left(e15.indexOf(QLatin1Char('e'))));
-            s = mant + QLatin1Char('E') + QString::number(exp);
-        }
-    }
     if (point != QLatin1Char('.'))
         s.replace(QLatin1Char('.'), point);
     return s;

@@ -5,8 +5,8 @@
 // Number texts and the packed RK number form of the workbook format.
 namespace XlsNumber {
 
-// Shortest decimal form with up to 15 significant digits; fixed notation
-// for 0 and magnitudes from 0.00001 below 1e15, otherwise "1.5E-6" style.
+// The sheet's General form (SheetFormat::general: "0.00001", "1.5E-06",
+// "1E+15") with the system's decimal separator.
 QString general(double value);
 
 double decodeRk(quint32 rk);

@@ -128,10 +128,12 @@ private slots:
         QTest::newRow("third") << (1.0 / 3) << "0.333333333333333";
         QTest::newRow("negative") << -12.75 << "-12.75";
         QTest::newRow("small") << 0.00001 << "0.00001";
-        QTest::newRow("tiny") << 0.0000015 << "1.5E-6";
+        QTest::newRow("tiny") << 0.0000015 << "1.5E-06";
         QTest::newRow("15 digits") << 123456789012345.0 << "123456789012345";
-        QTest::newRow("16 digits") << 1234567890123456.0 << "1.23456789012346E15";
-        QTest::newRow("huge") << 1e20 << "1E20";
+        QTest::newRow("rounds to 1E+15") << 999999999999999.9 << "1E+15";
+        QTest::newRow("16 digits") << 1234567890123456.0 << "1.23456789012346E+15";
+        QTest::newRow("huge") << 1e20 << "1E+20";
+        QTest::newRow("smallest") << 4.9e-324 << "4.94065645841247E-324";
     }
     void generalFormat()
     {

@@ -1,0 +1,160 @@
+#!/usr/bin/python3
+"""Regenerates the number-format oracle table of the PLU sheet tool.
+
+Writes a workbook of (number format, value) cells with python3-xlwt, lets
+LibreOffice (soffice --headless, en-US, C locale) export every cell as shown,
+and writes plutool/workbook/tests/sheet_format_oracle.tsv:
+
+    source  format  kind  value  shown
+
+source is "code" (format is a format code, stored in a FORMAT record) or
+"builtin" (format is a built-in format number, the cell names it without a
+FORMAT record); kind is "number" (value is Python's repr of the double) or
+"text". tst_sheetformatoracle compares the sheet's formatter with the table;
+the test, not this script, lists the known differences. CI does not run
+LibreOffice: the table is committed, rerun this script after changing CASES.
+
+    scripts/sheet-format-oracle.py [output.tsv]
+"""
+import csv
+import os
+import subprocess
+import sys
+import tempfile
+
+import xlwt
+
+DATE = 46387.75          # 2026-12-31 18:00
+SUBSEC = 0.5 + 0.123456789 / 86400
+
+# (format code, value); a str value is a text cell.
+CODE_CASES = [
+    # digit placeholders and rounding
+    ("0", 0.0), ("0", 4.5), ("0", -4.5), ("0.00", 2.675), ("0.00", -0.004), ("0.0", -0.04),
+    ("00000", 123.0), (".00", 0.05), ("#.##", 0.0), ("#.##", 2.5), ("0.##", 2.5), ("?.??", 2.5),
+    ("#", 0.4), ("0.0?", 1.0), ("000.000", -1.5),
+    # thousands and scaling commas, percent
+    ("#,##0", 1234567.0), ("#,##0.00", -1234.5), ("#,##0", 0.1), ("#,##0.0,", 1234567.0),
+    ("#,##0,,", 123456789.0), ("0.000,", 1234.0), ("0,", 499.0), ("0%", 0.125), ("0.00%", -0.5),
+    ("#,##0%", 1234.5),
+    # very large and very small
+    ("0", 1e15), ("0", 123456789012345678.0), ("#,##0.00", 1e15), ("0.00", 1e20), ("0.00", 1e300),
+    ("#,##0", 9.87654321098765e22), ("0.00", 1e-300), ("0.00", 5e-324), ("0", 999999999999999.0),
+    # exponents
+    ("0.00E+00", 12345.0), ("0.00E+00", 0.00012), ("0.00E+00", 5e-324), ("0.00E+00", 1.7976931348623157e308),
+    ("0.00E+00", 0.0), ("0.00E-00", 12345.0), ("0.00E-00", 0.00012), ("0E+0", 9.6), ("0.00e+00", 12345.0),
+    ("##0.0E+0", 12345.0), ("##0.0E+0", 0.00012), ("###0.0E+0", 12345.0), ("0.0E+00", -99999.0),
+    # fractions
+    ("# ?/?", 1.5), ("# ?/?", 0.0), ("# ?/?", 5.25), ("# ?/?", -1.25), ("# ??/??", 3.14159265358979),
+    ("# ???/???", 3.14159265358979), ("?/?", 1.5), ("??/??", 0.3333), ("# ?/8", 2.3), ("# ??/100", 0.123),
+    ("# ?/?", 0.97), ("0 ?/?", 0.25), ("# ?/?", 1e10 + 0.5), ("?/???", 2.71828182845905),
+    ("?/10", 0.35), ("# ?/4 \"in\"", 2.6),
+    # sections and conditions
+    ("0.0;(0.0)", -5.0), ("0;0;\"zero\"", 0.0), ("0.0;;0", -3.0), ("0;\"neg\"", -3.0), ("0;0;0", -3.0),
+    ("[<100]0.0;0", 50.0), ("[<100]0.0;0", -50.0), ("[<100]0.0;0", 150.0),
+    ("[>=1000]#,##0,\"K\";0", 1500000.0), ("[>=1000]#,##0,\"K\";0", 5.0), ("[>=1000]0;0", -5.0),
+    ("[=1]\"one\";[=2]\"two\";0", 1.0), ("[=1]\"one\";[=2]\"two\";0", 2.0), ("[=1]\"one\";[=2]\"two\";0", 3.0),
+    ("[=1]\"one\";[=2]\"two\";0", -3.0), ("[<0]0.0;0", -2.0), ("[<-100]0.0;0.00", -50.0),
+    ("[<100]0.0;[>200]0.00;0", 150.0), ("[<100]0.0;[>200]0.00;0", 250.0), ("[<100]0.0;[>200]0.00;0", -250.0),
+    ("[<=10]0.0;[>10]0.00", 10.0), ("[<>5]0;\"five\"", 5.0),
+    # colours and locales
+    ("[Red]0.00", 1.5), ("0.00;[Red]-0.00", -1.5), ("[Blue]#,##0;[Red](#,##0)", -1234.0),
+    ("[$\u00a5-804]#,##0.00", 1234.5), ("[$-409]0.00", 1.5),
+    # text sections, quoted literals, escapes
+    ("0;-0;0;\"Item \"@", "abc"), ("@", "abc"), ("@\" kg\"", "abc"), ("0.00", "abc"), ("\"[\"@\"]\"", "x"),
+    ("0\" kg\"", 3.0), ("\"Total: \"0.00", 12.5), ("0\\%", 5.0), ("\\$0.00", 5.0), ("0\\ \\m", 5.0),
+    ("\"a;b\"0", 1.0), ("0\"#0?\"", 7.0), ("$0.00", 5.0), ("(0)", 5.0), ("-0", 5.0), ("0 \"x\"", -0.4),
+    ("General", 1e15), ("General", 1234567890123456.0), ("General", 0.00001), ("General", 0.0000015),
+    ("General", 1.0 / 3), ("General", 2.5), ("General\" m\"", 2.5), ("General", -2.5), ("General;General", -2.5),
+    # fills and underscores: LibreOffice's text as shown drops a fill and
+    # shows an underscore's room as one space. It swaps the accounting and
+    # currency built-ins' own codes for its locale's, so they are also given
+    # with escaped parentheses, which it takes as written.
+    ("_(* #,##0_);_(* \\(#,##0\\);_(* \"-\"_);_(@_)", 1234.5),
+    ("_(* #,##0_);_(* \\(#,##0\\);_(* \"-\"_);_(@_)", -1234.5),
+    ("_(* #,##0_);_(* \\(#,##0\\);_(* \"-\"_);_(@_)", 0.0),
+    ("_(* #,##0_);_(* \\(#,##0\\);_(* \"-\"_);_(@_)", "abc"),
+    ("_(\\$* #,##0.00_);_(\\$* \\(#,##0.00\\);_(\\$* \"-\"??_);_(@_)", 1234.5),
+    ("_(\\$* #,##0.00_);_(\\$* \\(#,##0.00\\);_(\\$* \"-\"??_);_(@_)", -1234.5),
+    ("_(\\$* #,##0.00_);_(\\$* \\(#,##0.00\\);_(\\$* \"-\"??_);_(@_)", 0.0),
+    ("\\$#,##0.00_);[Red]\\(\\$#,##0.00\\)", -1234.5), ("\\$#,##0_);\\(\\$#,##0\\)", 1234.5),
+    ("_(* #,##0_);_(* (#,##0);_(* \"-\"_);_(@_)", 7.0), ("_(* #,##0_);_(* (#,##0);_(* \"-\"_);_(@_)", -7.0),
+    ("_(* #,##0_);_(* (#,##0);_(* \"-\"_);_(@_)", 0.0), ("_(* #,##0_);_(* (#,##0);_(* \"-\"_);_(@_)", "abc"),
+    ("* 0", 7.0), ("*-0", 7.0), ("0*-", 7.0), ("0_)", 7.0), ("_(0_)", 7.0), ("\"a\"_)\"b\"", 7.0),
+    ("#,##0.00_);(#,##0.00)", -5.0),
+    # dates
+    ("yyyy-mm-dd", DATE), ("yy-m-d", DATE), ("d-mmm-yy", DATE), ("dddd, mmmm d, yyyy", DATE),
+    ("ddd mmmmm", DATE), ("yyyy-mm-dd", 1.0), ("yyyy-mm-dd", 59.0), ("yyyy-mm-dd", 60.0), ("yyyy-mm-dd", 61.0),
+    ("yyyy-mm-dd", 2958465.0), ("yyyy-mm-dd", 2958466.0), ("yyyy-mm-dd", -1.0), ("yyyy-mm-dd", 0.0),
+    ("yyyy\"\u5e74\"m\"\u6708\"d\"\u65e5\"", DATE), ("mm/dd/yyyy hh:mm", DATE),
+    ("yyyy-mm-dd hh:mm:ss", 2958465 + 86399.99 / 86400), ("yyyy-mm-dd hh:mm:ss.00", 2958465 + 86399.99 / 86400),
+    # times and elapsed times
+    ("hh:mm:ss", 0.75), ("h:mm AM/PM", 0.75), ("h:mm:ss A/P", 0.25), ("h:mm", 0.5 + 29.6 / 86400),
+    ("h:mm:ss", 0.5 + 0.4 / 86400), ("h:mm:ss", 0.5 + 0.6 / 86400), ("hh:mm:ss", 0.999999),
+    ("[h]:mm:ss", 1.5), ("[mm]:ss", 1.5), ("[ss]", 0.5), ("[h]:mm", 400.25), ("mm:ss", 1.25 / 1440),
+    ("m", DATE), ("h:m", DATE), ("m:s", 0.5 + 65 / 86400),
+    # sub-seconds
+    ("mm:ss.0", 1.25 / 1440), ("hh:mm:ss.000", SUBSEC), ("hh:mm:ss.000000", SUBSEC), ("ss.00", 0.5 + 1.005 / 86400),
+    ("hh:mm:ss.000000000", SUBSEC), ("ss.0000000000000000000", 0.5),
+]
+
+BUILTIN_VALUES = [1234.5, -1234.5, 0.0, DATE, "abc"]
+
+
+def cases():
+    out = [("code", f, v) for f, v in CODE_CASES]
+    for n in range(59):
+        for v in BUILTIN_VALUES:
+            out.append(("builtin", str(n), v))
+    return out
+
+
+def write_workbook(path, rows):
+    wb = xlwt.Workbook(encoding="utf-8")
+    ws = wb.add_sheet("Formats")
+    styles = wb._Workbook__styles
+    for i, (source, fmt, value) in enumerate(rows):
+        style = xlwt.XFStyle()
+        if source == "builtin":
+            # Names the built-in number directly: no FORMAT record is written.
+            key = "\x00builtin %s" % fmt
+            styles._num_formats[key] = int(fmt)
+            style.num_format_str = key
+        else:
+            style.num_format_str = fmt
+        ws.write(i, 0, value, style)
+    wb.save(path)
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    target = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
+        here, "..", "plutool", "workbook", "tests", "sheet_format_oracle.tsv")
+    rows = cases()
+    with tempfile.TemporaryDirectory() as tmp:
+        xls = os.path.join(tmp, "formats.xls")
+        write_workbook(xls, rows)
+        env = dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8")
+        # Filter options: field separator TAB, text delimiter '"', UTF-8,
+        # first line 1, no column types, language en-US, quoted fields not
+        # as text, no special numbers, cell contents as shown (9th token).
+        subprocess.run(["soffice", "--headless", "-env:UserInstallation=file://" + tmp + "/profile",
+                        "--convert-to", "csv:Text - txt - csv (StarCalc):9,34,76,1,,1033,false,false,true",
+                        "--outdir", tmp, xls], env=env, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        with open(os.path.join(tmp, "formats.csv"), encoding="utf-8", newline="") as f:
+            shown = [r[0] if r else "" for r in csv.reader(f, delimiter="\t", quotechar='"')]
+    shown += [""] * (len(rows) - len(shown))
+    with open(target, "w", encoding="utf-8", newline="\n") as f:
+        f.write("# source\tformat\tkind\tvalue\tshown (LibreOffice, en-US); made by scripts/sheet-format-oracle.py\n")
+        for (source, fmt, value), text in zip(rows, shown):
+            kind = "text" if isinstance(value, str) else "number"
+            for field in (fmt, text, str(value)):
+                if "\t" in field or "\n" in field:
+                    sys.exit("a tab or line break in %r" % field)
+            f.write("\t".join([source, fmt, kind, value if kind == "text" else repr(value), text]) + "\n")
+    print("%d cases written to %s" % (len(rows), target))
+
+
+if __name__ == "__main__":
+    main()
