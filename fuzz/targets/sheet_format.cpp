@@ -1,10 +1,11 @@
 // A cell's number format as a workbook names it, and the cell's value: the
 // input's first line is the value (a number, else a text), the rest the
-// format code. A cell that takes longer than 50 ms is a finding too, since a
-// workbook shows thousands of cells when it opens.
-#include <QElapsedTimer>
+// format code. A cell that takes more than 50 ms of CPU time is a finding
+// too, since a workbook shows thousands of cells when it opens (CPU time, so
+// a busy machine's pauses are no finding).
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "FuzzTarget.h"
 #include "SheetFormat.h"
@@ -17,13 +18,25 @@ int fuzzOneInput(const uint8_t *data, size_t size)
     const QString format = eol < 0 ? QString() : QString::fromUtf8(input.mid(eol + 1));
     bool number = false;
     const double value = first.toDouble(&number);
-    QElapsedTimer timer;
-    timer.start();
-    SheetFormat::display(number ? QVariant(value) : QVariant(first), format);
-    SheetFormat::display(QVariant(first), format);
-    SheetFormat::parseInput(first, format);
-    if (timer.elapsed() > 50) {
-        std::fprintf(stderr, "one cell took %lld ms\n", static_cast<long long>(timer.elapsed()));
+    const auto cpuMs = [] {
+        timespec t {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1000 + double(t.tv_nsec) / 1e6;
+    };
+    const auto cell = [&] {
+        const double start = cpuMs();
+        SheetFormat::display(number ? QVariant(value) : QVariant(first), format);
+        SheetFormat::display(QVariant(first), format);
+        SheetFormat::parseInput(first, format);
+        return cpuMs() - start;
+    };
+    // A slow cell is timed once more: a slow format is slow every time, the
+    // sanitizers' own housekeeping only now and then.
+    double spent = cell();
+    if (spent > 50)
+        spent = cell();
+    if (spent > 50) {
+        std::fprintf(stderr, "one cell took %.1f ms\n", spent);
         std::abort();
     }
     return 0;

@@ -1,5 +1,6 @@
 #include "EjWorkbook.h"
 #include "ScreenMetrics.h"
+#include "SheetFormat.h"
 #include "XlsError.h"
 #include "XlsNumber.h"
 
@@ -115,6 +116,33 @@ private slots:
         } catch (const XlsError &e) {
             QCOMPARE(e.message(), QStringLiteral("无效的单元格值: \"0.1234567\""));
         }
+    }
+
+    // Built-in formats a cell names without a FORMAT record, as the sheet
+    // shows them; the LibreOffice table cannot check these, it reads them
+    // another way.
+    void builtInFormatsShow_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("12 whole and fraction") << 12 << 1.5 << "1 1/2";
+        QTest::newRow("13 two-digit fraction") << 13 << 1.5 << "1  1/2 ";
+        QTest::newRow("37") << 37 << 1234.5 << "1,235 ";
+        QTest::newRow("41 positive") << 41 << 1234.5 << " 1,235 ";
+        QTest::newRow("42 negative") << 42 << -1234.5 << " $(1,235)";
+        QTest::newRow("43 zero") << 43 << 0.0 << " -   ";
+        QTest::newRow("44 positive") << 44 << 1234.5 << " $1,234.50 ";
+        QTest::newRow("14 date") << 14 << 46387.75 << "12/31/26";
+        QTest::newRow("34 afternoon") << 34 << 46387.75 << QString::fromUtf8("\xE4\xB8\x8B\xE5\x8D\x88" "6\xE6\x97\xB6" "00\xE5\x88\x86");
+        QTest::newRow("57 year and month") << 57 << 46387.75 << QString::fromUtf8("2026\xE5\xB9\xB4" "12\xE6\x9C\x88");
+    }
+    void builtInFormatsShow()
+    {
+        QFETCH(int, number);
+        QFETCH(double, value);
+        QFETCH(QString, shown);
+        QCOMPARE(SheetFormat::display(value, TFormatList().StringOf(number)), shown);
     }
 
     void generalFormat_data()
