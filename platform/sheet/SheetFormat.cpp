@@ -498,6 +498,10 @@ QString formatNumber(const Section &s, double v)
         kept.append(t);
     }
     toks = kept;
+    // Percent signs enough to scale past the largest double leave no digits
+    // to show; the cell shows that it cannot hold the number.
+    if (!std::isfinite(a))
+        return QStringLiteral("###");
     pointAt = expAt = slashAt = -1;
     for (int i = 0; i < toks.size(); ++i) {
         if (toks.at(i).kind == Point && pointAt < 0 && expAt < 0)

@@ -7,10 +7,12 @@
 // digit placeholders 0 # ?, decimal point, thousands separators and scaling
 // commas, percent, exponents, fractions, quoted and escaped literals, dates
 // and times (y m d h s, AM/PM, [h] [m] [s], fractions of a second) counted
-// in days from 1900 as workbooks store them. Numbers are rounded half away
-// from zero. "@", "General" or no format show numbers in their shortest form;
-// text values are shown as they are unless a text section holds "@".
-// Numbers always use "." as decimal point.
+// in days from 1900 as workbooks store them. Numbers keep at most 15
+// significant digits (then zeros) and are rounded half away from zero.
+// "@", "General" or no format show numbers as general() does; text values
+// are shown as they are unless a text section holds "@". Fills ("*x") show
+// nothing and an underscore's room one space. Numbers always use "." as
+// decimal point.
 class SheetFormat
 {
 public:
@@ -19,5 +21,7 @@ public:
     // format is not "@" and the whole trimmed text is a plain decimal
     // number, an empty value for an empty text, the text otherwise.
     static QVariant parseInput(const QString &text, const QString &format);
+    // General: 15 significant digits, fixed notation from 0.00001 up to
+    // 15 integer digits, else "1.5E-06" / "1E+15".
     static QString general(double value);
 };
