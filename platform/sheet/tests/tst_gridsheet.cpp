@@ -34,6 +34,9 @@ private slots:
         QTest::newRow("exponent") << QVariant(12345.0) << "0.00E+00" << "1.23E+04";
         QTest::newRow("small exponent") << QVariant(0.00012) << "0.00E+00" << "1.20E-04";
         QTest::newRow("fraction") << QVariant(5.25) << "# ?/?" << "5 1/4";
+        QTest::newRow("ten-digit denominator") << QVariant(0.333333333333) << "?/??????????" << "1/3         ";
+        QTest::newRow("fraction beyond 64 bits") << QVariant(1e19) << "?/?" << "10000000000000000000/1";
+        QTest::newRow("percent past the largest double") << QVariant(1e300) << "0%%%%%%" << "###";
         QTest::newRow("fraction two digits") << QVariant(0.3) << "# ?" "?/?" "?" << "  3/10";
         QTest::newRow("literals and currency") << QVariant(-5.0) << "[$\u00A5-804]#,##0.00;\\-[$\u00A5-804]#,##0.00"
                                                << "-\u00A55.00";
