@@ -128,8 +128,8 @@ def write_workbook(path, rows):
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    target = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-        here, "..", "plutool", "workbook", "tests", "sheet_format_oracle.tsv")
+    target = sys.argv[1] if len(sys.argv) > 1 else os.path.normpath(os.path.join(
+        here, "..", "plutool", "workbook", "tests", "sheet_format_oracle.tsv"))
     rows = cases()
     with tempfile.TemporaryDirectory() as tmp:
         xls = os.path.join(tmp, "formats.xls")
