@@ -9,6 +9,7 @@
 #include "PromptAnswers.h"
 #include "PluEngine.h"
 #include "PluSheetTemplate.h"
+#include "SheetBorders.h"
 #include "SheetControl.h"
 #include "SheetView.h"
 #include "TfrmMain.h"
@@ -122,6 +123,7 @@ private slots:
     {
         GridSheet sheet;
         PluSheetTemplate::apply(sheet, PluSheetTemplate::Params());
+        SheetBorders::apply(sheet, QRect(QPoint(2, 4), QPoint(8, 20)), SheetBorders::All, 5, Qt::black);
         SheetView view(&sheet);
         view.resize(700, 420);
         view.show();
