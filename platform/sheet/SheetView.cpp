@@ -74,12 +74,25 @@ QTableView *SheetView::makeFrozen()
     view->setEditTriggers(NoEditTriggers);
     connect(view, &QTableView::doubleClicked, this, [this](const QModelIndex &index) { edit(index); });
     // The frozen parts share the current cell with the main view but must
-    // never scroll to it on their own: they only follow the main view, or
-    // they show other rows or columns over the fixed ones.
+    // never scroll on their own: they only follow the main view, or they
+    // show other rows or columns over the fixed ones. The wheel over them
+    // scrolls the main view.
     view->setAutoScroll(false);
+    view->viewport()->installEventFilter(this);
     connect(view->horizontalScrollBar(), &QAbstractSlider::valueChanged, this, &SheetView::placeFrozen);
     connect(view->verticalScrollBar(), &QAbstractSlider::valueChanged, this, &SheetView::placeFrozen);
     return view;
+}
+
+bool SheetView::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool frozen = m_top && m_left && m_corner
+        && (watched == m_top->viewport() || watched == m_left->viewport() || watched == m_corner->viewport());
+    if (frozen && event->type() == QEvent::Wheel) {
+        QApplication::sendEvent(viewport(), event);
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
 void SheetView::applyLayoutTo(QTableView *view)

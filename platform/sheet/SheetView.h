@@ -49,6 +49,7 @@ signals:
     void currentCellChanged(int col, int row);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void updateGeometries() override;
 

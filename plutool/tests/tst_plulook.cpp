@@ -147,6 +147,14 @@ private slots:
         typeInto(&view, QStringLiteral("Ham"));     // product name
         press(&view, Qt::Key_Up, 2);
         press(&view, Qt::Key_Right, 2);
+        // The wheel over the frozen column scrolls the rows beside it too.
+        const int rowsAt = view.verticalScrollBar()->value();
+        QWidget *frozen = view.frozenLeft()->viewport();
+        QWheelEvent wheel(QPointF(10, 200), frozen->mapToGlobal(QPoint(10, 200)), QPoint(), QPoint(0, -120),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(frozen, &wheel);
+        QApplication::processEvents();
+        QVERIFY(view.verticalScrollBar()->value() > rowsAt);
         const QImage shown = onScreen(&view);
 
         SheetView fresh(&sheet);
