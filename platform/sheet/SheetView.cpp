@@ -8,6 +8,15 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
+// The length of the sections before the given one, hidden ones counting 0.
+static int lengthBefore(const QHeaderView *header, int section)
+{
+    int length = 0;
+    for (int i = 0; i < section; ++i)
+        length += header->sectionSize(i);
+    return length;
+}
+
 SheetView::SheetView(GridSheet *sheet, QWidget *parent)
     : QTableView(parent)
     , m_sheet(sheet)
@@ -64,7 +73,26 @@ QTableView *SheetView::makeFrozen()
     // Editing in a frozen part happens in the main view.
     view->setEditTriggers(NoEditTriggers);
     connect(view, &QTableView::doubleClicked, this, [this](const QModelIndex &index) { edit(index); });
+    // The frozen parts share the current cell with the main view but must
+    // never scroll on their own: they only follow the main view, or they
+    // show other rows or columns over the fixed ones. The wheel over them
+    // scrolls the main view.
+    view->setAutoScroll(false);
+    view->viewport()->installEventFilter(this);
+    connect(view->horizontalScrollBar(), &QAbstractSlider::valueChanged, this, &SheetView::placeFrozen);
+    connect(view->verticalScrollBar(), &QAbstractSlider::valueChanged, this, &SheetView::placeFrozen);
     return view;
+}
+
+bool SheetView::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool frozen = m_top && m_left && m_corner
+        && (watched == m_top->viewport() || watched == m_left->viewport() || watched == m_corner->viewport());
+    if (frozen && event->type() == QEvent::Wheel) {
+        QApplication::sendEvent(viewport(), event);
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
 void SheetView::applyLayoutTo(QTableView *view)
@@ -110,14 +138,10 @@ void SheetView::placeFrozen()
 {
     if (!m_top || !m_left || !m_corner)
         return;
-    const int frozenRows = qBound(0, m_sheet->lockRow() - 1, model()->rowCount());
-    const int frozenCols = qBound(0, m_sheet->lockCol() - 1, model()->columnCount());
-    int height = 0;
-    for (int r = 0; r < frozenRows; ++r)
-        height += rowHeight(r);
-    int width = 0;
-    for (int c = 0; c < frozenCols; ++c)
-        width += isColumnHidden(c) ? 0 : columnWidth(c);
+    const int frozenRows = this->frozenRows();
+    const int frozenCols = this->frozenCols();
+    const int height = lengthBefore(verticalHeader(), frozenRows);
+    const int width = lengthBefore(horizontalHeader(), frozenCols);
 
     const int fw = frameWidth();
     const int hh = horizontalHeader()->isVisible() ? horizontalHeader()->height() : 0;
@@ -154,6 +178,50 @@ void SheetView::placeFrozen()
         m_corner->verticalScrollBar()->setValue(0);
         m_corner->raise();
     }
+}
+
+int SheetView::frozenRows() const
+{
+    return qBound(0, m_sheet->lockRow() - 1, model()->rowCount());
+}
+
+int SheetView::frozenCols() const
+{
+    return qBound(0, m_sheet->lockCol() - 1, model()->columnCount());
+}
+
+// Scrolls one direction so that the sections first to last show in the part
+// of the viewport that the frozen sections leave free.
+static void ensureShown(QHeaderView *header, QScrollBar *bar, int frozen, int first, int last, int viewportSize)
+{
+    if (first < frozen)
+        return;  // a frozen section is always in sight
+    const int frozenSize = lengthBefore(header, frozen);
+    const int pos = lengthBefore(header, first);
+    const int size = lengthBefore(header, last + 1) - pos;
+    int value = bar->value();
+    if (pos - value < frozenSize || size > viewportSize - frozenSize)
+        value = pos - frozenSize;
+    else if (pos - value + size > viewportSize)
+        value = pos + size - viewportSize;
+    bar->setValue(value);
+}
+
+void SheetView::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    // The base class would scroll a cell to the viewport's edge, under the
+    // frozen rows or columns, where neither the cell nor the cursor shows.
+    if (!index.isValid() || hint != EnsureVisible || (frozenRows() == 0 && frozenCols() == 0)) {
+        QTableView::scrollTo(index, hint);
+        return;
+    }
+    QRect area = m_sheet->mergedAreaAt(GridSheet::colOf(index), GridSheet::rowOf(index));
+    if (area.isNull())
+        area = QRect(GridSheet::colOf(index), GridSheet::rowOf(index), 1, 1);
+    ensureShown(horizontalHeader(), horizontalScrollBar(), frozenCols(), area.left() - 1, area.right() - 1,
+        viewport()->width());
+    ensureShown(verticalHeader(), verticalScrollBar(), frozenRows(), area.top() - 1, area.bottom() - 1,
+        viewport()->height());
 }
 
 int SheetView::currentCol() const

@@ -41,11 +41,15 @@ public:
     QTableView *frozenTop() const { return m_top; }
     QTableView *frozenLeft() const { return m_left; }
 
+    // Keeps the cell out from under the frozen rows and columns.
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+
 signals:
     // The current cell moved to (col, row).
     void currentCellChanged(int col, int row);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void updateGeometries() override;
 
@@ -53,6 +57,8 @@ private:
     void applyLayout();
     void applyLayoutTo(QTableView *view);
     void placeFrozen();
+    int frozenRows() const;
+    int frozenCols() const;
     QTableView *makeFrozen();
     template <typename F> void forSelection(F change);
 

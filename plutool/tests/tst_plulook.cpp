@@ -1,9 +1,15 @@
 #include <QFontDatabase>
+#include <QHeaderView>
 #include <QRawFont>
+#include <QScreen>
+#include <QScrollBar>
 #include <QtTest>
 
+#include "GridSheet.h"
 #include "PromptAnswers.h"
 #include "PluEngine.h"
+#include "PluSheetTemplate.h"
+#include "SheetBorders.h"
 #include "SheetControl.h"
 #include "SheetView.h"
 #include "TfrmMain.h"
@@ -12,6 +18,47 @@
 class TestPluLook : public QObject
 {
     Q_OBJECT
+private:
+    // What the window's backing store holds for the widget: the pixels on
+    // screen, stale ones included (grab() would paint afresh).
+    static QImage onScreen(QWidget *w)
+    {
+        const QPoint at = w->mapTo(w->window(), QPoint(0, 0));
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(w->window()->winId(), at.x(), at.y(), w->width(), w->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The inside of a cell (a merged one whole) as the view shows it. Its
+    // first pixel row and column are left out: the table draws grid dots
+    // there in merged areas of the first row.
+    static QImage cellPixels(SheetView *view, int col, int row)
+    {
+        const QRect r = view->visualRect(view->model()->index(row - 1, col - 1)).adjusted(1, 1, 0, 0);
+        return view->grab(r.translated(view->viewport()->mapTo(view, QPoint(0, 0))))
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Types into the cell editor that the first key opens, then commits.
+    static void typeInto(SheetView *view, const QString &text)
+    {
+        QTest::keyClick(view, text.at(0).toLatin1());
+        for (const QChar c : text.mid(1))
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+
+    static void press(SheetView *view, Qt::Key key, int times)
+    {
+        for (int i = 0; i < times; ++i) {
+            QTest::keyClick(view, key);
+            QApplication::processEvents();
+        }
+    }
+
 private slots:
     void noBlankButtons()
     {
@@ -43,6 +90,82 @@ private slots:
                 ++shown;
         }
         QVERIFY2(shown >= 3 + 8, qPrintable(QString::number(shown)));
+    }
+
+    // The merged business name title is laid out over its whole area: it
+    // looks as the same text in one unmerged cell of the same size.
+    void mergedTitleShowsWholeText()
+    {
+        PromptAnswers answers;
+        TfrmMain w;
+        w.engine().stopLinkTimer();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        SheetView *view = w.sheetControl()->activeView();
+        const GridSheet *sheet = view->sheet();
+
+        GridSheet single;
+        single.setSize(2, 2);
+        single.setFont(sheet->font());
+        single.setColWidth(1, sheet->colWidth(1) + sheet->colWidth(2));
+        single.setRowHeight(1, sheet->rowHeight(1) + sheet->rowHeight(2));
+        single.setCell(1, 1, sheet->cell(1, 1));
+        SheetView plain(&single);
+        plain.resize(400, 200);
+        plain.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plain));
+        QCOMPARE(cellPixels(view, 1, 1), cellPixels(&plain, 1, 1));
+    }
+
+    // After scrolling in steps and editing cells of every kind, the screen
+    // shows what a fresh view of the same sheet at the same place shows.
+    void scrollingAndEditingLeaveNoStalePixels()
+    {
+        GridSheet sheet;
+        PluSheetTemplate::apply(sheet, PluSheetTemplate::Params());
+        SheetBorders::apply(sheet, QRect(QPoint(2, 4), QPoint(8, 20)), SheetBorders::All, 5, Qt::black);
+        SheetView view(&sheet);
+        view.resize(700, 420);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        view.selectCell(2, 4);
+        press(&view, Qt::Key_PageDown, 2);
+        press(&view, Qt::Key_Right, 2);
+        typeInto(&view, QStringLiteral("12"));      // spin cell
+        press(&view, Qt::Key_Right, 1);
+        typeInto(&view, QStringLiteral("kg"));      // combo cell
+        press(&view, Qt::Key_Up, 1);
+        press(&view, Qt::Key_Right, 1);
+        typeInto(&view, QStringLiteral("3.5"));     // unit price
+        press(&view, Qt::Key_Right, 2);
+        typeInto(&view, QStringLiteral("7"));       // item code
+        press(&view, Qt::Key_PageUp, 1);
+        press(&view, Qt::Key_Left, 6);
+        // The first scrolling column comes out from under the frozen one.
+        const int frozenWidth = view.frozenLeft()->width() - view.verticalHeader()->width();
+        QCOMPARE(view.visualRect(view.currentIndex()).left(), frozenWidth);
+        typeInto(&view, QStringLiteral("Ham"));     // product name
+        press(&view, Qt::Key_Up, 2);
+        press(&view, Qt::Key_Right, 2);
+        // The wheel over the frozen column scrolls the rows beside it too.
+        const int rowsAt = view.verticalScrollBar()->value();
+        QWidget *frozen = view.frozenLeft()->viewport();
+        QWheelEvent wheel(QPointF(10, 200), frozen->mapToGlobal(QPoint(10, 200)), QPoint(), QPoint(0, -120),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(frozen, &wheel);
+        QApplication::processEvents();
+        QVERIFY(view.verticalScrollBar()->value() > rowsAt);
+        const QImage shown = onScreen(&view);
+
+        SheetView fresh(&sheet);
+        fresh.resize(view.size());
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowActive(&fresh));
+        fresh.setFocus();
+        fresh.selectCell(view.currentCol(), view.currentRow());
+        fresh.horizontalScrollBar()->setValue(view.horizontalScrollBar()->value());
+        fresh.verticalScrollBar()->setValue(view.verticalScrollBar()->value());
+        QCOMPARE(shown, fresh.grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 
     // The Chinese captions and hints are drawn with real glyphs, not boxes.
