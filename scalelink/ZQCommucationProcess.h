@@ -60,6 +60,8 @@ public:
     int downloadAds(int handle, const QStringList &lines);
     int uploadSales(int handle);
     int upgradeFirmware();
+    // False, with the reason reported, when the file cannot be sent whole.
+    bool firmwareFileReady(const QString &path);
     int uploadParameters(int handle);
     int downloadParameters(int handle, bool factory);
     int downloadCustomBarcodes(int handle);
