@@ -50,6 +50,20 @@ T *find(Scalefunsetting &d, const char *name)
     return w;
 }
 
+// What a field shows: a box's state, a list's text, a number or a text.
+QVariant shownValue(QWidget *w)
+{
+    if (auto *c = qobject_cast<QCheckBox *>(w))
+        return c->isChecked();
+    if (auto *c = qobject_cast<QComboBox *>(w))
+        return c->currentText();
+    if (auto *s = qobject_cast<QSpinBox *>(w))
+        return s->value();
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return e->text();
+    return QVariant();
+}
+
 int weightMask(Scalefunsetting &d)
 {
     int mask = 0;
@@ -203,11 +217,7 @@ private slots:
         Scalefunsetting d;
         QWidget *w = d.findChild<QWidget *>(widget);
         QVERIFY(w);
-        QVariant actual;
-        if (auto *c = qobject_cast<QCheckBox *>(w)) actual = c->isChecked();
-        else if (auto *c = qobject_cast<QComboBox *>(w)) actual = c->currentText();
-        else if (auto *s = qobject_cast<QSpinBox *>(w)) actual = s->value();
-        QCOMPARE(actual, shown);
+        QCOMPARE(shownValue(w), shown);
         d.form()->btnSave->click();
         m_config->sync();
         QCOMPARE(iniValue(cfg, "Default/" + key).toString(), saved);
@@ -263,12 +273,7 @@ private slots:
         QVERIFY(m_messages[0].contains(QDir::toNativeSeparators(cfg)));
         QWidget *w = d.findChild<QWidget *>(widget);
         QVERIFY(w);
-        QVariant actual;
-        if (auto *c = qobject_cast<QCheckBox *>(w)) actual = c->isChecked();
-        else if (auto *c = qobject_cast<QComboBox *>(w)) actual = c->currentText();
-        else if (auto *s = qobject_cast<QSpinBox *>(w)) actual = s->value();
-        else if (auto *e = qobject_cast<QLineEdit *>(w)) actual = e->text();
-        QCOMPARE(actual, shown);
+        QCOMPARE(shownValue(w), shown);
         if (key != "Rounding")
             QCOMPARE(find<QSpinBox>(d, "spinboxRounding")->value(), 9);
         d.form()->btnSave->click();
