@@ -1,5 +1,7 @@
 #include "FunSettingWidgets.h"
 
+#include "ScaleSettingRules.h"
+
 #include <QtGlobal>
 
 #define T(text) QT_TRANSLATE_NOOP("Scalefunsetting", text)
@@ -180,24 +182,21 @@ std::vector<W> build()
     static const int order[11] = {99, 101, 103, 102, 104, 105, 106, 107, 110, 108, 109};
     static const char *const formatNames[11] = {"edtBar99", "edtBar101", "edtBar103", "edtBar102", "edtBar104",
         "edtBar105", "edtBar106", "edtBar107", "edtBar110", "edtBar108", "edtBar109"};
-    static const char *const formatKeys[11] = {"Barcode99", "Barcode101", "Barcode103", "Barcode102", "Barcode104",
-        "Barcode105", "Barcode106", "Barcode107", "Barcode110", "Barcode108", "Barcode109"};
     static const char *const formatTexts[11] = {T("Barcode 99 format"), T("Barcode 101 format"),
         T("Barcode 103 format"), T("Barcode 102 format"), T("Barcode 104 format"), T("Barcode 105 format"),
         T("Barcode 106 format"), T("Barcode 107 format"), T("Barcode 110 format"), T("Barcode 108 format"),
         T("Barcode 109 format")};
     static const char *const decimalNames[11] = {"spinBox99", "spinBox101", "spinBox103", "spinBox102", "spinBox104",
         "spinBox105", "spinBox106", "spinBox107", "spinBox110", "spinBox108", "spinBox109"};
-    static const char *const decimalKeys[11] = {"weightDecimals99", "weightDecimals101", "weightDecimals103",
-        "weightDecimals102", "weightDecimals104", "weightDecimals105", "weightDecimals106", "weightDecimals107",
-        "weightDecimals110", "weightDecimals108", "weightDecimals109"};
+    // The keys are those of the field rules: barcode N and its decimals.
+    auto rule = [](int barcode) { return ScaleSettingRules::find(QStringLiteral("Barcode%1").arg(barcode)); };
     for (int i = 0; i < 11; ++i) {
         const int y = order[i] == 99 ? 200 : 200 + 30 * (order[i] - 100);
-        v.push_back(edit(formatNames[i], p4, formatTexts[i], formatKeys[i], 210, y, 320, ""));
+        v.push_back(edit(formatNames[i], p4, formatTexts[i], rule(order[i])->key, 210, y, 320, ""));
     }
     for (int i = 0; i < 11; ++i) {
         const int y = order[i] == 99 ? 200 : 200 + 30 * (order[i] - 100);
-        v.push_back(spin(decimalNames[i], p4, nullptr, nullptr, decimalKeys[i], 0, nullptr, 538, y, 42));
+        v.push_back(spin(decimalNames[i], p4, nullptr, nullptr, rule(order[i])->decimalsKey, 0, nullptr, 538, y, 42));
     }
 
     // Security: a lock box and, for the first six, its password.
