@@ -13,6 +13,8 @@ public:
     virtual QString stringValue(const QString &group, const QString &key, const QString &defaultValue = QString()) const = 0;
     virtual int intValue(const QString &group, const QString &key, int defaultValue = 0) const = 0;
     virtual bool boolValue(const QString &group, const QString &key, bool defaultValue = false) const = 0;
+    // True when the key holds a value, even an empty text.
+    virtual bool contains(const QString &group, const QString &key) const = 0;
 
     // The program's own switches the block carries beside the keys: tare
     // lock forced off (LockTareFlag) and full code (isFullCode).

@@ -60,6 +60,8 @@ public:
     int downloadAds(int handle, const QStringList &lines);
     int uploadSales(int handle);
     int upgradeFirmware();
+    // False, with the reason reported, when the file cannot be sent whole.
+    bool firmwareFileReady(const QString &path);
     int uploadParameters(int handle);
     int downloadParameters(int handle, bool factory);
     int downloadCustomBarcodes(int handle);
@@ -67,9 +69,6 @@ public:
     int downloadExchangeRate(int handle);
     // Custom barcodes 101..110 of group Default as the scale takes them.
     static QJsonArray customBarcodeArray(SettingsStore *config);
-    // The key of the first stored custom barcode (99, 101..110) whose format
-    // would not reach the scale as typed; empty when all can go.
-    static QString refusedCustomBarcode(SettingsStore *config);
     int downloadAll(int &handle);
     // Cashier passwords (job 39): the rows are read on the GUI thread, whose
     // database connection they belong to, and handed over before start().

@@ -2,9 +2,9 @@
 // block with its firmware, the firmware upgrade and the full download.
 #include "ZQCommucationProcess.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -13,6 +13,7 @@
 #include "ByteFunctions.h"
 #include "DownloadChoice.h"
 #include "FactoryConfig.h"
+#include "FirmwareFile.h"
 #include "LinkHost.h"
 #include "LocalText.h"
 #include "LongFrame.h"
@@ -101,8 +102,30 @@ int ZQCommucationProcess::createFontLibrary()
     return 0;
 }
 
+bool ZQCommucationProcess::firmwareFileReady(const QString &path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    switch (FirmwareFile::check(path)) {
+    case FirmwareFile::Fine:
+        return true;
+    case FirmwareFile::Missing:
+        emit updateStatus(true, tr("Firmware file not found: %1").arg(shown));
+        break;
+    case FirmwareFile::Empty:
+        emit updateStatus(true, tr("The firmware file %1 is empty").arg(shown));
+        break;
+    case FirmwareFile::Unreadable:
+        emit updateStatus(true, tr("The firmware file %1 cannot be read").arg(shown));
+        break;
+    }
+    return false;
+}
+
 int ZQCommucationProcess::upgradeFirmware()
 {
+    // Nothing reaches the scale unless the file can be sent whole.
+    if (!firmwareFileReady(m_firmwareFile))
+        return -1;
     const QByteArray path = LocalText::toBytes(m_firmwareFile);
     const QByteArray address = LocalText::toBytes(m_address);
     int stage = 0;
@@ -142,7 +165,12 @@ int ZQCommucationProcess::sendFactoryBlock(int handle, const uint8_t *block, con
     }
     emit updateStatusResult(StepEnded, StepFactoryBlock);
 
-    if (!firmwarePath.isEmpty() && QFileInfo(firmwarePath).isFile()) {
+    if (!firmwarePath.isEmpty()) {
+        // The start frame would leave the scale waiting for an upgrade.
+        if (!firmwareFileReady(firmwarePath)) {
+            emit updateStatusResult(StepFailed, StepFirmwareUpgrade);
+            return -1;
+        }
         ShortFrame::build(frame, ScaleMarkers::FirmwareStartCommand, ScaleMarkers::FirmwareStartIndex,
                           ScaleMarkers::FirmwareStartMarker, int(sizeof ScaleMarkers::FirmwareStartMarker));
         emit updateStatusResult(StepBegun, StepFirmwareUpgrade);

@@ -8,12 +8,13 @@
 
 #include <cstring>
 
-#include "BarcodeFieldTable.h"
 #include "LinkHost.h"
 #include "LocalText.h"
 #include "LongFrame.h"
+#include "PendingSettings.h"
 #include "ScaleFrameSend.h"
 #include "ScaleParamBlock.h"
+#include "ScaleSettingRules.h"
 #include "SettingsStore.h"
 #include "ShortFrame.h"
 
@@ -33,35 +34,35 @@ int ZQCommucationProcess::uploadParameters(int handle)
         return -1;
     }
     const int payloadAt = m_protocol == 1 ? int(LongFrame::PayloadOffset) : int(ShortFrame::PayloadOffset);
-    decodeScaleParams(store, m_answerBuffer + payloadAt);
-    return 0;
-}
-
-QString ZQCommucationProcess::refusedCustomBarcode(SettingsStore *config)
-{
-    const QString group = QStringLiteral("Default");
-    QList<int> numbers{99};
-    for (int n = 101; n <= 110; ++n)
-        numbers << n;
-    for (int n : numbers) {
-        const QString format = config->stringValue(group, QStringLiteral("Barcode%1").arg(n));
-        const int decimals = config->intValue(group, QStringLiteral("weightDecimals%1").arg(n), 0);
-        if (!checkBarcodeFormat(format, decimals).ok())
-            return QStringLiteral("Barcode%1").arg(n);
+    // A value its field would not take (a password that is no four digits,
+    // a number out of its range) keeps the stored one and is named.
+    PendingSettings read(store);
+    decodeScaleParams(&read, m_answerBuffer + payloadAt);
+    const QStringList refused = read.commit();
+    if (!refused.isEmpty()) {
+        emit updateStatus(true, tr("These settings of the scale do not fit their fields and were not taken: %1")
+                                    .arg(refused.join(QStringLiteral(", "))));
+        return -1;
     }
-    return QString();
+    return 0;
 }
 
 int ZQCommucationProcess::downloadParameters(int handle, bool factory)
 {
     emit updateStatus(false, tr("Download Scale Config"));
     emit updateStatusResult(1, 19);
-    // A stored format the scale would not get as typed (a settings file
-    // edited by hand or imported) stops the download before anything is sent.
+    // A stored value its field would not show as the scale gets it (a
+    // settings file edited by hand, a format the scale cannot print) stops
+    // the download before anything is sent.
     SettingsStore *stored = hostSettings();
-    const QString refused = stored ? refusedCustomBarcode(stored) : QString();
+    const QStringList refused = stored ? ScaleSettingRules::refusedKeys(*stored) : QStringList();
+    for (const QString &key : refused) {
+        const ScaleSettingRule *rule = ScaleSettingRules::find(key);
+        emit updateStatus(true, rule->kind == ScaleSettingRule::BarcodeFormat
+                ? tr("The format of %1 cannot be sent to the scale").arg(key)
+                : tr("The value of %1 cannot be sent to the scale").arg(key));
+    }
     if (!refused.isEmpty()) {
-        emit updateStatus(true, tr("The format of %1 cannot be sent to the scale").arg(refused));
         emit updateStatusResult(-1, 19);
         return -1;
     }

@@ -1,15 +1,24 @@
 // A scale's 256-byte function parameter block read into the settings, then
-// encoded back as the next download would.
+// encoded back as the next download would; read as the upload job does, what
+// it keeps must always fit the fields.
 #include <cstring>
 
 #include "FuzzTarget.h"
+#include "PendingSettings.h"
 #include "ScaleParamBlock.h"
+#include "ScaleSettingRules.h"
 #include "ZQConfig.h"
 
 namespace {
 ZQConfig &config()
 {
     static ZQConfig c(fuzz::scratchDir() + QStringLiteral("/PARAM.CFG"), nullptr, ZQConfig::Detached);
+    return c;
+}
+
+ZQConfig &uploaded()
+{
+    static ZQConfig c(fuzz::scratchDir() + QStringLiteral("/UPLOAD.CFG"), nullptr, ZQConfig::Detached);
     return c;
 }
 }
@@ -21,6 +30,13 @@ int fuzzOneInput(const uint8_t *data, size_t size)
     decodeScaleParams(&config(), block);
     uint8_t frame[261] = {};
     encodeScaleParams(&config(), size > 0 && (data[0] & 1), frame);
+
+    PendingSettings read(&uploaded());
+    decodeScaleParams(&read, block);
+    read.commit();
+    const QStringList refused = ScaleSettingRules::refusedKeys(uploaded());
+    if (!refused.isEmpty())
+        qFatal("kept values that do not fit: %s", qPrintable(refused.join(QStringLiteral(", "))));
     return 0;
 }
 

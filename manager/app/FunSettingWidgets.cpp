@@ -1,5 +1,7 @@
 #include "FunSettingWidgets.h"
 
+#include "ScaleSettingRules.h"
+
 #include <QtGlobal>
 
 #define T(text) QT_TRANSLATE_NOOP("Scalefunsetting", text)
@@ -9,24 +11,24 @@ using W = FunSettingWidget;
 
 W check(const char *name, W::Page page, const char *text, const char *key, bool def, int x, int y, int width = 400)
 {
-    return W{name, W::Check, page, text, nullptr, key, def, nullptr, {}, 0, 0, nullptr, x, y, width};
+    return W{name, W::Check, page, text, nullptr, key, def, nullptr, {}, nullptr, x, y, width};
 }
 
 W combo(const char *name, W::Page page, const char *text, const char *labelName, const char *key, int def,
     std::vector<const char *> items, int x, int y, const char *toolTip = nullptr, int width = 150)
 {
-    return W{name, W::Combo, page, text, labelName, key, def, nullptr, std::move(items), 0, 0, toolTip, x, y, width};
+    return W{name, W::Combo, page, text, labelName, key, def, nullptr, std::move(items), toolTip, x, y, width};
 }
 
 W spin(const char *name, W::Page page, const char *text, const char *labelName, const char *key, int def,
-    int minimum, int maximum, const char *toolTip, int x, int y, int width = 150)
+    const char *toolTip, int x, int y, int width = 150)
 {
-    return W{name, W::Spin, page, text, labelName, key, def, nullptr, {}, minimum, maximum, toolTip, x, y, width};
+    return W{name, W::Spin, page, text, labelName, key, def, nullptr, {}, toolTip, x, y, width};
 }
 
 W edit(const char *name, W::Page page, const char *text, const char *key, int x, int y, int width, const char *def)
 {
-    return W{name, W::Edit, page, text, nullptr, key, 0, def, {}, 0, 0, nullptr, x, y, width};
+    return W{name, W::Edit, page, text, nullptr, key, 0, def, {}, nullptr, x, y, width};
 }
 
 std::vector<W> build()
@@ -41,15 +43,15 @@ std::vector<W> build()
             {T("Label paper"), "---------", "---------", "---------", T("Receipt paper")}, L, 15),
         combo("CboxDefaultLabel", p0, T("Default Label"), nullptr, "Label type", 6,
             {"A0", "A1", "B0", "B1", "C0", "C1", "D0", "D1", "E0", "E1"}, R, 15),
-        spin("spinBoxBarType", p0, T("Barcode type"), nullptr, "Barcode type", 0, 0, 110, "0~110", L, 60),
-        spin("spinBoxPacktolance", p0, T("Package torlance"), nullptr, "Package torlance", 5, 1, 20, nullptr, R, 60),
+        spin("spinBoxBarType", p0, T("Barcode type"), nullptr, "Barcode type", 0, "0~110", L, 60),
+        spin("spinBoxPacktolance", p0, T("Package torlance"), nullptr, "Package torlance", 5, nullptr, R, 60),
         combo("cboxDateFmt", p0, T("Date format"), nullptr, "Date format", 1, {"DDMMYY", "MMDDYY", "YYMMDD"}, L, 100),
         combo("CboxYearfmt", p0, T("Year format"), nullptr, "Year format", 0, {"YY", "YYYY"}, R, 100),
         combo("CboxDecimalDigits", p0, T("Decimal Digits"), nullptr, "Decimal position", 2,
             {"0", "0.0", "0.00", "0.000"}, L, 140),
         combo("CboxTotalPricePrecision", p0, T("Total price precision"), nullptr, "Total price precision", 2,
             {T("Default"), "N.N0", "N.NN", "N.N", "N.0", "N.NN0"}, R, 140),
-        spin("spinboxRounding", p0, T("Rounding"), nullptr, "Rounding", 5, 0, 20,
+        spin("spinboxRounding", p0, T("Rounding"), nullptr, "Rounding", 5,
             T("1: 2.445->2.5&2.444->2.4\n"
               "2~4: Reserved\n"
               "5: 2.45->2.5&2.44->2.4\n"
@@ -65,8 +67,8 @@ std::vector<W> build()
         combo("CboxBarPrintMethod", p0, T("Barcode print method"), nullptr, "18-Barcode", 0,
             {"Width int 2/5", "Narrow int 2/5", "Ean128", "Narrow Ean128", "GS128", "code39", "upc-A", "upc-E"}, R,
             180),
-        spin("spinboxMessage1", p0, T("Message 1"), nullptr, "Message1", 0, 0, 197, "0~197", L, 224),
-        spin("spinboxMessage2", p0, T("Message 2"), nullptr, "Message2", 0, 0, 197, "0~197", R, 224),
+        spin("spinboxMessage1", p0, T("Message 1"), nullptr, "Message1", 0, "0~197", L, 224),
+        spin("spinboxMessage2", p0, T("Message 2"), nullptr, "Message2", 0, "0~197", R, 224),
         combo("CboxHardWareOption", p0, T("Hardware option"), nullptr, "Display darkness", 2,
             {T("Long screen, old keyboard, exit and print"), T("Long screen, old keyboard, not exit"),
                 T("Long screen, new keyboard, exit and print"), T("Long screen, new keyboard, not Exit"),
@@ -82,27 +84,27 @@ std::vector<W> build()
               "6: Square screen, new keyboard, exit and print\n"
               "7: Square screen, new keyboard, not exit"),
             291),
-        spin("spinboxCopies", p0, T("Copies"), "lblCopies", "Number of copies", 0, 0, 100, T("0:Close\nOthers: Copies"),
+        spin("spinboxCopies", p0, T("Copies"), "lblCopies", "Number of copies", 0, T("0:Close\nOthers: Copies"),
             R, 270),
-        spin("spinboxBrightLevel", p0, T("Backlight brightness  level"), nullptr, "LcdBackGround", 0, 0, 4,
+        spin("spinboxBrightLevel", p0, T("Backlight brightness  level"), nullptr, "LcdBackGround", 0,
             T("0:Full bright \n4:darkest"), L, 310),
         combo("CboxAllowPrintZeroWeight", p0, T("Allow print zero weight"), nullptr, "Allow print zero weight", 1,
             {T("Manual print"), T("No print"), T("Auto print")}, R, 310),
-        spin("spinboxSleepTimes", p0, T("Sleep time(Minute)"), nullptr, "Sleep Times", 0, 0, 200,
+        spin("spinboxSleepTimes", p0, T("Sleep time(Minute)"), nullptr, "Sleep Times", 0,
             T("0:Close\nOthers: Sleep time"), L, 350),
         combo("CboxTicketAlign", p0, T("Ticket && PLU name align type"), "lblTicketAlign", "Tick Align", 0,
             {T("Left"), T("Middle"), T("Right")}, R, 350),
-        spin("spinboxSaleDataAdjust", p0, T("Sale date adjust"), "label_18", "Sale date adjust", 0, 0, 255, nullptr, L,
+        spin("spinboxSaleDataAdjust", p0, T("Sale date adjust"), "label_18", "Sale date adjust", 0, nullptr, L,
             390),
         check("ChkEnabledLabeltype", p0, T("Enable by-weight && by-piece label type"), "Enable LabelType", false, 50,
             438),
         check("ChkBarcodeType", p0, T("Enable by-weight && by-piece barcode type"), "Enable BarCodeType", false, 500,
             438),
         combo("CboxWeightLabeltype", p0, T("All by-weight label type"), nullptr, nullptr, -1, labelTypes, 190, 490),
-        spin("SpinboxWeightBarType", p0, T("All weighing barcode type"), nullptr, "All PLU Barcode Type", 0, 0, 110,
+        spin("SpinboxWeightBarType", p0, T("All weighing barcode type"), nullptr, "All PLU Barcode Type", 0,
             "0~110", 631, 500),
         combo("CboxPCSLabeltype", p0, T("All by piece label type "), nullptr, nullptr, -1, labelTypes, 190, 530),
-        spin("spinBoxPcsBarType", p0, T("All by-piece barcode type "), nullptr, "All PCS BarCodeType", 0, 0, 110,
+        spin("spinBoxPcsBarType", p0, T("All by-piece barcode type "), nullptr, "All PCS BarCodeType", 0,
             "0~110", 630, 540),
 
         // Basic setting2: two columns of check boxes.
@@ -150,17 +152,17 @@ std::vector<W> build()
         check("ChkNoGapLabel", p1, T("No gap label"), "No gap label", false, 710, 450, 170),
 
         // Advanced function.
-        spin("spinboxPrintSpeed", p2, T("Print speed:"), nullptr, "Print speed", 0, 0, 7,
+        spin("spinboxPrintSpeed", p2, T("Print speed:"), nullptr, "Print speed", 0,
             T("0:Fastest\n1\n2\n3\n4\n5\n6\n7:Slowest"), 150, 18),
-        spin("spinBoxExitPaper", p2, T("*Paper exit position fine-tune"), nullptr, "Back step", 0, 0, 96, "0~96", 556,
+        spin("spinBoxExitPaper", p2, T("*Paper exit position fine-tune"), nullptr, "Back step", 0, "0~96", 556,
             18),
-        spin("spinBoxAlignPaper", p2, T("Align paper"), nullptr, "Align", 0, -8, 8, "-8~8", 150, 57),
+        spin("spinBoxAlignPaper", p2, T("Align paper"), nullptr, "Align", 0, "-8~8", 150, 57),
         combo("CboxPrintDirection", p2, T("Print direction"), nullptr, "Print direction", 0, {"0", "90", "180", "270"},
             556, 60),
         combo("CboxAccountType", p2, T("Account type"), nullptr, "Account type", 0,
             {T("Total price"), T("Total weight"), T("quantity")}, 556, 100),
-        spin("spinBoxHoriOffset", p2, T("*Horizontal offset"), nullptr, "Horizontal offset", 0, 0, 16, "0~16", 150, 107),
-        spin("spinboxPrintingDensity", p2, T("Printing density"), "lblPrintingDensity", "Heat time", -6, -8, -4,
+        spin("spinBoxHoriOffset", p2, T("*Horizontal offset"), nullptr, "Horizontal offset", 0, "0~16", 150, 107),
+        spin("spinboxPrintingDensity", p2, T("Printing density"), "lblPrintingDensity", "Heat time", -6,
             nullptr, 150, 148),
     };
 
@@ -180,24 +182,21 @@ std::vector<W> build()
     static const int order[11] = {99, 101, 103, 102, 104, 105, 106, 107, 110, 108, 109};
     static const char *const formatNames[11] = {"edtBar99", "edtBar101", "edtBar103", "edtBar102", "edtBar104",
         "edtBar105", "edtBar106", "edtBar107", "edtBar110", "edtBar108", "edtBar109"};
-    static const char *const formatKeys[11] = {"Barcode99", "Barcode101", "Barcode103", "Barcode102", "Barcode104",
-        "Barcode105", "Barcode106", "Barcode107", "Barcode110", "Barcode108", "Barcode109"};
     static const char *const formatTexts[11] = {T("Barcode 99 format"), T("Barcode 101 format"),
         T("Barcode 103 format"), T("Barcode 102 format"), T("Barcode 104 format"), T("Barcode 105 format"),
         T("Barcode 106 format"), T("Barcode 107 format"), T("Barcode 110 format"), T("Barcode 108 format"),
         T("Barcode 109 format")};
     static const char *const decimalNames[11] = {"spinBox99", "spinBox101", "spinBox103", "spinBox102", "spinBox104",
         "spinBox105", "spinBox106", "spinBox107", "spinBox110", "spinBox108", "spinBox109"};
-    static const char *const decimalKeys[11] = {"weightDecimals99", "weightDecimals101", "weightDecimals103",
-        "weightDecimals102", "weightDecimals104", "weightDecimals105", "weightDecimals106", "weightDecimals107",
-        "weightDecimals110", "weightDecimals108", "weightDecimals109"};
+    // The keys are those of the field rules: barcode N and its decimals.
+    auto rule = [](int barcode) { return ScaleSettingRules::find(QStringLiteral("Barcode%1").arg(barcode)); };
     for (int i = 0; i < 11; ++i) {
         const int y = order[i] == 99 ? 200 : 200 + 30 * (order[i] - 100);
-        v.push_back(edit(formatNames[i], p4, formatTexts[i], formatKeys[i], 210, y, 320, ""));
+        v.push_back(edit(formatNames[i], p4, formatTexts[i], rule(order[i])->key, 210, y, 320, ""));
     }
     for (int i = 0; i < 11; ++i) {
         const int y = order[i] == 99 ? 200 : 200 + 30 * (order[i] - 100);
-        v.push_back(spin(decimalNames[i], p4, nullptr, nullptr, decimalKeys[i], 0, 0, 3, nullptr, 538, y, 42));
+        v.push_back(spin(decimalNames[i], p4, nullptr, nullptr, rule(order[i])->decimalsKey, 0, nullptr, 538, y, 42));
     }
 
     // Security: a lock box and, for the first six, its password.

@@ -17,9 +17,7 @@ struct FunSettingWidget {
     const char *key;         // null: the dialog stores this one by hand
     int defaultValue;        // bool, index or value
     const char *defaultText; // line edits
-    std::vector<const char *> items; // combo boxes
-    int minimum;
-    int maximum;
+    std::vector<const char *> items; // combo boxes; ranges and lengths come from the field rules
     const char *toolTip;     // lines separated by '\n'
     int x;
     int y;

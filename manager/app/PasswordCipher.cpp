@@ -1,6 +1,5 @@
 #include "PasswordCipher.h"
 
-#include "LocalText.h"
 #include "PrivateFile.h"
 #include "ProgramDir.h"
 #include "ZQConfig.h"
@@ -45,6 +44,18 @@ bool validKeyText(const QByteArray &key)
         if (c != '0' && c != '1')
             return false;
     return true;
+}
+
+// The one conversion between a password and the bytes the cipher sees, used
+// by both the store and the comparison so the two always agree.
+QByteArray passwordBytes(const QString &password)
+{
+    return password.toLatin1();
+}
+
+QString passwordText(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes);
 }
 
 QSettings *openFile()
@@ -172,7 +183,7 @@ QString PasswordCipher::currentSystemPassword(QSettings &file, bool *ok)
     }
     const QByteArray plain = cipher.plainText();
     const int end = plain.indexOf('\0');
-    return LocalText::toText(end < 0 ? plain : plain.left(end));
+    return passwordText(end < 0 ? plain : plain.left(end));
 }
 
 bool PasswordCipher::matchesSystemPassword(const QString &typed)
@@ -194,11 +205,19 @@ bool PasswordCipher::storeSystemPassword(const QString &password)
     return storeSystemPassword(password, *file);
 }
 
+bool PasswordCipher::canStore(const QString &password)
+{
+    const QByteArray bytes = passwordBytes(password);
+    return !bytes.contains('\0') && passwordText(bytes) == password;
+}
+
 bool PasswordCipher::storeSystemPassword(const QString &password, QSettings &file)
 {
+    if (!canStore(password))
+        return false;
     PasswordCipher cipher;
     cipher.setKey(systemKey().constData());
-    if (!cipher.encrypt(password.toLatin1().constData()))
+    if (!cipher.encrypt(passwordBytes(password).constData()))
         return false;
 
     // Owner-only before the secret is first written; the settings writer

@@ -47,7 +47,12 @@ public:
     static bool matchesSystemPassword(const QString &typed);
     static bool matchesSystemPassword(const QString &typed, QSettings &file);
 
-    // Encrypts and writes the password; true once it is on disk. The file is
+    // True when the password comes back from the file as the same text: the
+    // file holds Latin-1 bytes, and a zero byte would end the password.
+    static bool canStore(const QString &password);
+
+    // Encrypts and writes the password; true once it is on disk. A password
+    // that cannot be stored is refused and nothing is written. The file is
     // kept readable by its owner only.
     static bool storeSystemPassword(const QString &password);
     static bool storeSystemPassword(const QString &password, QSettings &file);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -18,6 +19,7 @@
 #include "MainWindow.h"
 #include "Prompt.h"
 #include "SafeFileWriter.h"
+#include "ScaleSettingRules.h"
 #include "ScalefunsettingForm.h"
 #include "SettingsBoundWidgets.h"
 #include "StepType.h"
@@ -166,14 +168,62 @@ void Scalefunsetting::loadSettings()
 
 void Scalefunsetting::setupValidators()
 {
-    auto *formatValidator = new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[LIPDURWC#&$\u20ac%@+JABYT0-9]+")), this);
-    const QList<ZqLineEdit *> formats = ui->page_CustomBar->findChildren<ZqLineEdit *>();
-    for (ZqLineEdit *edit : formats)
-        edit->setValidator(formatValidator);
-    auto *digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
-    for (const char *name : kPasswordEdits)
-        ui->widget<QLineEdit>(QLatin1String(name))->setValidator(digits);
+    // One validator per pattern of the field rules, shared by its edits.
+    QHash<QString, QRegularExpressionValidator *> validators;
+    const QList<ZqLineEdit *> edits = findChildren<ZqLineEdit *>();
+    for (ZqLineEdit *edit : edits) {
+        const ScaleSettingRule *rule = ScaleSettingRules::find(edit->flag());
+        if (!rule || rule->pattern().isEmpty())
+            continue;
+        QRegularExpressionValidator *&v = validators[rule->pattern()];
+        if (!v)
+            v = new QRegularExpressionValidator(QRegularExpression(rule->pattern()), this);
+        edit->setValidator(v);
+    }
+}
+
+QString Scalefunsetting::ruleText(const QString &key)
+{
+    const ScaleSettingRule *rule = ScaleSettingRules::find(key);
+    if (!rule)
+        return QString();
+    switch (rule->kind) {
+    case ScaleSettingRule::Choice: return tr("one of the entries of its list");
+    case ScaleSettingRule::Number: return tr("a whole number from %1 to %2").arg(rule->minimum).arg(rule->maximum);
+    case ScaleSettingRule::Password: return tr("four digits");
+    case ScaleSettingRule::BarcodeFormat: return tr("a custom barcode format the scale can print");
+    case ScaleSettingRule::LabelTypeName: return tr("a label type of its list, or none");
+    case ScaleSettingRule::UnitMask: return tr("a whole number");
+    }
+    return QString();
+}
+
+bool Scalefunsetting::validateFields()
+{
+    if (!validateBarcodeFormats())
+        return false;
+    // The widgets hold what their rules allow, but a password edit that was
+    // never left may still be short.
+    auto check = [this](const QString &key, const QString &value) {
+        const ScaleSettingRule *rule = ScaleSettingRules::find(key);
+        if (!rule || rule->kind == ScaleSettingRule::BarcodeFormat || rule->accepts(value))
+            return true;
+        Prompt::information(this, QString(), tr("[%1] must be %2").arg(key, ruleText(key)));
+        return false;
+    };
+    for (ZqComboBox *w : findChildren<ZqComboBox *>()) {
+        if (!w->flag().isEmpty() && !check(w->flag(), QString::number(w->currentIndex())))
+            return false;
+    }
+    for (ZqSpinBox *w : findChildren<ZqSpinBox *>()) {
+        if (!w->flag().isEmpty() && !check(w->flag(), QString::number(w->value())))
+            return false;
+    }
+    for (ZqLineEdit *w : findChildren<ZqLineEdit *>()) {
+        if (!w->flag().isEmpty() && !check(w->flag(), w->text()))
+            return false;
+    }
+    return true;
 }
 
 void Scalefunsetting::applyTypeEnables()
@@ -186,19 +236,37 @@ void Scalefunsetting::loadFromConfig(ZQConfig *store)
 {
     if (!store)
         return;
-    SettingsBoundWidgets::load(this, store);
+    // A value its field would not take from the keyboard is not shown: the
+    // field takes its default, as for a missing key, and the user is told.
+    const QStringList refusedKeys = ScaleSettingRules::refusedKeys(*store);
+    const QSet<QString> refused(refusedKeys.begin(), refusedKeys.end());
+    SettingsBoundWidgets::load(this, store, refused);
 
-    const int mask = store->intValue(kDefault, QStringLiteral("Weight unit flag"), 1033);
+    const QString maskKey = QStringLiteral("Weight unit flag");
+    const int mask = refused.contains(maskKey) ? 1033 : store->intValue(kDefault, maskKey, 1033);
     for (const auto &box : weightBoxes(ui->scrollAreaWeight))
         box.first->setChecked(box.second < 13 && (mask >> box.second) & 1);
 
-    selectItemText(ui->widget<QComboBox>(QStringLiteral("CboxWeightLabeltype")),
-        store->stringValue(kDefault, QStringLiteral("All weight LabelType"), QString()));
-    selectItemText(ui->widget<QComboBox>(QStringLiteral("CboxPCSLabeltype")),
-        store->stringValue(kDefault, QStringLiteral("All PCS LabelType"), QString()));
+    const char *const labelTypes[2][2] = {{"CboxWeightLabeltype", "All weight LabelType"},
+        {"CboxPCSLabeltype", "All PCS LabelType"}};
+    for (const auto &l : labelTypes) {
+        const QString key = QLatin1String(l[1]);
+        if (!refused.contains(key))
+            selectItemText(ui->widget<QComboBox>(QLatin1String(l[0])), store->stringValue(kDefault, key, QString()));
+    }
     // The type widgets follow their boxes after every load, so a ticked box
     // never sits over disabled fields.
     applyTypeEnables();
+
+    if (!refusedKeys.isEmpty()) {
+        QStringList lines;
+        for (const QString &key : refusedKeys)
+            lines << tr("[%1] must be %2").arg(key, ruleText(key));
+        Prompt::warning(this, QString(),
+            tr("These settings of %1 do not fit their fields and were not taken; the fields show their "
+               "defaults:\n%2")
+                .arg(QDir::toNativeSeparators(store->fileName()), lines.join(QLatin1Char('\n'))));
+    }
 }
 
 void Scalefunsetting::saveToConfig(ZQConfig *store)
@@ -350,7 +418,7 @@ void Scalefunsetting::on_edtPwdEditingFinished()
 
 void Scalefunsetting::on_btnSave_clicked()
 {
-    if (validateBarcodeFormats())
+    if (validateFields())
         saveToConfig(appConfig);
 }
 
@@ -431,8 +499,8 @@ void Scalefunsetting::on_btnReset_clicked()
 
 void Scalefunsetting::on_btnDownload_clicked()
 {
-    // A format the scale cannot take as typed is neither saved nor sent.
-    if (!validateBarcodeFormats())
+    // A value the scale would not get as shown is neither saved nor sent.
+    if (!validateFields())
         return;
     saveToConfig(appConfig);
     if (appMainWindow)

@@ -24,6 +24,9 @@ public:
     // True for a valid format; otherwise false with the reason in message.
     static bool checkBarcodeFormat(const QString &format, QString *message, int weightDecimals = 0);
     bool validateBarcodeFormats();
+    // The formats, then every other field against its rule; the first
+    // failure is shown and false returned.
+    bool validateFields();
     void highlightNavButton(QToolButton *button);
 
     ScalefunsettingForm *form() const { return ui; }
@@ -55,6 +58,8 @@ private:
     void setupPages();
     void loadSettings();
     void setupValidators();
+    // What the field of a key takes, for messages.
+    static QString ruleText(const QString &key);
     void connectForm();
     void applyTypeEnables();
     void showPage(int index, QToolButton *button);

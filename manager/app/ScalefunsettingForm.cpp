@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "FunSettingWidgets.h"
+#include "ScaleSettingRules.h"
 #include "ZqCheckBox.h"
 #include "ZqComboBox.h"
 #include "ZqLineEdit.h"
@@ -132,16 +133,16 @@ void ScalefunsettingForm::setupUi(QDialog *dialog)
         }
         case FunSettingWidget::Spin: {
             auto *w = new ZqSpinBox(parent);
-            w->setRange(s.minimum, s.maximum);
+            const ScaleSettingRule *rule = ScaleSettingRules::find(QLatin1String(s.key));
+            w->setRange(rule->minimum, rule->maximum);
             w->setSingleStep(1);
-            if (s.minimum <= s.defaultValue && s.defaultValue <= s.maximum)
-                w->setValue(s.defaultValue);
+            w->setValue(s.defaultValue);
             field = w;
             break;
         }
         case FunSettingWidget::Edit: {
             auto *w = new ZqLineEdit(parent);
-            w->setMaxLength(s.page == FunSettingWidget::Security ? 4 : 31);
+            w->setMaxLength(ScaleSettingRules::find(QLatin1String(s.key))->maxLength());
             field = w;
             break;
         }

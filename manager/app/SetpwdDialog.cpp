@@ -67,6 +67,16 @@ void SetpwdDialog::on_pushButton_clicked()
         return;
     }
 
+    // A password the file would hold as other characters could never be
+    // typed again at the login.
+    if (!PasswordCipher::canStore(newlineEdit->text())) {
+        Prompt::warning(nullptr, tr("warning"),
+            tr("This password cannot be stored: use only letters, digits and signs of the Western European "
+               "character set (Latin-1). The password was not changed."));
+        newlineEdit->clear();
+        confirmlineEdit->clear();
+        return;
+    }
     if (!PasswordCipher::storeSystemPassword(newlineEdit->text(), *m_passwordFile)) {
         Prompt::warning(nullptr, tr("warning"), tr("The password could not be saved"));
         return;

@@ -22,20 +22,21 @@ void forBound(QWidget *root, F f)
 }
 }
 
-void SettingsBoundWidgets::load(QWidget *root, ZQConfig *store)
+void SettingsBoundWidgets::load(QWidget *root, ZQConfig *store, const QSet<QString> &refused)
 {
-    forBound<ZqComboBox>(root, [store](ZqComboBox *w) {
-        w->setCurrentIndex(ZQConfig::toInt(store->value(kDefault, w->flag(), w->defaultValue())));
+    auto read = [store, &refused](const QString &key, const QVariant &defaultValue) {
+        return refused.contains(key) ? defaultValue : store->value(kDefault, key, defaultValue);
+    };
+    forBound<ZqComboBox>(root, [&read](ZqComboBox *w) {
+        w->setCurrentIndex(ZQConfig::toInt(read(w->flag(), w->defaultValue())));
     });
-    forBound<ZqCheckBox>(root, [store](ZqCheckBox *w) {
-        w->setChecked(ZQConfig::toBool(store->value(kDefault, w->flag(), w->defaultValue())));
+    forBound<ZqCheckBox>(root, [&read](ZqCheckBox *w) {
+        w->setChecked(ZQConfig::toBool(read(w->flag(), w->defaultValue())));
     });
-    forBound<ZqSpinBox>(root, [store](ZqSpinBox *w) {
-        w->setValue(ZQConfig::toInt(store->value(kDefault, w->flag(), w->defaultValue())));
+    forBound<ZqSpinBox>(root, [&read](ZqSpinBox *w) {
+        w->setValue(ZQConfig::toInt(read(w->flag(), w->defaultValue())));
     });
-    forBound<ZqLineEdit>(root, [store](ZqLineEdit *w) {
-        w->setText(store->value(kDefault, w->flag(), w->defaultText()).toString());
-    });
+    forBound<ZqLineEdit>(root, [&read](ZqLineEdit *w) { w->setText(read(w->flag(), w->defaultText()).toString()); });
 }
 
 void SettingsBoundWidgets::save(QWidget *root, ZQConfig *store)

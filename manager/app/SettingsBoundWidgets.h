@@ -1,4 +1,6 @@
 #pragma once
+#include <QSet>
+#include <QString>
 
 class QWidget;
 class ZQConfig;
@@ -9,6 +11,7 @@ class ZQConfig;
 class SettingsBoundWidgets
 {
 public:
-    static void load(QWidget *root, ZQConfig *store);
+    // A key in refused loads as if it were missing: its widget takes its default.
+    static void load(QWidget *root, ZQConfig *store, const QSet<QString> &refused = {});
     static void save(QWidget *root, ZQConfig *store);
 };

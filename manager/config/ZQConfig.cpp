@@ -151,6 +151,15 @@ bool ZQConfig::boolValue(const QString &group, const QString &key, bool defaultV
     return toBool(value(group, key, defaultValue));
 }
 
+bool ZQConfig::contains(const QString &group, const QString &key) const
+{
+    QMutexLocker lock(&m_mutex);
+    m_settings->beginGroup(group);
+    const bool found = m_settings->contains(key);
+    m_settings->endGroup();
+    return found;
+}
+
 void ZQConfig::sync()
 {
     QMutexLocker lock(&m_mutex);

@@ -37,6 +37,7 @@ public:
     QString stringValue(const QString &group, const QString &key, const QString &defaultValue = QString()) const override;
     int intValue(const QString &group, const QString &key, int defaultValue = 0) const override;
     bool boolValue(const QString &group, const QString &key, bool defaultValue = false) const override;
+    bool contains(const QString &group, const QString &key) const override;
     // Writes pending changes to the file now.
     void sync();
 

@@ -26,6 +26,10 @@ public:
     {
         return values.value(group + QLatin1Char('/') + key, defaultValue).toBool();
     }
+    bool contains(const QString &group, const QString &key) const override
+    {
+        return values.contains(group + QLatin1Char('/') + key);
+    }
     bool lockTareSwitch() const override { return boolValue(QStringLiteral("Default"), QStringLiteral("LockTareFlag")); }
     bool fullCodeSwitch() const override { return boolValue(QStringLiteral("Default"), QStringLiteral("isFullCode")); }
     void setIsFullCode(bool value) override { setValue(QStringLiteral("Default"), QStringLiteral("isFullCode"), value); }

@@ -403,8 +403,62 @@ private slots:
         w->setFirmwareFile(prog() + "/missing.hex");
         runJob(*w, "127.0.0.2", StepFirmwareUpgrade);
         QCOMPARE(failed.lines, (QStringList{"status 0 Connect...", "step 1 15", "step 1 13",
-                                            "status 1 Update Firmware fail", "step -1 13",
-                                            "step -1 15", "finish"}));
+                                            "status 1 Firmware file not found: " + prog() + "/missing.hex",
+                                            "step -1 13", "step -1 15", "finish"}));
+    }
+
+    // A firmware file that cannot be sent whole fails the upgrade before the
+    // scale hears of it, alone (job 13) and after the factory block (job 22).
+    void firmwareThatCannotBeSentIsRefused_data()
+    {
+        QTest::addColumn<int>("job");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("status"); // %1: the file's path
+        const int alone = StepFirmwareUpgrade, all = StepDownloadAll;
+        QTest::newRow("job 13, missing") << alone << "missing" << "Firmware file not found: %1";
+        QTest::newRow("job 13, empty") << alone << "empty" << "The firmware file %1 is empty";
+        QTest::newRow("job 13, unreadable") << alone << "folder" << "The firmware file %1 cannot be read";
+        // Job 22 looks for the named file first and hands on no folder.
+        QTest::newRow("job 22, missing") << all << "missing" << "Firmware file not found: fw.hex";
+        QTest::newRow("job 22, empty") << all << "empty" << "The firmware file %1 is empty";
+        QTest::newRow("job 22, unreadable") << all << "folder" << "Firmware file not found: fw.hex";
+    }
+    void firmwareThatCannotBeSentIsRefused()
+    {
+        QFETCH(int, job);
+        QFETCH(QString, kind);
+        QFETCH(QString, status);
+        const QString path = prog() + "/fw.hex";
+        if (kind == "empty")
+            QVERIFY(writeFile(path, QByteArray()));
+        else if (kind == "folder")
+            QVERIFY(QDir().mkpath(path));
+        auto w = makeWorker();
+        Reports r;
+        r.attach(*w);
+        if (job == StepDownloadAll) {
+            QVERIFY(writeFile(prog() + "/facconfig.ini", "[factory]\nbinFilePath=fw.hex\n"));
+            downloadChoice.factory = true;
+        } else {
+            w->setFirmwareFile(path);
+        }
+        runJob(*w, "127.0.0.2", job);
+
+        const QJsonObject s = state("127.0.0.2");
+        QVERIFY(s.value("firmware").toObject().isEmpty());
+        QVERIFY(!s.value("firmwareStart").toBool());
+        QVERIFY2(r.lines.contains("status 1 " + status.arg(path)), qPrintable(r.lines.join(", ")));
+        QVERIFY(r.lines.contains("step -1 15"));
+        QVERIFY(!r.lines.contains("status 0 Finish"));
+        QVERIFY(!r.lines.contains("step 0 13"));
+        if (job == StepFirmwareUpgrade) {
+            QVERIFY(r.lines.contains("step -1 13"));
+            QCOMPARE(s.value("sessions").toInt(), 0);
+        } else {
+            QVERIFY(!s.value("factoryBlock").toString().isEmpty());
+            QVERIFY(r.lines.contains("step -1 22"));
+            QCOMPARE(r.lines.contains("step -1 13"), kind == "empty");
+        }
     }
 };
 

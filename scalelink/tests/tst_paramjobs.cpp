@@ -59,6 +59,7 @@ private slots:
     void refusedBlockSendsNoBarcodes();
     void storedFormatTheScaleCannotTakeSendsNothing_data();
     void storedFormatTheScaleCannotTakeSendsNothing();
+    void uploadKeepsWhatFits();
     void weightUnitsAndExchangeRate();
 
 private:
@@ -101,7 +102,7 @@ void TestParamJobs::downThenUpRoundTrips_data()
 void TestParamJobs::downThenUpRoundTrips()
 {
     QFETCH(QString, address);
-    const QVariantMap given{{"Heat time", 4}, {"Align", -5}, {"Weight unit flag", 0x1ABC}, {"AD value", 40000},
+    const QVariantMap given{{"Heat time", -5}, {"Align", -5}, {"Weight unit flag", 0x1ABC}, {"AD value", 40000},
                             {"UnLock account password", "0815"}, {"Lock price", false}, {"Barcode99", "2DDLLLLLPPPPPC"},
                             {"Power on Auto Print", true}, {"ChkSYS_67_34", true}, {"All weight LabelType", "E1"},
                             {"Barcode101", "DDLLLLLWWWWWC"}, {"weightDecimals101", 3}};
@@ -127,7 +128,7 @@ void TestParamJobs::downThenUpRoundTrips()
     useStore({});
     const QList<QPair<int, int>> up = runJob(worker, address, StepParamsUp);
     QCOMPARE(up.last(), qMakePair(0, int(StepLink)));
-    QCOMPARE(store->intValue(QStringLiteral("Default"), QStringLiteral("Heat time")), 4);
+    QCOMPARE(store->intValue(QStringLiteral("Default"), QStringLiteral("Heat time")), -5);
     QCOMPARE(store->stringValue(QStringLiteral("Default"), QStringLiteral("Barcode99")),
              QStringLiteral("2DDLLLLLPPPPPC"));
     QCOMPARE(encodedBlock().mid(5).toHex(' '), scale->paramBlock().mid(5).toHex(' '));
@@ -154,18 +155,30 @@ void TestParamJobs::storedFormatTheScaleCannotTakeSendsNothing_data()
 {
     QTest::addColumn<QVariantMap>("stored");
     QTest::addColumn<QString>("key");
-    QTest::newRow("symbol without a byte") << QVariantMap{{"Barcode99", "DD@LL"}} << "Barcode99";
+    QTest::addColumn<QString>("message");
+    const QString format = QStringLiteral("The format of %1 cannot be sent to the scale");
+    const QString value = QStringLiteral("The value of %1 cannot be sent to the scale");
+    QTest::newRow("symbol without a byte") << QVariantMap{{"Barcode99", "DD@LL"}} << "Barcode99" << format;
     QTest::newRow("weight decimals past 3")
-        << QVariantMap{{"Barcode99", "DDWWWWW"}, {"weightDecimals99", 5}} << "Barcode99";
-    QTest::newRow("seven fields in a later barcode") << QVariantMap{{"Barcode105", "1234567"}} << "Barcode105";
+        << QVariantMap{{"Barcode99", "DDWWWWW"}, {"weightDecimals99", 5}} << "Barcode99" << format;
+    QTest::newRow("seven fields in a later barcode") << QVariantMap{{"Barcode105", "1234567"}} << "Barcode105"
+                                                     << format;
+    // Sent, these would lock the scale with 0000 and 7295.
+    QTest::newRow("password of letters") << QVariantMap{{"UnLock system password", "abcd"}}
+                                         << "UnLock system password" << value;
+    QTest::newRow("negative password") << QVariantMap{{"UnLock tare password", "-1"}} << "UnLock tare password"
+                                       << value;
+    QTest::newRow("number past its range") << QVariantMap{{"Package torlance", 0}} << "Package torlance" << value;
+    QTest::newRow("list entry past the list") << QVariantMap{{"Print direction", 4}} << "Print direction" << value;
 }
 
-// A settings file edited by hand can hold a format the dialog would refuse:
-// the download stops before the first frame and says which barcode.
+// A settings file edited by hand can hold a value the dialog would refuse:
+// the download stops before the first frame and says which key.
 void TestParamJobs::storedFormatTheScaleCannotTakeSendsNothing()
 {
     QFETCH(QVariantMap, stored);
     QFETCH(QString, key);
+    QFETCH(QString, message);
     const QString address = QStringLiteral("127.0.0.4");
     useStore(stored);
     const int before = m_sim->scale(address)->state().value(QStringLiteral("paramDownloads")).toInt();
@@ -179,8 +192,41 @@ void TestParamJobs::storedFormatTheScaleCannotTakeSendsNothing()
     bool reported = false;
     for (const QList<QVariant> &s : status)
         reported |= s.at(0).toBool()
-            && s.at(1).toString() == QStringLiteral("The format of %1 cannot be sent to the scale").arg(key);
+            && s.at(1).toString() == message.arg(key);
     QVERIFY(reported);
+}
+
+// Job 18 keeps what fits its field and names the rest, whose stored values
+// stay: the bytes the scale holds for a password that is no four digits
+// never reach the pages.
+void TestParamJobs::uploadKeepsWhatFits()
+{
+    const QString address = QStringLiteral("127.0.0.2");
+    useStore({{"UnLock system password", "1111"}, {"Package torlance", 7}, {"Rounding", 1}});
+    QByteArray block = encodedBlock();
+    block[5] = 0;              // Package torlance 0
+    block[27] = char(0xAB);    // system password bytes that are no BCD
+    block[28] = char(0xCD);
+    block[36] = 9;             // Rounding 9
+    block[55] = 0x72;          // tare password 7295
+    block[56] = char(0x95);
+    m_sim->scale(address)->setParamBlock(block);
+    ZQCommucationProcess worker;
+    QSignalSpy status(&worker, &ZQCommucationProcess::updateStatus);
+    const QList<QPair<int, int>> steps = runJob(worker, address, StepParamsUp);
+    QVERIFY(steps.contains(qMakePair(-1, int(StepParamsUp))));
+    QCOMPARE(steps.last(), qMakePair(-1, int(StepLink)));
+    bool reported = false;
+    for (const QList<QVariant> &s : status)
+        reported |= s.at(0).toBool()
+            && s.at(1).toString() == QStringLiteral("These settings of the scale do not fit their fields and were "
+                                                    "not taken: Package torlance, UnLock system password");
+    QVERIFY(reported);
+    const QString g = QStringLiteral("Default");
+    QCOMPARE(store->stringValue(g, QStringLiteral("UnLock system password")), QStringLiteral("1111"));
+    QCOMPARE(store->intValue(g, QStringLiteral("Package torlance")), 7);
+    QCOMPARE(store->intValue(g, QStringLiteral("Rounding")), 9);
+    QCOMPARE(store->stringValue(g, QStringLiteral("UnLock tare password")), QStringLiteral("7295"));
 }
 
 void TestParamJobs::weightUnitsAndExchangeRate()

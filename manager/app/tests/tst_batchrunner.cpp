@@ -337,6 +337,30 @@ private slots:
         runner->close();
     }
 
+    // An empty firmware file is never sent: the row fails and the log says so.
+    void emptyFirmwareFailsTheRow()
+    {
+        writeFile(path("empty.Hex"), QByteArray());
+        MainWindow w;
+        setRow(w.scaleModel(), 0, Qt::Checked, "127.0.0.2");
+        const int before = sessions("127.0.0.2");
+        Prompt::setFileHandler([&](Prompt::FileKind, const QString &, const QString &, const QString &) {
+            return path("empty.Hex");
+        });
+        w.on_actionFirmware_upgrade_triggered();
+        Prompt::setFileHandler({});
+        ZQtestconnectionDialog *runner = w.batchRunner();
+        QVERIFY(waitForBatch(runner));
+        QCOMPARE(sessions("127.0.0.2"), before);
+        QCOMPARE(runner->statusIcon(0), QString(kFailed));
+        const QString log = runner->logPlainText();
+        QVERIFY2(log.contains("Update Firmware fail\n"), qPrintable(log));
+        QVERIFY(!log.contains("Update Firmware end"));
+        QVERIFY(!log.contains("OK!"));
+        QVERIFY(m_sim->scale("127.0.0.2")->state().value("firmware").toObject().isEmpty());
+        runner->close();
+    }
+
     // Row file names stay inside the work directory: one that leads out of
     // it counts as missing even when the file is there.
     void rowFileOutsideWorkDirIsMissing()

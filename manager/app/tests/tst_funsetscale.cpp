@@ -11,6 +11,7 @@
 #include "FunSettingWidgets.h"
 #include "MainWindow.h"
 #include "ModalDriver.h"
+#include "Prompt.h"
 #include "Scalefunsetting.h"
 #include "ScalefunsettingForm.h"
 #include "SimProgramDir.h"
@@ -132,6 +133,54 @@ private slots:
         QCOMPARE(received.value("ChkWeight12").toBool(), true);
         QCOMPARE(received.value("edtLockTare").toString(), QStringLiteral("0815"));
         QCOMPARE(m_env.config->intValue("Default", "Weight unit flag"), 4104);
+    }
+
+    // Imported lock passwords its fields would not take never reach the
+    // scale: the pages show the defaults, and the scale gets what they show.
+    void importedPasswordsReachTheScaleAsShown()
+    {
+        const QString source = m_env.dir->filePath(QStringLiteral("shop.cfg"));
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Default]\nUnLock%20system%20password=abcd\nUnLock%20tare%20password=-1\n"
+                   "UnLock%20account%20password=0815\n");
+        file.close();
+        Prompt::setFileHandler([&](Prompt::FileKind, const QString &, const QString &, const QString &) {
+            return source;
+        });
+        QStringList warnings;
+        Prompt::setMessageHandler([&](Prompt::Kind kind, const QString &, const QString &text,
+                                      QMessageBox::StandardButtons) {
+            if (kind == Prompt::Warning)
+                warnings << text;
+            return QMessageBox::Ok;
+        });
+        MainWindow w;
+        QStringList shown;
+        bool done = false;
+        ModalDriver driver([&](QDialog *modal) {
+            if (answerLink(modal, true))
+                return;
+            auto *d = qobject_cast<Scalefunsetting *>(modal);
+            if (!d || done)
+                return;
+            done = true;
+            d->form()->btnImport->click();
+            for (const char *name : {"edtLockSystemPwd", "edtLockTare", "edtLockAccount"})
+                shown << child<QLineEdit>(d, name)->text();
+            d->form()->btnDownload->click();
+            d->form()->btnClose->click();
+        });
+        w.on_actionScale_set_function_triggered();
+        Prompt::setFileHandler({});
+        QVERIFY(!driver.timedOut());
+        QCOMPARE(shown, (QStringList{"4725", "4725", "0815"}));
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY(warnings[0].contains("[UnLock system password]") && warnings[0].contains("[UnLock tare password]"));
+        const QByteArray block = m_env.sim->scale(kScale)->paramBlock();
+        QCOMPARE(block.mid(27, 2).toHex(), QByteArray("4725")); // system
+        QCOMPARE(block.mid(29, 2).toHex(), QByteArray("0815")); // account
+        QCOMPARE(block.mid(55, 2).toHex(), QByteArray("4725")); // tare
     }
 
     // Cancelling the link dialog still reloads the pages, dropping unsaved edits.

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -15,6 +16,7 @@
 #include "BarcodeFieldTable.h"
 #include "FunSettingWidgets.h"
 #include "Prompt.h"
+#include "ScaleSettingRules.h"
 #include "Scalefunsetting.h"
 #include "ScalefunsettingForm.h"
 #include "ZQConfig.h"
@@ -46,6 +48,20 @@ T *find(Scalefunsetting &d, const char *name)
     if (!w)
         qWarning("no widget %s", name);
     return w;
+}
+
+// What a field shows: a box's state, a list's text, a number or a text.
+QVariant shownValue(QWidget *w)
+{
+    if (auto *c = qobject_cast<QCheckBox *>(w))
+        return c->isChecked();
+    if (auto *c = qobject_cast<QComboBox *>(w))
+        return c->currentText();
+    if (auto *s = qobject_cast<QSpinBox *>(w))
+        return s->value();
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return e->text();
+    return QVariant();
 }
 
 int weightMask(Scalefunsetting &d)
@@ -164,7 +180,7 @@ private slots:
         QVERIFY(m_messages.isEmpty());
     }
 
-    // Stored values that the widgets clamp or convert, and what a save writes back.
+    // Stored values that fit their fields, as the widgets show them, and what a save writes back.
     void storedValuesShownAndSaved_data()
     {
         QTest::addColumn<QByteArray>("stored");
@@ -172,24 +188,16 @@ private slots:
         QTest::addColumn<QVariant>("shown");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("saved");
-        QTest::newRow("package tolerance 0") << QByteArray("Package%20torlance=0") << "spinBoxPacktolance"
-                                             << QVariant(1) << "Package torlance" << "1";
-        QTest::newRow("heat time above range") << QByteArray("Heat%20time=-2") << "spinboxPrintingDensity"
-                                               << QVariant(-4) << "Heat time" << "-4";
         QTest::newRow("align from the scale") << QByteArray("Align=4294967294") << "spinBoxAlignPaper"
                                               << QVariant(-2) << "Align" << "-2";
         QTest::newRow("price precision 2") << QByteArray("Total%20price%20precision=2") << "CboxTotalPricePrecision"
                                            << QVariant("N.NN") << "Total price precision" << "2";
-        QTest::newRow("label type past the list") << QByteArray("Label%20type=12") << "CboxDefaultLabel"
-                                                  << QVariant("") << "Label type" << "-1";
         QTest::newRow("enable nibble 2") << QByteArray("Enable%20LabelType=2") << "ChkEnabledLabeltype"
                                          << QVariant(true) << "Enable LabelType" << "true";
         QTest::newRow("back step from the scale") << QByteArray("Back%20step=40") << "spinBoxExitPaper"
                                                   << QVariant(40) << "Back step" << "40";
         QTest::newRow("label type text") << QByteArray("All%20weight%20LabelType=E1") << "CboxWeightLabeltype"
                                          << QVariant("E1") << "All weight LabelType" << "E1";
-        QTest::newRow("label type unknown") << QByteArray("All%20PCS%20LabelType=Z9") << "CboxPCSLabeltype"
-                                            << QVariant("") << "All PCS LabelType" << "";
         QTest::newRow("only kg") << QByteArray("Weight%20unit%20flag=8") << "ChkWeight3" << QVariant(true)
                                  << "Weight unit flag" << "8";
         QTest::newRow("no unit") << QByteArray("Weight%20unit%20flag=0") << "ChkWeight0" << QVariant(false)
@@ -209,14 +217,124 @@ private slots:
         Scalefunsetting d;
         QWidget *w = d.findChild<QWidget *>(widget);
         QVERIFY(w);
-        QVariant actual;
-        if (auto *c = qobject_cast<QCheckBox *>(w)) actual = c->isChecked();
-        else if (auto *c = qobject_cast<QComboBox *>(w)) actual = c->currentText();
-        else if (auto *s = qobject_cast<QSpinBox *>(w)) actual = s->value();
-        QCOMPARE(actual, shown);
+        QCOMPARE(shownValue(w), shown);
         d.form()->btnSave->click();
         m_config->sync();
         QCOMPARE(iniValue(cfg, "Default/" + key).toString(), saved);
+    }
+
+    // A stored value its field would not take from the keyboard is not shown:
+    // the field shows its default, a message names the key, and a save
+    // writes what is shown.
+    void storedValuesThatDoNotFitAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QVariant>("shown");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("password of letters") << QByteArray("UnLock%20system%20password=abcd") << "edtLockSystemPwd"
+                                             << QVariant("4725") << "UnLock system password" << "4725";
+        QTest::newRow("negative password") << QByteArray("UnLock%20tare%20password=-1") << "edtLockTare"
+                                           << QVariant("4725") << "UnLock tare password" << "4725";
+        QTest::newRow("short password") << QByteArray("UnLock%20PLU%20edit%20password=12") << "edtLockPlU"
+                                        << QVariant("4725") << "UnLock PLU edit password" << "4725";
+        QTest::newRow("package tolerance 0") << QByteArray("Package%20torlance=0") << "spinBoxPacktolance"
+                                             << QVariant(5) << "Package torlance" << "5";
+        QTest::newRow("heat time above range") << QByteArray("Heat%20time=-2") << "spinboxPrintingDensity"
+                                               << QVariant(-6) << "Heat time" << "-6";
+        QTest::newRow("number that is text") << QByteArray("Rounding=five") << "spinboxRounding" << QVariant(5)
+                                             << "Rounding" << "5";
+        QTest::newRow("decimals past 3") << QByteArray("weightDecimals107=5") << "spinBox107" << QVariant(0)
+                                         << "weightDecimals107" << "0";
+        QTest::newRow("label type past the list") << QByteArray("Label%20type=12") << "CboxDefaultLabel"
+                                                  << QVariant("D0") << "Label type" << "6";
+        QTest::newRow("list entry that is text") << QByteArray("Paper%20type=x") << "CboxPaperType"
+                                                 << QVariant("Label paper") << "Paper type" << "0";
+        QTest::newRow("label type unknown") << QByteArray("All%20PCS%20LabelType=Z9") << "CboxPCSLabeltype"
+                                            << QVariant("") << "All PCS LabelType" << "";
+        QTest::newRow("unit mask that is text") << QByteArray("Weight%20unit%20flag=kg") << "ChkWeight10"
+                                                << QVariant(true) << "Weight unit flag" << "1033";
+        QTest::newRow("format the scale cannot print") << QByteArray("Barcode99=DD@LL") << "edtBar99" << QVariant("")
+                                                       << "Barcode99" << "";
+    }
+
+    void storedValuesThatDoNotFitAreRefused()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, widget);
+        QFETCH(QVariant, shown);
+        QFETCH(QString, key);
+        QFETCH(QString, saved);
+        const QString cfg = openConfig("[Default]\nRounding=9\n" + stored + "\n");
+        Scalefunsetting d;
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages[0].contains("[" + key + "] must be"), qPrintable(m_messages[0]));
+        QVERIFY(m_messages[0].contains(QDir::toNativeSeparators(cfg)));
+        QWidget *w = d.findChild<QWidget *>(widget);
+        QVERIFY(w);
+        QCOMPARE(shownValue(w), shown);
+        if (key != "Rounding")
+            QCOMPARE(find<QSpinBox>(d, "spinboxRounding")->value(), 9);
+        d.form()->btnSave->click();
+        QCOMPARE(m_messages.size(), 1);
+        m_config->sync();
+        QCOMPARE(iniValue(cfg, "Default/" + key).toString(), saved);
+    }
+
+    // Every field takes its range, length and characters from its rule, and
+    // its default fits that rule.
+    void everyFieldFollowsItsRule()
+    {
+        openConfig("");
+        Scalefunsetting d;
+        for (const FunSettingWidget &s : funSettingWidgets()) {
+            if (!s.key || s.kind == FunSettingWidget::Check)
+                continue;
+            const ScaleSettingRule *rule = ScaleSettingRules::find(QLatin1String(s.key));
+            QVERIFY2(rule, s.key);
+            QWidget *w = d.findChild<QWidget *>(QLatin1String(s.name));
+            QString shownDefault;
+            if (auto *c = qobject_cast<QComboBox *>(w)) {
+                QCOMPARE(rule->kind, ScaleSettingRule::Choice);
+                QCOMPARE(rule->minimum, 0);
+                QCOMPARE(c->count(), rule->maximum + 1);
+                shownDefault = QString::number(s.defaultValue);
+            } else if (auto *sp = qobject_cast<QSpinBox *>(w)) {
+                QCOMPARE(rule->kind, ScaleSettingRule::Number);
+                QCOMPARE(sp->minimum(), rule->minimum);
+                QCOMPARE(sp->maximum(), rule->maximum);
+                shownDefault = QString::number(s.defaultValue);
+            } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
+                QCOMPARE(e->maxLength(), rule->maxLength());
+                auto *v = qobject_cast<const QRegularExpressionValidator *>(e->validator());
+                QVERIFY2(v, s.name);
+                QCOMPARE(v->regularExpression().pattern(), rule->pattern());
+                shownDefault = QString::fromUtf8(s.defaultText);
+            }
+            QVERIFY2(rule->accepts(shownDefault), s.key);
+        }
+        // The two label-type lists, stored by their text.
+        for (const char *name : {"CboxWeightLabeltype", "CboxPCSLabeltype"}) {
+            auto *c = find<QComboBox>(d, name);
+            for (int i = 0; i < c->count(); ++i)
+                QVERIFY(ScaleSettingRules::find("All weight LabelType")->accepts(c->itemText(i)));
+        }
+    }
+
+    // A password edit never left may still be short: Save and Download say
+    // so and write nothing.
+    void shortPasswordIsNeitherSavedNorSent()
+    {
+        const QString cfg = openConfig("");
+        Scalefunsetting d;
+        find<QLineEdit>(d, "edtLockAccount")->setText("12");
+        d.form()->btnSave->click();
+        d.form()->btnDownload->click();
+        const QString message = QStringLiteral("[UnLock account password] must be four digits");
+        QCOMPARE(m_messages, (QStringList{message, message}));
+        m_config->sync();
+        QVERIFY(!QFile::exists(cfg));
     }
 
     void typeWidgetsFollowTheirBoxes()
@@ -542,6 +660,30 @@ private slots:
         m_config->sync();
         QCOMPARE(readFile(cfg), before);
         QVERIFY(!readFile(source).contains("Rounding"));
+    }
+
+    // The file of a shop that typed its passwords by hand: neither reaches
+    // the pages; the fields show their defaults and the message names both.
+    void importRefusesWhatItsFieldsWouldNot()
+    {
+        openConfig("[Default]\nUnLock%20system%20password=1234\n");
+        const QString source = m_dir->filePath("shop.cfg");
+        writeFile(source, "[Default]\nUnLock%20system%20password=abcd\nUnLock%20tare%20password=-1\n"
+                          "Sleep%20Times=40\n");
+        Prompt::setFileHandler([&](Prompt::FileKind, const QString &, const QString &, const QString &) {
+            return source;
+        });
+        Scalefunsetting d;
+        QVERIFY(m_messages.isEmpty());
+        QCOMPARE(find<QLineEdit>(d, "edtLockSystemPwd")->text(), QStringLiteral("1234"));
+        d.form()->btnImport->click();
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY(m_messages[0].contains("shop.cfg"));
+        QVERIFY(m_messages[0].contains("[UnLock system password] must be four digits"));
+        QVERIFY(m_messages[0].contains("[UnLock tare password] must be four digits"));
+        QCOMPARE(find<QLineEdit>(d, "edtLockSystemPwd")->text(), QStringLiteral("4725"));
+        QCOMPARE(find<QLineEdit>(d, "edtLockTare")->text(), QStringLiteral("4725"));
+        QCOMPARE(find<QSpinBox>(d, "spinboxSleepTimes")->value(), 40);
     }
 
     void unreadableImportGivesDefaults()

@@ -16,6 +16,8 @@
 #include "Prompt.h"
 #include "ScaleSim.h"
 #include "SimProgramDir.h"
+#include "ScaleParamBlock.h"
+#include "ShortFrame.h"
 #include "SimScale.h"
 #include "StepType.h"
 #include "UploadDownDlg.h"
@@ -107,6 +109,12 @@ private slots:
         Seen seen;
         ModalDriver d(driver(&seen, {}));
         QCOMPARE(defaultKeys(), 0);
+        // The scale holds the parameters a download of the defaults gives it:
+        // an all-zero block has values no field takes (package tolerance 0).
+        uint8_t frame[ShortFrame::Size] = {0};
+        encodeScaleParams(m_env.config.get(), false, frame);
+        m_env.sim->scale(kScale)->setParamBlock(
+            QByteArray(reinterpret_cast<const char *>(frame) + ShortFrame::PayloadOffset, ScaleParamBlock::Size));
         w.runSingleScaleJob(StepParamsUp);
         QVERIFY(!d.timedOut());
         QCOMPARE(seen.title, QStringLiteral("Upload Scale Config Infomation"));

@@ -161,7 +161,8 @@ private slots:
         QTest::newRow("short") << "275913" << "86361c3a9c35ecd7" << "275913";
         QTest::newRow("eight characters") << "abcdefgh" << "044053337ee5f94e" << "abcdefgh";
         QTest::newRow("nine characters") << "123456789" << "0b446c87fad3e431ac5d052a712870b5" << "123456789";
-        QTest::newRow("outside Latin-1") << QString::fromUtf8("\xe2\x82\xac") << "7e51cb771cdf0253" << "?";
+        QTest::newRow("Latin-1 beyond ASCII") << QString::fromUtf8("caf\xc3\xa9") << "2141a7674f1faf7d"
+                                              << QString::fromUtf8("caf\xc3\xa9");
         QTest::newRow("empty gives default") << "" << "" << "275913";
     }
     void storedPasswords()
@@ -179,6 +180,95 @@ private slots:
             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
         QCOMPARE(PasswordCipher::currentSystemPassword(), readBack);
         QVERIFY(PasswordCipher::matchesSystemPassword(readBack));
+    }
+
+    // A password the file would hold as other characters is refused, and the
+    // stored one stays.
+    void unstorablePasswordsAreRefused_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("euro sign") << QString::fromUtf8("\xe2\x82\xac");
+        QTest::newRow("Cyrillic") << QString::fromUtf8("\xd0\xbf\xd0\xb0\xd1\x80\xd0\xbe\xd0\xbb\xd1\x8c");
+        QTest::newRow("CJK") << QString::fromUtf8("\xe5\xaf\x86\xe7\xa0\x81");
+        QTest::newRow("Latin-1 and one more") << QString::fromUtf8("caf\xc3\xa9\xe2\x82\xac");
+        QTest::newRow("zero character") << QString::fromLatin1("ab\0cd", 5);
+    }
+    void unstorablePasswordsAreRefused()
+    {
+        QFETCH(QString, password);
+        const QString path = m_dir->filePath("ParamCfg.dat");
+        QVERIFY(PasswordCipher::storeSystemPassword("abcdefgh"));
+        QVERIFY(!PasswordCipher::canStore(password));
+        QVERIFY(!PasswordCipher::storeSystemPassword(password));
+        QCOMPARE(storedValue(path), QStringLiteral("044053337ee5f94e"));
+        QVERIFY(PasswordCipher::matchesSystemPassword("abcdefgh"));
+        QVERIFY(!PasswordCipher::matchesSystemPassword(password));
+    }
+
+    // What the change dialog accepts logs in at the next start (a new login
+    // dialog reading the file); what it refuses is not stored at all.
+    void changedPasswordLogsInAfterRestart_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("stored"); // null: refused
+        QTest::newRow("ASCII") << "4711" << "56f9b8e936375f52";
+        QTest::newRow("Latin-1") << QString::fromUtf8("caf\xc3\xa9") << "2141a7674f1faf7d";
+        QTest::newRow("Cyrillic") << QString::fromUtf8("\xd0\xbf\xd0\xb0\xd1\x80\xd0\xbe\xd0\xbb\xd1\x8c")
+                                  << QString();
+        QTest::newRow("CJK") << QString::fromUtf8("\xe5\xaf\x86\xe7\xa0\x81") << QString();
+        QTest::newRow("empty") << "" << "";
+        // The longest text a line edit takes: whole blocks, no length limit of the cipher.
+        QTest::newRow("longest") << QString(32767, QLatin1Char('x')) << "*";
+    }
+    void changedPasswordLogsInAfterRestart()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, stored);
+        const QString path = m_dir->filePath("ParamCfg.dat");
+        {
+            SetpwdDialog dialog;
+            dialog.show();
+            QCOMPARE(dialog.findChild<QLineEdit *>("newlineEdit")->maxLength(), 32767);
+            dialog.findChild<QLineEdit *>("oldlineEdit")->setText("275913");
+            dialog.findChild<QLineEdit *>("newlineEdit")->setText(password);
+            dialog.findChild<QLineEdit *>("confirmlineEdit")->setText(password);
+            dialog.findChild<QPushButton *>("pushButton")->click();
+            QCOMPARE(m_shown.size(), 1);
+            if (stored.isNull()) {
+                QCOMPARE(m_shown[0].kind, Prompt::Warning);
+                QVERIFY(m_shown[0].text.contains("cannot be stored"));
+                QVERIFY(dialog.isVisible());
+                QVERIFY(dialog.result() != QDialog::Accepted);
+                QVERIFY(!QFile::exists(path));
+            } else {
+                QCOMPARE(m_shown[0].text, QStringLiteral("Set successfully"));
+                QCOMPARE(dialog.result(), int(QDialog::Accepted));
+                if (stored == "*")
+                    QCOMPARE(storedValue(path).size(), 16 * ((password.size() + 7) / 8));
+                else
+                    QCOMPARE(storedValue(path), stored);
+            }
+        }
+        m_shown.clear();
+
+        const bool refused = stored.isNull();
+        const QString works = refused || password.isEmpty() ? QStringLiteral("275913") : password;
+        LoginDialog login;
+        login.show();
+        login.findChild<QLineEdit *>("lineEdit")->setText(works);
+        login.findChild<QPushButton *>("pushButton")->click();
+        QCOMPARE(login.result(), int(QDialog::Accepted));
+        QVERIFY(m_shown.isEmpty());
+        if (refused) {
+            // Neither the text nor what the file would have made of it opens the program.
+            for (const QString &typed : {password, QString(password.size(), QLatin1Char('?'))}) {
+                LoginDialog again;
+                again.show();
+                again.findChild<QLineEdit *>("lineEdit")->setText(typed);
+                again.findChild<QPushButton *>("pushButton")->click();
+                QVERIFY(again.result() != QDialog::Accepted);
+            }
+        }
     }
 
     void existingFileMadeOwnerOnly()
