@@ -23,6 +23,12 @@ private:
         return peer.open(QIODevice::ReadWrite);
     }
 
+    static void writeNow(QSerialPort &peer, const QByteArray &bytes)
+    {
+        peer.write(bytes);
+        peer.flush();
+    }
+
 private slots:
     void missingPortReportsTheUserMessage()
     {
@@ -90,8 +96,7 @@ private slots:
         QSerialPort peer;
         QVERIFY(openPair(pair, comm, peer));
         QSignalSpy spy(&comm, &SerialComm::receiveData);
-        peer.write("\x02" "DO\r\x03\x02" "DO\r\x03\x02" "U");
-        peer.flush();
+        writeNow(peer, "\x02" "DO\r\x03\x02" "DO\r\x03\x02" "U");
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 3, 3000);
         QCOMPARE(spy.at(0).at(0).toByteArray(), QByteArray("\x02" "DO\r\x03"));
         QCOMPARE(spy.at(1).at(0).toByteArray(), QByteArray("\x02" "DO\r\x03"));
@@ -117,14 +122,12 @@ private slots:
             }
             ++depth;
             QTimer::singleShot(20, &peer, [&peer] {
-                peer.write("\x02" "B\r\x03");
-                peer.flush();
+                writeNow(peer, "\x02" "B\r\x03");
             });
             QTest::qWaitFor([&] { return deliveredInside > 0; }, 1000);
             --depth;
         });
-        peer.write("\x02" "A\r\x03");
-        peer.flush();
+        writeNow(peer, "\x02" "A\r\x03");
         QTRY_COMPARE_WITH_TIMEOUT(got.size(), 2, 3000);
         QCOMPARE(deliveredInside, 1);
     }
@@ -139,18 +142,15 @@ private slots:
         QVERIFY(openPair(pair, comm, peer));
         QSignalSpy spy(&comm, &SerialComm::receiveData);
         comm.stop();
-        peer.write("\x02" "UE\r\x03");
-        peer.flush();
+        writeNow(peer, "\x02" "UE\r\x03");
         QThread::msleep(100);
         QVERIFY(comm.start());
-        peer.write("\x02" "DO\r\x03");
-        peer.flush();
+        writeNow(peer, "\x02" "DO\r\x03");
         QThread::msleep(100);
         comm.discardInput();
         QTest::qWait(250);
         QCOMPARE(spy.count(), 0);
-        peer.write("\x02" "T\r\x03");
-        peer.flush();
+        writeNow(peer, "\x02" "T\r\x03");
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 3000);
         QCOMPARE(spy.at(0).at(0).toByteArray(), QByteArray("\x02" "T\r\x03"));
     }
