@@ -81,6 +81,14 @@ quint32 pointless(const QString &shown)
     return s.toUInt();
 }
 
+// Counts a handler in for as long as it runs.
+struct HandlerScope
+{
+    explicit HandlerScope(int &depth) : m_depth(depth) { ++m_depth; }
+    ~HandlerScope() { --m_depth; }
+    int &m_depth;
+};
+
 QString scaled(quint32 value, int decimals)
 {
     if (decimals <= 0)
@@ -120,7 +128,74 @@ void PluEngine::stopLinkTimer()
 
 void PluEngine::send(const QByteArray &frame)
 {
+    // Anything that came in since the last reply was taken answers nothing
+    // that is asked now.
+    m_comm.discardInput();
     m_comm.write(frame);
+}
+
+void PluEngine::report(PluSheetHost::MessageKind kind, const QString &title, const QString &text)
+{
+    m_messages.append({kind, title, text});
+    if (m_handlerDepth == 0) {
+        showMessages();
+        return;
+    }
+    // A box opened inside the tick would hold the link timer, which does not
+    // fire again until its handler returns.
+    if (!m_messagesQueued) {
+        m_messagesQueued = true;
+        QMetaObject::invokeMethod(this, [this] {
+            m_messagesQueued = false;
+            showMessages();
+        }, Qt::QueuedConnection);
+    }
+}
+
+void PluEngine::showMessages()
+{
+    // The box open now shows the rest after it closes.
+    if (m_showingMessages)
+        return;
+    m_showingMessages = true;
+    while (!m_messages.isEmpty()) {
+        const Message m = m_messages.takeFirst();
+        m_host->showMessage(m.kind, m.title, m.text);
+    }
+    m_showingMessages = false;
+}
+
+void PluEngine::clearSheetIncomplete()
+{
+    if (!m_sheetIncomplete)
+        return;
+    m_sheetIncomplete = false;
+    m_host->updateCaption();
+}
+
+void PluEngine::endCutShort()
+{
+    const Job job = m_job;
+    m_job = NoJob;
+    m_transferring = false;
+    m_pendingFrame = PluFrames::linkFrame();
+    setStatus(2, QString());
+    UnlockUi();
+    if (job == UploadJob) {
+        m_sheetIncomplete = true;
+        m_host->updateCaption();
+        report(PluSheetHost::Warning, tWarning,
+            QStringLiteral("Upload stopped: the link was lost after %1 of %2 records. "
+                           "The sheet holds only those, so it is not a complete copy of the scale's PLUs.")
+                .arg(m_uploadPosition)
+                .arg(PluCount));
+    } else if (job == DownloadJob) {
+        report(PluSheetHost::Warning, tWarning,
+            QStringLiteral("Download stopped: the link was lost after %1 of %2 records. "
+                           "The scale took only those; download the sheet again when the link is back.")
+                .arg(m_recordsTaken)
+                .arg(PluCount));
+    }
 }
 
 void PluEngine::setCommands(const PluCommandStates &states)
@@ -146,7 +221,8 @@ bool PluEngine::ApplyPortSettingsAndOpen()
     m_host->setStatusText(0, m_status[0]);
     m_comm.setSettings(m_portSettings.commSettings());
     if (!m_comm.start()) {
-        m_host->showMessage(PluSheetHost::Critical, QStringLiteral("Error"), m_comm.errorString());
+        m_portSettings.dropFailedTypedPort();
+        report(PluSheetHost::Critical, QStringLiteral("Error"), m_comm.errorString());
         return false;
     }
     m_awaitingReply = true;
@@ -176,6 +252,7 @@ void PluEngine::openAtStart()
 
 void PluEngine::Timer1Timer()
 {
+    const HandlerScope scope(m_handlerDepth);
     if (m_connected) {
         if (m_awaitingReply) {
             ++m_replyTicks;
@@ -184,6 +261,10 @@ void PluEngine::Timer1Timer()
                 m_connectTicks = 0;
                 m_connected = false;
                 m_awaitingReply = false;
+                // The job ends here, so its frame does not go out again
+                // unasked: the link frame looks for the scale instead.
+                if (m_job != NoJob)
+                    endCutShort();
             }
         }
         if (!m_awaitingReply) {
@@ -195,6 +276,8 @@ void PluEngine::Timer1Timer()
     }
 
     m_replyTicks = 0;
+    if (m_job != NoJob)
+        endCutShort();
     setStatus(1, QStringLiteral("Connecting the scale."));
     UnlockUi();
     ++m_connectTicks;
@@ -221,13 +304,37 @@ void PluEngine::progressed()
     m_replyTicks = 0;
 }
 
+bool PluEngine::expectsReply(PluFrames::ReplyKind kind) const
+{
+    using K = PluFrames::ReplyKind;
+    switch (PluFrames::letterOf(m_lastFrame)) {
+    case 'L':
+        return kind == K::Identification;
+    case 'U':
+        return kind == K::UploadRecord || kind == K::EmptyRecord || kind == K::UploadEnd;
+    case 'B':
+        return m_lastFrame == PluFrames::uploadStartFrame() && kind == K::BusinessName;
+    default:
+        return false;
+    }
+}
+
 void PluEngine::Comm1ReceiveData(const QByteArray &chunk)
 {
+    const HandlerScope scope(m_handlerDepth);
     // No reply is longer than the receive buffer; a longer chunk is noise.
     if (chunk.size() > ReceiveBufferSize)
         return;
+    // The frame sent last already has its reply: this one is a repeat.
+    if (!m_awaitingReply)
+        return;
     QByteArray body;
     if (!PluFrames::bodyOf(chunk, &body))
+        return;
+    // A reply whose form belongs to another request is late or repeated;
+    // taken here it would put the link one reply behind.
+    const PluFrames::ReplyKind kind = PluFrames::replyKind(body);
+    if (kind != PluFrames::ReplyKind::Other && !expectsReply(kind))
         return;
     switch (PluFrames::letterOf(m_lastFrame)) {
     case 'L':
@@ -277,12 +384,17 @@ void PluEngine::handleLink(const QByteArray &body)
 
 void PluEngine::handleClock(const QByteArray &body)
 {
+    // Only the scale's own answer to the clock frame counts; any other "T"
+    // answer asks for it again.
+    if (!body.startsWith('T'))
+        return;
     progressed();
     if (body != "T")
         return;
+    m_job = NoJob;
     m_pendingFrame = PluFrames::linkFrame();
     UnlockUi();
-    m_host->showMessage(PluSheetHost::Information, tInformation, QStringLiteral("Pair successful."));
+    report(PluSheetHost::Information, tInformation, QStringLiteral("Pair successful."));
 }
 
 void PluEngine::handleUpload(const QByteArray &body)
@@ -292,13 +404,25 @@ void PluEngine::handleUpload(const QByteArray &body)
         finishUpload();
         return;
     }
+    // The scale answers each "U" with the next position; one already
+    // answered is a reply sent again unasked.
+    const auto answered = [this](const QByteArray &number) {
+        bool ok = false;
+        const int plu = number.toInt(&ok);
+        return ok && plu >= 1 && plu <= m_uploadPosition;
+    };
+    const PluFrames::ReplyKind kind = PluFrames::replyKind(body);
     if (body.startsWith('N')) {
+        if (kind == PluFrames::ReplyKind::EmptyRecord && answered(body.mid(1)))
+            return;
         progressed();
         m_pendingFrame = PluFrames::nextUploadFrame();
         storeEmptyRecord(body);
         return;
     }
-    const bool checkRight = body.size() == 128 && body.mid(124, 4) == PluFrames::Crc16Hex(body, 124);
+    const bool checkRight = kind == PluFrames::ReplyKind::UploadRecord;
+    if (checkRight && answered(body.left(3)))
+        return;
     m_awaitingReply = false;
     if (!checkRight) {
         m_pendingFrame = PluFrames::repeatUploadFrame();
@@ -317,12 +441,16 @@ void PluEngine::handleBusinessName(const QByteArray &body)
             return;
         m_replyTicks = 0;
         m_transferring = true;
+        m_uploadPosition = 0;
         m_host->setCellText(3, 1, QString::fromLatin1(body.left(20)).trimmed());
         m_host->setCellText(3, 2, QString::fromLatin1(body.mid(20, 20)).trimmed());
         setStatus(2, QStringLiteral("UpLoading Mode"));
         m_pendingFrame = PluFrames::nextUploadFrame();
         return;
     }
+    // An answer that is no business-name answer belongs to another frame.
+    if (!body.startsWith('B'))
+        return;
     m_awaitingReply = false;
     if (body == "BA") {
         m_replyTicks = 0;
@@ -336,30 +464,43 @@ void PluEngine::handleDownload(const QByteArray &body)
 {
     if (!body.startsWith('D'))
         return;
+    if (m_lastFrame == PluFrames::endFrame()) {
+        // Only the answer to the end frame ends the download; the answer to
+        // the last record, come late, does not.
+        if (body.startsWith("DE")) {
+            progressed();
+            finishDownload();
+        } else if (body == "DA") {
+            progressed();
+        }
+        return;
+    }
     progressed();
-    if (m_lastFrame == PluFrames::endFrame())
-        finishDownload();
-    else if (body != "DA")
+    if (body != "DA") {
+        ++m_recordsTaken;
         BuildNextDownloadFrame();
+    }
 }
 
 void PluEngine::finishDownload()
 {
+    m_job = NoJob;
     m_transferring = false;
     m_pendingFrame = PluFrames::linkFrame();
     setStatus(2, QString());
     UnlockUi();
-    m_host->showMessage(PluSheetHost::Information, tInformation,
+    report(PluSheetHost::Information, tInformation,
         m_stopRequested ? QStringLiteral("Stop downloading!") : QStringLiteral("Download successful."));
 }
 
 void PluEngine::finishUpload()
 {
+    m_job = NoJob;
     m_transferring = false;
     m_pendingFrame = PluFrames::linkFrame();
     setStatus(2, QString());
     UnlockUi();
-    m_host->showMessage(PluSheetHost::Information, tInformation, QStringLiteral("Upload successful."));
+    report(PluSheetHost::Information, tInformation, QStringLiteral("Upload successful."));
 }
 
 bool PluEngine::checkTextCell(int col, int row)
@@ -474,7 +615,7 @@ bool PluEngine::decimalField(const QByteArray &field, int *value)
     const QString text = QString::fromLatin1(field);
     const QString t = text.trimmed();
     if (!allDigits(t)) {
-        m_host->showMessage(PluSheetHost::Critical, QStringLiteral("Error"),
+        report(PluSheetHost::Critical, QStringLiteral("Error"),
             QStringLiteral("'%1' is not a valid integer value").arg(text));
         return false;
     }
@@ -490,10 +631,11 @@ void PluEngine::StoreUploadRecord(const QByteArray &body)
         return;
     if (plu < 1 || plu > PluCount) {
         // Would land on the header rows or outside the table.
-        m_host->showMessage(PluSheetHost::Critical, QStringLiteral("Error"),
+        report(PluSheetHost::Critical, QStringLiteral("Error"),
             QStringLiteral("The scale sent PLU number %1, outside 1 to %2.").arg(plu).arg(PluCount));
         return;
     }
+    m_uploadPosition = plu;
     m_recordNo = quint16(plu + 3);
     const int row = m_recordNo;
     m_host->setCellText(2, row, QString::fromLatin1(body.mid(3, 20)).trimmed());
@@ -529,6 +671,7 @@ void PluEngine::storeEmptyRecord(const QByteArray &body)
     const int plu = t.toInt();
     if (plu < 1 || plu > PluCount)
         return;
+    m_uploadPosition = plu;
     m_recordNo = quint16(plu + 3);
     setStatus(2, QStringLiteral("Uploading No.") + m_host->shownText(1, m_recordNo));
 }
@@ -537,11 +680,13 @@ void PluEngine::menuStartClick()
 {
     m_host->applySheetTemplate(false);
     if (!ValidateSheet()) {
-        m_host->showMessage(PluSheetHost::Warning, tWarning, QStringLiteral("Data errors."));
+        report(PluSheetHost::Warning, tWarning, QStringLiteral("Data errors."));
         return;
     }
     m_host->applySheetTemplate(false);
     m_transferring = true;
+    m_job = DownloadJob;
+    m_recordsTaken = 0;
     m_recordNo = 0;
     m_pendingFrame = businessNameFrame();
     setStatus(2, QStringLiteral("Downloading Business Name"));
@@ -559,12 +704,16 @@ void PluEngine::menuUpLoadClick()
     // A sheet whose save failed in the prompt is not written over.
     if (!m_host->newSheet())
         return;
+    m_job = UploadJob;
+    m_uploadPosition = 0;
+    clearSheetIncomplete();
     LockUi(LockForUpload);
     m_pendingFrame = PluFrames::uploadStartFrame();
 }
 
 void PluEngine::sendDateTime(const QDateTime &now)
 {
+    m_job = ClockJob;
     LockUi(LockForUpload);
     m_pendingFrame = PluFrames::dateTimeFrame(now);
 }

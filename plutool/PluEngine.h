@@ -11,6 +11,12 @@
 // 20 ms timer sends one frame at a time; each reply is read by the letter of
 // the frame sent last and decides the next frame. While no scale answers the
 // engine steps through the port settings. Everything runs on the GUI thread.
+//
+// One reply is taken per frame sent, and only one that can answer it: input
+// left over when a frame goes out is dropped, and a reply whose form belongs
+// to another request (or an uploaded record that does not move on) is
+// ignored. Message boxes raised by the timer or by a reply are shown after
+// that handler returns, so the link goes on, replies read, while they are open.
 class PluEngine : public QObject
 {
     Q_OBJECT
@@ -39,6 +45,10 @@ public:
     QByteArray pendingFrame() const { return m_pendingFrame; }
     QByteArray lastFrame() const { return m_lastFrame; }
     PluCommandStates commandStates() const { return m_commands; }
+    // The sheet holds an upload that the link cut short. Cleared when the
+    // sheet is replaced.
+    bool sheetIncomplete() const { return m_sheetIncomplete; }
+    void clearSheetIncomplete();
 
     PluPortSettings &portSettings() { return m_portSettings; }
     SerialComm &comm() { return m_comm; }
@@ -68,6 +78,22 @@ public:
     void UnlockUi();
 
 private:
+    enum Job { NoJob, UploadJob, DownloadJob, ClockJob };
+    struct Message
+    {
+        PluSheetHost::MessageKind kind;
+        QString title;
+        QString text;
+    };
+
+    // Shows the message now when no timer tick or reply is being handled,
+    // else right after; one box at a time, in order.
+    void report(PluSheetHost::MessageKind kind, const QString &title, const QString &text);
+    void showMessages();
+    // The link went while a job ran: the job ends and an upload or download
+    // says how far it came.
+    void endCutShort();
+    bool expectsReply(PluFrames::ReplyKind kind) const;
     void handleLink(const QByteArray &body);
     void handleClock(const QByteArray &body);
     void handleUpload(const QByteArray &body);
@@ -108,4 +134,13 @@ private:
     bool m_dataErrors = false;
     bool m_prsMode = false;
     QString m_modelTitle;
+
+    Job m_job = NoJob;
+    int m_recordsTaken = 0;   // download: records the scale took
+    int m_uploadPosition = 0; // upload: last PLU number the scale answered for
+    bool m_sheetIncomplete = false;
+    int m_handlerDepth = 0;
+    bool m_messagesQueued = false;
+    bool m_showingMessages = false;
+    QList<Message> m_messages;
 };

@@ -1,5 +1,7 @@
 #include "PluFrames.h"
 
+#include <algorithm>
+
 QByteArray PluFrames::Crc16Hex(const QByteArray &bytes, quint16 count)
 {
     const int n = qMin(int(count), bytes.size());
@@ -47,6 +49,27 @@ bool PluFrames::bodyOf(const QByteArray &chunk, QByteArray *body)
         return false;
     *body = chunk.mid(1, chunk.size() - 3);
     return true;
+}
+
+PluFrames::ReplyKind PluFrames::replyKind(const QByteArray &body)
+{
+    const auto checked = [&body](int size) {
+        return body.size() == size && body.right(4) == Crc16Hex(body, quint16(size - 4));
+    };
+    const auto digits = [](const QByteArray &field) {
+        return std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (body.startsWith("LLQZ1000"))
+        return ReplyKind::Identification;
+    if (body == "UE")
+        return ReplyKind::UploadEnd;
+    if (body.size() == 4 && body.at(0) == 'N' && digits(body.mid(1)))
+        return ReplyKind::EmptyRecord;
+    if (checked(44))
+        return ReplyKind::BusinessName;
+    if (checked(128))
+        return ReplyKind::UploadRecord;
+    return ReplyKind::Other;
 }
 
 char PluFrames::letterOf(const QByteArray &frame)

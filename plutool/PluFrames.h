@@ -26,6 +26,12 @@ public:
     // The body of a received chunk: the bytes between a leading STX and a
     // trailing CR ETX. False when the chunk has no such envelope.
     static bool bodyOf(const QByteArray &chunk, QByteArray *body);
+    // What a reply is, where its form alone tells: the identification, an
+    // uploaded business name or record (each with its check right), an empty
+    // record, the end of an upload. The short answers to the download and
+    // clock frames are Other: what they mean depends on the frame sent.
+    enum class ReplyKind { Other, Identification, BusinessName, UploadRecord, EmptyRecord, UploadEnd };
+    static ReplyKind replyKind(const QByteArray &body);
     // The command letter of a frame the tool sent ('\0' for none).
     static char letterOf(const QByteArray &frame);
     // Upper-case hexadecimal zero-filled to width digits.

@@ -4,6 +4,7 @@
 
 PluPortSettings::PluPortSettings()
     : ports({QStringLiteral("com1"), QStringLiteral("com3"), QStringLiteral("com4"), QStringLiteral("com2")})
+    , listedPorts(ports)
     , bauds({QStringLiteral("1200"), QStringLiteral("2400"), QStringLiteral("4800"), QStringLiteral("9600"),
              QStringLiteral("19200")})
     , dataFormats({QStringLiteral("8N1")})
@@ -78,6 +79,18 @@ void PluPortSettings::refreshPorts()
     if (found.isEmpty())
         return;
     ports = found;
+    listedPorts = found;
     if (portIndex >= ports.size())
         portIndex = 0;
+}
+
+bool PluPortSettings::dropFailedTypedPort()
+{
+    const QString name = portText();
+    if (name.isEmpty() || listedPorts.contains(name))
+        return false;
+    ports.removeAt(portIndex);
+    if (portIndex >= ports.size())
+        portIndex = 0;
+    return true;
 }

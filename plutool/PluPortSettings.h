@@ -12,6 +12,9 @@ public:
     PluPortSettings();
 
     QStringList ports;
+    // The ports the system lists (or the stand-in names when it lists none);
+    // any other entry of ports is a path the user typed.
+    QStringList listedPorts;
     QStringList bauds;
     QStringList dataFormats;
     int portIndex = 0;
@@ -33,6 +36,9 @@ public:
     static QStringList listSerialPorts();
     // Replaces the port list with the machine's ports; keeps it when there are none.
     void refreshPorts();
+    // After the selected port failed to open: a typed path is dropped, so the
+    // stepping never walks into it again. True when it was dropped.
+    bool dropFailedTypedPort();
 
 private:
     static QString at(const QStringList &list, int index);

@@ -96,11 +96,23 @@ void TfrmCommPort::showForSerialSet()
 
 void TfrmCommPort::openPortClicked()
 {
+    const int before[3] = {m_saved[0], m_saved[1], m_saved[2]};
     m_engine->closePort();
     storeToEngine();
     saveSelections();
-    if (m_engine->ApplyPortSettingsAndOpen())
+    if (m_engine->ApplyPortSettingsAndOpen()) {
         close();
+        return;
+    }
+    // A typed path that did not open has left the engine's list; the dialog
+    // follows, and closing it goes back to what was chosen before.
+    if (m_engine->portSettings().ports.size() != m_port->count()) {
+        std::copy(before, before + 3, m_saved);
+        loadFromEngine();
+        m_port->setCurrentIndex(m_saved[0]);
+        m_baud->setCurrentIndex(m_saved[1]);
+        m_data->setCurrentIndex(m_saved[2]);
+    }
 }
 
 void TfrmCommPort::closeEvent(QCloseEvent *event)

@@ -426,8 +426,11 @@ void TfrmMain::ApplySheetTemplate(bool freshFormats)
 
 void TfrmMain::UpdateCaption()
 {
+    // A sheet from an upload that the link cut short says so until it is
+    // replaced: downloaded as it is, it would empty the PLUs that never came.
     setWindowTitle(m_engine.modelTitle() + (m_engine.prsMode() ? QStringLiteral(" PRS Formular") : QStringLiteral(" RS Formular"))
-        + QStringLiteral(" - ") + (m_currentFileName.isEmpty() ? QStringLiteral("Book1") : m_currentFileName));
+        + QStringLiteral(" - ") + (m_currentFileName.isEmpty() ? QStringLiteral("Book1") : m_currentFileName)
+        + (m_engine.sheetIncomplete() ? QStringLiteral(" (incomplete upload)") : QString()));
 }
 
 bool TfrmMain::ConfirmSaveCurrent()
@@ -448,6 +451,7 @@ TfrmMain::SaveAnswer TfrmMain::askToSaveCurrent()
 
 void TfrmMain::startEmptyBook()
 {
+    m_engine.clearSheetIncomplete();
     m_currentFileName.clear();
     m_sheets->removeAllSheets();
     m_sheets->addSheet(QStringLiteral("Sheet1"));
@@ -478,6 +482,7 @@ void TfrmMain::OpenFile()
         return;
     }
     m_sheets->removeAllSheets();
+    m_engine.clearSheetIncomplete();
     bool loaded = false;
     guarded([&] {
         files->loadFromExcel(fileName, [this] { return m_sheets->addSheet(QString()); });

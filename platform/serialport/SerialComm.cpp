@@ -4,7 +4,10 @@ SerialComm::SerialComm(QObject *parent)
     : QObject(parent)
 {
     m_gap.setSingleShot(true);
-    connect(&m_gap, &QTimer::timeout, this, &SerialComm::flush);
+    connect(&m_gap, &QTimer::timeout, this, [this] { deliver(true); });
+    m_ready.setSingleShot(true);
+    m_ready.setInterval(0);
+    connect(&m_ready, &QTimer::timeout, this, [this] { deliver(false); });
     connect(&m_port, &QSerialPort::readyRead, this, &SerialComm::onReadyRead);
 }
 
@@ -41,16 +44,30 @@ bool SerialComm::start()
     // works without them, so a refusal is not an error.
     m_port.setDataTerminalReady(m_settings.dtr);
     m_port.setRequestToSend(m_settings.rts);
+    // What the line held before this opening answers nothing asked now.
+    discardInput();
     m_port.clearError();
     return true;
 }
 
 void SerialComm::stop()
 {
+    ++m_session;
     m_gap.stop();
+    m_ready.stop();
     m_buffer.clear();
     if (m_port.isOpen())
         m_port.close();
+}
+
+void SerialComm::discardInput()
+{
+    ++m_session;
+    m_gap.stop();
+    m_ready.stop();
+    m_buffer.clear();
+    if (m_port.isOpen())
+        m_port.clear(QSerialPort::Input);
 }
 
 bool SerialComm::isOpen() const
@@ -68,25 +85,27 @@ qint64 SerialComm::write(const QByteArray &bytes)
 void SerialComm::onReadyRead()
 {
     m_buffer.append(m_port.readAll());
-    while (m_buffer.size() >= MaxChunk) {
-        const QByteArray chunk = m_buffer.left(MaxChunk);
-        m_buffer.remove(0, MaxChunk);
-        emit receiveData(chunk);
-    }
-    if (m_buffer.endsWith("\r\x03")) {
-        flush();
-        return;
-    }
-    if (!m_buffer.isEmpty())
-        m_gap.start(m_settings.readIntervalMs);
-}
-
-void SerialComm::flush()
-{
-    m_gap.stop();
     if (m_buffer.isEmpty())
         return;
-    const QByteArray chunk = m_buffer;
-    m_buffer.clear();
-    emit receiveData(chunk);
+    if (m_buffer.size() >= MaxChunk || m_buffer.contains("\r\x03"))
+        m_ready.start();
+    m_gap.start(m_settings.readIntervalMs);
+}
+
+void SerialComm::deliver(bool atSilence)
+{
+    const quint32 session = m_session;
+    while (!m_buffer.isEmpty() && session == m_session) {
+        const int end = m_buffer.indexOf("\r\x03");
+        int size = end < 0 ? m_buffer.size() : end + 2;
+        if (size >= MaxChunk)
+            size = MaxChunk;
+        else if (end < 0 && !atSilence)
+            break;
+        const QByteArray chunk = m_buffer.left(size);
+        m_buffer.remove(0, size);
+        emit receiveData(chunk);
+    }
+    if (m_buffer.isEmpty() && session == m_session)
+        m_gap.stop();
 }

@@ -10,9 +10,14 @@
 //
 // Bytes that arrive with gaps shorter than the inter-character time-out are
 // gathered into one chunk, so a reply that the line splits into several reads
-// is still delivered once. A chunk ends after the time-out of silence, or at
-// once when it ends with CR ETX (the end of every frame), or when it reaches
-// the largest chunk size.
+// is still delivered once. A chunk ends at each CR ETX (the end of every
+// frame), so two replies that arrive together are two chunks; it also ends
+// at the largest chunk size, and the rest goes after the time-out of silence.
+//
+// Chunks are handed on from the event loop, never from inside the port's
+// readyRead: the port does not signal readyRead again while that signal is
+// still being handled, so a receiver that opens a message box would
+// otherwise leave every later reply unread until the box closes.
 class SerialComm : public QObject
 {
     Q_OBJECT
@@ -44,6 +49,9 @@ public:
     void stop();
     bool isOpen() const;
     qint64 write(const QByteArray &bytes);
+    // Drops everything received and not yet handed on: the port's buffers and
+    // the chunk being gathered. Opening the port does this too.
+    void discardInput();
     QString errorString() const { return m_error; }
 
     static QString openErrorText();
@@ -53,11 +61,16 @@ signals:
 
 private:
     void onReadyRead();
-    void flush();
+    // Hands on the finished chunks; with atSilence also what is left.
+    void deliver(bool atSilence);
 
     Settings m_settings;
     QSerialPort m_port;
     QTimer m_gap;
+    QTimer m_ready;
     QByteArray m_buffer;
+    // Changes when the port closes or input is discarded, so a delivery
+    // under way stops with the stale rest.
+    quint32 m_session = 0;
     QString m_error;
 };

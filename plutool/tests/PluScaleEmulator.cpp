@@ -12,7 +12,12 @@ PluScaleEmulator::PluScaleEmulator(QObject *parent)
 bool PluScaleEmulator::open(const QString &portName)
 {
     m_port.setPortName(portName);
-    return m_port.open(QIODevice::ReadWrite);
+    if (!m_port.open(QIODevice::ReadWrite))
+        return false;
+    // A scale that comes back has forgotten what was sent to it meanwhile.
+    m_port.clear();
+    m_buffer.clear();
+    return true;
 }
 
 void PluScaleEmulator::close()
@@ -51,14 +56,34 @@ void PluScaleEmulator::onReadyRead()
         const QByteArray body = m_buffer.mid(start + 1, end - start - 1);
         m_buffer.remove(0, end + 2);
         received << body;
-        if (!silent)
+        if (onFrame)
+            onFrame(body);
+        if (!silent && m_port.isOpen())
             handle(body);
+        if (!m_port.isOpen())
+            return;
     }
 }
 
 void PluScaleEmulator::reply(const QByteArray &body)
 {
     const QByteArray frame = PluFrames::envelope(body);
+    const auto answer = [this, frame, body] {
+        replies << body;
+        write(frame);
+    };
+    if (replyDelayMs > 0)
+        QTimer::singleShot(replyDelayMs, this, answer);
+    else
+        answer();
+    if (repeatGapMs >= 0)
+        QTimer::singleShot(replyDelayMs + repeatGapMs, this, [this, frame] { write(frame); });
+}
+
+void PluScaleEmulator::write(const QByteArray &frame)
+{
+    if (!m_port.isOpen())
+        return;
     if (!splitReplies) {
         m_port.write(frame);
         return;
@@ -134,7 +159,7 @@ void PluScaleEmulator::handle(const QByteArray &body)
 
 void PluScaleEmulator::sendUploadPosition(bool repeat)
 {
-    if (m_cursor > 265) {
+    if (m_cursor > lastPosition) {
         reply("UE");
         return;
     }

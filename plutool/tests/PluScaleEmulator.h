@@ -22,6 +22,15 @@ public:
     bool silent = false;
     // Write every reply in two pieces with a pause between them.
     bool splitReplies = false;
+    // Answer after this pause; with a repeat gap, write each answer twice,
+    // the copy that much later.
+    int replyDelayMs = 0;
+    int repeatGapMs = -1;
+    // Called with every frame's body before it is answered; a handler that
+    // closes the line (the scale gone) leaves it unanswered.
+    std::function<void(const QByteArray &body)> onFrame;
+    // Answers written so far ("DE" counts once the end frame is answered).
+    QList<QByteArray> replies;
 
     // Download side.
     QByteArray businessName;              // the 40 name characters taken
@@ -37,6 +46,7 @@ public:
     QByteArray uploadLine1 = "SUNNY MARKET";
     QByteArray uploadLine2 = "MAIN ST 5";
     QMap<int, QByteArray> uploadRecords;  // PLU number -> 128-character body
+    int lastPosition = 265;               // "UE" follows this position
     QSet<int> badCheckOnce;               // PLU numbers first sent with a wrong check
     QMap<int, QByteArray> rawOnce;        // PLU position -> body sent instead the first time
     QByteArray clockBody;                 // last "T" body received
@@ -49,6 +59,7 @@ private:
     void onReadyRead();
     void handle(const QByteArray &body);
     void reply(const QByteArray &body);
+    void write(const QByteArray &frame);
     void replyChecked(const QByteArray &body);
     void sendUploadPosition(bool repeat);
 

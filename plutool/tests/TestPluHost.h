@@ -4,6 +4,7 @@
 #include "PluSheetTemplate.h"
 
 #include <QStringList>
+#include <functional>
 
 class PluEngine;
 
@@ -27,9 +28,13 @@ public:
     bool newSheet() override;
     void setStatusText(int panel, const QString &text) override { status[panel] = text; }
     void setCommandStates(const PluCommandStates &states) override { commands = states; }
+    // Called with each message as it is shown.
+    std::function<void(const QString &message)> onMessage;
     void showMessage(MessageKind, const QString &title, const QString &text) override
     {
         messages << title + QLatin1Char('|') + text;
+        if (onMessage)
+            onMessage(messages.last());
     }
     // Fills a PLU row (columns 2 to 8) as a user would type it.
     void setRow(int plu, const QStringList &cells);

@@ -198,7 +198,7 @@ private slots:
         other.identity = "LLQZ1000-25 3";
         QVERIFY(rig.start());
         rig.engine.portSettings().ports << second.endA();
-        rig.engine.menuUpLoadClick();  // a transfer in progress is dropped silently
+        rig.engine.menuUpLoadClick();  // a transfer in progress ends, and says so
         rig.scale.silent = true;
         QVERIFY(QTest::qWaitFor([&] { return !rig.engine.connected(); }, 5000));
         QVERIFY(QTest::qWaitFor([&] { return rig.host.status[1] == "Connecting the scale."; }, 1000));
@@ -209,7 +209,10 @@ private slots:
         QVERIFY(!rig.engine.transferring());
         // Link frames went out every ten ticks while searching.
         QVERIFY(countOf(rig.scale.received, "L") >= 5);
-        QVERIFY(rig.host.messages.isEmpty());
+        QCOMPARE(rig.host.messages,
+            QStringList{"Warning|Upload stopped: the link was lost after 0 of 265 records. The sheet holds only "
+                        "those, so it is not a complete copy of the scale's PLUs."});
+        QVERIFY(rig.engine.sheetIncomplete());
     }
 
     void pairSendsTheClock()
@@ -234,6 +237,81 @@ private slots:
             QStringList{"Error|Open the serial port error\r\nThis serial does not exist or occupied"});
         QVERIFY(!engine.linkTimerActive());
         QCOMPARE(host.status[0], QStringLiteral("/nonexistent/ttyGone,9600,8N1"));
+        // A typed path that did not open is not stepped into again.
+        QVERIFY(engine.portSettings().ports.isEmpty());
+    }
+
+    // The scale answers late and writes every answer twice, the copy at once
+    // or after the tool's next frame went out. Each request still goes out
+    // once, each answer is read against its own request, and the job's box
+    // shows once, only after the scale answered the frame that ends the job.
+    void eachReplyAnswersItsOwnRequest_data()
+    {
+        QTest::addColumn<QString>("job");
+        QTest::addColumn<int>("repeatGapMs");
+        for (const char *job : {"upload", "download", "clock"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, copy at once").arg(job))) << QString(job) << 0;
+            QTest::newRow(qPrintable(QStringLiteral("%1, copy after the next frame").arg(job))) << QString(job) << 30;
+        }
+    }
+
+    void eachReplyAnswersItsOwnRequest()
+    {
+        QFETCH(QString, job);
+        QFETCH(int, repeatGapMs);
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.scale.replyDelayMs = 40;
+        rig.scale.repeatGapMs = repeatGapMs;
+        QString done;
+        QByteArray endReply;
+        if (job == "upload") {
+            rig.scale.lastPosition = 4;
+            for (int plu : {1, 2, 4})
+                rig.scale.uploadRecords.insert(plu, PluScaleEmulator::uploadRecord(plu, "ITEM " + QByteArray::number(plu), "", 1, 0, 100, 0, plu));
+            rig.engine.menuUpLoadClick();
+            done = "Information|Upload successful.";
+            endReply = "UE";
+        } else if (job == "download") {
+            for (int plu = 1; plu <= 12; ++plu)
+                rig.host.setRow(plu, {QStringLiteral("ITEM %1").arg(plu), "", "1", "kg", "1", "0", "1"});
+            rig.scale.onRecord = [&rig](int index) {
+                if (index == 4)
+                    rig.engine.menuStopClick();
+            };
+            rig.engine.menuStartClick();
+            done = "Information|Stop downloading!";
+            endReply = "DE";
+        } else {
+            rig.engine.sendDateTime(QDateTime(QDate(2026, 12, 31), QTime(14, 5, 9)));
+            done = "Information|Pair successful.";
+            endReply = "T";
+        }
+        bool early = false;
+        rig.host.onMessage = [&](const QString &) { early = early || !rig.scale.replies.contains(endReply); };
+        QVERIFY(rig.waitMessage(done, 10000));
+        QTest::qWait(300);  // late copies come and are dropped
+        QCOMPARE(rig.host.messages, QStringList{done});
+        QVERIFY(!early);
+        QMap<QByteArray, int> sent;
+        for (const QByteArray &b : rig.scale.received) {
+            if (b != "L" && b != "U")
+                ++sent[b];
+        }
+        for (auto it = sent.cbegin(); it != sent.cend(); ++it)
+            QVERIFY2(it.value() == 1, it.key().left(12).constData());
+        if (job == "upload") {
+            // One "U" per position and one answered by "UE": none skipped a record.
+            QCOMPARE(countOf(rig.scale.received, "U"), 5);
+            QCOMPARE(rig.host.sheet.displayText(2, 5), QStringLiteral("ITEM 2"));
+            QVERIFY(rig.host.sheet.displayText(2, 6).isEmpty());
+            QCOMPARE(rig.host.sheet.displayText(2, 7), QStringLiteral("ITEM 4"));
+        } else if (job == "download") {
+            QCOMPARE(rig.scale.records.keys(), QList<int>({0, 1, 2, 3, 4, 5, 6}));
+            QCOMPARE(rig.scale.endFrames, 1);
+        }
+        QVERIFY(rig.engine.connected());
+        QCOMPARE(rig.engine.pendingFrame(), PluFrames::linkFrame());
     }
 };
 

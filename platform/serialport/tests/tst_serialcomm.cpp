@@ -3,6 +3,8 @@
 #include "PtyPair.h"
 #include "SerialComm.h"
 
+#include <QThread>
+
 class TestSerialComm : public QObject
 {
     Q_OBJECT
@@ -19,6 +21,12 @@ private:
             return false;
         peer.setPortName(pair.endB());
         return peer.open(QIODevice::ReadWrite);
+    }
+
+    static void writeNow(QSerialPort &peer, const QByteArray &bytes)
+    {
+        peer.write(bytes);
+        peer.flush();
     }
 
 private slots:
@@ -79,6 +87,72 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 3000);
         QVERIFY(clock.elapsed() >= 90);
         QCOMPARE(spy.at(0).at(0).toByteArray(), QByteArray("junk"));
+    }
+
+    void framesThatArriveTogetherAreSeparateChunks()
+    {
+        PtyPair pair;
+        SerialComm comm;
+        QSerialPort peer;
+        QVERIFY(openPair(pair, comm, peer));
+        QSignalSpy spy(&comm, &SerialComm::receiveData);
+        writeNow(peer, "\x02" "DO\r\x03\x02" "DO\r\x03\x02" "U");
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 3, 3000);
+        QCOMPARE(spy.at(0).at(0).toByteArray(), QByteArray("\x02" "DO\r\x03"));
+        QCOMPARE(spy.at(1).at(0).toByteArray(), QByteArray("\x02" "DO\r\x03"));
+        QCOMPARE(spy.at(2).at(0).toByteArray(), QByteArray("\x02" "U"));
+    }
+
+    // A receiver that opens a message box on a chunk runs a nested event
+    // loop; what arrives meanwhile must still be handed on.
+    void chunksFlowWhileAReceiverWaits()
+    {
+        PtyPair pair;
+        SerialComm comm;
+        QSerialPort peer;
+        QVERIFY(openPair(pair, comm, peer));
+        QList<QByteArray> got;
+        int depth = 0;
+        int deliveredInside = 0;
+        connect(&comm, &SerialComm::receiveData, this, [&](const QByteArray &chunk) {
+            got << chunk;
+            if (depth > 0) {
+                ++deliveredInside;
+                return;
+            }
+            ++depth;
+            QTimer::singleShot(20, &peer, [&peer] {
+                writeNow(peer, "\x02" "B\r\x03");
+            });
+            QTest::qWaitFor([&] { return deliveredInside > 0; }, 1000);
+            --depth;
+        });
+        writeNow(peer, "\x02" "A\r\x03");
+        QTRY_COMPARE_WITH_TIMEOUT(got.size(), 2, 3000);
+        QCOMPARE(deliveredInside, 1);
+    }
+
+    // What came in before the port opened, or before input is discarded,
+    // answers nothing and is never handed on.
+    void staleInputIsDropped()
+    {
+        PtyPair pair;
+        SerialComm comm;
+        QSerialPort peer;
+        QVERIFY(openPair(pair, comm, peer));
+        QSignalSpy spy(&comm, &SerialComm::receiveData);
+        comm.stop();
+        writeNow(peer, "\x02" "UE\r\x03");
+        QThread::msleep(100);
+        QVERIFY(comm.start());
+        writeNow(peer, "\x02" "DO\r\x03");
+        QThread::msleep(100);
+        comm.discardInput();
+        QTest::qWait(250);
+        QCOMPARE(spy.count(), 0);
+        writeNow(peer, "\x02" "T\r\x03");
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 3000);
+        QCOMPARE(spy.at(0).at(0).toByteArray(), QByteArray("\x02" "T\r\x03"));
     }
 
     void longInputIsCutIntoLargestChunks()

@@ -1,0 +1,256 @@
+// The PLU sheet window's link against a scale on a pseudo-terminal pair:
+// through the window's own message boxes, a line that drops mid-transfer,
+// and a typed port that does not open.
+#include <QtTest>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "GridSheet.h"
+#include "PluScaleEmulator.h"
+#include "PromptAnswers.h"
+#include "PtyPair.h"
+#include "TfrmCommPort.h"
+#include "TfrmMain.h"
+
+namespace {
+const QString tConnecting = QStringLiteral("Connecting the scale.");
+
+// Real message boxes, answered as a user would: the save prompt with No,
+// every other box left open for holdMs, then closed with OK. While a box is
+// open it watches the link.
+class BoxWatcher : public QObject
+{
+public:
+    BoxWatcher(TfrmMain &window, PluScaleEmulator &scale, int holdMs)
+        : m_window(window)
+        , m_scale(scale)
+        , m_holdMs(holdMs)
+    {
+        connect(&m_timer, &QTimer::timeout, this, &BoxWatcher::poll);
+        m_timer.start(10);
+    }
+
+    QStringList shown;          // "title|text" of each box, once
+    bool linkBroke = false;     // lost or looking for the scale while a box was open
+    int linkFramesUnderBox = 0; // link frames the scale got while a box was open
+    QString portUnderBox;       // panel 0 while a box was open
+
+private:
+    void poll()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (box != m_box) {
+            m_box = box;
+            m_since.start();
+            m_framesAtOpen = countLinkFrames();
+            shown << box->windowTitle() + QLatin1Char('|') + box->text();
+        }
+        if (box->text() == QLatin1String("Save the current form?")) {
+            box->button(QMessageBox::No)->click();
+            return;
+        }
+        if (!m_window.engine().connected() || m_window.statusPanel(1)->text() == tConnecting)
+            linkBroke = true;
+        if (portUnderBox.isEmpty())
+            portUnderBox = m_window.statusPanel(0)->text();
+        else if (portUnderBox != m_window.statusPanel(0)->text())
+            linkBroke = true;
+        if (m_since.elapsed() >= m_holdMs) {
+            linkFramesUnderBox += countLinkFrames() - m_framesAtOpen;
+            box->button(QMessageBox::Ok)->click();
+        }
+    }
+    int countLinkFrames() const { return int(m_scale.received.count("L")); }
+
+    TfrmMain &m_window;
+    PluScaleEmulator &m_scale;
+    int m_holdMs;
+    QTimer m_timer;
+    QPointer<QMessageBox> m_box;
+    QElapsedTimer m_since;
+    int m_framesAtOpen = 0;
+};
+
+// The window linked to a scale on one end of a pair; a second pair without
+// a scale is the next port, so a step of the port settings would show.
+struct WindowRig
+{
+    PtyPair pair;
+    PtyPair spare;
+    PluScaleEmulator scale;
+    TfrmMain window;
+
+    bool start()
+    {
+        if (!pair.isReady() || !spare.isReady() || !scale.open(pair.endB()))
+            return false;
+        PluPortSettings &s = window.engine().portSettings();
+        s.ports = QStringList{pair.endA(), spare.endA()};
+        s.portIndex = 0;
+        if (!window.engine().ApplyPortSettingsAndOpen())
+            return false;
+        return QTest::qWaitFor([this] { return window.engine().connected(); }, 3000);
+    }
+    void fillRows(int count)
+    {
+        for (int plu = 1; plu <= count; ++plu) {
+            const QStringList cells{QStringLiteral("ITEM %1").arg(plu), "", "1", "kg", "1", "0", "1"};
+            for (int col = 2; col <= 8; ++col)
+                window.activeSheet()->setText(col, plu + 3, cells.at(col - 2));
+        }
+    }
+};
+}
+
+class TestPluLinkWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void successBoxKeepsTheLink_data()
+    {
+        QTest::addColumn<QString>("job");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("download") << "download" << "Information|Download successful.";
+        QTest::newRow("upload") << "upload" << "Information|Upload successful.";
+        QTest::newRow("pair") << "pair" << "Information|Pair successful.";
+    }
+
+    // The box stays open two seconds, twice the time in which an unread
+    // link would be declared lost.
+    void successBoxKeepsTheLink()
+    {
+        QFETCH(QString, job);
+        QFETCH(QString, box);
+        WindowRig rig;
+        QVERIFY(rig.start());
+        const QString port = rig.window.statusPanel(0)->text();
+        BoxWatcher boxes(rig.window, rig.scale, 2000);
+        if (job == "download") {
+            rig.fillRows(3);
+            rig.window.action("menuStart")->trigger();
+        } else if (job == "upload") {
+            rig.scale.lastPosition = 3;
+            rig.scale.uploadRecords.insert(2, PluScaleEmulator::uploadRecord(2, "PEAR", "", 7, 1, 399, 25, 42));
+            rig.window.action("menuUpLoad")->trigger();
+        } else {
+            rig.window.engine().sendDateTime(QDateTime::currentDateTime());
+        }
+        QVERIFY(QTest::qWaitFor([&] { return boxes.shown.contains(box); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return !QApplication::activeModalWidget(); }, 5000));
+        QVERIFY2(!boxes.shown.contains("Warning|" + tConnecting), qPrintable(boxes.shown.join('\n')));
+        QCOMPARE(boxes.shown.filter(box).size(), 1);
+        QVERIFY(!boxes.linkBroke);
+        QCOMPARE(boxes.portUnderBox, port);
+        // Link frames go out only as replies are read: about one per two ticks.
+        QVERIFY2(boxes.linkFramesUnderBox >= 20, qPrintable(QString::number(boxes.linkFramesUnderBox)));
+        QVERIFY(rig.window.engine().connected());
+        QCOMPARE(rig.window.statusPanel(1)->text(), QStringLiteral("The Scale is connected."));
+        QVERIFY(rig.window.action("menuUpLoad")->isEnabled());
+    }
+
+    void droppedLineIsReported_data()
+    {
+        QTest::addColumn<QString>("job");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("upload") << "upload"
+                                << "Warning|Upload stopped: the link was lost after 2 of 265 records. The sheet holds "
+                                   "only those, so it is not a complete copy of the scale's PLUs.";
+        QTest::newRow("download") << "download"
+                                  << "Warning|Download stopped: the link was lost after 2 of 265 records. The scale took "
+                                     "only those; download the sheet again when the link is back.";
+    }
+
+    // The line drops after two records; when it comes back the link picks up
+    // with the panels clear.
+    void droppedLineIsReported()
+    {
+        QFETCH(QString, job);
+        QFETCH(QString, message);
+        PromptAnswers answers;
+        WindowRig rig;
+        QVERIFY(rig.start());
+        rig.window.engine().portSettings().ports.removeLast();  // the line comes back on the same port
+        int asked = 0;
+        if (job == "upload") {
+            rig.scale.lastPosition = 4;
+            for (int plu = 1; plu <= 4; ++plu)
+                rig.scale.uploadRecords.insert(plu, PluScaleEmulator::uploadRecord(plu, "ITEM " + QByteArray::number(plu), "", 1, 0, 100, 0, plu));
+            rig.scale.onFrame = [&](const QByteArray &body) {
+                if (body == "U" && ++asked == 3)
+                    rig.scale.close();
+            };
+            rig.window.action("menuUpLoad")->trigger();
+        } else {
+            rig.fillRows(6);
+            rig.scale.onFrame = [&](const QByteArray &body) {
+                if (body.startsWith("D002"))
+                    rig.scale.close();
+            };
+            rig.window.action("menuStart")->trigger();
+        }
+        QVERIFY(QTest::qWaitFor([&] { return !rig.window.statusPanel(2)->text().isEmpty(); }, 3000));
+        QVERIFY(answers.waitFor(message, 5000));
+        QCOMPARE(answers.messages, QStringList{message});
+        QVERIFY(rig.window.statusPanel(2)->text().isEmpty());
+        QVERIFY(rig.window.action("menuNew")->isEnabled() && rig.window.action("menuSerial")->isEnabled());
+        const GridSheet *sheet = rig.window.activeSheet();
+        const QString incomplete = QStringLiteral(" (incomplete upload)");
+        if (job == "upload") {
+            QCOMPARE(sheet->displayText(2, 5), QStringLiteral("ITEM 2"));
+            QVERIFY(sheet->displayText(2, 6).isEmpty());
+            QVERIFY(rig.window.windowTitle().endsWith(incomplete));
+        } else {
+            QCOMPARE(rig.scale.records.keys(), QList<int>({0, 1}));
+            QVERIFY(!rig.window.windowTitle().endsWith(incomplete));
+        }
+
+        QVERIFY(rig.scale.open(rig.pair.endB()));
+        QVERIFY(QTest::qWaitFor([&] { return rig.window.engine().connected(); }, 6000));
+        QTest::qWait(100);
+        QVERIFY(rig.window.statusPanel(2)->text().isEmpty());
+        QCOMPARE(answers.messages, QStringList{message});
+        QCOMPARE(rig.window.windowTitle().endsWith(incomplete), job == "upload");
+        // Only a new sheet drops the mark.
+        rig.window.action("menuNew")->trigger();
+        QVERIFY(!rig.window.windowTitle().endsWith(incomplete));
+    }
+
+    void typedPortThatFailsLeavesTheList()
+    {
+        PromptAnswers answers;
+        PtyPair pair;
+        QVERIFY(pair.isReady());
+        TfrmMain w;
+        TfrmCommPort port(&w.engine(), &w);
+        const QStringList listed = w.engine().portSettings().ports;
+        port.showForSerialSet();
+        answers.messages.clear();
+        const QString gone = QStringLiteral("/nonexistent/ttyGone");
+        port.cmbPort()->setEditText(gone);
+        port.openButton()->click();
+        QCOMPARE(answers.messages, QStringList{"Error|" + SerialComm::openErrorText()});
+        QVERIFY(port.isVisible());
+        QCOMPARE(port.cmbPort()->findText(gone), -1);
+        QCOMPARE(w.engine().portSettings().ports, listed);
+        port.close();
+        QCOMPARE(w.engine().portSettings().ports, listed);
+        QVERIFY(w.engine().linkTimerActive());
+
+        // A typed path that opens stays.
+        port.showForSerialSet();
+        port.cmbPort()->setEditText(pair.endA());
+        port.openButton()->click();
+        QVERIFY(!port.isVisible());
+        QCOMPARE(w.engine().portSettings().ports, listed + QStringList{pair.endA()});
+    }
+};
+
+QTEST_MAIN(TestPluLinkWindow)
+#include "tst_plulinkwindow.moc"
