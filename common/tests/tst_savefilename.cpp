@@ -165,13 +165,7 @@ private slots:
         if (!existing.isEmpty())
             writeFile(dir.filePath(existing), "old");
         DialogAnswers user;
-        user.type(dir.filePath(typed), type);
-        for (const QString &a : answers) {
-            if (a == "cancel")
-                user.cancel();
-            else
-                user.press(a == "Yes" ? QMessageBox::Yes : QMessageBox::No);
-        }
+        user.type(dir.filePath(typed), type).then(answers);
         ModalDriver driver([&](QDialog *modal) { user(modal); });
         const QString name = Prompt::saveFileName(nullptr, "Save File", dir.path(), kLabelTypes, defaultSuffix,
             SaveFileName::SuffixRule(rule));

@@ -41,6 +41,16 @@ public:
         return *this;
     }
 
+    // Steps from words, for test tables: "Yes" and "No" press those buttons,
+    // "cancel" cancels the file dialog.
+    DialogAnswers &then(const QStringList &words)
+    {
+        for (const QString &word : words)
+            word == QLatin1String("cancel") ? cancel()
+                                            : press(word == QLatin1String("Yes") ? QMessageBox::Yes : QMessageBox::No);
+        return *this;
+    }
+
     bool done() const { return m_next >= m_steps.size(); }
     // "dialog|caption|type box entries" and "box|text" of every dialog answered.
     QStringList seen;

@@ -78,9 +78,7 @@ private slots:
         w.engine().stopLinkTimer(); // no scale here
         w.activeSheet()->setText(2, 4, "APPLE");
         DialogAnswers user;
-        user.type(dir.filePath(typed));
-        for (const QString &a : answers)
-            a == "cancel" ? user.cancel() : user.press(a == "Yes" ? QMessageBox::Yes : QMessageBox::No);
+        user.type(dir.filePath(typed)).then(answers);
         ModalDriver driver([&](QDialog *modal) { user(modal); });
         const bool saved = w.SaveAs();
         QVERIFY2(user.unexpected.isEmpty(), qPrintable(user.unexpected.join('\n')));

@@ -519,9 +519,7 @@ private slots:
         Prompt::setFileHandler({});
         Prompt::setMessageHandler({});
         DialogAnswers user;
-        user.type(dir->filePath(typed), type);
-        for (const QString &a : answers)
-            a == "cancel" ? user.cancel() : user.press(a == "Yes" ? QMessageBox::Yes : QMessageBox::No);
+        user.type(dir->filePath(typed), type).then(answers);
         ModalDriver driver([&](QDialog *modal) { user(modal); });
         ui->actionSave_as->trigger();
         QVERIFY2(user.unexpected.isEmpty(), qPrintable(user.unexpected.join('\n')));
