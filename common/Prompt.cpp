@@ -1,5 +1,6 @@
 #include "Prompt.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -13,6 +14,17 @@ Prompt::FileHandler &fileHandler()
 {
     static Prompt::FileHandler handler;
     return handler;
+}
+
+// Whether the completed name may be written: the dialog asked about the name
+// it checked; a different one that exists gets the dialog's own question.
+bool mayReplace(QWidget *parent, const QString &caption, const QString &checked, const QString &name)
+{
+    if (name == checked || !QFileInfo::exists(name))
+        return true;
+    const QString text = QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                             .arg(QFileInfo(name).fileName());
+    return Prompt::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 }
 
@@ -72,21 +84,32 @@ QString Prompt::openFileName(QWidget *parent, const QString &caption, const QStr
 }
 
 QString Prompt::saveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
-    const QString &defaultSuffix)
+    const QString &defaultSuffix, SaveFileName::SuffixRule rule)
 {
-    QString name;
     if (fileHandler()) {
-        name = fileHandler()(SaveFile, caption, dir, filter);
-    } else {
-        QFileDialog dialog(parent, caption, dir, filter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(defaultSuffix);
-        if (dialog.exec() == QDialog::Accepted)
-            name = dialog.selectedFiles().value(0);
+        // The handler stands for the dialog: it confirmed the name it gives.
+        const QString typed = fileHandler()(SaveFile, caption, dir, filter);
+        const QString name =
+            SaveFileName::complete(typed, filter, SaveFileName::firstFilter(filter), defaultSuffix, rule);
+        return mayReplace(parent, caption, typed, name) ? name : QString();
     }
-    if (!name.isEmpty() && !defaultSuffix.isEmpty() && QFileInfo(name).suffix().isEmpty())
-        name += QLatin1Char('.') + defaultSuffix;
-    return name;
+    QFileDialog dialog(parent, caption, dir, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog adds its default suffix before its own overwrite question;
+    // it has one default suffix, so that follows the chosen type.
+    const auto follow = [&dialog, defaultSuffix](const QString &selected) {
+        dialog.setDefaultSuffix(SaveFileName::suffixFor(selected, defaultSuffix));
+    };
+    follow(dialog.selectedNameFilter());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+    while (dialog.exec() == QDialog::Accepted) {
+        const QString checked = dialog.selectedFiles().value(0);
+        const QString name = SaveFileName::complete(checked, filter, dialog.selectedNameFilter(), defaultSuffix, rule);
+        if (mayReplace(parent, caption, checked, name))
+            return name;
+        // "No" goes back to the dialog, as its own question does.
+    }
+    return QString();
 }
 
 QString Prompt::directory(QWidget *parent, const QString &caption, const QString &dir)

@@ -1,4 +1,6 @@
 #pragma once
+#include "SaveFileName.h"
+
 #include <QMessageBox>
 #include <QString>
 #include <functional>
@@ -31,10 +33,13 @@ public:
 
     static QString openFileName(QWidget *parent, const QString &caption, const QString &dir = QString(),
         const QString &filter = QString());
-    // A name typed without a suffix gets defaultSuffix (when given), as the
-    // filter alone does not add one on Linux.
+    // The name is completed by SaveFileName (the chosen type's suffix, or
+    // defaultSuffix when given); a completed name that names an existing file
+    // the dialog did not ask about is replaced only after the question. A
+    // test's file handler answers for the dialog with its first type chosen.
     static QString saveFileName(QWidget *parent, const QString &caption, const QString &dir = QString(),
-        const QString &filter = QString(), const QString &defaultSuffix = QString());
+        const QString &filter = QString(), const QString &defaultSuffix = QString(),
+        SaveFileName::SuffixRule rule = SaveFileName::AddWhenMissing);
     static QString directory(QWidget *parent, const QString &caption, const QString &dir = QString());
 
     // Tests install handlers; passing an empty function restores the real dialogs.

@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QFontComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -113,6 +114,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     // screenful of PLU rows, within a 1366 x 768 screen.
     resize(1280, 680);
     connect(m_sheets, &SheetControl::currentCellChanged, this, &TfrmMain::onCurrentCellChanged);
+    connect(m_sheets, &SheetControl::contentsChanged, this, [this] { m_edited = true; });
 
     // Form creation.
     startEmptyBook();
@@ -408,6 +410,8 @@ void TfrmMain::ApplySheetTemplate(bool freshFormats)
     GridSheet *sheet = activeSheet();
     if (!sheet)
         return;
+    // The template is the program's layout, not an edit to ask about.
+    const auto keepEdited = qScopeGuard([this, edited = m_edited] { m_edited = edited; });
     PluSheetTemplate::Params p;
     p.prsMode = m_engine.prsMode();
     p.capacity = m_engine.capacity();
@@ -440,6 +444,8 @@ bool TfrmMain::ConfirmSaveCurrent()
 
 TfrmMain::SaveAnswer TfrmMain::askToSaveCurrent()
 {
+    if (!m_edited)
+        return SaveAnswer::Go;
     const auto answer = Prompt::question(this, QStringLiteral("Confirm"), QStringLiteral("Save the current form?"),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     // A save that failed or was cancelled stops the command, so the sheet
@@ -456,6 +462,7 @@ void TfrmMain::startEmptyBook()
     m_sheets->removeAllSheets();
     m_sheets->addSheet(QStringLiteral("Sheet1"));
     m_sheets->setActiveIndex(0);
+    m_edited = false;
     UpdateCaption();
 }
 
@@ -496,6 +503,8 @@ void TfrmMain::OpenFile()
         ApplySheetTemplate(true);
     }
     m_sheets->setActiveIndex(0);
+    // What was read is no edit of the user's.
+    m_edited = false;
     if (!loaded) {
         // The sheets no longer hold the old file: a Save must not overwrite it.
         m_currentFileName.clear();
@@ -532,6 +541,8 @@ bool TfrmMain::SaveToFile()
             Prompt::critical(this, QStringLiteral("LQZ515"), error);
     }
     UpdateCaption();
+    if (saved)
+        m_edited = false;
     // Neither file kind keeps formulas: their cells went out as the values
     // they show, and the user is told so.
     if (saved && sheet->hasFormulas())
@@ -541,12 +552,11 @@ bool TfrmMain::SaveToFile()
 
 bool TfrmMain::SaveAs()
 {
-    QString fileName = Prompt::saveFileName(this, QStringLiteral("Save As"), QString(),
-        QStringLiteral("Excel File(*.xls)"));
+    // A bare name gets ".ejun" and, like any name not ending in .xls, is saved as text.
+    const QString fileName = Prompt::saveFileName(this, QStringLiteral("Save As"), QString(),
+        QStringLiteral("Excel File(*.xls)"), QStringLiteral("ejun"));
     if (fileName.isEmpty())
         return false;
-    if (QFileInfo(fileName).suffix().isEmpty())
-        fileName += QStringLiteral(".ejun");
     m_currentFileName = fileName;
     return SaveToFile();
 }

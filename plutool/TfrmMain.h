@@ -51,8 +51,9 @@ public:
 
     void ApplySheetTemplate(bool freshFormats);
     void UpdateCaption();
-    // "Save the current form?": false after Cancel or a save that did not
-    // go through, so the caller keeps the sheet.
+    // "Save the current form?", asked only when the sheets were edited since
+    // they were opened, started or saved: false after Cancel or a save that
+    // did not go through, so the caller keeps the sheet.
     bool ConfirmSaveCurrent();
     // False when the prompt's save did not go through.
     bool NewSheet();
@@ -112,4 +113,6 @@ private:
     QColor m_borderColor = Qt::black;
     int m_borderPreset = 0;
     bool m_syncingBoxes = false;
+    // The sheets hold something not in a file: edits, an upload.
+    bool m_edited = false;
 };

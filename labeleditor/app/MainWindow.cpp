@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -682,6 +683,9 @@ void MainWindow::showComponentProperties()
     TPart *part = currentPart();
     if (!part || !part->placed)
         return;
+    // Setting the lists runs their slots as a user's choice would, which
+    // writes the shown values back; that is no edit to ask about.
+    const auto keepFlag = qScopeGuard([this, modified = m_modified] { m_modified = modified; });
     const int n = m_curPartName;
     const int labelWidthDots = theLabelBlock.width;
 
@@ -743,8 +747,6 @@ void MainWindow::showComponentProperties()
 
     ui->fontStyleList->setEnabled(DataFieldRules::enables(DataFieldRules::FontStyle, n));
     ui->fontStyleList->setCurrentIndex(part->flags >> 4);
-
-    m_modified = true;
 }
 
 void MainWindow::onRowPropCurrentIndexChanged(int index)

@@ -63,7 +63,8 @@ public:
     void startTransfer(int mode);
     ZQCommunicationConfig *communicationConfig();
 
-    // Shows the chosen data field's record in the property frame.
+    // Shows the chosen data field's record in the property frame; showing
+    // is no edit, so the modified flag stays as it was.
     void showComponentProperties();
     void applyWidthEdit();
     // The data field the panel edits; anything but a record number chooses none.
@@ -172,6 +173,8 @@ private:
     void reopenLastLabelFile();
     TPart *currentPart() const;
     void showComponentPosition(const TPart &part);
+    // Lists the placed fields of the records; a rebuild is no edit.
+    void listPlacedFields(TPart *parts);
     void addPicture(const QString &path, const QPointF &position);
     // The data field named by a label item, or kNoPart.
     static int componentNumber(QGraphicsItem *item);

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegExpValidator>
+#include <QScopeGuard>
 
 #include "DataFieldRules.h"
 #include "LabelRecords.h"
@@ -100,9 +101,15 @@ void MainWindow::onDelComponentList(TPart *pComponentPart, TPartName)
 {
     if (!pComponentPart)
         return;
+    listPlacedFields(pComponentPart);
+    m_modified = true;
+}
+
+void MainWindow::listPlacedFields(TPart *parts)
+{
     ui->PropertyNameList->clear();
     for (int i = 0; i < kPartRecordCount; ++i) {
-        if (pComponentPart[i].placed) {
+        if (parts[i].placed) {
             ui->PropertyNameList->addItem(componentName(i), i);
         } else if (i <= kLastCheckedField) {
             if (QAction *action = findChild<QAction *>(QLatin1String(kFieldActions[i]))) {
@@ -116,7 +123,6 @@ void MainWindow::onDelComponentList(TPart *pComponentPart, TPartName)
         return;
     }
     ui->PropertyNameList->setCurrentIndex(ui->PropertyNameList->findData(m_curPartName));
-    m_modified = true;
 }
 
 void MainWindow::onComponentNameCurrentIndexChanged(int index)
@@ -126,6 +132,8 @@ void MainWindow::onComponentNameCurrentIndexChanged(int index)
     const int n = ui->PropertyNameList->itemData(index).toInt();
     if (!DataFieldRules::isRecord(n))
         return;
+    // Choosing which field to show edits nothing, though the panel's slots run.
+    const auto keepFlag = qScopeGuard([this, modified = m_modified] { m_modified = modified; });
     m_curPartName = n;
     labelScene()->selectComponentItem(TPartName(n));
     const TPart &part = theLabelBlock.parts[n];

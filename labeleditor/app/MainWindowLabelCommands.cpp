@@ -59,7 +59,7 @@ void MainWindow::onActionNewTriggered()
     labelScene()->resetComponentBlock();
     theLabelBlock.kind = uint8_t(m_labelKindCombo->currentIndex() + kFirstLabelKind);
     setLabelSize(m_newDialog->getWidth(), m_newDialog->getHeight());
-    onDelComponentList(theLabelBlock.parts, PartBarCode);
+    listPlacedFields(theLabelBlock.parts);
     resetQrBlock();
     qrDialog()->loadFromBlock();
     snapshotQrBlock();
@@ -82,7 +82,7 @@ void MainWindow::onActionOpenTriggered()
         loadBinaryLabelFile(path);
     else if (suffix.compare(QLatin1String("qlx"), Qt::CaseInsensitive) == 0)
         loadXmlLabelFile(path);
-    onDelComponentList(theLabelBlock.parts, PartBarCode);
+    listPlacedFields(theLabelBlock.parts);
 }
 
 bool MainWindow::maybeSave()

@@ -185,14 +185,11 @@ void MainWindow::onActionSaveZQLabelFile()
 {
     QString path = m_fileName;
     if (path.isEmpty() || sender() == ui->actionSave_as) {
+        // The writer follows the suffix, so every name gets one of the two.
         path = Prompt::saveFileName(this, tr("Save File"), ProgramDir::path(),
-            tr("Qlx Files (*.qlx);;Scr Files (*.scr)"));
+            tr("Qlx Files (*.qlx);;Scr Files (*.scr)"), QString(), SaveFileName::AddUnlessOffered);
         if (path.isEmpty())
             return;
-        const QString suffix = QFileInfo(path).suffix();
-        if (suffix.compare(QLatin1String("scr"), Qt::CaseInsensitive) != 0
-            && suffix.compare(QLatin1String("qlx"), Qt::CaseInsensitive) != 0)
-            path += QStringLiteral(".qlx");
     }
     saveLabelFile(path);
 }

@@ -472,8 +472,7 @@ bool Scalefunsetting::sameSettings(const QString &intendedFile, const QString &w
 
 void Scalefunsetting::on_btnExport_clicked()
 {
-    const QString fileName = Prompt::saveFileName(this, tr("ini File"), QString(), tr("WJB1000 Files (*.cfg)"),
-        QStringLiteral("cfg"));
+    const QString fileName = Prompt::saveFileName(this, tr("ini File"), QString(), tr("WJB1000 Files (*.cfg)"));
     if (fileName.isEmpty())
         return;
     if (!exportTo(fileName))

@@ -72,6 +72,9 @@ GridSheet *SheetControl::addSheet(const QString &name)
         if (view == activeView())
             emit currentCellChanged(col, row);
     });
+    connect(sheet, &GridSheet::dataChanged, this, &SheetControl::contentsChanged);
+    connect(sheet, &GridSheet::modelReset, this, &SheetControl::contentsChanged);
+    connect(sheet, &GridSheet::layoutSettingsChanged, this, &SheetControl::contentsChanged);
     m_tabs->addTab(view, name);
     return sheet;
 }

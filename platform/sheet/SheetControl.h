@@ -32,6 +32,8 @@ signals:
     void activeSheetChanged(int index);
     // The current cell of the active sheet moved.
     void currentCellChanged(int col, int row);
+    // Cells, formats or the layout of one of the sheets changed.
+    void contentsChanged();
 
 private:
     QTabWidget *m_tabs;

@@ -230,7 +230,7 @@ private slots:
         QCOMPARE(ui->BarcodeFormatList->itemText(0), QString("Middle"));
         QCOMPARE(ui->fontsListWidget->currentRow(), 0);
         QCOMPARE(ui->DirctionList->currentIndex(), 0);
-        QVERIFY(window->isModified());
+        QVERIFY(!window->isModified()); // showing a field is no edit
         QVERIFY(messages.isEmpty());
     }
 

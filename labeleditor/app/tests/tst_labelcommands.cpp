@@ -16,12 +16,15 @@
 #include <functional>
 #include <memory>
 
+#include "DialogAnswers.h"
 #include "EditorSettings.h"
 #include "LabelRecords.h"
 #include "LabelShape.h"
 #include "MainWindow.h"
+#include "ModalDriver.h"
 #include "Prompt.h"
 #include "QRCodeSetDialog.h"
+#include "TestFiles.h"
 #include "Ui_MainWindow.h"
 #include "ZQGraphicsScene.h"
 #include "ZQLabelGraphicsView.h"
@@ -482,6 +485,101 @@ private slots:
         QVERIFY(messages.isEmpty());
         QCOMPARE(window->fileName(), openAnswer);
         QCOMPARE(window->labelWidth(), 40);
+    }
+
+    // Save as through the real file dialog: the chosen type gives a bare
+    // name its suffix and chooses the writer; no file is replaced unasked,
+    // also when the name is completed after the dialog has closed.
+    void saveAsTheChosenType_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<QStringList>("answers"); // buttons of the question, "cancel" for the dialog again
+        QTest::addColumn<QString>("written");     // empty: nothing written
+        const QString scr = "Scr Files (*.scr)", qlx = "Qlx Files (*.qlx)";
+        QTest::newRow("scr beside a qlx") << scr << "victim" << "victim.qlx" << QStringList{} << "victim.scr";
+        QTest::newRow("qlx beside a scr") << qlx << "victim" << "victim.scr" << QStringList{} << "victim.qlx";
+        QTest::newRow("completed name exists, No") << scr << "victim" << "victim.scr" << QStringList{"No", "cancel"}
+                                                   << "";
+        QTest::newRow("completed name exists, Yes") << scr << "victim" << "victim.scr" << QStringList{"Yes"}
+                                                    << "victim.scr";
+        QTest::newRow("other suffix completed after the dialog, No")
+            << scr << "victim.txt" << "victim.txt.scr" << QStringList{"No", "cancel"} << "";
+    }
+    void saveAsTheChosenType()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, typed);
+        QFETCH(QString, existing);
+        QFETCH(QStringList, answers);
+        QFETCH(QString, written);
+        place(ui->actionName, QPoint(40, 48));
+        writeFile(dir->filePath(existing), "old");
+        Prompt::setFileHandler({});
+        Prompt::setMessageHandler({});
+        DialogAnswers user;
+        user.type(dir->filePath(typed), type).then(answers);
+        ModalDriver driver([&](QDialog *modal) { user(modal); });
+        ui->actionSave_as->trigger();
+        QVERIFY2(user.unexpected.isEmpty(), qPrintable(user.unexpected.join('\n')));
+        QVERIFY(user.done());
+        QCOMPARE(user.seen.first(), QString("dialog|Save File|Qlx Files (*.qlx);;Scr Files (*.scr)"));
+        if (written.isEmpty()) {
+            QCOMPARE(readAll(dir->filePath(existing)), QByteArray("old"));
+            QCOMPARE(window->fileName(), QString());
+            QVERIFY(window->isModified());
+            QCOMPARE(QDir(dir->path()).entryList({"victim*"}, QDir::Files), QStringList{existing});
+            return;
+        }
+        QCOMPARE(window->fileName(), dir->filePath(written));
+        const QByteArray bytes = readAll(dir->filePath(written));
+        if (written.endsWith(".scr"))
+            QCOMPARE(bytes.size(), 1540 + 448 * 320 / 8);
+        else
+            QVERIFY(bytes.startsWith("<?xml"));
+        if (existing != written)
+            QCOMPARE(readAll(dir->filePath(existing)), QByteArray("old"));
+        QCOMPARE(QDir(dir->path()).entryList({"victim*"}, QDir::Files).size(), 1 + (existing != written));
+    }
+
+    // Opening a label edits nothing: opening the next one asks nothing, and
+    // the file is not written again.
+    void openingWithoutEditsAsksNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("binary label") << "label.scr";
+        QTest::newRow("xml label") << "label.qlx";
+    }
+    void openingWithoutEditsAsksNothing()
+    {
+        QFETCH(QString, name);
+        place(ui->actionName, QPoint(40, 48));
+        place(ui->actionPrice, QPoint(200, 160));
+        saveAnswer = dir->filePath(name);
+        ui->actionSave->trigger();
+        const QByteArray bytes = readAll(saveAnswer);
+        answerSizeDialog("40", "30");
+        ui->actionNew->trigger();
+        QCOMPARE(prompts(), 0);
+
+        answer = QMessageBox::Ok; // would save again
+        openAnswer = saveAnswer;
+        ui->actionOpen->trigger();
+        QCOMPARE(listed(), QStringList({"1", "4"}));
+        QVERIFY(!window->isModified());
+        ui->PropertyNameList->setCurrentIndex(0); // showing another field is no edit either
+        QVERIFY(!window->isModified());
+        ui->actionOpen->trigger();
+        QCOMPARE(prompts(), 0);
+        QCOMPARE(readAll(saveAnswer), bytes);
+
+        // An edit after the open still asks.
+        answer = QMessageBox::No;
+        ui->TopPosEdit->setText("2");
+        emit ui->TopPosEdit->editingFinished();
+        ui->actionOpen->trigger();
+        QCOMPARE(prompts(), 1);
     }
 
     void openBadFiles_data()

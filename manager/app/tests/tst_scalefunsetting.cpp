@@ -599,6 +599,12 @@ private slots:
             caption = c;
             return kind == Prompt::SaveFile ? target : QString(); // typed without the suffix
         });
+        // The completed name exists: it is replaced only after the question.
+        Prompt::setMessageHandler([this](Prompt::Kind kind, const QString &, const QString &text,
+                                      QMessageBox::StandardButtons) {
+            m_messages << text;
+            return kind == Prompt::Question ? QMessageBox::Yes : QMessageBox::Ok;
+        });
         Scalefunsetting d;
         find<QSpinBox>(d, "spinboxSleepTimes")->setValue(33);
         d.form()->btnExport->click();
@@ -612,7 +618,7 @@ private slots:
         QVERIFY(!ZQConfig::isLoginPwd());
         m_config->sync();
         QCOMPARE(readFile(cfg), before);
-        QVERIFY(m_messages.isEmpty());
+        QCOMPARE(m_messages, QStringList{"settings.cfg already exists.\nDo you want to replace it?"});
     }
 
     void failedExportIsReportedAndLeavesNothing()

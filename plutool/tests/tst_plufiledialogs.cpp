@@ -1,0 +1,138 @@
+// The PLU sheet window's Save As through the real file dialog, and its save
+// prompt, which asks only when the sheet holds something not in a file.
+#include <QtTest>
+
+#include <QAction>
+#include <QTemporaryDir>
+
+#include "DialogAnswers.h"
+#include "ExcelWorkbookFiles.h"
+#include "GridSheet.h"
+#include "ModalDriver.h"
+#include "Prompt.h"
+#include "PluTextFile.h"
+#include "TestFiles.h"
+#include "TfrmMain.h"
+
+class TestPluFileDialogs : public QObject
+{
+    Q_OBJECT
+
+    ExcelWorkbookFiles m_books;
+    QStringList m_questions;
+    QStringList m_messages;
+    QString m_fileAnswer;
+
+    void recordPrompts(QMessageBox::StandardButton answer)
+    {
+        Prompt::setMessageHandler([this, answer](Prompt::Kind kind, const QString &title, const QString &text,
+                                      QMessageBox::StandardButtons) {
+            (kind == Prompt::Question ? m_questions : m_messages) << title + '|' + text;
+            return kind == Prompt::Question ? answer : QMessageBox::Ok;
+        });
+    }
+
+private slots:
+    void init()
+    {
+        PluWorkbookFiles::install(&m_books);
+        m_questions.clear();
+        m_messages.clear();
+    }
+    void cleanup()
+    {
+        Prompt::setMessageHandler({});
+        Prompt::setFileHandler({});
+        PluWorkbookFiles::install(nullptr);
+    }
+
+    // A bare name gets ".ejun" and goes out as text, like every name not
+    // ending in .xls; the file dialog's overwrite question covers the
+    // completed name.
+    void saveAs_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<QStringList>("answers"); // buttons of the question, "cancel" for the dialog again
+        QTest::addColumn<QString>("written");     // empty: nothing written
+        QTest::addColumn<bool>("workbook");
+        QTest::newRow("bare name") << "plu" << "" << QStringList{} << "plu.ejun" << false;
+        QTest::newRow("text name") << "plu.txt" << "" << QStringList{} << "plu.txt" << false;
+        QTest::newRow("workbook name") << "plu.XLS" << "" << QStringList{} << "plu.XLS" << true;
+        QTest::newRow("completed name exists, No") << "plu" << "plu.ejun" << QStringList{"No", "cancel"} << ""
+                                                   << false;
+        QTest::newRow("completed name exists, Yes") << "plu" << "plu.ejun" << QStringList{"Yes"} << "plu.ejun"
+                                                    << false;
+    }
+    void saveAs()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, existing);
+        QFETCH(QStringList, answers);
+        QFETCH(QString, written);
+        QFETCH(bool, workbook);
+        QTemporaryDir dir;
+        if (!existing.isEmpty())
+            writeFile(dir.filePath(existing), "old");
+        TfrmMain w;
+        w.engine().stopLinkTimer(); // no scale here
+        w.activeSheet()->setText(2, 4, "APPLE");
+        DialogAnswers user;
+        user.type(dir.filePath(typed)).then(answers);
+        ModalDriver driver([&](QDialog *modal) { user(modal); });
+        const bool saved = w.SaveAs();
+        QVERIFY2(user.unexpected.isEmpty(), qPrintable(user.unexpected.join('\n')));
+        QVERIFY(user.done());
+        QCOMPARE(user.seen.first(), QString("dialog|Save As|Excel File(*.xls)"));
+        QCOMPARE(saved, !written.isEmpty());
+        QCOMPARE(w.currentFileName(), written.isEmpty() ? QString() : dir.filePath(written));
+        if (!existing.isEmpty() && existing != written)
+            QCOMPARE(readAll(dir.filePath(existing)), QByteArray("old"));
+        if (written.isEmpty())
+            return;
+        const QByteArray bytes = readAll(dir.filePath(written));
+        if (workbook)
+            QVERIFY(bytes.startsWith("\xD0\xCF\x11\xE0"));
+        else
+            QCOMPARE(bytes, PluTextFile::content(*w.activeSheet()));
+    }
+
+    void promptAsksOnlyAfterEdits()
+    {
+        QTemporaryDir dir;
+        recordPrompts(QMessageBox::Cancel); // a question would stop the command
+        Prompt::setFileHandler([this](Prompt::FileKind, const QString &, const QString &, const QString &) {
+            return m_fileAnswer;
+        });
+        TfrmMain w;
+        w.engine().stopLinkTimer(); // no scale here
+        w.action("menuNew")->trigger(); // a fresh sheet holds nothing to lose
+        QVERIFY(m_questions.isEmpty());
+
+        for (const char *name : {"a.xls", "b.xls"}) {
+            w.activeSheet()->setText(2, 4, name);
+            m_fileAnswer = dir.filePath(name);
+            QVERIFY(w.SaveAs());
+        }
+        QVERIFY(m_questions.isEmpty()); // saved: nothing to lose
+        for (const char *name : {"a.xls", "b.xls"}) {
+            m_fileAnswer = dir.filePath(name);
+            w.action("menuOpen")->trigger();
+            QCOMPARE(w.currentFileName(), m_fileAnswer);
+            QCOMPARE(w.activeSheet()->displayText(2, 4), QString(name));
+        }
+        QVERIFY2(m_questions.isEmpty(), qPrintable(m_questions.join('\n')));
+        QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join('\n')));
+
+        // An edit after the open asks; Cancel keeps the sheet.
+        w.activeSheet()->setText(2, 4, "PEAR");
+        m_fileAnswer = dir.filePath("a.xls");
+        w.action("menuOpen")->trigger();
+        QCOMPARE(m_questions, QStringList{"Confirm|Save the current form?"});
+        QCOMPARE(w.currentFileName(), dir.filePath("b.xls"));
+        QCOMPARE(w.activeSheet()->displayText(2, 4), QString("PEAR"));
+    }
+};
+
+QTEST_MAIN(TestPluFileDialogs)
+#include "tst_plufiledialogs.moc"
