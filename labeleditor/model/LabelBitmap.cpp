@@ -5,10 +5,15 @@
 
 #include "LabelRecords.h"
 
-bool LabelBitmap::sizeFits(int widthDots, int heightDots)
+bool LabelBitmap::sizeFits(qint64 widthDots, qint64 heightDots)
 {
     return widthDots >= 0 && heightDots >= 0 && widthDots % 8 == 0 && widthDots <= kMaxWidthDots
         && heightDots <= kMaxHeightDots;
+}
+
+bool LabelBitmap::sizeFitsMm(qint64 widthMm, qint64 heightMm)
+{
+    return widthMm >= 0 && heightMm >= 0 && widthMm <= kMaxWidthDots / 8 && heightMm <= kMaxHeightDots / 8;
 }
 
 QImage LabelBitmap::alphaImage(const QByteArray &packed, int widthDots, int heightDots)

@@ -11,7 +11,10 @@ public:
     static constexpr int kMaxWidthDots = 448;
     static constexpr int kMaxHeightDots = 1152;
 
-    static bool sizeFits(int widthDots, int heightDots);
+    // In 64 bits, so a size read from a file cannot wrap past the limits.
+    static bool sizeFits(qint64 widthDots, qint64 heightDots);
+    // A size in whole millimetres (8 dots each), compared before it is multiplied.
+    static bool sizeFitsMm(qint64 widthMm, qint64 heightMm);
     // An owned 8-bit alpha picture (255 = opaque black) from packed rows.
     static QImage alphaImage(const QByteArray &packed, int widthDots, int heightDots);
 };

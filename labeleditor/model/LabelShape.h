@@ -8,7 +8,7 @@ class QGraphicsItem;
 class QGraphicsScene;
 
 // Drawing tools of the editor and the kind of item each one makes.
-enum SHAPE {
+enum SHAPE : int {
     Rect = 0,
     RectFill = 1,
     Polygon = 2,

@@ -185,8 +185,7 @@ LabelFileContent XmlLabelFile::parse(const QDomDocument &document)
             continue;
         const int heightMm = decimal(label, QStringLiteral("LabelHeight"));
         const int widthMm = decimal(label, QStringLiteral("LabelWidth"));
-        if (widthMm < 0 || heightMm < 0 || widthMm > LabelBitmap::kMaxWidthDots / 8
-            || heightMm > LabelBitmap::kMaxHeightDots / 8) {
+        if (!LabelBitmap::sizeFitsMm(widthMm, heightMm)) {
             content = LabelFileContent();
             content.status = LabelFileContent::Unresolved;
             return content;

@@ -158,8 +158,8 @@ LabelFileReader::Result LabelFileReader::readXml(const QByteArray &bytes, LabelP
         const int w = el.attribute(QStringLiteral("LabelWidth")).toInt(&okW);
         const int h = el.attribute(QStringLiteral("LabelHeight")).toInt(&okH);
         // Only sizes the editor makes and the label packets can carry, checked
-        // before the bitmap is allocated.
-        if (!okW || !okH || w <= 0 || h <= 0 || !LabelBitmap::sizeFits(w * 8, h * 8))
+        // before anything is multiplied or allocated.
+        if (!okW || !okH || w <= 0 || h <= 0 || !LabelBitmap::sizeFitsMm(w, h))
             return ParseFailed;
         const int mapSize = w * h * 8;
         label = LabelPayload();

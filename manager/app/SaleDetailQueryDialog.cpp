@@ -3,6 +3,7 @@
 #include "LocalText.h"
 #include "Prompt.h"
 #include "SafeFileWriter.h"
+#include "SaleLineModel.h"
 #include "SalesDatabase.h"
 #include "ZQConfig.h"
 
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QDir>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QTableView>
@@ -149,34 +151,34 @@ void SaleDetailQueryDialog::initView()
     DT_saleTimeBegin->setDateTime(QDateTime(today, DT_saleTimeBegin->time()));
     DT_saleTimeEnd->setDateTime(QDateTime(today, DT_saleTimeEnd->time()));
 
-    if (!m_model)
-        m_model = new QSqlQueryModel(this);
+    if (!m_model) {
+        const QStringList headers = {tr("S/N"), tr("Scale IP"), tr("User"), tr("LF Code"), tr("PLU name"),
+            tr("Unit price"), tr("Unit"), tr("Weight"), tr("Total price"), tr("Sale time"),
+            tr("Daily settlement"), tr("Rebate(%)"), tr("Quantity"), tr("Clerk"), tr("TickNo")};
+        m_model = new SaleLineModel(headers, this);
+    }
+    // A database that cannot answer now is reported by the first query.
     m_model->setQuery(QString::fromLatin1(kColumns)
             + QStringLiteral("            from Sales as aa  left join WeighUnitTable as bb on "
                              "aa.WeightUnit=bb.UnitId where 1=0"),
         db);
-    const QStringList headers = {tr("S/N"), tr("Scale IP"), tr("User"), tr("LF Code"), tr("PLU name"),
-        tr("Unit price"), tr("Unit"), tr("Weight"), tr("Total price"), tr("Sale time"),
-        tr("Daily settlement"), tr("Rebate(%)"), tr("Quantity"), tr("Clerk"), tr("TickNo")};
-    for (int c = 0; c < headers.size(); ++c)
-        m_model->setHeaderData(c, Qt::Horizontal, headers.at(c));
     tableView->setModel(m_model);
 
     tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tableView->setAlternatingRowColors(true);
     tableView->setStyleSheet(QStringLiteral("QTableView { background-color: rgb(250, 250, 250); }"));
-
-    tableView->setColumnHidden(2, true);
-    if (ZQConfig::isShowTickNo()) {
-        tableView->setColumnHidden(10, true);
-        tableView->setColumnHidden(14, false);
-    } else {
-        tableView->setColumnHidden(14, true);
-    }
+    showColumns();
     m_visibleColumns.clear();
-    for (int c = 0; c < headers.size(); ++c)
+    for (int c = 0; c < m_model->columnCount(); ++c)
         if (!tableView->isColumnHidden(c))
             m_visibleColumns << c;
+}
+
+void SaleDetailQueryDialog::showColumns()
+{
+    const bool tickNo = ZQConfig::isShowTickNo();
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        tableView->setColumnHidden(c, c == 2 || c == (tickNo ? 10 : 14));
 }
 
 void SaleDetailQueryDialog::on_btn_query_clicked()
@@ -207,26 +209,43 @@ void SaleDetailQueryDialog::on_btn_query_clicked()
     }
 
     QSqlQuery rows(db);
-    rows.prepare(QString::fromLatin1(kColumns)
-        + QStringLiteral("            from Sales as aa  left join WeighUnitTable as bb  on "
-                         "aa.WeightUnit=bb.UnitId  where ")
-        + condition);
-    for (const QVariant &v : values)
-        rows.addBindValue(v);
-    rows.exec();
+    bool answered = db.isOpen()
+        && rows.prepare(QString::fromLatin1(kColumns)
+            + QStringLiteral("            from Sales as aa  left join WeighUnitTable as bb  on "
+                             "aa.WeightUnit=bb.UnitId  where ")
+            + condition);
+    if (answered) {
+        for (const QVariant &v : values)
+            rows.addBindValue(v);
+        answered = rows.exec();
+    }
+    QSqlError error = db.isOpen() ? rows.lastError() : db.lastError();
     m_model->setQuery(rows);
     while (m_model->canFetchMore())
         m_model->fetchMore();
     tableView->setModel(m_model);
+    showColumns();
 
     QSqlQuery sum(db);
-    sum.prepare(QStringLiteral("select sum(TotalPrice) from (select TotalPrice from Sales where ")
-        + condition + QStringLiteral(" ) as a;"));
-    for (const QVariant &v : values)
-        sum.addBindValue(v);
-    if (sum.exec() && sum.next())
-        LE_Total->setText(QString::number(sum.value(0).toDouble(), 'f', ZQConfig::decimalDigits()));
-
+    if (answered) {
+        answered = sum.prepare(QStringLiteral("select sum(TotalPrice) from (select TotalPrice from Sales where ")
+            + condition + QStringLiteral(" ) as a;"));
+        for (const QVariant &v : values)
+            sum.addBindValue(v);
+        answered = answered && sum.exec() && sum.next();
+        error = sum.lastError();
+    }
+    if (!answered) {
+        // An empty table with no figures, not those of an earlier query,
+        // and the reason: never read as "no sales".
+        m_model->clear();
+        showColumns();
+        LE_Count->clear();
+        LE_Total->clear();
+        Prompt::warning(this, tr("Warning"), SalesDatabase::unreadableText(db, error));
+        return;
+    }
+    LE_Total->setText(QString::number(sum.value(0).toDouble(), 'f', ZQConfig::decimalDigits()));
     LE_Count->setText(QString::number(m_model->rowCount()));
 }
 

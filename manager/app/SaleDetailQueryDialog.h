@@ -3,6 +3,8 @@
 #include <QList>
 #include <QStringList>
 
+#include "SaleLineModel.h"
+
 class QDateTimeEdit;
 class QLabel;
 class QLineEdit;
@@ -36,6 +38,9 @@ private slots:
 
 private:
     void buildForm();
+    // Hides User and, by IsShowTickNo, Daily settlement or TickNo; again
+    // after every statement, whatever it left in the model.
+    void showColumns();
 
     QLabel *label_SaleTime;
     QDateTimeEdit *DT_saleTimeBegin;
@@ -58,6 +63,6 @@ private:
     QPushButton *btn_export;
     QPushButton *btn_close;
 
-    QSqlQueryModel *m_model = nullptr;
+    SaleLineModel *m_model = nullptr;
     QList<int> m_visibleColumns;
 };

@@ -1,5 +1,6 @@
 #include "SalesDatabase.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QVariant>
 
@@ -100,6 +101,16 @@ void SalesDatabase::openIfClosed(QSqlDatabase &db)
 {
     if (!db.isOpen())
         db.open();
+}
+
+QString SalesDatabase::unreadableText(const QSqlDatabase &db, const QSqlError &error)
+{
+    const QString file = db.databaseName().isEmpty() ? filePath() : db.databaseName();
+    QString reason = error.text().trimmed();
+    if (reason.isEmpty())
+        reason = db.lastError().text().trimmed();
+    return QCoreApplication::translate("SalesDatabase", "The sales database %1 could not be read: %2")
+        .arg(QDir::toNativeSeparators(file), reason);
 }
 
 void SalesDatabase::addColumnIfMissing(QSqlQuery &query, const QString &table, const QString &definition)

@@ -1,5 +1,6 @@
 #pragma once
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,9 @@ public:
     static bool init(QSqlDatabase &db);
     static void createSchema(QSqlDatabase &db);
     static void openIfClosed(QSqlDatabase &db);
+    // What a window shows when the database does not answer (cannot be
+    // opened, stays locked, is damaged): the file and the driver's reason.
+    static QString unreadableText(const QSqlDatabase &db, const QSqlError &error);
     // Adds a column unless the table's CREATE text already holds the definition.
     static void addColumnIfMissing(QSqlQuery &query, const QString &table, const QString &definition);
     // Overwrites entries (key k at index k-1) from table HotkeyFunDetail.

@@ -58,7 +58,10 @@ ZQCashier_passwordDialog::ZQCashier_passwordDialog(QWidget *parent)
 
     m_model = new QSqlRelationalTableModel(this, db);
     m_model->setTable(QStringLiteral("venderInfo"));
-    m_model->select();
+    // A locked or damaged database must not read as "no cashiers".
+    if (!m_model->select())
+        Prompt::warning(this, tr("warning"),
+            SalesDatabase::unreadableText(db, db.isOpen() ? m_model->lastError() : db.lastError()));
     // Read every row now, so no unfinished read holds the file against
     // the sales intake's writes.
     while (m_model->canFetchMore())

@@ -377,6 +377,8 @@ private slots:
             << int(LabelFileContent::Unresolved) << 0 << 0;
         QTest::newRow("negative") << QByteArray("<Labels><Label LabelWidth=\"30\" LabelHeight=\"-1\"/></Labels>")
             << int(LabelFileContent::Unresolved) << 0 << 0;
+        QTest::newRow("width wraps times 8") << QByteArray("<Labels><Label LabelWidth=\"536870922\" LabelHeight=\"15\"/></Labels>")
+            << int(LabelFileContent::Unresolved) << 0 << 0;
         QTest::newRow("short data") << QByteArray("<Labels><Label><Components><Component data=\"AQID\"/>"
                 "<QRData data=\"oQ==\"/></Components></Label></Labels>")
             << int(LabelFileContent::Ok) << 0 << 0;

@@ -1,3 +1,5 @@
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
@@ -189,6 +191,21 @@ private slots:
         QCOMPARE(m_shown.size(), 1);
         QVERIFY(m_jobs.isEmpty());
         QCOMPARE(dialog.model()->data(dialog.model()->index(0, 2)).toString(), QStringLiteral("5"));
+    }
+
+    // A damaged file lists nothing; the dialog says why, naming the file.
+    void unreadableDatabaseIsReported()
+    {
+        QSqlDatabase::database(QSqlDatabase::defaultConnection, false).close();
+        QFile file(SalesDatabase::filePath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+        ZQCashier_passwordDialog dialog;
+        QCOMPARE(dialog.model()->rowCount(), 0);
+        QCOMPARE(m_shown.size(), 1);
+        QVERIFY2(m_shown.at(0).startsWith("The sales database " + QDir::toNativeSeparators(file.fileName())),
+            qPrintable(m_shown.at(0)));
     }
 
     void passwordCellsPaintMasked()

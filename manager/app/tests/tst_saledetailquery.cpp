@@ -1,5 +1,7 @@
 #include <QDateTimeEdit>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -20,6 +22,8 @@ namespace {
 
 const QString kToday = QDate::currentDate().toString("yyyy-MM-dd");
 const QString kYesterday = QDate::currentDate().addDays(-1).toString("yyyy-MM-dd");
+const QStringList kListedHeaders = {"S/N", "Scale IP", "LF Code", "PLU name", "Unit price", "Unit", "Weight",
+    "Total price", "Sale time", "Daily settlement", "Rebate(%)", "Quantity", "Clerk"};
 
 struct Sale
 {
@@ -241,6 +245,95 @@ private slots:
         QVERIFY(m_shown.isEmpty());
     }
 
+    // A database that cannot answer, at the dialog's start or after a good
+    // query: the failure is said with the file's name, no figures stay, and
+    // the columns are the listed ones before and after it is mended.
+    void unreadableDatabase_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("queryFirst");
+        for (const char *fault : {"locked", "damaged", "no folder", "not made"}) {
+            QTest::newRow(qPrintable(QString("%1 at start").arg(fault))) << QString(fault) << false;
+            QTest::newRow(qPrintable(QString("%1 after a query").arg(fault))) << QString(fault) << true;
+        }
+    }
+    void unreadableDatabase()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, queryFirst);
+        const QString dbFile = SalesDatabase::filePath();
+        const QString dbDir = QFileInfo(dbFile).path();
+        {
+            // The test does not wait the full five seconds for a lock.
+            QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
+            db.close();
+            db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=100");
+        }
+        QScopedPointer<SaleDetailQueryDialog> dialog;
+        if (queryFirst) {
+            dialog.reset(new SaleDetailQueryDialog);
+            query(*dialog);
+            QCOMPARE(edit<QLineEdit>(*dialog, "LE_Count")->text(), QStringLiteral("4"));
+        }
+
+        closeDefaultConnection();
+        QFile original(dbFile);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray saved = original.readAll();
+        original.close();
+        const QString locker = QStringLiteral("locker");
+        if (fault == "locked") {
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", locker);
+            other.setDatabaseName(dbFile);
+            QVERIFY(other.open());
+            QVERIFY(QSqlQuery(other).exec("BEGIN EXCLUSIVE"));
+        } else if (fault == "damaged") {
+            QVERIFY(writeFile(dbFile, QByteArray(4096, 'x')));
+        } else if (fault == "no folder") {
+            QVERIFY(QDir(dbDir).removeRecursively());
+        } else {
+            QVERIFY(QFile::remove(dbFile));
+        }
+
+        if (!dialog)
+            dialog.reset(new SaleDetailQueryDialog);
+        m_shown.clear();
+        query(*dialog);
+        QCOMPARE(m_shown.size(), 1);
+        QVERIFY2(m_shown.at(0).startsWith("Warning: The sales database " + QDir::toNativeSeparators(dbFile)),
+            qPrintable(m_shown.at(0)));
+        QCOMPARE(dialog->model()->rowCount(), 0);
+        QCOMPARE(edit<QLineEdit>(*dialog, "LE_Count")->text(), QString());
+        QCOMPARE(edit<QLineEdit>(*dialog, "LE_Total")->text(), QString());
+        QCOMPARE(shownHeaders(*dialog), kListedHeaders);
+
+        // Mended: the next query lists the lines under the same columns.
+        if (fault == "locked") {
+            QVERIFY(QSqlQuery(QSqlDatabase::database(locker)).exec("ROLLBACK"));
+            QSqlDatabase::database(locker).close();
+        }
+        QSqlDatabase::removeDatabase(locker);
+        closeDefaultConnection();
+        QVERIFY(QDir().mkpath(dbDir));
+        QVERIFY(writeFile(dbFile, saved));
+        m_shown.clear();
+        query(*dialog);
+        QVERIFY(m_shown.isEmpty());
+        QCOMPARE(listedIds(*dialog), QList<int>({1, 2, 3, 6}));
+        QCOMPARE(edit<QLineEdit>(*dialog, "LE_Count")->text(), QStringLiteral("4"));
+        QCOMPARE(edit<QLineEdit>(*dialog, "LE_Total")->text(), QStringLiteral("17.50"));
+        QCOMPARE(shownHeaders(*dialog), kListedHeaders);
+
+        dialog->findChild<QPushButton *>("btn_export")->click();
+        QFile exported(m_exportPath);
+        QVERIFY(exported.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = exported.readAll().split('\n');
+        QCOMPARE(lines.size(), 6);  // header, four lines, the empty rest after the last LF
+        QCOMPARE(QString::fromUtf8(lines.at(0)), kListedHeaders.join('\t') + '\t');
+        for (int i = 1; i <= 4; ++i)
+            QCOMPARE(lines.at(i).count('\t'), 13);
+    }
+
     void totalUsesPriceDecimals()
     {
         writeConfig("[WJB1000]\nPosition=3\n");
@@ -250,6 +343,29 @@ private slots:
     }
 
 private:
+    static void query(SaleDetailQueryDialog &dialog)
+    {
+        dialog.findChild<QPushButton *>("btn_query")->click();
+    }
+    static void closeDefaultConnection()
+    {
+        QSqlDatabase::database(QSqlDatabase::defaultConnection, false).close();
+    }
+    static bool writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+    }
+    // The headers of the columns the table shows, left to right.
+    static QStringList shownHeaders(SaleDetailQueryDialog &dialog)
+    {
+        auto *view = dialog.findChild<QTableView *>("tableView");
+        QStringList headers;
+        for (int c = 0; c < dialog.model()->columnCount(); ++c)
+            if (!view->isColumnHidden(c))
+                headers << dialog.model()->headerData(c, Qt::Horizontal).toString();
+        return headers;
+    }
     template <typename T>
     static T *edit(SaleDetailQueryDialog &dialog, const char *name)
     {
