@@ -1,6 +1,8 @@
 #include "SimScale.h"
 
 #include "LongFrame.h"
+#include "MemorySettingsStore.h"
+#include "ScaleParamBlock.h"
 #include "ScaleMarkers.h"
 #include "SafeFileWriter.h"
 #include "ShortFrame.h"
@@ -72,6 +74,16 @@ QString dirName(const QString &key)
     n.replace(QLatin1Char('/'), QLatin1Char('_'));
     return n;
 }
+
+// A scale leaves the factory with the parameters a download of the defaults
+// gives it, so an upload from a new scale shows values every field takes.
+QByteArray factoryParamBlock()
+{
+    MemorySettingsStore defaults;
+    uint8_t frame[ShortFrame::Size] = {0};
+    encodeScaleParams(&defaults, false, frame);
+    return QByteArray(reinterpret_cast<const char *>(frame) + ShortFrame::PayloadOffset, ScaleParamBlock::Size);
+}
 }
 
 SimScale::SimScale(const QString &key, int protocol, const QString &dataDir)
@@ -79,7 +91,7 @@ SimScale::SimScale(const QString &key, int protocol, const QString &dataDir)
     , m_protocol(protocol)
     , m_dir(QDir(dataDir).filePath(dirName(key)))
     , m_hotkeys(224, 0)
-    , m_paramBlock(256, '\0')
+    , m_paramBlock(factoryParamBlock())
 {
     QDir().mkpath(m_dir);
     m_events.setFileName(eventsPath());

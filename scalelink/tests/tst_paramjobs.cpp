@@ -60,6 +60,7 @@ private slots:
     void storedFormatTheScaleCannotTakeSendsNothing_data();
     void storedFormatTheScaleCannotTakeSendsNothing();
     void uploadKeepsWhatFits();
+    void freshScaleUploadsEveryValue();
     void weightUnitsAndExchangeRate();
 
 private:
@@ -227,6 +228,24 @@ void TestParamJobs::uploadKeepsWhatFits()
     QCOMPARE(store->intValue(g, QStringLiteral("Package torlance")), 7);
     QCOMPARE(store->intValue(g, QStringLiteral("Rounding")), 9);
     QCOMPARE(store->stringValue(g, QStringLiteral("UnLock tare password")), QStringLiteral("7295"));
+}
+
+// A scale that never had a download holds its factory parameters, and every
+// one of them fits its field: the upload names nothing and succeeds.
+void TestParamJobs::freshScaleUploadsEveryValue()
+{
+    const QString address = QStringLiteral("127.0.0.5");
+    QVERIFY(m_sim->addTcpScale(address, 0));
+    useStore({});
+    ZQCommucationProcess worker;
+    QSignalSpy status(&worker, &ZQCommucationProcess::updateStatus);
+    const QList<QPair<int, int>> steps = runJob(worker, address, StepParamsUp);
+    QVERIFY(steps.contains(qMakePair(0, int(StepParamsUp))));
+    QVERIFY(!steps.contains(qMakePair(-1, int(StepParamsUp))));
+    for (const QList<QVariant> &s : status)
+        QVERIFY2(!s.at(1).toString().contains(QStringLiteral("do not fit")), qPrintable(s.at(1).toString()));
+    QCOMPARE(store->stringValue(QStringLiteral("Default"), QStringLiteral("UnLock system password")),
+             QStringLiteral("4725"));
 }
 
 void TestParamJobs::weightUnitsAndExchangeRate()

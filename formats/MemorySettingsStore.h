@@ -3,8 +3,9 @@
 
 #include <QMap>
 
-// A settings store in memory for the jobs under test; the two switches are
-// the keys LockTareFlag and isFullCode of group Default.
+// A settings store in memory, for jobs under test and for the defaults a
+// fresh emulated scale holds; the two switches are the keys LockTareFlag and
+// isFullCode of group Default.
 class MemorySettingsStore : public SettingsStore
 {
 public:
