@@ -344,7 +344,7 @@ void PluEngine::Comm1ReceiveData(const QByteArray &chunk)
         handleClock(body);
         break;
     case 'U':
-        handleUpload(body);
+        handleUpload(body, kind);
         break;
     case 'B':
         handleBusinessName(body);
@@ -397,7 +397,7 @@ void PluEngine::handleClock(const QByteArray &body)
     report(PluSheetHost::Information, tInformation, QStringLiteral("Pair successful."));
 }
 
-void PluEngine::handleUpload(const QByteArray &body)
+void PluEngine::handleUpload(const QByteArray &body, PluFrames::ReplyKind kind)
 {
     if (body == "UE") {
         progressed();
@@ -411,7 +411,6 @@ void PluEngine::handleUpload(const QByteArray &body)
         const int plu = number.toInt(&ok);
         return ok && plu >= 1 && plu <= m_uploadPosition;
     };
-    const PluFrames::ReplyKind kind = PluFrames::replyKind(body);
     if (body.startsWith('N')) {
         if (kind == PluFrames::ReplyKind::EmptyRecord && answered(body.mid(1)))
             return;

@@ -96,7 +96,8 @@ private:
     bool expectsReply(PluFrames::ReplyKind kind) const;
     void handleLink(const QByteArray &body);
     void handleClock(const QByteArray &body);
-    void handleUpload(const QByteArray &body);
+    // kind: the form the reply was sorted into on arrival.
+    void handleUpload(const QByteArray &body, PluFrames::ReplyKind kind);
     void handleBusinessName(const QByteArray &body);
     void handleDownload(const QByteArray &body);
     void BuildNextDownloadFrame();
