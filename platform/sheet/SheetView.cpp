@@ -8,13 +8,11 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
-// The length of the sections before the given one, hidden ones counting 0.
+// The length of the sections before the given one, hidden ones counting 0:
+// the header keeps the positions, so no walk over the sections.
 static int lengthBefore(const QHeaderView *header, int section)
 {
-    int length = 0;
-    for (int i = 0; i < section; ++i)
-        length += header->sectionSize(i);
-    return length;
+    return section < header->count() ? header->sectionPosition(section) : header->length();
 }
 
 SheetView::SheetView(GridSheet *sheet, QWidget *parent)
