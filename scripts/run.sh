@@ -6,8 +6,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh"
 bin="${ZQ_BUILD_DIR:-$root/build}/bin"
 cd "$bin"
-# One emulated scale on 127.0.0.2 (port ZQSCALE_TCP_PORT or 5077), stopped with the manager.
-./scalesim --scale 127.0.0.2 --dir "$bin/scalesim" &
+# The demo scale, stopped with the manager; what reaches it is in $bin/scalesim-data/127.0.0.2/.
+"$root/scripts/demo-scale.sh" "$bin" &
 sim=$!
 trap 'kill "$sim" 2>/dev/null || true; wait "$sim" 2>/dev/null || true' EXIT
 ./WJB1000 "$@"

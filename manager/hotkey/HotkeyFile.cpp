@@ -1,8 +1,23 @@
 #include "HotkeyFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
+#include "HotkeySheetType.h"
+#include "LocalText.h"
 #include "SafeFileWriter.h"
+
+namespace {
+// Far above 224 lines of the longest LF code; anything larger is no hotkey file.
+constexpr qint64 MaxFileBytes = 64 * 1024;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("HotkeyFile", text);
+}
+}
 
 QString HotkeyFile::pathInWorkDir(const QString &workDir, const QString &fileName)
 {
@@ -21,4 +36,58 @@ bool HotkeyFile::write(const QString &path, const QByteArray &bytes)
     if (path.isEmpty())
         return false;
     return SafeFileWriter::write(path, bytes, nullptr);
+}
+
+HotkeyFile::ReadResult HotkeyFile::read(const QString &path, QVector<qint32> *codes, QString *why)
+{
+    codes->clear();
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return Absent;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *why = file.errorString();
+        return Unreadable;
+    }
+    const QByteArray bytes = file.read(MaxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        *why = file.errorString();
+        return Unreadable;
+    }
+    if (bytes.isEmpty())
+        return Absent;
+    if (bytes.size() > MaxFileBytes) {
+        *why = tr("it is larger than a hotkey file");
+        return Unreadable;
+    }
+    return parse(bytes, codes, why) ? Read : Unreadable;
+}
+
+bool HotkeyFile::parse(const QByteArray &bytes, QVector<qint32> *codes, QString *why)
+{
+    codes->clear();
+    QStringList lines = LocalText::lines(bytes);
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    const int count = HotkeySheetType::HotkeyCount;
+    if (lines.size() < count) {
+        *why = tr("it ends after %1 of %2 lines").arg(lines.size()).arg(count);
+        return false;
+    }
+    if (lines.size() > count) {
+        *why = tr("it has more than %1 lines").arg(count);
+        return false;
+    }
+    QVector<qint32> read;
+    read.reserve(count);
+    for (int k = 0; k < count; ++k) {
+        bool ok = false;
+        const qint32 code = lines.at(k).trimmed().toInt(&ok, 10);
+        if (!ok) {
+            *why = tr("line %1 is not an LF code").arg(k + 1);
+            return false;
+        }
+        read.append(code);
+    }
+    *codes = read;
+    return true;
 }

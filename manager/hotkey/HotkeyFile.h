@@ -1,13 +1,28 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QVector>
 
-// Where a hotkey file goes and how it is written.
+// Where a hotkey file goes, how it is written and how the editor reads it
+// back: 224 lines, line k the LF code on hotkey k or -1 for none.
 class HotkeyFile
 {
 public:
+    enum ReadResult {
+        Read,
+        // No file, or an empty one (a name just given in the scale table).
+        Absent,
+        // The file is there but holds no hotkey table; the reason says why.
+        Unreadable,
+    };
+
     // workDir + "/" + fileName when that stays inside workDir, else empty.
     static QString pathInWorkDir(const QString &workDir, const QString &fileName);
     // Replaces the file as a whole; false when it cannot be written.
     static bool write(const QString &path, const QByteArray &bytes);
+
+    static ReadResult read(const QString &path, QVector<qint32> *codes, QString *why);
+    // The 224 codes of a file's bytes (CR LF or LF, blank lines after the
+    // last allowed); false with the reason for anything else.
+    static bool parse(const QByteArray &bytes, QVector<qint32> *codes, QString *why);
 };

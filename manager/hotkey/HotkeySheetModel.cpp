@@ -1,6 +1,7 @@
 #include "HotkeySheetModel.h"
 
 #include "HotkeySheetType.h"
+#include "KeyFlags.h"
 #include "LocalText.h"
 
 HotkeySheetModel::HotkeySheetModel(QObject *parent)
@@ -10,6 +11,7 @@ HotkeySheetModel::HotkeySheetModel(QObject *parent)
 
 void HotkeySheetModel::rebuild(int keyCount)
 {
+    m_beyondSheet.clear();
     clear();
     setColumnCount(1);
     for (int row = 0; row < keyCount; ++row) {
@@ -76,6 +78,24 @@ void HotkeySheetModel::clearPage(ItemData &data, int page)
     }
 }
 
+void HotkeySheetModel::fillPage(ItemData &data, int page, const QString &name, qint32 code, const QString &price,
+    int hotkey, int pluIndex)
+{
+    if (page == 1) {
+        data.name1 = name;
+        data.code1 = code;
+        data.price1 = price;
+        data.hotkey1 = hotkey;
+        data.pluIndex1 = pluIndex;
+    } else {
+        data.name2 = name;
+        data.code2 = code;
+        data.price2 = price;
+        data.hotkey2 = hotkey;
+        data.pluIndex2 = pluIndex;
+    }
+}
+
 int HotkeySheetModel::releaseCaption(const QString &text)
 {
     const int keys = keyCount();
@@ -102,20 +122,8 @@ void HotkeySheetModel::placeByName(int page, const QString &text, const TPLU &pl
             continue;
         ItemData data = record(row);
         // The name list always shows prices in hundredths.
-        const QString price = priceText(plu.UnitPrice, 2);
-        if (page == 1) {
-            data.name1 = text;
-            data.code1 = plu.LFCode;
-            data.hotkey1 = row + 1;
-            data.price1 = price;
-            data.pluIndex1 = pluIndex;
-        } else {
-            data.name2 = text;
-            data.code2 = plu.LFCode;
-            data.hotkey2 = keys + row + 1;
-            data.price2 = price;
-            data.pluIndex2 = pluIndex;
-        }
+        fillPage(data, page, text, plu.LFCode, priceText(plu.UnitPrice, 2), page == 1 ? row + 1 : keys + row + 1,
+            pluIndex);
         setRecord(row, data);
     }
 }
@@ -128,25 +136,50 @@ void HotkeySheetModel::autoSort(const QList<TPLU> &plus, int decimals)
         const qint64 h = plu.HotKey;
         if (h < 1 || h > 2 * qint64(keys))
             continue;
+        const QString price = priceText(plu.UnitPrice, decimals);
         if (h <= keys) {
             const int row = int(h) - 1;
             ItemData data = record(row);
-            data.name1 = pluName(plu);
-            data.code1 = plu.LFCode;
-            data.price1 = priceText(plu.UnitPrice, decimals);
-            data.hotkey1 = int(h);
+            // Page 1 keeps the PLU index it had.
+            fillPage(data, 1, pluName(plu), plu.LFCode, price, int(h), data.pluIndex1);
             setRecord(row, data);
         } else {
             const int row = int(h) - keys - 1;
             ItemData data = record(row);
-            data.name2 = pluName(plu);
-            data.code2 = plu.LFCode;
-            data.price2 = priceText(plu.UnitPrice, decimals);
-            data.hotkey2 = int(h);
-            data.pluIndex2 = j;
+            fillPage(data, 2, pluName(plu), plu.LFCode, price, int(h), j);
             setRecord(row, data);
             setFlags(row, KeyFlag::Page2);
         }
+    }
+}
+
+void HotkeySheetModel::placeFromFile(const QVector<qint32> &codes, const QList<TPLU> &plus, int decimals)
+{
+    QMap<qint32, int> pluByCode;
+    for (int j = 0; j < plus.size(); ++j)
+        pluByCode.insert(plus.at(j).LFCode, j);
+    const int keys = keyCount();
+    for (int k = 0; k < codes.size() && k < HotkeySheetType::HotkeyCount; ++k) {
+        const qint32 code = codes.at(k);
+        if (code == -1)
+            continue;
+        const int hotkey = k + 1;
+        if (hotkey > 2 * keys) {
+            m_beyondSheet.insert(hotkey, code);
+            continue;
+        }
+        const int j = pluByCode.value(code, -1);
+        QString name = j >= 0 ? pluName(plus.at(j)) : QString();
+        if (name.isEmpty())
+            name = QString::number(code);
+        const QString price = j >= 0 ? priceText(plus.at(j).UnitPrice, decimals) : QString();
+        const int page = hotkey <= keys ? 1 : 2;
+        const int row = page == 1 ? hotkey - 1 : hotkey - keys - 1;
+        ItemData data = record(row);
+        fillPage(data, page, name, code, price, hotkey, j);
+        setRecord(row, data);
+        if (page == 2)
+            setFlags(row, KeyFlags::withPage2(flags(row)));
     }
 }
 
@@ -168,6 +201,8 @@ QByteArray HotkeySheetModel::hotkeyFileBytes() const
     QStringList lines;
     for (int k = 0; k < HotkeySheetType::HotkeyCount; ++k)
         lines.append(QStringLiteral("-1"));
+    for (auto it = m_beyondSheet.cbegin(); it != m_beyondSheet.cend(); ++it)
+        lines[it.key() - 1] = QString::number(it.value());
     for (const auto &pair : collectKeyRecords()) {
         if (pair.first >= 1 && pair.first <= HotkeySheetType::HotkeyCount)
             lines[pair.first - 1] = QString::number(pair.second);

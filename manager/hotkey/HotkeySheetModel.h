@@ -4,7 +4,9 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QPair>
+#include <QVector>
 #include <QStandardItemModel>
 
 // The keys of one hotkey sheet: one item per key cell, flags under
@@ -45,9 +47,25 @@ public:
 
     // Clears one page of a key (caption, price, code, PLU index, colour).
     static void clearPage(ItemData &data, int page);
+    // Puts a PLU on one page of a key: caption, LF code, price text, hotkey
+    // number and PLU index.
+    static void fillPage(ItemData &data, int page, const QString &name, qint32 code, const QString &price,
+        int hotkey, int pluIndex);
+
+    // Puts a hotkey file's codes (index k for hotkey k + 1, -1 for none) on
+    // the key pages their hotkey numbers give. A page shows the name and price
+    // of the (last) PLU with that LF code, or the code itself when no PLU has
+    // it or the PLU has no name, so that every key of the file stays on the
+    // sheet. Hotkeys beyond a smaller sheet are kept as they are.
+    void placeFromFile(const QVector<qint32> &codes, const QList<TPLU> &plus, int decimals);
+    // Hotkey number to LF code of the file's keys that lie beyond the sheet.
+    QMap<int, qint32> keysBeyondSheet() const { return m_beyondSheet; }
 
     // (hotkey number, LF code) of each captioned key page in sheet order.
     QList<QPair<int, int>> collectKeyRecords() const;
-    // The 224-line hotkey file.
+    // The 224-line hotkey file; keys beyond the sheet are written back as read.
     QByteArray hotkeyFileBytes() const;
+
+private:
+    QMap<int, qint32> m_beyondSheet;
 };

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -182,6 +183,7 @@ ZqSetHotKey::ZqSetHotKey(const QString &fileName, QWidget *parent)
     listView->viewport()->installEventFilter(this);
     connect(listView, &QListView::clicked, this, &ZqSetHotKey::showlick);
     buildKeyModel();
+    m_savedBytes = m_model->hotkeyFileBytes();
 
     createContextMenu();
 }
@@ -307,7 +309,7 @@ void ZqSetHotKey::buildKeyModel()
     m_keyCount = m_model->keyCount();
 }
 
-void ZqSetHotKey::prepareSheet()
+bool ZqSetHotKey::prepareSheet()
 {
     HotkeyHost *host = HotkeyHost::instance();
     const int type = HotkeySheetType::fromSetting(
@@ -317,14 +319,55 @@ void ZqSetHotKey::prepareSheet()
         m_sheetType = type;
         buildKeyModel();
     }
-    if (host->value(QStringLiteral("WJB1000"), QStringLiteral("KeyAutoSet"), false).toBool())
-        on_KeyAutoSort_BTN_clicked();
+    const bool autoSet = host->value(QStringLiteral("WJB1000"), QStringLiteral("KeyAutoSet"), false).toBool();
+    QVector<qint32> codes;
+    QString why;
+    switch (HotkeyFile::read(m_savePath, &codes, &why)) {
+    case HotkeyFile::Unreadable:
+        // Opening a blank sheet here would let a Save overwrite the keys the file holds.
+        Prompt::warning(this, tr("Warning"),
+            tr("The hotkey file %1 cannot be read: %2.\nThe file is left as it is.")
+                .arg(QDir::toNativeSeparators(m_savePath), why));
+        return false;
+    case HotkeyFile::Read:
+        // The saved keys stand as the user left them; Key Auto Sort would move them.
+        if (autoSet) {
+            fillPluLists();
+            Name1_Box->setCurrentIndex(-1);
+            Name2_Box->setCurrentIndex(-1);
+        }
+        m_model->placeFromFile(codes, host->pluList(), host->priceDecimals());
+        break;
+    case HotkeyFile::Absent:
+        if (autoSet)
+            on_KeyAutoSort_BTN_clicked();
+        break;
+    }
+    m_savedBytes = m_model->hotkeyFileBytes();
+    return true;
 }
 
 int ZqSetHotKey::exec()
 {
-    prepareSheet();
+    if (!prepareSheet())
+        return QDialog::Rejected;
     return runHandler() ? runHandler()(*this) : QDialog::exec();
+}
+
+bool ZqSetHotKey::isModified() const
+{
+    return m_model->hotkeyFileBytes() != m_savedBytes;
+}
+
+void ZqSetHotKey::reject()
+{
+    if (isModified()) {
+        const QMessageBox::StandardButton answer = Prompt::question(this, tr("Info"),
+            tr("Do you want to save your changes?"), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        if (answer == QMessageBox::Yes ? !save() : answer != QMessageBox::No)
+            return;
+    }
+    QDialog::reject();
 }
 
 QList<int> ZqSetHotKey::selectedRows() const
@@ -479,17 +522,8 @@ void ZqSetHotKey::loadPage(int page, const TPLU &plu)
         ItemData data = m_model->record(row);
         const QString name = HotkeySheetModel::pluName(plu);
         const QString priceText = HotkeySheetModel::priceText(plu.UnitPrice, 2);
-        if (page == 1) {
-            data.name1 = name;
-            data.hotkey1 = row + 1;
-            data.code1 = plu.LFCode;
-            data.price1 = priceText;
-        } else {
-            data.name2 = name;
-            data.hotkey2 = m_keyCount + row + 1;
-            data.code2 = plu.LFCode;
-            data.price2 = priceText;
-        }
+        HotkeySheetModel::fillPage(data, page, name, plu.LFCode, priceText,
+            page == 1 ? row + 1 : m_keyCount + row + 1, page == 1 ? data.pluIndex1 : data.pluIndex2);
         // The name list may run the name handling here; this key's values win.
         names->setCurrentText(name);
         price->setText(priceText);
@@ -727,23 +761,26 @@ void ZqSetHotKey::check_all()
 
 // --- Key Auto Sort, save, preview ---
 
+void ZqSetHotKey::fillPluLists()
+{
+    const QList<TPLU> managerPlus = HotkeyHost::instance()->pluList();
+    // Refilling the lists places nothing.
+    const QSignalBlocker block1(Name1_Box);
+    const QSignalBlocker block2(Name2_Box);
+    m_pluList.clear();
+    Name1_Box->clear();
+    Name2_Box->clear();
+    for (const TPLU &plu : managerPlus) {
+        m_pluList.append(plu);
+        Name1_Box->addItem(HotkeySheetModel::pluName(plu));
+        Name2_Box->addItem(HotkeySheetModel::pluName(plu));
+    }
+}
+
 void ZqSetHotKey::on_KeyAutoSort_BTN_clicked()
 {
     HotkeyHost *host = HotkeyHost::instance();
-    const QList<TPLU> managerPlus = host->pluList();
-    {
-        // Refilling the lists places nothing.
-        const QSignalBlocker block1(Name1_Box);
-        const QSignalBlocker block2(Name2_Box);
-        m_pluList.clear();
-        Name1_Box->clear();
-        Name2_Box->clear();
-        for (const TPLU &plu : managerPlus) {
-            m_pluList.append(plu);
-            Name1_Box->addItem(HotkeySheetModel::pluName(plu));
-            Name2_Box->addItem(HotkeySheetModel::pluName(plu));
-        }
-    }
+    fillPluLists();
     m_model->autoSort(m_pluList, host->priceDecimals());
     // Runs the name handling with -1 when the refill left an entry current.
     Name1_Box->setCurrentIndex(-1);
@@ -763,11 +800,19 @@ void ZqSetHotKey::on_KeyAutoSort_BTN_clicked()
 
 void ZqSetHotKey::on_SAVE_BTN_clicked()
 {
-    if (!HotkeyFile::write(m_savePath, m_model->hotkeyFileBytes())) {
+    save();
+}
+
+bool ZqSetHotKey::save()
+{
+    const QByteArray bytes = m_model->hotkeyFileBytes();
+    if (!HotkeyFile::write(m_savePath, bytes)) {
         Prompt::warning(nullptr, tr("Warning"), tr("Create File fail"));
-        return;
+        return false;
     }
+    m_savedBytes = bytes;
     Prompt::warning(nullptr, tr("Info"), tr("save hotkey File success."));
+    return true;
 }
 
 void ZqSetHotKey::on_PRINT_PREVIEW_BTN_clicked()

@@ -40,8 +40,14 @@ public:
     using PreviewHandler = std::function<void(QDialog &)>;
     static void setPreviewHandler(PreviewHandler handler);
 
-    // Everything exec does before the modal loop: sheet type, Key Auto Sort.
-    void prepareSheet();
+    // Everything exec does before the modal loop: the sheet type, then the
+    // keys of the saved file, or Key Auto Sort's layout for a new one. False,
+    // after a message, when the file is there but cannot be read.
+    bool prepareSheet();
+    // Saves the hotkey file with its messages; false when it was not written.
+    bool save();
+    // What Save would write differs from the file as opened or last saved.
+    bool isModified() const;
 
     HotkeySheetModel *keyModel() const { return m_model; }
     QSortFilterProxyModel *proxyModel() const { return m_proxy; }
@@ -62,6 +68,9 @@ public:
 
 public slots:
     int exec() override;
+    // Every way out of the editor (close button, window frame) comes here;
+    // unsaved keys bring the save question first.
+    void reject() override;
     void on_KeyAutoSort_BTN_clicked();
     void on_SAVE_BTN_clicked();
     void on_PRINT_PREVIEW_BTN_clicked();
@@ -102,6 +111,9 @@ protected:
 private:
     void setupForm();
     void createContextMenu();
+    // Key Auto Sort's first steps: the manager's PLUs into the PLU list and
+    // both name lists, placing nothing.
+    void fillPluLists();
     void buildKeyModel();
     void nameChanged(int page, int index);
     void codeEntered(int page);
@@ -149,4 +161,5 @@ private:
     QList<TPLU> m_pluList;
     QList<TPLU> m_pickedPlus;
     QString m_savePath;
+    QByteArray m_savedBytes;
 };

@@ -48,7 +48,9 @@ bool ScaleSim::addTcpScale(const QString &address, int protocol, QString *error)
             *error = QStringLiteral("scale %1 exists").arg(address);
         return false;
     }
-    auto scale = std::make_shared<SimScale>(address, protocol, m_dataDir);
+    auto scale = makeScale(address, protocol, error);
+    if (!scale)
+        return false;
     SimEndpoint *endpoint = nullptr;
     QString why;
     QMetaObject::invokeMethod(m_context, [&]() {
@@ -73,7 +75,9 @@ QString ScaleSim::addSerialScale(const QString &portName, int protocol, const QS
             *error = QStringLiteral("bad or used port name: %1").arg(portName);
         return QString();
     }
-    auto scale = std::make_shared<SimScale>(portName, protocol, m_dataDir);
+    auto scale = makeScale(portName, protocol, error);
+    if (!scale)
+        return QString();
     SimEndpoint *endpoint = nullptr;
     QString why;
     QMetaObject::invokeMethod(m_context, [&]() {
@@ -87,6 +91,18 @@ QString ScaleSim::addSerialScale(const QString &portName, int protocol, const QS
     m_scales.insert(portName, scale);
     m_endpoints.insert(portName, endpoint);
     return endpoint->devicePath();
+}
+
+std::shared_ptr<SimScale> ScaleSim::makeScale(const QString &name, int protocol, QString *error) const
+{
+    auto scale = std::make_shared<SimScale>(name, protocol, m_dataDir);
+    const QString why = scale->fileError();
+    if (why.isEmpty())
+        return scale;
+    // A scale that cannot keep what reaches it is not served.
+    if (error)
+        *error = why;
+    return nullptr;
 }
 
 SimScale *ScaleSim::scale(const QString &name) const

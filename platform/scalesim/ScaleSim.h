@@ -17,7 +17,8 @@ class SimScale;
 // raw pseudo-terminals (serial) from a thread of its own, so a test can
 // drive the library against it from its own thread. Scales are named by
 // their address ("127.0.0.2") or serial port name ("ttyZQ1"); each keeps
-// events.jsonl and state.json in dataDir/<name>/.
+// events.jsonl and state.json in dataDir/<name>/; a scale whose folder
+// cannot be created or written is refused.
 class ScaleSim
 {
 public:
@@ -48,6 +49,8 @@ public:
     void flush();
 
 private:
+    std::shared_ptr<SimScale> makeScale(const QString &name, int protocol, QString *error) const;
+
     QString m_dataDir;
     quint16 m_port = 0;
     QThread *m_thread = nullptr;

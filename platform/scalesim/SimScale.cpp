@@ -93,9 +93,17 @@ SimScale::SimScale(const QString &key, int protocol, const QString &dataDir)
     , m_hotkeys(224, 0)
     , m_paramBlock(factoryParamBlock())
 {
-    QDir().mkpath(m_dir);
+    if (!QDir().mkpath(m_dir)) {
+        m_fileError = QStringLiteral("cannot create folder %1").arg(m_dir);
+        return;
+    }
     m_events.setFileName(eventsPath());
-    m_events.open(QIODevice::WriteOnly | QIODevice::Append);
+    if (!m_events.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        m_fileError = QStringLiteral("cannot write %1: %2").arg(eventsPath(), m_events.errorString());
+        return;
+    }
+    // What the scale holds from the start, so a failing folder shows now.
+    writeState();
 }
 
 SimScale::~SimScale()
@@ -111,6 +119,20 @@ QString SimScale::eventsPath() const
 QString SimScale::statePath() const
 {
     return QDir(m_dir).filePath(QStringLiteral("state.json"));
+}
+
+QString SimScale::fileError() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_fileError;
+}
+
+void SimScale::fileFailed(const QString &why)
+{
+    if (!m_fileError.isEmpty())
+        return;
+    m_fileError = why;
+    qWarning("scalesim: %s", qPrintable(why));
 }
 
 void SimScale::setSalesRecords(const QList<QJsonObject> &records)
@@ -615,8 +637,9 @@ void SimScale::logEvent(const QJsonObject &event)
 {
     if (!m_events.isOpen())
         return;
-    m_events.write(QJsonDocument(event).toJson(QJsonDocument::Compact) + '\n');
-    m_events.flush();
+    const QByteArray line = QJsonDocument(event).toJson(QJsonDocument::Compact) + '\n';
+    if (m_events.write(line) != line.size() || !m_events.flush())
+        fileFailed(QStringLiteral("cannot write %1: %2").arg(eventsPath(), m_events.errorString()));
 }
 
 QJsonObject SimScale::state() const
@@ -715,13 +738,18 @@ QByteArray SimScale::paramBlock() const
     return m_paramBlock;
 }
 
-void SimScale::writeState()
+bool SimScale::writeState()
 {
     QMutexLocker lock(&m_mutex);
     if (!m_dirty)
-        return;
-    if (SafeFileWriter::write(statePath(), QJsonDocument(stateLocked()).toJson(QJsonDocument::Indented), nullptr))
-        m_dirty = false;
+        return true;
+    QString why;
+    if (!SafeFileWriter::write(statePath(), QJsonDocument(stateLocked()).toJson(QJsonDocument::Indented), &why)) {
+        fileFailed(QStringLiteral("cannot write %1: %2").arg(statePath(), why));
+        return false;
+    }
+    m_dirty = false;
+    return true;
 }
 
 QList<QJsonObject> SimScale::demoSales(int count)

@@ -33,6 +33,8 @@ public:
     int protocol() const { return m_protocol; }
     QString eventsPath() const;
     QString statePath() const;
+    // Why the scale's folder or files cannot be written; empty when they can.
+    QString fileError() const;
 
     Reply handle(uint16_t op, const std::string &payload);
 
@@ -59,8 +61,9 @@ public:
     // Bytes of a font bank in index order.
     QByteArray fontBytes(int bank) const;
     QByteArray paramBlock() const;
-    // Writes state.json when something changed since the last write.
-    void writeState();
+    // Writes state.json when something changed since the last write; false
+    // when it cannot be written.
+    bool writeState();
 
     // Plausible sales records for a demo scale.
     static QList<QJsonObject> demoSales(int count);
@@ -93,6 +96,8 @@ private:
     Reply storeJson(const std::string &text, QJsonValue &slot, bool wantArray, QJsonObject &event);
     void logEvent(const QJsonObject &event);
     QJsonObject stateLocked() const;
+    // Keeps the first write failure and reports it once.
+    void fileFailed(const QString &why);
 
     const QString m_key;
     const int m_protocol;
@@ -101,6 +106,7 @@ private:
     QFile m_events;
     qint64 m_seq = 0;
     bool m_dirty = true;
+    QString m_fileError;
 
     // Knobs.
     bool m_refuse = false;

@@ -38,8 +38,11 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Scale emulator for the scale tools."));
     parser.addHelpOption();
-    QCommandLineOption dirOption(QStringLiteral("dir"), QStringLiteral("Folder for events.jsonl and state.json."),
-                                 QStringLiteral("dir"), QDir::current().filePath(QStringLiteral("scalesim")));
+    // Beside the program, under a name of its own: "scalesim" there is the program file.
+    QCommandLineOption dirOption(QStringLiteral("dir"),
+                                 QStringLiteral("Folder for each scale's events.jsonl and state.json."),
+                                 QStringLiteral("dir"),
+                                 QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("scalesim-data")));
     QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("TCP port (default: ZQSCALE_TCP_PORT or 5077)."),
                                   QStringLiteral("port"));
     QCommandLineOption scaleOption(QStringLiteral("scale"), QStringLiteral("A TCP scale: ADDRESS[:PROTOCOL]."),
@@ -63,7 +66,14 @@ int main(int argc, char **argv)
     if (serialDir.isEmpty())
         serialDir = qEnvironmentVariable("ZQSCALE_SERIAL_DIR");
 
-    ScaleSim sim(parser.value(dirOption));
+    const QString dataDir = QDir::cleanPath(QDir::current().absoluteFilePath(parser.value(dirOption)));
+    std::printf("scalesim: files in %s\n", qPrintable(QDir::toNativeSeparators(dataDir)));
+    std::fflush(stdout);
+    if (!QDir().mkpath(dataDir)) {
+        std::fprintf(stderr, "scalesim: cannot create folder %s\n", qPrintable(QDir::toNativeSeparators(dataDir)));
+        return 1;
+    }
+    ScaleSim sim(dataDir);
     sim.setPort(port);
     const QList<QJsonObject> sales = SimScale::demoSales(parser.value(salesOption).toInt());
     QStringList specs = parser.values(scaleOption);

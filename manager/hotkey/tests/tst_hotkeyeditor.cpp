@@ -73,6 +73,12 @@ private slots:
     void saveWritesExactFile();
     void saveFailures_data();
     void saveFailures();
+    void handEditsSurviveReopen_data();
+    void handEditsSurviveReopen();
+    void unreadableFileIsLeftAlone_data();
+    void unreadableFileIsLeftAlone();
+    void closeAsksBeforeDroppingKeys_data();
+    void closeAsksBeforeDroppingKeys();
     void pickerSearch();
     void pickerPricesAndChecks();
 
@@ -81,6 +87,7 @@ private:
     QTemporaryDir *m_dir = nullptr;
     QList<Message> m_messages;
     QString m_openFile;
+    QMessageBox::StandardButton m_answer = QMessageBox::Ok;
 };
 
 void TestHotkeyEditor::init()
@@ -92,7 +99,7 @@ void TestHotkeyEditor::init()
     Prompt::setMessageHandler([this](Prompt::Kind kind, const QString &title, const QString &text,
                                   QMessageBox::StandardButtons) {
         m_messages.append({kind, title, text});
-        return QMessageBox::Ok;
+        return kind == Prompt::Question ? m_answer : QMessageBox::Ok;
     });
     Prompt::setFileHandler([this](Prompt::FileKind, const QString &, const QString &, const QString &) {
         return m_openFile;
@@ -646,6 +653,179 @@ void TestHotkeyEditor::saveFailures()
     QCOMPARE(m_messages.at(0).title, QStringLiteral("Warning"));
     QCOMPARE(m_messages.at(0).text, QStringLiteral("Create File fail"));
     QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("../x.key"))));
+}
+
+void TestHotkeyEditor::handEditsSurviveReopen_data()
+{
+    QTest::addColumn<int>("savedType");
+    QTest::addColumn<int>("reopenedType");
+    QTest::addColumn<QByteArray>("line224");
+    QTest::newRow("112 keys") << 0 << 0 << QByteArray("105");
+    QTest::newRow("40 keys") << 4 << 4 << QByteArray("-1");
+    // Hotkeys beyond the smaller sheet are kept as the file had them.
+    QTest::newRow("112 keys, reopened on 40") << 0 << 4 << QByteArray("105");
+}
+
+void TestHotkeyEditor::handEditsSurviveReopen()
+{
+    QFETCH(int, savedType);
+    QFETCH(int, reopenedType);
+    QFETCH(QByteArray, line224);
+    m_host->setValue(QStringLiteral("WJB1000"), QStringLiteral("KeyAutoSet"), true);
+    m_host->plus = {makePlu(QStringLiteral("Apple"), 101, 100, 1), makePlu(QStringLiteral("Pear"), 102, 200, 2),
+        makePlu(QStringLiteral("Fig"), 103, 300, 3), makePlu(QStringLiteral("Kiwi"), 104, 400, 0),
+        makePlu(QStringLiteral("Plum"), 105, 500, 224)};
+    const QString path = m_dir->filePath(QStringLiteral("shop.key"));
+    QByteArray saved;
+    {
+        m_host->setValue(QStringLiteral("PLU"), QStringLiteral("Hotkey Sheet Type"), savedType);
+        ZqSetHotKey editor(QStringLiteral("shop.key"));
+        QVERIFY(editor.prepareSheet());
+        QVERIFY(!editor.isModified());
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        select(editor, {0}); // no key where Apple's own number puts it
+        editor.clear1();
+        select(editor, {5}); // an LF code typed for key 6
+        auto *code = child<QLineEdit>(&editor, "Code1_Show");
+        code->setText(QStringLiteral("104"));
+        QTest::keyClick(code, Qt::Key_Return);
+        select(editor, {9}); // Pear moved from key 2 to key 10
+        child<QComboBox>(&editor, "Name1_Box")->setCurrentText(QStringLiteral("Pear"));
+        QVERIFY(editor.isModified());
+        QVERIFY(editor.save());
+        QVERIFY(!editor.isModified());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        saved = file.readAll();
+    }
+    QByteArray expected;
+    for (int k = 1; k <= 224; ++k)
+        expected += (k == 3 ? "103" : k == 6 ? "104" : k == 10 ? "102" : k == 224 ? line224 : QByteArray("-1"))
+            + "\r\n";
+    QCOMPARE(saved, expected);
+
+    m_host->setValue(QStringLiteral("PLU"), QStringLiteral("Hotkey Sheet Type"), reopenedType);
+    ZqSetHotKey editor(QStringLiteral("shop.key"));
+    QVERIFY(editor.prepareSheet());
+    QVERIFY(!editor.isModified());
+    const HotkeySheetModel *model = editor.keyModel();
+    QVERIFY(model->record(0).name1.isEmpty());
+    QVERIFY(model->record(1).name1.isEmpty());
+    QCOMPARE(model->record(2).name1, QStringLiteral("Fig"));
+    QCOMPARE(model->record(5).name1, QStringLiteral("Kiwi"));
+    QCOMPARE(model->record(5).price1, QStringLiteral("4.00"));
+    QCOMPARE(model->record(9).name1, QStringLiteral("Pear"));
+    QCOMPARE(model->record(9).code1, 102);
+    QCOMPARE(child<QComboBox>(&editor, "Name1_Box")->count(), 5); // the name lists as Key Auto Sort fills them
+    QVERIFY(editor.save());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), saved);
+}
+
+void TestHotkeyEditor::unreadableFileIsLeftAlone_data()
+{
+    QByteArray full;
+    for (int k = 1; k <= 224; ++k)
+        full += k == 7 ? "9999\r\n" : "-1\r\n";
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason"); // empty: the editor opens
+    QTest::addColumn<int>("key7");
+    QTest::newRow("empty, as the scale table makes it") << QByteArray() << QString() << -1;
+    QTest::newRow("as saved") << full << QString() << 9999;
+    QTest::newRow("LF line ends, blank lines after") << QByteArray(full).replace("\r\n", "\n") + "\n\n"
+                                                      << QString() << 9999;
+    QTest::newRow("truncated") << full.left(400) << "it ends after 100 of 224 lines" << 0;
+    QTest::newRow("no line end after the last line") << full.left(full.size() - 2) << QString() << 9999;
+    QTest::newRow("a line that is no number") << QByteArray(full).replace("9999", "99x9") << "line 7 is not an LF code"
+                                              << 0;
+    QTest::newRow("beyond 32 bits") << QByteArray(full).replace("9999", "99999999999") << "line 7 is not an LF code"
+                                    << 0;
+    QTest::newRow("more lines") << full + "5\r\n" << "it has more than 224 lines" << 0;
+    QTest::newRow("no hotkey file") << QByteArray(70000, 'x') << "it is larger than a hotkey file" << 0;
+}
+
+void TestHotkeyEditor::unreadableFileIsLeftAlone()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QFETCH(int, key7);
+    const QString path = m_dir->filePath(QStringLiteral("shop.key"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    int runs = 0;
+    int shown7 = 0;
+    ZqSetHotKey::setRunHandler([&](ZqSetHotKey &editor) {
+        ++runs;
+        shown7 = editor.keyModel()->record(6).code1;
+        return int(QDialog::Accepted);
+    });
+    ZqSetHotKey editor(QStringLiteral("shop.key"));
+    const int result = editor.exec();
+    ZqSetHotKey::setRunHandler({});
+    QCOMPARE(shown7, key7);
+    if (reason.isEmpty()) {
+        QCOMPARE(runs, 1);
+        QVERIFY(m_messages.isEmpty());
+        return;
+    }
+    QCOMPARE(runs, 0);
+    QCOMPARE(result, int(QDialog::Rejected));
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.at(0).kind, Prompt::Warning);
+    QCOMPARE(m_messages.at(0).text,
+        QStringLiteral("The hotkey file %1 cannot be read: %2.\nThe file is left as it is.").arg(path, reason));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
+}
+
+void TestHotkeyEditor::closeAsksBeforeDroppingKeys_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("nothing changed") << "shop.key" << false << int(QMessageBox::Ok) << true << false;
+    QTest::newRow("Yes saves") << "shop.key" << true << int(QMessageBox::Yes) << true << true;
+    QTest::newRow("No drops") << "shop.key" << true << int(QMessageBox::No) << true << false;
+    QTest::newRow("Cancel stays") << "shop.key" << true << int(QMessageBox::Cancel) << false << false;
+    QTest::newRow("Yes, save fails: stays") << "nofolder/shop.key" << true << int(QMessageBox::Yes) << false << false;
+}
+
+void TestHotkeyEditor::closeAsksBeforeDroppingKeys()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, edit);
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    QFETCH(bool, written);
+    m_answer = QMessageBox::StandardButton(answer);
+    m_host->plus = {makePlu(QStringLiteral("Apple"), 101, 100, 1)};
+    ZqSetHotKey editor(name);
+    QVERIFY(editor.prepareSheet());
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    if (edit)
+        editor.on_KeyAutoSort_BTN_clicked();
+    child<QToolButton>(&editor, "CLOSE_BTN")->click();
+
+    QCOMPARE(!editor.isVisible(), closed);
+    QCOMPARE(QFile::exists(m_dir->filePath(name)), written);
+    QCOMPARE(m_messages.isEmpty(), !edit);
+    if (edit) {
+        QCOMPARE(m_messages.at(0).kind, Prompt::Question);
+        QCOMPARE(m_messages.at(0).text, QStringLiteral("Do you want to save your changes?"));
+    }
+    // The window frame's close goes the same way.
+    if (!closed) {
+        m_answer = QMessageBox::No;
+        editor.close();
+        QVERIFY(!editor.isVisible());
+    }
 }
 
 void TestHotkeyEditor::pickerSearch()
