@@ -14,6 +14,19 @@ void identify(PluEngine &engine, const QByteArray &body)
 }
 
 const QColor yellow(255, 255, 0);
+
+// An engine linked to a 15 kg scale, its sheet holding one good PLU.
+struct OneGoodRow
+{
+    TestPluHost host;
+    PluEngine engine{&host};
+    OneGoodRow()
+    {
+        host.engine = &engine;
+        identify(engine, "LLQZ1000 15");
+        host.setRow(1, {"A", "", "5", "kg", "1", "0", "1"});
+    }
+};
 }
 
 class TestPluValidation : public QObject
@@ -140,11 +153,9 @@ private slots:
         QFETCH(int, col);
         QFETCH(QString, text);
         QFETCH(bool, passes);
-        TestPluHost host;
-        PluEngine engine(&host);
-        host.engine = &engine;
-        identify(engine, "LLQZ1000 15");
-        host.setRow(1, {"A", "", "5", "kg", "1", "0", "1"});
+        OneGoodRow rig;
+        TestPluHost &host = rig.host;
+        PluEngine &engine = rig.engine;
         host.sheet.setValue(col, 4, text);
         engine.menuStartClick();
         QCOMPARE(host.sheet.value(col, 4).toString(), text);
@@ -164,11 +175,9 @@ private slots:
     void endlessRequestsLoseTheLink()
     {
         QFETCH(QByteArray, request);
-        TestPluHost host;
-        PluEngine engine(&host);
-        host.engine = &engine;
-        identify(engine, "LLQZ1000 15");
-        host.setRow(1, {"A", "", "5", "kg", "1", "0", "1"});
+        OneGoodRow rig;
+        TestPluHost &host = rig.host;
+        PluEngine &engine = rig.engine;
         engine.menuStartClick();
         int ticks = 0;
         int sentAgain = 0;
