@@ -16,33 +16,6 @@ bool allDigits(const QString &s)
     return true;
 }
 
-// A plain decimal text: digits with at most one ".", held exactly as an
-// integer count of 10^-decimals units.
-struct Decimal
-{
-    bool ok = false;
-    quint64 units = 0;
-    int decimals = 0;
-};
-
-Decimal parseDecimal(const QString &s)
-{
-    Decimal d;
-    if (s.count(QLatin1Char('.')) > 1)
-        return d;
-    QString digits = s;
-    const int dot = s.indexOf(QLatin1Char('.'));
-    if (dot >= 0) {
-        d.decimals = s.size() - dot - 1;
-        digits.remove(dot, 1);
-    }
-    if (!allDigits(digits) || digits.size() > 15)
-        return d;
-    d.units = digits.toULongLong();
-    d.ok = true;
-    return d;
-}
-
 quint64 pow10(int n)
 {
     quint64 v = 1;
@@ -71,14 +44,6 @@ char unitCode(const QString &unit)
     if (unit == QLatin1String("oz"))
         return '2';
     return '0';
-}
-
-// Shown number text with its decimal point removed, as an integer.
-quint32 pointless(const QString &shown)
-{
-    QString s = shown.trimmed();
-    s.remove(QLatin1Char('.'));
-    return s.toUInt();
 }
 
 // Counts a handler in for as long as it runs.
@@ -195,6 +160,9 @@ void PluEngine::endCutShort()
                            "The scale took only those; download the sheet again when the link is back.")
                 .arg(m_recordsTaken)
                 .arg(PluCount));
+    } else if (job == ClockJob) {
+        report(PluSheetHost::Warning, tWarning,
+            QStringLiteral("Pair failed: the link was lost before the scale took the date and time."));
     }
 }
 
@@ -254,13 +222,16 @@ void PluEngine::Timer1Timer()
 {
     const HandlerScope scope(m_handlerDepth);
     if (m_connected) {
-        if (m_awaitingReply) {
+        // A wrong answer that came at once still leaves the tick without
+        // progress.
+        if (m_awaitingReply || m_sentAgainUnasked) {
             ++m_replyTicks;
             if (m_replyTicks > TickLimit) {
                 m_replyTicks = 0;
                 m_connectTicks = 0;
                 m_connected = false;
                 m_awaitingReply = false;
+                m_sentAgainUnasked = false;
                 // The job ends here, so its frame does not go out again
                 // unasked: the link frame looks for the scale instead.
                 if (m_job != NoJob)
@@ -276,6 +247,7 @@ void PluEngine::Timer1Timer()
     }
 
     m_replyTicks = 0;
+    m_sentAgainUnasked = false;
     if (m_job != NoJob)
         endCutShort();
     setStatus(1, QStringLiteral("Connecting the scale."));
@@ -301,10 +273,31 @@ void PluEngine::Timer1Timer()
 void PluEngine::progressed()
 {
     m_awaitingReply = false;
+    m_sentAgainUnasked = false;
+    m_replyTicks = 0;
+    m_requestsInRow = 0;
+}
+
+void PluEngine::notProgressed()
+{
+    m_awaitingReply = false;
+    m_sentAgainUnasked = true;
+}
+
+void PluEngine::askedAgain()
+{
+    // A scale that asks for the same frame without end gives the link no
+    // more time than one that answers wrongly.
+    if (++m_requestsInRow > MaxRequestsInRow) {
+        notProgressed();
+        return;
+    }
+    m_awaitingReply = false;
+    m_sentAgainUnasked = false;
     m_replyTicks = 0;
 }
 
-bool PluEngine::expectsReply(PluFrames::ReplyKind kind) const
+bool PluEngine::expectsReply(const QByteArray &body, PluFrames::ReplyKind kind) const
 {
     using K = PluFrames::ReplyKind;
     switch (PluFrames::letterOf(m_lastFrame)) {
@@ -314,6 +307,9 @@ bool PluEngine::expectsReply(PluFrames::ReplyKind kind) const
         return kind == K::UploadRecord || kind == K::EmptyRecord || kind == K::UploadEnd;
     case 'B':
         return m_lastFrame == PluFrames::uploadStartFrame() && kind == K::BusinessName;
+    case 'D':
+        // Every "D" answer counts, whatever else its form would fit.
+        return body.startsWith('D');
     default:
         return false;
     }
@@ -334,7 +330,7 @@ void PluEngine::Comm1ReceiveData(const QByteArray &chunk)
     // A reply whose form belongs to another request is late or repeated;
     // taken here it would put the link one reply behind.
     const PluFrames::ReplyKind kind = PluFrames::replyKind(body);
-    if (kind != PluFrames::ReplyKind::Other && !expectsReply(kind))
+    if (kind != PluFrames::ReplyKind::Other && !expectsReply(body, kind))
         return;
     switch (PluFrames::letterOf(m_lastFrame)) {
     case 'L':
@@ -363,8 +359,14 @@ void PluEngine::handleLink(const QByteArray &body)
         return;
     QString cap = QString::fromLatin1(body.right(2));
     cap.remove(QLatin1Char(' '));
-    m_modelTitle = PluRules::modelTitleFor(cap);
+    const QString title = PluRules::modelTitleFor(cap);
     const bool prs = !body.startsWith("LLQZ1000-25");
+    // A scale exchanged for another capacity of the same kind.
+    if (title != m_modelTitle) {
+        m_modelTitle = title;
+        if (prs == m_prsMode && m_connected)
+            m_host->updateCaption();
+    }
     if (prs != m_prsMode) {
         m_prsMode = prs;
         m_host->updateCaption();
@@ -384,13 +386,13 @@ void PluEngine::handleLink(const QByteArray &body)
 
 void PluEngine::handleClock(const QByteArray &body)
 {
-    // Only the scale's own answer to the clock frame counts; any other "T"
-    // answer asks for it again.
-    if (!body.startsWith('T'))
+    // Only "T" sets the clock. Any other answer has the frame sent again,
+    // and is no progress: a scale that never takes it loses the link.
+    if (body != "T") {
+        notProgressed();
         return;
+    }
     progressed();
-    if (body != "T")
-        return;
     m_job = NoJob;
     m_pendingFrame = PluFrames::linkFrame();
     UnlockUi();
@@ -411,34 +413,41 @@ void PluEngine::handleUpload(const QByteArray &body, PluFrames::ReplyKind kind)
         const int plu = number.toInt(&ok);
         return ok && plu >= 1 && plu <= m_uploadPosition;
     };
+    // The next position is asked for either way; only a reply for a PLU of
+    // the sheet is progress, so a scale that sends no such reply loses the link.
     if (body.startsWith('N')) {
         if (kind == PluFrames::ReplyKind::EmptyRecord && answered(body.mid(1)))
             return;
-        progressed();
         m_pendingFrame = PluFrames::nextUploadFrame();
-        storeEmptyRecord(body);
+        if (storeEmptyRecord(body))
+            progressed();
+        else
+            notProgressed();
         return;
     }
     const bool checkRight = kind == PluFrames::ReplyKind::UploadRecord;
     if (checkRight && answered(body.left(3)))
         return;
-    m_awaitingReply = false;
     if (!checkRight) {
         m_pendingFrame = PluFrames::repeatUploadFrame();
+        notProgressed();
         return;
     }
-    m_replyTicks = 0;
     m_pendingFrame = PluFrames::nextUploadFrame();
-    StoreUploadRecord(body);
+    if (StoreUploadRecord(body))
+        progressed();
+    else
+        notProgressed();
 }
 
 void PluEngine::handleBusinessName(const QByteArray &body)
 {
     if (m_lastFrame == PluFrames::uploadStartFrame()) {
-        m_awaitingReply = false;
-        if (body.size() != 44 || body.mid(40, 4) != PluFrames::Crc16Hex(body, 40))
+        if (body.size() != 44 || body.mid(40, 4) != PluFrames::Crc16Hex(body, 40)) {
+            notProgressed();
             return;
-        m_replyTicks = 0;
+        }
+        progressed();
         m_transferring = true;
         m_uploadPosition = 0;
         m_host->setCellText(3, 1, QString::fromLatin1(body.left(20)).trimmed());
@@ -450,12 +459,13 @@ void PluEngine::handleBusinessName(const QByteArray &body)
     // An answer that is no business-name answer belongs to another frame.
     if (!body.startsWith('B'))
         return;
-    m_awaitingReply = false;
     if (body == "BA") {
-        m_replyTicks = 0;
+        askedAgain();
     } else if (body == "BD") {
-        m_replyTicks = 0;
+        progressed();
         BuildNextDownloadFrame();
+    } else {
+        notProgressed();
     }
 }
 
@@ -463,22 +473,21 @@ void PluEngine::handleDownload(const QByteArray &body)
 {
     if (!body.startsWith('D'))
         return;
+    // Any "D" answer to the end frame ends the download: scales answer it
+    // with "D", "DD", "DO" or "DE". A late answer to the last record was
+    // dropped when the end frame went out.
     if (m_lastFrame == PluFrames::endFrame()) {
-        // Only the answer to the end frame ends the download; the answer to
-        // the last record, come late, does not.
-        if (body.startsWith("DE")) {
-            progressed();
-            finishDownload();
-        } else if (body == "DA") {
-            progressed();
-        }
+        progressed();
+        finishDownload();
+        return;
+    }
+    if (body == "DA") {
+        askedAgain();
         return;
     }
     progressed();
-    if (body != "DA") {
-        ++m_recordsTaken;
-        BuildNextDownloadFrame();
-    }
+    ++m_recordsTaken;
+    BuildNextDownloadFrame();
 }
 
 void PluEngine::finishDownload()
@@ -534,18 +543,19 @@ bool PluEngine::rowFieldsPass(int row)
         return false;
     if (unit != QLatin1String("kg") && unit != QLatin1String("lb") && unit != QLatin1String("oz"))
         return false;
-    const Decimal p = parseDecimal(price);
-    if (!p.ok || p.units >= 1000000 * pow10(p.decimals))
-        return false;
-    // The unit price field holds six hexadecimal digits.
-    if (pointless(price) > 0xFFFFFF)
+    // Price and tare go out as the numbers shown, in their fields' units;
+    // each field holds six hexadecimal digits.
+    quint64 units = 0;
+    if (!PluRules::fieldUnits(price, PluRules::PriceDecimals, &units)
+        || units >= 1000000 * pow10(PluRules::PriceDecimals) || units > 0xFFFFFF)
         return false;
     if (!allDigits(code) || code.size() > 9 || code.toUInt() >= 100000)
         return false;
-    const Decimal t = parseDecimal(tare);
-    if (!t.ok || t.units * 10 > quint64(PluRules::tareLimitTenths(capacity(), unit)) * pow10(t.decimals))
+    const int tareDecimals = PluRules::tareDecimals(capacity(), unit);
+    if (!PluRules::fieldUnits(tare, tareDecimals, &units)
+        || units * 10 > quint64(PluRules::tareLimitTenths(capacity(), unit)) * pow10(tareDecimals))
         return false;
-    return pointless(tare) <= 0xFFFFFF;
+    return units <= 0xFFFFFF;
 }
 
 bool PluEngine::ValidateSheet()
@@ -587,9 +597,14 @@ QByteArray PluEngine::recordFrameForRow(int index, int row) const
     r.name = name;
     r.ingredients = ingredients;
     r.life = m_host->shownText(4, row).trimmed().toUInt();
-    r.unit = unitCode(m_host->shownText(5, row).trimmed());
-    r.unitPrice = pointless(m_host->shownText(6, row));
-    r.tare = pointless(m_host->shownText(7, row));
+    const QString unit = m_host->shownText(5, row).trimmed();
+    r.unit = unitCode(unit);
+    quint64 units = 0;
+    PluRules::fieldUnits(m_host->shownText(6, row), PluRules::PriceDecimals, &units);
+    r.unitPrice = quint32(units);
+    units = 0;
+    PluRules::fieldUnits(m_host->shownText(7, row), PluRules::tareDecimals(capacity(), unit), &units);
+    r.tare = quint32(units);
     r.itemCode = m_host->shownText(8, row).trimmed().toUInt();
     return PluFrames::recordFrame(r);
 }
@@ -622,17 +637,17 @@ bool PluEngine::decimalField(const QByteArray &field, int *value)
     return true;
 }
 
-void PluEngine::StoreUploadRecord(const QByteArray &body)
+bool PluEngine::StoreUploadRecord(const QByteArray &body)
 {
     setStatus(2, QStringLiteral("UpLoading Mode"));
     int plu = 0;
     if (!decimalField(body.left(3), &plu))
-        return;
+        return false;
     if (plu < 1 || plu > PluCount) {
         // Would land on the header rows or outside the table.
         report(PluSheetHost::Critical, QStringLiteral("Error"),
             QStringLiteral("The scale sent PLU number %1, outside 1 to %2.").arg(plu).arg(PluCount));
-        return;
+        return false;
     }
     m_uploadPosition = plu;
     m_recordNo = quint16(plu + 3);
@@ -642,37 +657,39 @@ void PluEngine::StoreUploadRecord(const QByteArray &body)
     m_host->setCellText(4, row, QString::fromLatin1(body.mid(103, 3)));
     int unit = 0;
     if (!decimalField(body.mid(106, 1), &unit))
-        return;
+        return true;
     const QString unitText = unit == 0 ? QStringLiteral("kg") : unit == 1 ? QStringLiteral("lb") : QStringLiteral("oz");
     m_host->setCellText(5, row, unitText);
     int price = 0;
     if (!decimalField(body.mid(107, 6), &price))
-        return;
-    m_host->setCellText(6, row, scaled(quint32(price), 2));
+        return true;
+    m_host->setCellText(6, row, scaled(quint32(price), PluRules::PriceDecimals));
     int tare = 0;
     if (!decimalField(body.mid(113, 6), &tare))
-        return;
-    const int decimals = PluRules::uploadTareDecimals(capacity(), unitText);
+        return true;
+    const int decimals = PluRules::tareDecimals(capacity(), unitText);
     m_host->setCellFormat(7, row, PluRules::tareFormat(capacity(), unitText));
     m_host->setCellText(7, row, scaled(quint32(tare), decimals));
     int code = 0;
     if (!decimalField(body.mid(119, 5), &code))
-        return;
+        return true;
     m_host->setCellText(8, row, QString::number(code));
     setStatus(2, QStringLiteral("Uploading No.") + m_host->shownText(1, row));
+    return true;
 }
 
-void PluEngine::storeEmptyRecord(const QByteArray &body)
+bool PluEngine::storeEmptyRecord(const QByteArray &body)
 {
     const QString t = QString::fromLatin1(body.mid(1)).trimmed();
     if (!allDigits(t) || t.size() > 3)
-        return;
+        return false;
     const int plu = t.toInt();
     if (plu < 1 || plu > PluCount)
-        return;
+        return false;
     m_uploadPosition = plu;
     m_recordNo = quint16(plu + 3);
     setStatus(2, QStringLiteral("Uploading No.") + m_host->shownText(1, m_recordNo));
+    return true;
 }
 
 void PluEngine::menuStartClick()

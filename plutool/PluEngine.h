@@ -27,6 +27,9 @@ public:
     static constexpr int TickMs = 20;
     static constexpr int TickLimit = 50;
     static constexpr int ReceiveBufferSize = 200;
+    // Requests for the same frame again ("BA", "DA") that each give the link
+    // its full time anew.
+    static constexpr int MaxRequestsInRow = 10;
 
     enum LockKind { LockForUpload, LockForDownload };
 
@@ -90,10 +93,10 @@ private:
     // else right after; one box at a time, in order.
     void report(PluSheetHost::MessageKind kind, const QString &title, const QString &text);
     void showMessages();
-    // The link went while a job ran: the job ends and an upload or download
-    // says how far it came.
+    // The link went while a job ran: the job ends and says so; an upload or
+    // download says how far it came.
     void endCutShort();
-    bool expectsReply(PluFrames::ReplyKind kind) const;
+    bool expectsReply(const QByteArray &body, PluFrames::ReplyKind kind) const;
     void handleLink(const QByteArray &body);
     void handleClock(const QByteArray &body);
     // kind: the form the reply was sorted into on arrival.
@@ -101,11 +104,16 @@ private:
     void handleBusinessName(const QByteArray &body);
     void handleDownload(const QByteArray &body);
     void BuildNextDownloadFrame();
-    void StoreUploadRecord(const QByteArray &body);
-    void storeEmptyRecord(const QByteArray &body);
+    // Both false when the reply names no PLU of the sheet.
+    bool StoreUploadRecord(const QByteArray &body);
+    bool storeEmptyRecord(const QByteArray &body);
     void finishDownload();
     void finishUpload();
     void progressed();
+    // A reply taken after which the same frame goes out again unasked.
+    void notProgressed();
+    // The scale asked for the frame again.
+    void askedAgain();
     void send(const QByteArray &frame);
     void setCommands(const PluCommandStates &states);
     void setStatus(int panel, const QString &text);
@@ -127,6 +135,9 @@ private:
     bool m_awaitingReply = false;
     quint16 m_connectTicks = 0;
     quint16 m_replyTicks = 0;
+    int m_requestsInRow = 0;
+    // The last reply taken made no progress: the ticks count on.
+    bool m_sentAgainUnasked = false;
     QByteArray m_pendingFrame;
     QByteArray m_lastFrame;
     quint16 m_recordNo = 0;

@@ -55,10 +55,10 @@ QString PluRules::freshTareFormat(const QString &capacity)
 
 QString PluRules::tareFormat(const QString &capacity, const QString &unit)
 {
-    return QStringLiteral(".") + QString(uploadTareDecimals(capacity, unit), QLatin1Char('0'));
+    return QStringLiteral(".") + QString(tareDecimals(capacity, unit), QLatin1Char('0'));
 }
 
-int PluRules::uploadTareDecimals(const QString &capacity, const QString &unit)
+int PluRules::tareDecimals(const QString &capacity, const QString &unit)
 {
     const bool oz = unit == QLatin1String("oz");
     if (capacity == QLatin1String("3"))
@@ -66,4 +66,31 @@ int PluRules::uploadTareDecimals(const QString &capacity, const QString &unit)
     if (capacity == QLatin1String("50"))
         return oz ? 1 : 2;
     return oz ? 2 : 3;
+}
+
+bool PluRules::fieldUnits(const QString &shown, int decimals, quint64 *units)
+{
+    const QString t = shown.trimmed();
+    const int dot = t.indexOf(QLatin1Char('.'));
+    QString whole = dot < 0 ? t : t.left(dot);
+    QString fraction = dot < 0 ? QString() : t.mid(dot + 1);
+    if (whole.isEmpty() && fraction.isEmpty())
+        return false;
+    for (const QChar c : whole + fraction) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    // Decimals beyond the field's are allowed only as zeros.
+    if (fraction.size() > decimals) {
+        if (fraction.mid(decimals).count(QLatin1Char('0')) != fraction.size() - decimals)
+            return false;
+        fraction.truncate(decimals);
+    }
+    while (whole.startsWith(QLatin1Char('0')))
+        whole.remove(0, 1);
+    // Far beyond any field; keeps the sum within 64 bits.
+    if (whole.size() + decimals > 18)
+        return false;
+    *units = (whole + fraction.leftJustified(decimals, QLatin1Char('0'))).toULongLong();
+    return true;
 }

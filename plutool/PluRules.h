@@ -19,6 +19,16 @@ public:
     static QString freshTareFormat(const QString &capacity);
     // The display format of one row's tare by its unit.
     static QString tareFormat(const QString &capacity, const QString &unit);
-    // Decimals of an uploaded tare: the tare in the scale's units divided by 10^decimals.
-    static int uploadTareDecimals(const QString &capacity, const QString &unit);
+    // Decimals of the tare field, both ways: the tare in the scale's units
+    // divided by 10^decimals.
+    static int tareDecimals(const QString &capacity, const QString &unit);
+    // The unit price field is in hundredths.
+    static constexpr int PriceDecimals = 2;
+
+    // The number a cell shows (digits with at most one point, blanks around
+    // it ignored) in units of a field with the given decimals: "12.5" is 1250
+    // in hundredths. False for any other text, and for one with more nonzero
+    // decimals than the field holds, so no value goes out other than the one
+    // shown.
+    static bool fieldUnits(const QString &shown, int decimals, quint64 *units);
 };

@@ -125,7 +125,7 @@ void PluScaleEmulator::handle(const QByteArray &body)
         reply("BD");
     } else if (body == "DE") {
         ++endFrames;
-        reply("DE");
+        reply(endReply);
     } else if (body.startsWith("DN")) {
         const int index = body.mid(2, 3).toInt(nullptr, 16);
         if (!checkOk() || body.size() != 9) {
@@ -148,7 +148,11 @@ void PluScaleEmulator::handle(const QByteArray &body)
             onRecord(index);
         reply("DO");
     } else if (body.startsWith('T')) {
-        if (checkOk()) {
+        if (!answerClock)
+            return;
+        if (!clockReply.isEmpty()) {
+            reply(clockReply);
+        } else if (checkOk()) {
             clockBody = body;
             reply("T");
         } else {

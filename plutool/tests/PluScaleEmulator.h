@@ -39,6 +39,7 @@ public:
     QSet<int> answerDaOnce;               // record indexes answered "DA" the first time
     bool answerBaOnce = false;
     int endFrames = 0;
+    QByteArray endReply = "DE";           // answer to the end frame
     QList<QByteArray> received;           // every body received, in order
     std::function<void(int index)> onRecord; // called before a record is answered
 
@@ -50,6 +51,9 @@ public:
     QSet<int> badCheckOnce;               // PLU numbers first sent with a wrong check
     QMap<int, QByteArray> rawOnce;        // PLU position -> body sent instead the first time
     QByteArray clockBody;                 // last "T" body received
+    // Answer to every clock frame; empty: "T" when its check is right, else "TA".
+    QByteArray clockReply;
+    bool answerClock = true;
 
     // A 128-character upload record with its check.
     static QByteArray uploadRecord(int plu, const QByteArray &name, const QByteArray &ingredients, int life,

@@ -186,6 +186,47 @@ private slots:
         QCOMPARE(PluRules::tareFormat(capacity, unit), format);
         QCOMPARE(PluRules::capacityOf(PluRules::modelTitleFor(capacity)), capacity);
     }
+
+    // A price or tare goes out as the number shown, in its field's units,
+    // however many decimals the text has.
+    void fieldUnits_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<qulonglong>("units");
+        QTest::newRow("12.5 in hundredths") << "12.5" << 2 << true << 1250ull;
+        QTest::newRow("12.50 as a number shows") << "12.50" << 2 << true << 1250ull;
+        QTest::newRow("whole 12") << "12" << 2 << true << 1200ull;
+        QTest::newRow("leading point") << ".5" << 2 << true << 50ull;
+        QTest::newRow("trailing point") << "5." << 2 << true << 500ull;
+        QTest::newRow("blanks around") << " 0.05 " << 3 << true << 50ull;
+        QTest::newRow("tare 1 in thousandths") << "1" << 3 << true << 1000ull;
+        QTest::newRow("tare in tenths") << "2.5" << 1 << true << 25ull;
+        QTest::newRow("zeros beyond the field") << "0.0500" << 3 << true << 50ull;
+        QTest::newRow("leading zeros") << "0007" << 0 << true << 7ull;
+        QTest::newRow("decimals the field cannot hold") << "12.555" << 2 << false << 0ull;
+        QTest::newRow("two points") << "1.2.3" << 2 << false << 0ull;
+        QTest::newRow("comma") << "12,5" << 2 << false << 0ull;
+        QTest::newRow("sign") << "-1" << 2 << false << 0ull;
+        QTest::newRow("exponent") << "1e3" << 2 << false << 0ull;
+        QTest::newRow("inner blank") << "1 2" << 2 << false << 0ull;
+        QTest::newRow("point alone") << "." << 2 << false << 0ull;
+        QTest::newRow("empty") << "" << 2 << false << 0ull;
+        QTest::newRow("word") << "twelve" << 2 << false << 0ull;
+        QTest::newRow("too long for 64 bits") << QString(30, QLatin1Char('9')) << 2 << false << 0ull;
+    }
+    void fieldUnits()
+    {
+        QFETCH(QString, shown);
+        QFETCH(int, decimals);
+        QFETCH(bool, ok);
+        QFETCH(qulonglong, units);
+        quint64 got = 0;
+        QCOMPARE(PluRules::fieldUnits(shown, decimals, &got), ok);
+        if (ok)
+            QCOMPARE(qulonglong(got), units);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPluFrames)

@@ -76,6 +76,7 @@ private slots:
         }
         rig.scale.answerBaOnce = true;
         rig.scale.answerDaOnce = {2};
+        rig.scale.endReply = "D";  // a bare "D" ends the download too
         rig.engine.menuStartClick();
         QVERIFY(rig.host.messages.isEmpty());
         QVERIFY(rig.waitMessage("Information|Download successful.", 60000));
@@ -123,6 +124,92 @@ private slots:
         QVERIFY(rig.waitMessage("Information|Stop downloading!", 10000));
         QCOMPARE(rig.scale.records.keys(), QList<int>({0, 1, 2, 3, 4, 5, 6}));
         QCOMPARE(rig.scale.endFrames, 1);
+    }
+
+    // Any answer beginning with "D" ends a download; any other is none, and
+    // the link is lost after its time and the user told.
+    void endFrameAnswer_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("message");
+        const QString stopped = "Information|Stop downloading!";
+        for (const char *answer : {"D", "DD", "DO", "DE", "DA"})
+            QTest::newRow(answer) << QByteArray(answer) << stopped;
+        QTest::newRow("E") << QByteArray("E")
+                           << "Warning|Download stopped: the link was lost after 7 of 265 records. The scale took "
+                              "only those; download the sheet again when the link is back.";
+    }
+    void endFrameAnswer()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, message);
+        Rig rig;
+        QVERIFY(rig.start());
+        for (int plu = 1; plu <= 10; ++plu)
+            rig.host.setRow(plu, {"A", "", "1", "kg", "1", "0", "1"});
+        rig.scale.endReply = answer;
+        rig.scale.onRecord = [&rig](int index) {
+            if (index == 0)
+                rig.engine.menuStopClick();
+        };
+        rig.engine.menuStartClick();
+        QVERIFY(rig.waitMessage(message, 5000));
+        QCOMPARE(rig.host.messages, QStringList{message});
+        QCOMPARE(rig.scale.records.keys(), QList<int>({0, 1, 2, 3, 4, 5, 6}));
+        QCOMPARE(rig.scale.endFrames, 1);
+        QVERIFY(!rig.engine.transferring());
+        QVERIFY(rig.host.commands.start && !rig.host.commands.stop);
+    }
+
+    // A price or tare goes out as the number the cell shows, in its field's
+    // units, whether the cell holds a number or a text.
+    void textHeldNumbersGoOutAsShown_data()
+    {
+        QTest::addColumn<QByteArray>("identity");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<double>("price");
+        QTest::addColumn<QString>("priceText");
+        QTest::addColumn<double>("tare");
+        QTest::addColumn<QString>("tareText");
+        QTest::addColumn<QByteArray>("fields");  // unit price and tare as sent
+        QTest::newRow("12.5, tare 0.05 kg on 15 kg") << QByteArray("LLQZ1000 15") << "kg" << 12.5 << "12.5" << 0.05
+                                                     << "0.05" << QByteArray("0004E2000032");
+        QTest::newRow("12, tare 1 kg on 15 kg") << QByteArray("LLQZ1000 15") << "kg" << 12.0 << "12" << 1.0 << "1"
+                                                << QByteArray("0004B00003E8");
+        QTest::newRow(".5, tare .5 oz on 15 kg") << QByteArray("LLQZ1000 15") << "oz" << 0.5 << ".5" << 0.5 << ".5"
+                                                 << QByteArray("000032000032");
+        QTest::newRow("tare 1.5 kg on 3 kg") << QByteArray("LLQZ1000  3") << "kg" << 0.01 << "0.01" << 1.5 << "1.5"
+                                             << QByteArray("000001003A98");
+        QTest::newRow("tare 2.5 oz on 50 kg") << QByteArray("LLQZ1000 50") << "oz" << 99.99 << "99.990" << 2.5
+                                              << "2.5" << QByteArray("00270F000019");
+    }
+    void textHeldNumbersGoOutAsShown()
+    {
+        QFETCH(QByteArray, identity);
+        QFETCH(QString, unit);
+        QFETCH(double, price);
+        QFETCH(QString, priceText);
+        QFETCH(double, tare);
+        QFETCH(QString, tareText);
+        QFETCH(QByteArray, fields);
+        Rig rig;
+        QVERIFY(rig.start(identity));
+        GridSheet &s = rig.host.sheet;
+        for (int plu = 1; plu <= 2; ++plu)
+            rig.host.setRow(plu, {"A", "", "1", unit, "", "", "1"});
+        s.setValue(6, 4, priceText);
+        s.setValue(7, 4, tareText);
+        s.setValue(6, 5, price);
+        s.setValue(7, 5, tare);
+        rig.scale.onRecord = [&rig](int index) {
+            if (index == 0)
+                rig.engine.menuStopClick();
+        };
+        rig.engine.menuStartClick();
+        QVERIFY(rig.waitMessage("Information|Stop downloading!", 5000));
+        QCOMPARE(s.value(6, 4).type(), QVariant::String);
+        QCOMPARE(rig.scale.records.value(0).mid(108, 12), fields);
+        QCOMPARE(rig.scale.records.value(1).mid(108, 12), fields);
     }
 
     void fullUpload()
@@ -215,6 +302,40 @@ private slots:
         QVERIFY(rig.engine.sheetIncomplete());
     }
 
+    // The scale answers the clock frame with something other than "T", or
+    // not at all: the frame goes out again, but only for the link's time,
+    // and the user is told.
+    void pairThatTheScaleDoesNotConfirm_data()
+    {
+        QTest::addColumn<QByteArray>("answer");  // empty: none
+        QTest::newRow("asks again") << QByteArray("TA");
+        QTest::newRow("no answer") << QByteArray();
+    }
+    void pairThatTheScaleDoesNotConfirm()
+    {
+        QFETCH(QByteArray, answer);
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.scale.clockReply = answer;
+        rig.scale.answerClock = !answer.isEmpty();
+        const auto clockFrames = [&rig] {
+            return int(std::count_if(rig.scale.received.begin(), rig.scale.received.end(),
+                [](const QByteArray &b) { return b.startsWith('T'); }));
+        };
+        rig.engine.sendDateTime(QDateTime(QDate(2026, 12, 31), QTime(14, 5, 9)));
+        const QString failed = "Warning|Pair failed: the link was lost before the scale took the date and time.";
+        QVERIFY(rig.waitMessage(failed, 5000));
+        QCOMPARE(rig.host.messages, QStringList{failed});
+        QVERIFY(rig.host.commands.serialMenu && rig.host.commands.fileAndEdit);
+        // At most one frame a tick, and none after the link's 51 ticks.
+        const int sent = clockFrames();
+        QVERIFY2(sent >= 1 && sent <= PluEngine::TickLimit + 1, qPrintable(QString::number(sent)));
+        QVERIFY(QTest::qWaitFor([&] { return rig.engine.connected(); }, 3000));
+        QTest::qWait(100);
+        QCOMPARE(clockFrames(), sent);
+        QCOMPARE(rig.engine.pendingFrame(), PluFrames::linkFrame());
+    }
+
     void pairSendsTheClock()
     {
         Rig rig;
@@ -292,7 +413,10 @@ private slots:
         QVERIFY(rig.waitMessage(done, 10000));
         QTest::qWait(300);  // late copies come and are dropped
         QCOMPARE(rig.host.messages, QStringList{done});
-        QVERIFY(!early);
+        // Any "D" answer to the end frame ends a download, so a copy of the
+        // last record's answer that comes after the end frame went out does.
+        if (job != "download" || repeatGapMs == 0)
+            QVERIFY(!early);
         QMap<QByteArray, int> sent;
         for (const QByteArray &b : rig.scale.received) {
             if (b != "L" && b != "U")

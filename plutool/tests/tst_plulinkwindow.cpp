@@ -165,6 +165,8 @@ private slots:
         QTest::newRow("download") << "download"
                                   << "Warning|Download stopped: the link was lost after 2 of 265 records. The scale took "
                                      "only those; download the sheet again when the link is back.";
+        QTest::newRow("pair") << "pair"
+                              << "Warning|Pair failed: the link was lost before the scale took the date and time.";
     }
 
     // The line drops after two records; when it comes back the link picks up
@@ -187,6 +189,13 @@ private slots:
                     rig.scale.close();
             };
             rig.window.action("menuUpLoad")->trigger();
+        } else if (job == "pair") {
+            rig.scale.onFrame = [&](const QByteArray &body) {
+                if (body.startsWith('T'))
+                    rig.scale.close();
+            };
+            rig.window.engine().sendDateTime(QDateTime::currentDateTime());
+            QVERIFY(!rig.window.action("menuSerial")->isEnabled());
         } else {
             rig.fillRows(6);
             rig.scale.onFrame = [&](const QByteArray &body) {
@@ -195,7 +204,8 @@ private slots:
             };
             rig.window.action("menuStart")->trigger();
         }
-        QVERIFY(QTest::qWaitFor([&] { return !rig.window.statusPanel(2)->text().isEmpty(); }, 3000));
+        if (job != "pair")
+            QVERIFY(QTest::qWaitFor([&] { return !rig.window.statusPanel(2)->text().isEmpty(); }, 3000));
         QVERIFY(answers.waitFor(message, 5000));
         QCOMPARE(answers.messages, QStringList{message});
         QVERIFY(rig.window.statusPanel(2)->text().isEmpty());
@@ -207,7 +217,8 @@ private slots:
             QVERIFY(sheet->displayText(2, 6).isEmpty());
             QVERIFY(rig.window.windowTitle().endsWith(incomplete));
         } else {
-            QCOMPARE(rig.scale.records.keys(), QList<int>({0, 1}));
+            if (job == "download")
+                QCOMPARE(rig.scale.records.keys(), QList<int>({0, 1}));
             QVERIFY(!rig.window.windowTitle().endsWith(incomplete));
         }
 
@@ -220,6 +231,21 @@ private slots:
         // Only a new sheet drops the mark.
         rig.window.action("menuNew")->trigger();
         QVERIFY(!rig.window.windowTitle().endsWith(incomplete));
+    }
+
+    // The scale is exchanged for one of the same kind but another capacity
+    // while linked: the caption follows.
+    void captionFollowsTheCapacity()
+    {
+        WindowRig rig;
+        rig.scale.identity = "LLQZ1000 50";
+        QVERIFY(rig.start());
+        QVERIFY(rig.window.windowTitle().startsWith("QUELLIX dorvane for KPW-RA-50kg PRS Formular - "));
+        rig.scale.identity = "LLQZ1000  3";
+        QVERIFY(QTest::qWaitFor(
+            [&] { return rig.window.windowTitle().startsWith("QUELLIX dorvane for KPW-RA-3kg PRS Formular - "); },
+            3000));
+        QCOMPARE(rig.window.engine().capacity(), QStringLiteral("3"));
     }
 
     void typedPortThatFailsLeavesTheList()

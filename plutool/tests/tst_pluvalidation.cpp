@@ -14,6 +14,19 @@ void identify(PluEngine &engine, const QByteArray &body)
 }
 
 const QColor yellow(255, 255, 0);
+
+// An engine linked to a 15 kg scale, its sheet holding one good PLU.
+struct OneGoodRow
+{
+    TestPluHost host;
+    PluEngine engine{&host};
+    OneGoodRow()
+    {
+        host.engine = &engine;
+        identify(engine, "LLQZ1000 15");
+        host.setRow(1, {"A", "", "5", "kg", "1", "0", "1"});
+    }
+};
 }
 
 class TestPluValidation : public QObject
@@ -114,6 +127,81 @@ private slots:
         for (int col = 1; col <= 8; ++col)
             QCOMPARE(host.sheet.cell(col, 10).background == yellow, col <= marked);
         QVERIFY(host.sheet.cell(1, 11).background != yellow);
+    }
+
+    // A price or tare held as text passes when it is a number its field can
+    // hold as shown; any other text is a data error.
+    void textHeldNumbers_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("price 12.5") << 6 << "12.5" << true;
+        QTest::newRow("price .5") << 6 << ".5" << true;
+        QTest::newRow("price 12.500") << 6 << "12.500" << true;
+        QTest::newRow("price 12.555") << 6 << "12.555" << false;
+        QTest::newRow("price 12,5") << 6 << "12,5" << false;
+        QTest::newRow("price twelve") << 6 << "twelve" << false;
+        QTest::newRow("price -1") << 6 << "-1" << false;
+        QTest::newRow("tare 0.05") << 7 << "0.05" << true;
+        QTest::newRow("tare 0.0505") << 7 << "0.0505" << false;
+        QTest::newRow("tare 1e0") << 7 << "1e0" << false;
+        QTest::newRow("tare blank") << 7 << " " << false;
+    }
+    void textHeldNumbers()
+    {
+        QFETCH(int, col);
+        QFETCH(QString, text);
+        QFETCH(bool, passes);
+        OneGoodRow rig;
+        TestPluHost &host = rig.host;
+        PluEngine &engine = rig.engine;
+        host.sheet.setValue(col, 4, text);
+        engine.menuStartClick();
+        QCOMPARE(host.sheet.value(col, 4).toString(), text);
+        QCOMPARE(host.messages, passes ? QStringList() : QStringList{"Warning|Data errors."});
+        QCOMPARE(host.sheet.cell(8, 4).background == yellow, !passes);
+        QCOMPARE(engine.transferring(), passes);
+    }
+
+    // A scale that asks for the same frame again and again gets it each
+    // time, yet the link is not kept for ever: the download ends and says so.
+    void endlessRequestsLoseTheLink_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::newRow("business name") << QByteArray("BA");
+        QTest::newRow("record") << QByteArray("DA");
+    }
+    void endlessRequestsLoseTheLink()
+    {
+        QFETCH(QByteArray, request);
+        OneGoodRow rig;
+        TestPluHost &host = rig.host;
+        PluEngine &engine = rig.engine;
+        engine.menuStartClick();
+        int ticks = 0;
+        int sentAgain = 0;
+        QByteArray asked;
+        // The scale answers each frame before the next tick.
+        while (engine.connected() && ticks < 1000) {
+            engine.Timer1Timer();
+            ++ticks;
+            if (!engine.awaitingReply())
+                continue;
+            const QByteArray frame = engine.lastFrame();
+            const bool requested = frame.at(1) == request.at(0);
+            sentAgain += requested && frame == asked;
+            if (requested)
+                asked = frame;
+            const QByteArray taken = frame.at(1) == 'B' ? "BD" : "DO";
+            engine.Comm1ReceiveData(PluFrames::envelope(requested ? request : taken));
+        }
+        QVERIFY(!engine.connected());
+        QCOMPARE(sentAgain, PluEngine::MaxRequestsInRow + PluEngine::TickLimit);
+        QTRY_COMPARE(host.messages,
+            QStringList{"Warning|Download stopped: the link was lost after 0 of 265 records. The scale took only "
+                        "those; download the sheet again when the link is back."});
+        QVERIFY(host.commands.start && !host.commands.stop);
     }
 
     void itemCodeShownWithPointFails()
