@@ -1,9 +1,9 @@
 #!/usr/bin/python3
-"""Regenerates the number-format oracle table of the PLU sheet tool.
+"""Regenerates the LibreOffice oracles of the PLU sheet tool.
 
-Writes a workbook of (number format, value) cells with python3-xlwt, lets
-LibreOffice (soffice --headless, en-US, C locale) export every cell as shown,
-and writes plutool/workbook/tests/sheet_format_oracle.tsv:
+formats: writes a workbook of (number format, value) cells with
+python3-xlwt, lets LibreOffice (soffice --headless, en-US, C locale) export
+every cell as shown, and writes plutool/workbook/tests/sheet_format_oracle.tsv:
 
     source  format  kind  value  shown
 
@@ -11,18 +11,38 @@ source is "code" (format is a format code, stored in a FORMAT record) or
 "builtin" (format is a built-in format number, the cell names it without a
 FORMAT record); kind is "number" (value is Python's repr of the double) or
 "text". tst_sheetformatoracle compares the sheet's formatter with the table;
-the test, not this script, lists the known differences. CI does not run
-LibreOffice: the table is committed, rerun this script after changing CASES.
+the test, not this script, lists the known differences.
 
-    scripts/sheet-format-oracle.py [output.tsv]
+formulas: writes a flat spreadsheet of formulas, most of them with text
+results, without cached results, so that LibreOffice computes them when it
+loads the file, and lets LibreOffice save it as
+plutool/workbook/tests/fixtures/calc-text-formulas.xls. That workbook is
+then read by both peers: LibreOffice exports it as shown and xlrd gives
+each cell's kind and value. plutool/workbook/tests/text_formula_oracle.tsv
+holds both:
+
+    cell  formula  kind  value  shown
+
+kind is xlrd's cell kind (text, number, bool, error, empty); a value or a
+shown text longer than 64 characters is written as its length and SHA-1
+(see digest). tst_sheetformatoracle opens the committed workbook and
+compares every cell with the table.
+
+CI does not run LibreOffice: the tables and the workbook are committed;
+rerun this script after changing the cases.
+
+    scripts/sheet-format-oracle.py [formats|formulas]   (both by default)
 """
 import csv
+import hashlib
 import os
 import subprocess
 import sys
 import tempfile
 
+import xlrd
 import xlwt
+from xml.sax.saxutils import quoteattr
 
 DATE = 46387.75          # 2026-12-31 18:00
 SUBSEC = 0.5 + 0.123456789 / 86400
@@ -126,24 +146,35 @@ def write_workbook(path, rows):
     wb.save(path)
 
 
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    target = sys.argv[1] if len(sys.argv) > 1 else os.path.normpath(os.path.join(
-        here, "..", "plutool", "workbook", "tests", "sheet_format_oracle.tsv"))
+HERE = os.path.dirname(os.path.abspath(__file__))
+TESTS = os.path.normpath(os.path.join(HERE, "..", "plutool", "workbook", "tests"))
+ENV = dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8")
+
+
+def soffice(tmp, target, path):
+    subprocess.run(["soffice", "--headless", "--norestore", "-env:UserInstallation=file://" + tmp + "/profile",
+                    "--convert-to", target, "--outdir", tmp, path], env=ENV, check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def shown_rows(path, tmp):
+    """The first sheet's rows as LibreOffice shows them."""
+    # Filter options: field separator TAB, text delimiter '"', UTF-8,
+    # first line 1, no column types, language en-US, quoted fields not
+    # as text, no special numbers, cell contents as shown (9th token).
+    soffice(tmp, "csv:Text - txt - csv (StarCalc):9,34,76,1,,1033,false,false,true", path)
+    name = os.path.splitext(os.path.basename(path))[0] + ".csv"
+    with open(os.path.join(tmp, name), encoding="utf-8", newline="") as f:
+        return list(csv.reader(f, delimiter="\t", quotechar='"'))
+
+
+def formats():
+    target = os.path.join(TESTS, "sheet_format_oracle.tsv")
     rows = cases()
     with tempfile.TemporaryDirectory() as tmp:
         xls = os.path.join(tmp, "formats.xls")
         write_workbook(xls, rows)
-        env = dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8")
-        # Filter options: field separator TAB, text delimiter '"', UTF-8,
-        # first line 1, no column types, language en-US, quoted fields not
-        # as text, no special numbers, cell contents as shown (9th token).
-        subprocess.run(["soffice", "--headless", "-env:UserInstallation=file://" + tmp + "/profile",
-                        "--convert-to", "csv:Text - txt - csv (StarCalc):9,34,76,1,,1033,false,false,true",
-                        "--outdir", tmp, xls], env=env, check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        with open(os.path.join(tmp, "formats.csv"), encoding="utf-8", newline="") as f:
-            shown = [r[0] if r else "" for r in csv.reader(f, delimiter="\t", quotechar='"')]
+        shown = [r[0] if r else "" for r in shown_rows(xls, tmp)]
     shown += [""] * (len(rows) - len(shown))
     with open(target, "w", encoding="utf-8", newline="\n") as f:
         f.write("# source\tformat\tkind\tvalue\tshown (LibreOffice, en-US); made by scripts/sheet-format-oracle.py\n")
@@ -155,6 +186,117 @@ def main():
             f.write("\t".join([source, fmt, kind, value if kind == "text" else repr(value), text]) + "\n")
     print("%d cases written to %s" % (len(rows), target))
 
+
+# (cell, OpenFormula, array rows) of the text-formula workbook; a formula
+# None is a plain text cell. Formulas with text results in every form the
+# file can hold them: short, 16-bit, long enough to run over into CONTINUE
+# records (8-bit and 16-bit), first of a shared run (STRING after SHRFMLA),
+# array formulas; beside them one result of every other kind.
+FORMULA_CELLS = [
+    ("A1", 'REPT("AB";3)', 0), ("B1", 'CONCATENATE("AB";"CD")', 0), ("C1", 'TEXT(12.5;"0.00")', 0),
+    ("D1", '"12"&".5"', 0), ("E1", 'CONCATENATE("\u82f9\u679c";"\u6c41")', 0),
+    ("A2", "1+1", 0), ("B2", "1>0", 0), ("C2", "1/0", 0), ("D2", '""', 0), ("E2", 'IF(1>2;"x";"")', 0),
+    ("A3", None, 0), ("A4", None, 0), ("A5", None, 0), ("A6", None, 0),
+    ("B3", '[.A3]&"-x"', 0), ("B4", '[.A4]&"-x"', 0), ("B5", '[.A5]&"-x"', 0), ("B6", '[.A6]&"-x"', 0),
+    ("A7", 'UPPER("ab")', 1), ("B7", '[.A3:.A4]&"!"', 2),
+    ("A9", 'REPT("x";9000)', 0), ("B9", 'REPT("\u4ef7";4200)', 0),
+]
+PLAIN = {"A3": "apple", "A4": "pear", "A5": "plum", "A6": "\u6843"}
+
+
+def split_cell(name):
+    col = ord(name[0]) - ord("A")
+    return col, int(name[1:]) - 1
+
+
+def write_formula_sheet(path):
+    rows = {}
+    for name, formula, array in FORMULA_CELLS:
+        col, row = split_cell(name)
+        if formula is None:
+            cell = '<table:table-cell office:value-type="string"><text:p>%s</text:p></table:table-cell>' % PLAIN[name]
+        else:
+            span = (' table:number-matrix-columns-spanned="1" table:number-matrix-rows-spanned="%d"' % array
+                    if array else "")
+            cell = "<table:table-cell table:formula=%s%s/>" % (quoteattr("of:=" + formula), span)
+        rows.setdefault(row, {})[col] = cell
+    body = []
+    for row in range(max(rows) + 1):
+        cells = rows.get(row, {})
+        line = "".join(cells.get(c, "<table:table-cell/>") for c in range(max(cells) + 1 if cells else 1))
+        body.append(" <table:table-row>%s</table:table-row>" % line)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write('''<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
+ xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
+ xmlns:of="urn:oasis:names:tc:opendocument:xmlns:of:1.2"
+ office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.spreadsheet">
+<office:body><office:spreadsheet>
+<table:table table:name="PLU">
+%s
+</table:table>
+</office:spreadsheet></office:body></office:document>
+''' % "\n".join(body))
+
+
+def digest(text):
+    """Long texts by length and SHA-1 of their UTF-8 bytes, so the table stays readable."""
+    if len(text) <= 64:
+        return text
+    return "%d chars, sha1 %s" % (len(text), hashlib.sha1(text.encode("utf-8")).hexdigest())
+
+
+def xlrd_cell(cell):
+    if cell.ctype in (xlrd.XL_CELL_EMPTY, xlrd.XL_CELL_BLANK):
+        return "empty", ""
+    if cell.ctype == xlrd.XL_CELL_TEXT:
+        return "text", cell.value
+    if cell.ctype == xlrd.XL_CELL_BOOLEAN:
+        return "bool", str(cell.value)
+    if cell.ctype == xlrd.XL_CELL_ERROR:
+        return "error", xlrd.error_text_from_code[cell.value]
+    return "number", repr(float(cell.value))
+
+
+def formulas():
+    fixture = os.path.join(TESTS, "fixtures", "calc-text-formulas.xls")
+    target = os.path.join(TESTS, "text_formula_oracle.tsv")
+    written = {name: formula or "" for name, formula, _ in FORMULA_CELLS}
+    with tempfile.TemporaryDirectory() as tmp:
+        fods = os.path.join(tmp, "calc-text-formulas.fods")
+        write_formula_sheet(fods)
+        soffice(tmp, "xls", fods)
+        xls = os.path.join(tmp, "calc-text-formulas.xls")
+        with open(xls, "rb") as f, open(fixture, "wb") as out:
+            out.write(f.read())
+        shown = shown_rows(xls, tmp)
+    sheet = xlrd.open_workbook(fixture).sheet_by_index(0)
+    count = 0
+    with open(target, "w", encoding="utf-8", newline="\n") as f:
+        f.write("# cell\tformula\tkind\tvalue (xlrd)\tshown (LibreOffice, en-US); made by scripts/sheet-format-oracle.py\n")
+        for row in range(max(sheet.nrows, len(shown))):
+            for col in range(max(sheet.ncols, max(len(r) for r in shown))):
+                name = "%s%d" % (chr(ord("A") + col), row + 1)
+                kind, value = xlrd_cell(sheet.cell(row, col)) if row < sheet.nrows and col < sheet.ncols \
+                    else ("empty", "")
+                text = shown[row][col] if row < len(shown) and col < len(shown[row]) else ""
+                if kind == "empty" and not text and name not in written:
+                    continue
+                fields = [name, written.get(name, ""), kind, digest(value), digest(text)]
+                if any("\t" in x or "\n" in x for x in fields):
+                    sys.exit("a tab or line break in %r" % fields)
+                f.write("\t".join(fields) + "\n")
+                count += 1
+    print("%d cells written to %s, workbook %s" % (count, target, fixture))
+
+
+def main():
+    jobs = sys.argv[1:] or ["formats", "formulas"]
+    for job in jobs:
+        if job not in ("formats", "formulas"):
+            sys.exit(__doc__)
+        globals()[job]()
 
 if __name__ == "__main__":
     main()

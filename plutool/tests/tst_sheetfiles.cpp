@@ -156,8 +156,8 @@ private slots:
                 if (!opened->cell(c, r).formula.isEmpty())
                     formulas << QStringLiteral("%1,%2 %3").arg(c).arg(r).arg(opened->displayText(c, r));
         // The template's headings replaced the formulas of row 3.
-        QCOMPARE(formulas, (QStringList{"3,1 10", "4,1 120", "3,2 40", "4,2 0", "3,4 160"}));
-        QCOMPARE(opened->value(4, 2), QVariant(0.0)); // the result the file cached
+        QCOMPARE(formulas, (QStringList{"3,1 10", "4,1 120", "3,2 40", "4,2 big", "3,4 160"}));
+        QCOMPARE(opened->value(4, 2), QVariant(QStringLiteral("big"))); // a text result stays text
         const QStringList shown = cellsOf(*opened);
 
         answers.fileName = dir.filePath(QStringLiteral("values.xls"));

@@ -104,6 +104,34 @@ std::unique_ptr<TXlsRecord> TXlsReader::readBody(const QString &message)
     return record;
 }
 
+// A STRING record at the peeked header, with its CONTINUE records: its text.
+QString TXlsReader::readString(const QString &message)
+{
+    std::unique_ptr<TXlsRecord> s = readBody(message);
+    // The STRING's own CONTINUE records carry the rest of its text.
+    readContinues(s.get(), message);
+    return static_cast<TStringRecord *>(s.get())->text();
+}
+
+// The first formula of a shared or array range is followed by its SHRFMLA
+// or ARRAY record and only then by the STRING with its text result. Looks
+// past that record for the STRING, hands its text to the formula and marks
+// it to be dropped when the record before it is read; leaves the stream at
+// that record's header.
+void TXlsReader::claimStringAfter(TFormulaRecord *formula, const QString &message)
+{
+    const qint64 companion = m_headerPos;
+    do
+        SkipRecord();
+    while (PeekHeader() && m_id == 0x003C);
+    if (m_peeked && m_id == 0x0207) {
+        m_claimedString = m_headerPos;
+        formula->setStringResult(readString(message));
+    }
+    m_device->seek(companion);
+    m_peeked = false;
+}
+
 // CONTINUE records in a loop (not by recursion), each hung on the last one
 // of the chain; leaves the header after them peeked.
 void TXlsReader::readContinues(TXlsRecord *record, const QString &message)
@@ -137,23 +165,25 @@ std::unique_ptr<TXlsRecord> TXlsReader::ReadRecord(const QString &message)
     readContinues(record.get(), message);
     record->Loaded();
 
-    if (m_peeked && m_id == 0x0207) {
-        auto *formula = dynamic_cast<TFormulaRecord *>(record.get());
-        if (formula && formula->followedByString()) {
-            std::unique_ptr<TXlsRecord> s = readBody(message);
-            // The STRING's own CONTINUE records carry the rest of its text.
-            readContinues(s.get(), message);
-            formula->setStringResult(static_cast<TStringRecord *>(s.get())->text());
-        } else if (!formula && !dynamic_cast<TShrFmlaRecord *>(record.get())
-            && !dynamic_cast<TTableRecord *>(record.get())) {
-            throw XlsError::badFile();
-        }
-    } else if (m_peeked && m_id == 0x0236) {
-        auto *formula = dynamic_cast<TFormulaRecord *>(record.get());
+    auto *formula = dynamic_cast<TFormulaRecord *>(record.get());
+    if (m_peeked && m_id == 0x0236) {
         if (!formula)
             throw XlsError::badFile();
         std::unique_ptr<TXlsRecord> t = readBody(message);
         formula->attachTable(std::unique_ptr<TTableRecord>(static_cast<TTableRecord *>(t.release())));
+        PeekHeader(); // a text result comes after the TABLE
+    }
+    if (m_peeked && m_id == 0x0207) {
+        if (formula && formula->followedByString()) {
+            formula->setStringResult(readString(message));
+        } else if (m_headerPos == m_claimedString) {
+            readString(message); // its text went to the formula before this record
+        } else if (!formula && !dynamic_cast<TShrFmlaRecord *>(record.get()) && id != kArray
+            && !dynamic_cast<TTableRecord *>(record.get())) {
+            throw XlsError::badFile();
+        }
+    } else if (m_peeked && formula && formula->followedByString() && (m_id == 0x04BC || m_id == kArray)) {
+        claimStringAfter(formula, message);
     }
     // Leave the stream at the next header, not past it.
     if (m_peeked) {

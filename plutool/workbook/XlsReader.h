@@ -3,6 +3,7 @@
 #include <memory>
 
 class QIODevice;
+class TFormulaRecord;
 class TXlsRecord;
 
 // Reads records from the workbook stream, joins CONTINUE records to the
@@ -29,10 +30,16 @@ public:
 private:
     std::unique_ptr<TXlsRecord> readBody(const QString &message);
     void readContinues(TXlsRecord *record, const QString &message);
+    QString readString(const QString &message);
+    void claimStringAfter(TFormulaRecord *formula, const QString &message);
+    // ARRAY: the range of an array formula; held as a plain record.
+    static const quint16 kArray = 0x0221;
     QIODevice *m_device;
     quint32 m_id = 0;
     quint32 m_size = 0;
     bool m_peeked = false;
     qint64 m_headerPos = 0;
     qint64 m_lastHeader = 0;
+    // Stream position of a STRING whose text a formula took ahead of it.
+    qint64 m_claimedString = -1;
 };

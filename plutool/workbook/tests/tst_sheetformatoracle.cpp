@@ -2,11 +2,24 @@
 // same (format, value) cells: sheet_format_oracle.tsv, made by
 // scripts/sheet-format-oracle.py. Built-in formats are taken from the
 // workbook's built-in table, as a cell without a FORMAT record names them.
+//
+// A workbook of formulas with text results, saved by LibreOffice
+// (fixtures/calc-text-formulas.xls), opened into sheets against what
+// LibreOffice shows and what xlrd reads for each cell
+// (text_formula_oracle.tsv, made by the same script), and saved again.
+#include <QCryptographicHash>
 #include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
+#include <vector>
 
+#include "GridSheet.h"
+#include "Peers.h"
+#include "SheetExcel.h"
 #include "SheetFormat.h"
+#include "XlsError.h"
 #include "XlsLists.h"
 
 namespace {
@@ -105,6 +118,81 @@ const Known kKnown[] = {
     {nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 
+// Cells of the text-formula workbook where the sheet differs from a peer.
+struct KnownCell
+{
+    const char *cell;
+    const char *shown; // what the sheet shows
+    const char *kind;  // what the sheet holds when it differs from xlrd's kind, else null
+    const char *reason;
+};
+
+const char *const kArray = "LibreOffice saves no result for an array formula and computes it again on open; "
+                           "the file holds 0, as xlrd reads it";
+
+const KnownCell kKnownCells[] = {
+    {"B2", "TRUE", "text", "a boolean result is the text TRUE or FALSE; LibreOffice shows 1 in General, xlrd a bool"},
+    {"C2", "", "text", "an error result is kept as empty text; LibreOffice shows the error, xlrd its code"},
+    {"A7", "0", nullptr, kArray},
+    {"B7", "0", nullptr, kArray},
+    {"B8", "0", nullptr, kArray},
+    {nullptr, nullptr, nullptr, nullptr},
+};
+
+QString sourceFile(const char *relative)
+{
+    return qEnvironmentVariable("ZQ_SOURCE_DIR") + QStringLiteral("/plutool/workbook/tests/") + QLatin1String(relative);
+}
+
+// As scripts/sheet-format-oracle.py writes long texts into its tables.
+QString digest(const QString &text)
+{
+    if (text.size() <= 64)
+        return text;
+    return QStringLiteral("%1 chars, sha1 %2")
+        .arg(text.size())
+        .arg(QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex()));
+}
+
+// Sheet cell of a name like "B7": grid column and row, headings included.
+QPoint gridCell(const QString &name)
+{
+    return QPoint(name.at(0).unicode() - 'A' + 1, name.midRef(1).toInt());
+}
+
+std::vector<std::unique_ptr<GridSheet>> openSheets(const QString &path)
+{
+    std::vector<std::unique_ptr<GridSheet>> sheets;
+    SheetExcel::LoadFromExcel(path, [&sheets] {
+        sheets.push_back(std::make_unique<GridSheet>());
+        return sheets.back().get();
+    });
+    return sheets;
+}
+
+// What a sheet cell holds, in the words of the oracle table.
+QString kindOf(const QVariant &value)
+{
+    if (!value.isValid())
+        return QStringLiteral("empty");
+    return value.type() == QVariant::String ? QStringLiteral("text") : QStringLiteral("number");
+}
+
+// "B3 text apple-x" for every cell that holds a value, row by row.
+QString heldCells(const GridSheet &sheet)
+{
+    QString out;
+    for (int r = 1; r < sheet.rowCount(); ++r)
+        for (int c = 1; c < sheet.colCount(); ++c) {
+            const QVariant v = sheet.value(c, r);
+            if (!v.isValid() || v.toString().isEmpty())
+                continue;
+            out += QStringLiteral("%1%2 %3 %4\n").arg(QChar('A' + c - 1)).arg(r).arg(kindOf(v),
+                v.type() == QVariant::String ? v.toString() : QString::number(v.toDouble(), 'g', 17));
+        }
+    return out;
+}
+
 } // namespace
 
 class TestSheetFormatOracle : public QObject
@@ -116,7 +204,7 @@ private slots:
         QTest::addColumn<QString>("format");
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QString>("shown");
-        QFile file(qEnvironmentVariable("ZQ_SOURCE_DIR") + QStringLiteral("/plutool/workbook/tests/sheet_format_oracle.tsv"));
+        QFile file(sourceFile("sheet_format_oracle.tsv"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const TFormatList builtIn;
         QSet<int> used;
@@ -157,6 +245,104 @@ private slots:
         QFETCH(QString, shown);
         QCOMPARE(SheetFormat::display(value, format), shown);
     }
+
+    void textFormulasAgreeWithPeers_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("shown");
+        QFile file(sourceFile("text_formula_oracle.tsv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QSet<int> used;
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            if (line.isEmpty() || line.startsWith('#'))
+                continue;
+            QStringList f = QString::fromUtf8(line).split(QLatin1Char('\t'));
+            QCOMPARE(f.size(), 5);
+            for (int k = 0; kKnownCells[k].cell; ++k) {
+                const KnownCell &x = kKnownCells[k];
+                if (f[0] == QLatin1String(x.cell)) {
+                    f[4] = QString::fromUtf8(x.shown);
+                    if (x.kind) {
+                        f[2] = QLatin1String(x.kind);
+                        f[3] = f[4];
+                    }
+                    used.insert(k);
+                }
+            }
+            QTest::newRow(qPrintable(f[0] + QLatin1Char(' ') + f[1])) << f[0] << f[2] << f[3] << f[4];
+        }
+        QCOMPARE(used.size(), int(sizeof kKnownCells / sizeof kKnownCells[0]) - 1);
+    }
+    void textFormulasAgreeWithPeers()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, kind);
+        QFETCH(QString, value);
+        QFETCH(QString, shown);
+        if (m_textSheets.empty())
+            m_textSheets = openSheets(sourceFile("fixtures/calc-text-formulas.xls"));
+        QCOMPARE(int(m_textSheets.size()), 1);
+        const GridSheet &sheet = *m_textSheets[0];
+        const QPoint at = gridCell(cell);
+        const QVariant held = sheet.value(at.x(), at.y());
+        QCOMPARE(digest(sheet.displayText(at.x(), at.y())), shown);
+        QCOMPARE(kindOf(held), kind);
+        if (kind == QLatin1String("number"))
+            QCOMPARE(held.toDouble(), value.toDouble());
+        else
+            QCOMPARE(digest(held.toString()), value);
+    }
+
+    // Saved again (formulas as their values), every text result comes back
+    // as text, read by the workbook reader and by xlrd. Texts too long for
+    // a LABEL record are refused by name before anything is written.
+    void textFormulasSurviveSave()
+    {
+        std::vector<std::unique_ptr<GridSheet>> opened = openSheets(sourceFile("fixtures/calc-text-formulas.xls"));
+        GridSheet &sheet = *opened.at(0);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("saved.xls"));
+        try {
+            SheetExcel::SaveToExcel(sheet, path, QStringLiteral("sheet1"));
+            QFAIL("a 9000-character text was saved");
+        } catch (const XlsError &e) {
+            QVERIFY2(e.message().startsWith(QLatin1String("The text of cell R9C1 is too long")), qPrintable(e.message()));
+        }
+        QVERIFY(!QFile::exists(path));
+        sheet.setValue(1, 9, QVariant());
+        sheet.setValue(2, 9, QVariant());
+        SheetExcel::SaveToExcel(sheet, path, QStringLiteral("sheet1"));
+
+        const QString want = heldCells(sheet);
+        QVERIFY(want.contains(QStringLiteral("B3 text apple-x\n")));
+
+        std::vector<std::unique_ptr<GridSheet>> back = openSheets(path);
+        QCOMPARE(heldCells(*back.at(0)), want);
+        QVERIFY(!back[0]->hasFormulas());
+
+        if (!Peers::hasPythonModule(QStringLiteral("xlrd")))
+            QSKIP("python3-xlrd is not installed");
+        const QString script = QStringLiteral(
+            "import sys, xlrd\n"
+            "s = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
+            "kinds = {xlrd.XL_CELL_TEXT: 'text', xlrd.XL_CELL_NUMBER: 'number'}\n"
+            "for r in range(s.nrows):\n"
+            "  for c in range(s.ncols):\n"
+            "    x = s.cell(r, c)\n"
+            "    if x.ctype in (xlrd.XL_CELL_EMPTY, xlrd.XL_CELL_BLANK): continue\n"
+            "    v = x.value if x.ctype == xlrd.XL_CELL_TEXT else '%.17g' % x.value\n"
+            "    sys.stdout.buffer.write(('%s%d %s %s\\n' % (chr(65 + c), r + 1, kinds.get(x.ctype, x.ctype), v)).encode('utf-8'))\n");
+        const QString peer = Peers::runPython(script, {path});
+        QVERIFY2(!peer.startsWith(QLatin1String("ERROR")), qPrintable(peer));
+        QCOMPARE(peer, want);
+    }
+
+    void cleanupTestCase() { m_textSheets.clear(); }
+
+private:
+    std::vector<std::unique_ptr<GridSheet>> m_textSheets;
 };
 
 QTEST_MAIN(TestSheetFormatOracle)

@@ -92,12 +92,60 @@ private slots:
         QCOMPARE(f0->AsText(), QStringLiteral("ok"));
         QCOMPARE(book.workbook().FormulaText(*f0), QStringLiteral("1"));
         auto *f1 = static_cast<TFormulaRecord *>(s->cells().CellAt(1, 1));
-        QCOMPARE(f1->AsText(), QString());
+        QCOMPARE(f1->AsText(), QStringLiteral("ok")); // the STRING after the SHRFMLA
         QCOMPARE(s->SharedFormulaText(1, 1), QStringLiteral("5"));
         QCOMPARE(s->cells().CellAt(0, 2)->AsNumber(), 2.5);
         QCOMPARE(s->cells().CellAt(0, 3)->ValueKind(), 3);
         QCOMPARE(s->cells().CellAt(0, 3)->AsText(), QStringLiteral("TRUE"));
         QCOMPARE(s->cells().CellAt(0, 4), nullptr);
+    }
+
+    // Every place a text result can stand after its formula: the formula
+    // gets the text, the records between stay as they were and the cell
+    // after them is read.
+    void formulaTextResults_data()
+    {
+        QTest::addColumn<QByteArray>("after"); // the records after the formula
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("shared");       // SHRFMLA records kept
+
+        const QByteArray ok = rec(0x0207, w16(2) + QByteArray(1, '\0') + "ok");
+        const QByteArray shr = rec(0x04BC, QByteArray::fromHex("00000000000000000300") + QByteArray::fromHex("1e0500"));
+        const QByteArray array = rec(0x0221, QByteArray::fromHex("00000000000000000000000003001e0500"));
+        const QByteArray table = rec(0x0236, QByteArray(16, '\0'));
+        const QByteArray wide = QByteArray::fromHex("f74e"); // U+4EF7
+        QTest::newRow("STRING") << ok << "ok" << 0;
+        QTest::newRow("SHRFMLA, STRING") << shr + ok << "ok" << 1;
+        QTest::newRow("SHRFMLA with CONTINUE, STRING") << shr + rec(0x003C, QByteArray(2, '\0')) + ok << "ok" << 1;
+        QTest::newRow("ARRAY, STRING") << array + ok << "ok" << 0;
+        QTest::newRow("TABLE, STRING") << table + ok << "ok" << 0;
+        QTest::newRow("SHRFMLA, no STRING") << shr << "" << 1;
+        QTest::newRow("empty STRING") << rec(0x0207, w16(0) + QByteArray(1, '\0')) << "" << 0;
+        QTest::newRow("STRING 8-bit, CONTINUE 16-bit")
+            << rec(0x0207, w16(4) + QByteArray(1, '\0') + "ab") + rec(0x003C, QByteArray(1, '\1') + wide + wide)
+            << QString::fromUtf8("ab\xE4\xBB\xB7\xE4\xBB\xB7") << 0;
+        QTest::newRow("STRING 16-bit, CONTINUE 8-bit")
+            << rec(0x0207, w16(3) + QByteArray(1, '\1') + wide) + rec(0x003C, QByteArray(1, '\0') + "cd")
+            << QString::fromUtf8("\xE4\xBB\xB7" "cd") << 0;
+        QTest::newRow("SHRFMLA, STRING over CONTINUE")
+            << shr + rec(0x0207, w16(3) + QByteArray(1, '\0') + "a") + rec(0x003C, QByteArray(1, '\0') + "bc")
+            << "abc" << 1;
+    }
+    void formulaTextResults()
+    {
+        QFETCH(QByteArray, after);
+        QFETCH(QString, text);
+        QFETCH(int, shared);
+        const QByteArray next = rec(0x0203, w16(1) + w16(0) + w16(15) + QByteArray::fromHex("0000000000000840"));
+        const QByteArray sheet = formula(0, 0, stringResult(), 0x08, QByteArray::fromHex("0100000000")) + after + next;
+        TEjWorkbook book;
+        QCOMPARE(load(book, StreamBuilder::book(QByteArray(), {sheet})), QString());
+        TWorkSheet *s = book.Item(0);
+        const TCellRecord *f = s->cells().CellAt(0, 0);
+        QCOMPARE(f->ValueKind(), int(TCellRecord::Text));
+        QCOMPARE(f->AsText(), text);
+        QCOMPARE(int(s->sharedFormulas().size()), shared);
+        QCOMPARE(s->cells().CellAt(0, 1)->AsNumber(), 3.0);
     }
 
     void streamEnds()
@@ -242,6 +290,12 @@ private slots:
             << StreamBuilder::book(QByteArray(), {hexRec(0x0208, "0100000001001d010000000000010f00").repeated(2)})
             << QStringLiteral("重复的ROW记录");
         QTest::newRow("STRING after a number") << StreamBuilder::book(QByteArray(), {number + rec(0x0207, w16(0))}) << bad;
+        QTest::newRow("STRING after an ARRAY")
+            << StreamBuilder::book(QByteArray(), {number + rec(0x0221, QByteArray(14, '\0')) + rec(0x0207, w16(0) + QByteArray(1, '\0'))})
+            << QString();
+        QTest::newRow("STRING after SHRFMLA cut short")
+            << StreamBuilder::book(QByteArray(), {formula(0, 0, stringResult(), 0x08, QByteArray::fromHex("0100000000"))
+                   + rec(0x04BC, QByteArray(10, '\0')) + rec(0x0207, w16(9) + QByteArray(1, '\0') + "ab")}) << readErr;
         QTest::newRow("TABLE after a number") << StreamBuilder::book(QByteArray(), {number + hexRec(0x0236, "00")}) << bad;
         QTest::newRow("font name beyond record")
             << StreamBuilder::book(hexRec(0x0031, "c8000000ff7f90010000000000000901417269"), {}) << readErr;
