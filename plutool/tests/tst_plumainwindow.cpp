@@ -69,6 +69,15 @@ public:
 };
 
 using Answers = PromptAnswers;
+
+// Opens the window's link on the given line and waits for the scale there.
+bool linkTo(TfrmMain &w, const QString &port)
+{
+    PluPortSettings &s = w.engine().portSettings();
+    s.ports = QStringList{port};
+    s.portIndex = 0;
+    return w.engine().ApplyPortSettingsAndOpen() && QTest::qWaitFor([&] { return w.engine().connected(); }, 3000);
+}
 }
 
 class TestPluMainWindow : public QObject
@@ -242,11 +251,7 @@ private slots:
         w.sheetControl()->setActiveIndex(1);
 
         // The scale's kind lays a fresh template over the PLU sheet only.
-        PluPortSettings &s = w.engine().portSettings();
-        s.ports = QStringList{pair.endA()};
-        s.portIndex = 0;
-        QVERIFY(w.engine().ApplyPortSettingsAndOpen());
-        QVERIFY(QTest::qWaitFor([&] { return w.engine().connected(); }, 3000));
+        QVERIFY(linkTo(w, pair.endA()));
         QCOMPARE(plu->displayText(1, 58), QStringLiteral("M55"));
         QCOMPARE(other->displayText(1, 1), QStringLiteral("S2"));
         QCOMPARE(other->displayText(1, 58), QString());
@@ -600,11 +605,7 @@ private slots:
         TfrmDateTime dt(&w.engine(), &clock, &w);
         w.setDialogs(nullptr, &dt);
         QCOMPARE(dt.dtpDate()->date(), QDate(2026, 12, 31));
-        PluPortSettings &s = w.engine().portSettings();
-        s.ports = QStringList{pair.endA()};
-        s.portIndex = 0;
-        QVERIFY(w.engine().ApplyPortSettingsAndOpen());
-        QVERIFY(QTest::qWaitFor([&] { return w.engine().connected(); }, 3000));
+        QVERIFY(linkTo(w, pair.endA()));
 
         // Closing without touching anything sends the computer's time.
         w.action("menuPair")->trigger();
@@ -652,11 +653,7 @@ private slots:
         QVERIFY(scale.open(pair.endB()));
         TfrmMain w;
         w.show();
-        PluPortSettings &s = w.engine().portSettings();
-        s.ports = QStringList{pair.endA()};
-        s.portIndex = 0;
-        QVERIFY(w.engine().ApplyPortSettingsAndOpen());
-        QVERIFY(QTest::qWaitFor([&] { return w.engine().connected(); }, 3000));
+        QVERIFY(linkTo(w, pair.endA()));
         QCOMPARE(w.windowTitle(), QStringLiteral("QUELLIX dorvane for KPW-RA-6kg PRS Formular - Book1"));
         QCOMPARE(w.activeSheet()->displayText(1, 58), QStringLiteral("M55"));
 
