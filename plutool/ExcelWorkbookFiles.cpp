@@ -2,9 +2,9 @@
 
 #include "SheetExcel.h"
 
-void ExcelWorkbookFiles::loadFromExcel(const QString &fileName, const std::function<GridSheet *()> &addSheet)
+int ExcelWorkbookFiles::loadFromExcel(const QString &fileName, const std::function<GridSheet *()> &addSheet)
 {
-    SheetExcel::LoadFromExcel(fileName, addSheet);
+    return SheetExcel::LoadFromExcel(fileName, addSheet);
 }
 
 void ExcelWorkbookFiles::saveToExcel(const QString &fileName, const GridSheet &sheet, const QString &sheetName)

@@ -5,6 +5,6 @@
 class ExcelWorkbookFiles : public PluWorkbookFiles
 {
 public:
-    void loadFromExcel(const QString &fileName, const std::function<GridSheet *()> &addSheet) override;
+    int loadFromExcel(const QString &fileName, const std::function<GridSheet *()> &addSheet) override;
     void saveToExcel(const QString &fileName, const GridSheet &sheet, const QString &sheetName) override;
 };

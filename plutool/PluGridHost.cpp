@@ -3,25 +3,25 @@
 
 QString PluGridHost::shownText(int col, int row) const
 {
-    const GridSheet *sheet = activeSheet();
+    const GridSheet *sheet = pluSheet();
     return sheet ? sheet->displayText(col, row) : QString();
 }
 
 void PluGridHost::setCellText(int col, int row, const QString &text)
 {
-    if (GridSheet *sheet = activeSheet())
+    if (GridSheet *sheet = pluSheet())
         sheet->setText(col, row, text);
 }
 
 void PluGridHost::setCellFormat(int col, int row, const QString &format)
 {
-    if (GridSheet *sheet = activeSheet())
+    if (GridSheet *sheet = pluSheet())
         sheet->setFormat(col, row, format);
 }
 
 void PluGridHost::markRow(int row, int lastCol)
 {
-    if (GridSheet *sheet = activeSheet()) {
+    if (GridSheet *sheet = pluSheet()) {
         for (int col = 1; col <= lastCol; ++col)
             sheet->setBackground(col, row, QColor(255, 255, 0));
     }

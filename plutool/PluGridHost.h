@@ -8,7 +8,9 @@ class GridSheet;
 class PluGridHost : public PluSheetHost
 {
 public:
-    virtual GridSheet *activeSheet() const = 0;
+    // The sheet the template is laid over and the transfers read and fill,
+    // whichever sheet the user looks at.
+    virtual GridSheet *pluSheet() const = 0;
 
     QString shownText(int col, int row) const override;
     void setCellText(int col, int row, const QString &text) override;

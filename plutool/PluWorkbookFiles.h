@@ -19,8 +19,9 @@ public:
     // calls addSheet() for a new empty sheet of the sheet control, fills it
     // (values, formats, looks, merges, column widths, row heights, locked
     // view) and names it after the worksheet (GridSheet::setName). Sheets
-    // made before a failure stay in the control.
-    virtual void loadFromExcel(const QString &fileName, const std::function<GridSheet *()> &addSheet) = 0;
+    // made before a failure stay in the control. Answers the number of
+    // worksheets the workbook holds, read or not.
+    virtual int loadFromExcel(const QString &fileName, const std::function<GridSheet *()> &addSheet) = 0;
 
     // Writes the sheet's cells without its fixed row and column as a
     // workbook with one worksheet named sheetName. A failed save leaves an

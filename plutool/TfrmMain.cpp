@@ -5,6 +5,7 @@
 #include "PluTextFile.h"
 #include "PluWorkbookFiles.h"
 #include "Prompt.h"
+#include "ScreenMetrics.h"
 #include "SheetControl.h"
 #include "SheetView.h"
 #include "TfrmCommPort.h"
@@ -94,6 +95,16 @@ QIcon presetIcon(int preset)
     return QIcon(pm);
 }
 
+// Whether two names denote one file; names of files not yet there compare
+// as absolute paths.
+bool sameFile(const QString &a, const QString &b)
+{
+    const QFileInfo fa(a), fb(b);
+    if (fa.exists() && fb.exists())
+        return fa.canonicalFilePath() == fb.canonicalFilePath();
+    return fa.absoluteFilePath() == fb.absoluteFilePath();
+}
+
 QString exceptionText(const std::exception &e)
 {
     return QString::fromUtf8(e.what());
@@ -137,6 +148,11 @@ QAction *TfrmMain::action(const QString &objectName) const
 GridSheet *TfrmMain::activeSheet() const
 {
     return m_sheets->activeSheet();
+}
+
+GridSheet *TfrmMain::pluSheet() const
+{
+    return m_sheets->sheet(0);
 }
 
 SheetView *TfrmMain::activeView() const
@@ -196,7 +212,12 @@ void TfrmMain::buildMenus()
     m_downloadMenu = m_serialMenu->addMenu(QStringLiteral("DownLoad"));
     m_downloadMenu->menuAction()->setObjectName(QStringLiteral("menuDownLoad"));
     QAction *start = make(m_downloadMenu, "menuStart", "Start", QKeySequence(Qt::Key_F8), nullptr);
-    connect(start, &QAction::triggered, this, [this] { guarded([this] { m_engine.menuStartClick(); }); });
+    connect(start, &QAction::triggered, this, [this] {
+        // The PLU sheet is checked and sent whichever tab is shown; it is
+        // brought forward so its marked rows can be seen.
+        m_sheets->setActiveIndex(0);
+        guarded([this] { m_engine.menuStartClick(); });
+    });
     QAction *stop = make(m_downloadMenu, "menuStop", "Stop", QKeySequence(Qt::Key_F9), nullptr);
     connect(stop, &QAction::triggered, this, [this] { m_engine.menuStopClick(); });
     make(m_serialMenu, "menuPair", "Pair", QKeySequence(), &TfrmMain::menuPairClick);
@@ -407,7 +428,7 @@ void TfrmMain::ApplySheetTemplate(bool freshFormats)
         m_sizeBox->setEditText(QStringLiteral("12"));
         m_syncingBoxes = false;
     }
-    GridSheet *sheet = activeSheet();
+    GridSheet *sheet = pluSheet();
     if (!sheet)
         return;
     // The template is the program's layout, not an edit to ask about.
@@ -421,7 +442,7 @@ void TfrmMain::ApplySheetTemplate(bool freshFormats)
     const int size = m_sizeBox->currentText().trimmed().toInt(&ok);
     p.fontSize = ok && size > 0 ? size : 12;
     PluSheetTemplate::apply(*sheet, p);
-    if (SheetView *view = activeView())
+    if (SheetView *view = m_sheets->view(0))
         view->selectCell(2, 4);
     QFont f(p.fontName);
     f.setPointSize(p.fontSize);
@@ -490,9 +511,12 @@ void TfrmMain::OpenFile()
     }
     m_sheets->removeAllSheets();
     m_engine.clearSheetIncomplete();
+    m_openedFile.clear();
+    m_unopenedSheets = 0;
     bool loaded = false;
+    int fileSheets = 0;
     guarded([&] {
-        files->loadFromExcel(fileName, [this] { return m_sheets->addSheet(QString()); });
+        fileSheets = files->loadFromExcel(fileName, [this] { return m_sheets->addSheet(QString()); });
         loaded = true;
     });
     for (int i = 0; i < m_sheets->count(); ++i)
@@ -512,16 +536,52 @@ void TfrmMain::OpenFile()
         return;
     }
     m_currentFileName = fileName;
+    m_openedFile = fileName;
+    m_unopenedSheets = qMax(0, fileSheets - m_sheets->count());
     UpdateCaption();
+    // The PLU table has 8 columns and 268 rows; the template drops the rest.
+    const int dropped = pluSheet()->filledCellsOutside(PluSheetTemplate::Cols, PluSheetTemplate::Rows);
     ApplySheetTemplate(false);
+    if (dropped > 0) {
+        Prompt::warning(this, QStringLiteral("LQZ515"),
+            QStringLiteral("The sheet \"%1\" holds %2 filled cells outside the PLU table (columns A to H, rows 1 "
+                           "to 268). They are not shown and will not be saved.")
+                .arg(pluSheet()->name())
+                .arg(dropped));
+    }
+}
+
+bool TfrmMain::confirmSheetsLeftOut()
+{
+    QStringList names;
+    for (int i = 1; i < m_sheets->count(); ++i)
+        names << QStringLiteral("\"%1\"").arg(m_sheets->sheet(i)->name());
+    const bool overOpened = !m_openedFile.isEmpty() && sameFile(m_currentFileName, m_openedFile);
+    const int unopened = overOpened ? m_unopenedSheets : 0;
+    if (names.isEmpty() && unopened == 0)
+        return true;
+    QString leftOut;
+    if (!names.isEmpty())
+        leftOut = (names.size() == 1 ? QStringLiteral("the sheet ") : QStringLiteral("the sheets ")) + names.join(QStringLiteral(", "));
+    if (unopened > 0) {
+        if (!leftOut.isEmpty())
+            leftOut += QStringLiteral(" and ");
+        leftOut += unopened == 1 ? QStringLiteral("1 more sheet of the workbook that was not opened")
+                                 : QStringLiteral("%1 more sheets of the workbook that were not opened").arg(unopened);
+    }
+    const QString text = QStringLiteral("Only the PLU sheet \"%1\" is saved to \"%2\"; %3 will not be in the "
+                                        "file.\n\nSave anyway?")
+                             .arg(pluSheet()->name(), QFileInfo(m_currentFileName).fileName(), leftOut);
+    return Prompt::question(this, QStringLiteral("LQZ515"), text, QMessageBox::Yes | QMessageBox::Cancel)
+        == QMessageBox::Yes;
 }
 
 bool TfrmMain::SaveToFile()
 {
     if (m_currentFileName.isEmpty())
         return SaveAs();
-    GridSheet *sheet = activeSheet();
-    if (!sheet)
+    GridSheet *sheet = pluSheet();
+    if (!sheet || !confirmSheetsLeftOut())
         return false;
     bool saved = false;
     if (QFileInfo(m_currentFileName).suffix().compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0) {
@@ -541,8 +601,12 @@ bool TfrmMain::SaveToFile()
             Prompt::critical(this, QStringLiteral("LQZ515"), error);
     }
     UpdateCaption();
-    if (saved)
+    if (saved) {
         m_edited = false;
+        // The file written over holds the PLU sheet alone now.
+        if (sameFile(m_currentFileName, m_openedFile))
+            m_unopenedSheets = 0;
+    }
     // Neither file kind keeps formulas: their cells went out as the values
     // they show, and the user is told so.
     if (saved && sheet->hasFormulas())
@@ -557,8 +621,15 @@ bool TfrmMain::SaveAs()
         QStringLiteral("Excel File(*.xls)"), QStringLiteral("ejun"));
     if (fileName.isEmpty())
         return false;
+    // A save that does not happen leaves the window naming the file it
+    // came from.
+    const QString previous = m_currentFileName;
     m_currentFileName = fileName;
-    return SaveToFile();
+    if (SaveToFile())
+        return true;
+    m_currentFileName = previous;
+    UpdateCaption();
+    return false;
 }
 
 void TfrmMain::closeEvent(QCloseEvent *event)
@@ -634,8 +705,27 @@ void TfrmMain::copy()
 
 void TfrmMain::paste()
 {
-    if (SheetView *view = activeView())
-        view->paste();
+    SheetView *view = activeView();
+    if (!view)
+        return;
+    const SheetView::PasteResult r = view->paste();
+    if (r.complete())
+        return;
+    // What did not fit is said, so no pasted line vanishes unseen.
+    QStringList lines;
+    if (r.rowsLeftOut > 0)
+        lines << QStringLiteral("%1 of the %2 pasted rows did not fit below the last row (%3) and were left out.")
+                     .arg(r.rowsLeftOut)
+                     .arg(r.rows)
+                     .arg(view->sheet()->rowCount() - 1);
+    if (r.colsLeftOut > 0)
+        lines << QStringLiteral("%1 of the %2 pasted columns did not fit right of the last column (%3) and were left out.")
+                     .arg(r.colsLeftOut)
+                     .arg(r.cols)
+                     .arg(GridSheet::columnLetters(view->sheet()->colCount() - 1));
+    if (r.lockedCells > 0)
+        lines << QStringLiteral("%1 cells are protected and were left unchanged.").arg(r.lockedCells);
+    Prompt::warning(this, QStringLiteral("LQZ515"), lines.join(QLatin1Char('\n')));
 }
 
 void TfrmMain::onCurrentCellChanged(int col, int row)
@@ -644,9 +734,18 @@ void TfrmMain::onCurrentCellChanged(int col, int row)
     if (!sheet)
         return;
     const QFont f = sheet->cellFont(col, row);
+    // Fonts read from a workbook carry a pixel size.
+    int points = f.pointSize();
+    if (points <= 0 && f.pixelSize() > 0)
+        points = qRound(f.pixelSize() * 72.0 / ScreenMetrics::pixelsPerInch());
     m_syncingBoxes = true;
-    m_sizeBox->setCurrentIndex(m_sizeBox->findText(QString::number(f.pointSize())));
+    // A name or size not in the list is still shown: a font the machine
+    // lacks is the cell's font all the same.
+    const QString size = points > 0 ? QString::number(points) : QString();
+    m_sizeBox->setCurrentIndex(m_sizeBox->findText(size));
+    m_sizeBox->setEditText(size);
     m_fontBox->setCurrentIndex(m_fontBox->findText(f.family()));
+    m_fontBox->setEditText(f.family());
     m_syncingBoxes = false;
     action(QStringLiteral("actBold"))->setChecked(f.bold());
     action(QStringLiteral("actItalic"))->setChecked(f.italic());

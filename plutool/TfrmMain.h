@@ -40,8 +40,13 @@ public:
     QColor borderColor() const { return m_borderColor; }
     int borderPreset() const { return m_borderPreset; }
 
-    // PluGridHost
-    GridSheet *activeSheet() const override;
+    // The sheet shown on the active tab; the commands that format or use
+    // the clipboard work on it.
+    GridSheet *activeSheet() const;
+
+    // PluGridHost: the first sheet of the book, the one Open makes active
+    // and New and the upload create.
+    GridSheet *pluSheet() const override;
     void applySheetTemplate(bool freshFormats) override { ApplySheetTemplate(freshFormats); }
     void updateCaption() override { UpdateCaption(); }
     bool newSheet() override { return NewSheet(); }
@@ -58,7 +63,9 @@ public:
     // False when the prompt's save did not go through.
     bool NewSheet();
     void OpenFile();
-    // Both answer whether the sheet was written; a failure has been shown.
+    // Both answer whether the PLU sheet was written; a failure has been
+    // shown. Other sheets of the book are not written: the user is told
+    // first and may cancel.
     bool SaveToFile();
     bool SaveAs();
 
@@ -85,6 +92,9 @@ private:
     SaveAnswer askToSaveCurrent();
     // No file, one empty sheet "Sheet1".
     void startEmptyBook();
+    // Asks before a save that leaves sheets of the book or of the file it
+    // overwrites out; false when the user cancels.
+    bool confirmSheetsLeftOut();
     void buildMenus();
     void buildToolBars();
     void buildStatusBar();
@@ -115,4 +125,8 @@ private:
     bool m_syncingBoxes = false;
     // The sheets hold something not in a file: edits, an upload.
     bool m_edited = false;
+    // Worksheets of the opened file that were not loaded (the fourth on),
+    // lost when that file is saved over.
+    QString m_openedFile;
+    int m_unopenedSheets = 0;
 };

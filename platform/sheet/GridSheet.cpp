@@ -75,6 +75,19 @@ bool GridSheet::hasFormulas() const
     return false;
 }
 
+int GridSheet::filledCellsOutside(int cols, int rows) const
+{
+    int n = 0;
+    for (auto it = m_cells.constBegin(); it != m_cells.constEnd(); ++it) {
+        const int c = int(it.key() >> 32);
+        const int r = int(it.key() & 0xffffffffu);
+        const bool filled = !it->formula.isEmpty() || (it->value.isValid() && !it->value.toString().isEmpty());
+        if (filled && (c >= cols || r >= rows) && c < m_cols && r < m_rows)
+            ++n;
+    }
+    return n;
+}
+
 void GridSheet::setValue(int col, int row, const QVariant &v)
 {
     if (col < 0 || row < 0 || col >= m_cols || row >= m_rows)

@@ -48,6 +48,9 @@ public:
     void clearCells();
     // Whether a cell within the sheet's size holds a formula.
     bool hasFormulas() const;
+    // Cells holding a value or formula in a column from cols or a row from
+    // rows on: what setSize(cols, rows) would drop.
+    int filledCellsOutside(int cols, int rows) const;
 
     QVariant value(int col, int row) const { return cell(col, row).value; }
     // A new value; a formula cell becomes a plain one.

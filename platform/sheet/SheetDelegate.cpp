@@ -1,6 +1,7 @@
 #include "SheetDelegate.h"
 #include "GridSheet.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPainter>
 #include <QSpinBox>
@@ -62,9 +63,40 @@ void SheetDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIn
         option->features |= QStyleOptionViewItem::WrapText;
 }
 
+// A wrapping cell breaks its lines as a spreadsheet does: at spaces, and
+// inside a word too long for the cell, never cutting it short with "...".
+// The style draws the cell without its text; the text follows.
+void SheetDelegate::paintWrapped(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QString text = opt.text;
+    opt.text.clear();
+    const QWidget *widget = opt.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+    if (text.isEmpty())
+        return;
+    QPalette::ColorGroup group = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(opt.state & QStyle::State_Active))
+        group = QPalette::Inactive;
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    QTextOption layout(opt.displayAlignment);
+    layout.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    painter->save();
+    painter->setClipRect(opt.rect);
+    painter->setFont(opt.font);
+    painter->setPen(opt.palette.color(group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+    painter->drawText(QRectF(opt.rect.adjusted(margin, 0, -margin, 0)), text, layout);
+    painter->restore();
+}
+
 void SheetDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    QStyledItemDelegate::paint(painter, option, index);
+    if (index.data(GridSheet::WrapRole).toBool())
+        paintWrapped(painter, option, index);
+    else
+        QStyledItemDelegate::paint(painter, option, index);
     const QVariantList borders = index.data(GridSheet::BorderRole).toList();
     if (borders.size() != 8)
         return;

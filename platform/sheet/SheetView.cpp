@@ -346,30 +346,42 @@ void SheetView::cutSelection()
     });
 }
 
-void SheetView::paste()
+SheetView::PasteResult SheetView::paste()
 {
+    PasteResult result;
     if (!currentIndex().isValid())
-        return;
+        return result;
     QString text = QApplication::clipboard()->text();
     if (text.isEmpty())
-        return;
+        return result;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
     const int col0 = currentCol();
     const int row0 = currentRow();
     const QStringList lines = text.split(QLatin1Char('\n'));
+    const int rowRoom = m_sheet->rowCount() - row0;
+    const int colRoom = m_sheet->colCount() - col0;
+    result.rows = lines.size();
+    result.rowsLeftOut = qMax(0, result.rows - rowRoom);
     int lastCol = col0;
-    for (int i = 0; i < lines.size() && row0 + i < m_sheet->rowCount(); ++i) {
+    for (int i = 0; i < lines.size(); ++i) {
         const QStringList fields = lines.at(i).split(QLatin1Char('\t'));
-        for (int j = 0; j < fields.size() && col0 + j < m_sheet->colCount(); ++j) {
+        result.cols = qMax(result.cols, int(fields.size()));
+        if (i >= rowRoom)
+            continue;
+        for (int j = 0; j < fields.size() && j < colRoom; ++j) {
             if (m_sheet->isEditable(col0 + j, row0 + i))
                 m_sheet->setText(col0 + j, row0 + i, fields.at(j));
+            else
+                ++result.lockedCells;
             lastCol = qMax(lastCol, col0 + j);
         }
     }
+    result.colsLeftOut = qMax(0, result.cols - colRoom);
     const int lastRow = qMin(row0 + lines.size() - 1, m_sheet->rowCount() - 1);
     const QModelIndex tl = model()->index(row0 - 1, col0 - 1);
     const QModelIndex br = model()->index(lastRow - 1, lastCol - 1);
     selectionModel()->select(QItemSelection(tl, br), QItemSelectionModel::ClearAndSelect);
+    return result;
 }

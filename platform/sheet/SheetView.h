@@ -32,10 +32,23 @@ public:
     // Fits the height of each selected row to its content.
     void fitSelectedRowHeights();
 
+    // What a paste could not place: lines and fields past the sheet's last
+    // row and column, and cells a protected sheet keeps.
+    struct PasteResult
+    {
+        int rows = 0;          // lines of the clipboard text
+        int cols = 0;          // fields of its longest line
+        int rowsLeftOut = 0;
+        int colsLeftOut = 0;
+        int lockedCells = 0;
+        bool complete() const { return rowsLeftOut == 0 && colsLeftOut == 0 && lockedCells == 0; }
+    };
+
     // Clipboard: the selection as tab-separated shown texts.
     void copySelection();
     void cutSelection();
-    void paste();
+    // Places the clipboard text from the current cell on.
+    PasteResult paste();
 
     // The frozen parts, for tests: top rows, left columns and their corner.
     QTableView *frozenTop() const { return m_top; }

@@ -5,10 +5,12 @@
 #include <QtTest>
 
 // Answers the window's prompts while it lives: message boxes are recorded as
-// "title|text", questions get the set answer, file dialogs the set name.
+// "title|text", questions get the set answer (and are recorded apart), file
+// dialogs the set name.
 struct PromptAnswers
 {
     QStringList messages;
+    QStringList questions;
     QMessageBox::StandardButton question = QMessageBox::No;
     QString fileName;
 
@@ -16,8 +18,10 @@ struct PromptAnswers
     {
         Prompt::setMessageHandler([this](Prompt::Kind kind, const QString &title, const QString &text,
                                       QMessageBox::StandardButtons) {
-            if (kind == Prompt::Question)
+            if (kind == Prompt::Question) {
+                questions << title + QLatin1Char('|') + text;
                 return question;
+            }
             messages << title + QLatin1Char('|') + text;
             return QMessageBox::Ok;
         });

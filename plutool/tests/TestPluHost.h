@@ -22,7 +22,7 @@ public:
     int templateCalls = 0;
 
     TestPluHost();
-    GridSheet *activeSheet() const override { return const_cast<GridSheet *>(&sheet); }
+    GridSheet *pluSheet() const override { return const_cast<GridSheet *>(&sheet); }
     void applySheetTemplate(bool freshFormats) override;
     void updateCaption() override {}
     bool newSheet() override;

@@ -7,6 +7,7 @@
 
 #include "DialogAnswers.h"
 #include "ExcelWorkbookFiles.h"
+#include "FileSizeLimit.h"
 #include "GridSheet.h"
 #include "ModalDriver.h"
 #include "Prompt.h"
@@ -95,6 +96,51 @@ private slots:
             QVERIFY(bytes.startsWith("\xD0\xCF\x11\xE0"));
         else
             QCOMPARE(bytes, PluTextFile::content(*w.activeSheet()));
+    }
+
+    // Yes in the save question, then the save dialog cancelled or a save
+    // that fails (the disk full): New, Open, closing and Exit all stop, and
+    // the edited sheet stays.
+    void unfinishedSaveStopsTheCommand_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("diskFull");
+        for (const char *command : {"menuNew", "menuOpen", "close", "menuExit"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, dialog cancelled").arg(command))) << command << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, disk full").arg(command))) << command << true;
+        }
+    }
+    void unfinishedSaveStopsTheCommand()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, diskFull);
+        QTemporaryDir dir;
+        TfrmMain w;
+        w.engine().stopLinkTimer(); // no scale here
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.activeSheet()->setText(2, 4, "APPLE");
+        DialogAnswers user;
+        user.press(QMessageBox::Yes);
+        if (diskFull)
+            user.type(dir.filePath("plu.xls")).press(QMessageBox::Ok); // the error box
+        else
+            user.cancel();
+        ModalDriver driver([&](QDialog *modal) { user(modal); });
+        {
+            std::unique_ptr<FileSizeLimit> full(diskFull ? new FileSizeLimit(512) : nullptr);
+            if (command == "close")
+                w.close();
+            else
+                w.action(command)->trigger();
+        }
+        QVERIFY2(user.unexpected.isEmpty(), qPrintable(user.unexpected.join('\n')));
+        QVERIFY(user.done());
+        QCOMPARE(user.seen.first(), QString("box|Save the current form?"));
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.activeSheet()->displayText(2, 4), QString("APPLE"));
+        QVERIFY(w.currentFileName().isEmpty());
+        QVERIFY(!QFile::exists(dir.filePath("plu.xls"))); // no half-written file
     }
 
     void promptAsksOnlyAfterEdits()

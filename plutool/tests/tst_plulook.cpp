@@ -168,6 +168,34 @@ private slots:
         QCOMPARE(shown, fresh.grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 
+    // A PLU name wider than its column wraps inside the word onto a second
+    // line rather than ending in "...".
+    void longWordsWrapInTheirCell()
+    {
+        PromptAnswers answers;
+        TfrmMain w;
+        w.engine().stopLinkTimer();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        SheetView *view = w.sheetControl()->activeView();
+        w.pluSheet()->setText(2, 5, QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+        QApplication::processEvents();
+        const QImage cell = cellPixels(view, 2, 5);
+        QVERIFY(QFontMetrics(w.pluSheet()->font(), view->viewport()).horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRST"))
+            > cell.width());
+        // Bands of pixel rows with ink: one per line of text.
+        int lines = 0;
+        bool inLine = false;
+        for (int y = 0; y < cell.height(); ++y) {
+            bool ink = false;
+            for (int x = 0; x < cell.width() && !ink; ++x)
+                ink = qGray(cell.pixel(x, y)) < 128;
+            lines += ink && !inLine;
+            inLine = ink;
+        }
+        QCOMPARE(lines, 2);
+    }
+
     // The Chinese captions and hints are drawn with real glyphs, not boxes.
     void chineseCaptionsHaveGlyphs()
     {

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QMenu>
 #include <QDateEdit>
@@ -10,6 +11,7 @@
 #include <QTimeEdit>
 #include <QToolButton>
 
+#include "ExcelWorkbookFiles.h"
 #include "FakeClock.h"
 #include "FileSizeLimit.h"
 #include "GridSheet.h"
@@ -35,8 +37,11 @@ public:
     QStringList saved;
     QString failWith;
     int sheetsToLoad = 2;
+    int sheetsInFile = 2;
+    // Cells the first sheet holds beyond the PLU table.
+    bool beyondTable = false;
 
-    void loadFromExcel(const QString &fileName, const std::function<GridSheet *()> &addSheet) override
+    int loadFromExcel(const QString &fileName, const std::function<GridSheet *()> &addSheet) override
     {
         for (int i = 0; i < sheetsToLoad; ++i) {
             GridSheet *s = addSheet();
@@ -44,10 +49,16 @@ public:
             s->setName(QStringLiteral("Book%1").arg(i));
             s->setText(2, 4, QStringLiteral("LOADED"));
             s->setText(5, 4, QStringLiteral("oz"));
+            if (beyondTable && i == 0) {
+                s->setSize(12, 300);
+                s->setText(10, 4, QStringLiteral("NOTE"));
+                s->setText(2, 290, QStringLiteral("PLU 287"));
+            }
         }
         if (!failWith.isEmpty())
             throw std::runtime_error(failWith.toStdString());
         Q_UNUSED(fileName);
+        return sheetsInFile;
     }
     void saveToExcel(const QString &fileName, const GridSheet &sheet, const QString &sheetName) override
     {
@@ -58,6 +69,15 @@ public:
 };
 
 using Answers = PromptAnswers;
+
+// Opens the window's link on the given line and waits for the scale there.
+bool linkTo(TfrmMain &w, const QString &port)
+{
+    PluPortSettings &s = w.engine().portSettings();
+    s.ports = QStringList{port};
+    s.portIndex = 0;
+    return w.engine().ApplyPortSettingsAndOpen() && QTest::qWaitFor([&] { return w.engine().connected(); }, 3000);
+}
 }
 
 class TestPluMainWindow : public QObject
@@ -115,14 +135,14 @@ private slots:
         QCOMPARE(w.activeSheet()->name(), QStringLiteral("Sheet1"));
     }
 
-    // Yes in the save prompt of New, Open, closing and the upload: a save
+    // Yes in the save prompt of New, Open, closing, Exit and the upload: a save
     // that fails or whose file box is cancelled stops the command and keeps
     // the sheet.
     void failedSaveInThePromptKeepsTheSheet_data()
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("save");
-        for (const char *command : {"menuNew", "menuOpen", "close", "upload"})
+        for (const char *command : {"menuNew", "menuOpen", "close", "menuExit", "upload"})
             for (const char *save : {"written", "disk full", "box cancelled"})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(command, save))) << command << save;
     }
@@ -160,9 +180,13 @@ private slots:
             std::unique_ptr<FileSizeLimit> full;
             if (save == "disk full")
                 full.reset(new FileSizeLimit(1024));
-            if (command == "close")
+            if (command == "close") {
                 closed = w.close();
-            else if (command == "upload")
+            } else if (command == "menuExit") {
+                w.show();
+                w.action(command)->trigger();
+                closed = !w.isVisible();
+            } else if (command == "upload")
                 w.engine().menuUpLoadClick();
             else
                 w.action(command)->trigger();
@@ -172,7 +196,7 @@ private slots:
             QVERIFY2(answers.messages.isEmpty(), qPrintable(answers.messages.join('\n')));
             QVERIFY(f.open(QIODevice::ReadOnly));
             QVERIFY(f.readAll().contains("PEAR"));
-            if (command == "close")
+            if (command == "close" || command == "menuExit")
                 QVERIFY(closed);
             else if (command == "upload")  // a fresh sheet, the commands locked for the transfer
                 QVERIFY(w.activeSheet()->displayText(2, 4).isEmpty() && !w.action("menuNew")->isEnabled());
@@ -197,6 +221,213 @@ private slots:
         QCOMPARE(w.activeSheet()->displayText(2, 4), QStringLiteral("PEAR"));
         QCOMPARE(w.currentFileName(), fileName);
         QCOMPARE(w.sheetControl()->count(), 1);
+    }
+
+    // A workbook whose second sheet is shown: the link's template, Start and
+    // Save work on the first sheet, the PLU sheet, and leave the other as
+    // it was; Save says first that the other sheet is not written.
+    void startAndSaveWorkOnThePluSheet()
+    {
+        Answers answers;
+        FakeWorkbooks books;
+        PluWorkbookFiles::install(&books);
+        PtyPair pair;
+        QVERIFY(pair.isReady());
+        PluScaleEmulator scale;
+        scale.identity = "LLQZ1000 6";
+        QVERIFY(scale.open(pair.endB()));
+        TfrmMain w;
+        w.engine().stopLinkTimer();
+        w.show();
+        answers.fileName = QStringLiteral("/tmp/prices.xls");
+        w.action("menuOpen")->trigger();
+        GridSheet *plu = w.sheetControl()->sheet(0);
+        GridSheet *other = w.sheetControl()->sheet(1);
+        QCOMPARE(w.pluSheet(), plu);
+        other->setText(1, 1, "S2");
+        plu->setText(3, 1, "SUNNY MARKET");
+        for (int col = 2; col <= 8; ++col)
+            plu->setText(col, 4, QStringList{"APPLE", "", "5", "kg", "12.5", "0.05", "123"}.at(col - 2));
+        w.sheetControl()->setActiveIndex(1);
+
+        // The scale's kind lays a fresh template over the PLU sheet only.
+        QVERIFY(linkTo(w, pair.endA()));
+        QCOMPARE(plu->displayText(1, 58), QStringLiteral("M55"));
+        QCOMPARE(other->displayText(1, 1), QStringLiteral("S2"));
+        QCOMPARE(other->displayText(1, 58), QString());
+        QCOMPARE(w.sheetControl()->activeIndex(), 1);
+
+        w.action("menuStart")->trigger();
+        QCOMPARE(w.sheetControl()->activeIndex(), 0);  // the sheet being sent is shown
+        QVERIFY(answers.waitFor("Information|Download successful.", 60000));
+        QCOMPARE(scale.businessName.left(20).trimmed(), QByteArray("SUNNY MARKET"));
+        QCOMPARE(scale.records.value(0).mid(1, 23), QByteArray("000" + QByteArray(15, ' ') + "APPLE"));
+        QCOMPARE(other->displayText(1, 1), QStringLiteral("S2"));
+        QCOMPARE(other->displayText(1, 3), QString());
+
+        w.sheetControl()->setActiveIndex(1);
+        answers.messages.clear();
+        answers.question = QMessageBox::Cancel;
+        QVERIFY(!w.SaveToFile());
+        QCOMPARE(answers.questions, QStringList{"LQZ515|Only the PLU sheet \"Book0\" is saved to \"prices.xls\"; "
+                                                "the sheet \"Book1\" will not be in the file.\n\nSave anyway?"});
+        QVERIFY(books.saved.isEmpty());
+        answers.question = QMessageBox::Yes;
+        QVERIFY(w.SaveToFile());
+        QCOMPARE(books.saved, QStringList{"/tmp/prices.xls|sheet1|APPLE"});
+        QCOMPARE(other->displayText(1, 1), QStringLiteral("S2"));
+    }
+
+    // Save tells which sheets it leaves out: the book's other sheets, and
+    // the sheets of the opened workbook that were not read when that file
+    // is written over. The save question of New, Open and closing leads to
+    // it too, and Cancel there keeps the sheet.
+    void saveSaysWhichSheetsItLeavesOut_data()
+    {
+        QTest::addColumn<int>("loaded");
+        QTest::addColumn<int>("inFile");
+        QTest::addColumn<QString>("saveAs");   // empty: Save over the opened file
+        QTest::addColumn<QString>("leftOut");  // empty: no question
+        QTest::newRow("one sheet") << 1 << 1 << "" << "";
+        QTest::newRow("two sheets") << 2 << 2 << "" << "the sheet \"Book1\"";
+        QTest::newRow("five in the file") << 3 << 5 << ""
+                                          << "the sheets \"Book1\", \"Book2\" and 2 more sheets of the workbook "
+                                             "that were not opened";
+        QTest::newRow("four in the file, one read") << 1 << 4 << ""
+                                                    << "3 more sheets of the workbook that were not opened";
+        QTest::newRow("four in the file, saved as another") << 1 << 4 << "copy.xls" << "";
+        QTest::newRow("two sheets, saved as another") << 2 << 2 << "copy.xls" << "the sheet \"Book1\"";
+    }
+    void saveSaysWhichSheetsItLeavesOut()
+    {
+        QFETCH(int, loaded);
+        QFETCH(int, inFile);
+        QFETCH(QString, saveAs);
+        QFETCH(QString, leftOut);
+        Answers answers;
+        FakeWorkbooks books;
+        books.sheetsToLoad = loaded;
+        books.sheetsInFile = inFile;
+        PluWorkbookFiles::install(&books);
+        TfrmMain w;
+        w.engine().stopLinkTimer();  // no scale here
+        answers.fileName = QStringLiteral("/tmp/prices.xls");
+        w.action("menuOpen")->trigger();
+        const QString target = saveAs.isEmpty() ? answers.fileName : QStringLiteral("/tmp/") + saveAs;
+        w.pluSheet()->setText(2, 4, "PEAR");
+        answers.question = QMessageBox::Cancel;
+        answers.fileName = target;
+        const bool saved = saveAs.isEmpty() ? w.SaveToFile() : w.SaveAs();
+        if (leftOut.isEmpty()) {
+            QVERIFY(saved);
+            QVERIFY(answers.questions.isEmpty());
+            QCOMPARE(books.saved, QStringList{target + "|sheet1|PEAR"});
+            return;
+        }
+        QVERIFY(!saved);
+        QCOMPARE(answers.questions, QStringList{QStringLiteral("LQZ515|Only the PLU sheet \"Book0\" is saved to \"%1\"; "
+                                                               "%2 will not be in the file.\n\nSave anyway?")
+                                                    .arg(QFileInfo(target).fileName(), leftOut)});
+        QVERIFY(books.saved.isEmpty());
+        QCOMPARE(w.currentFileName(), QStringLiteral("/tmp/prices.xls"));
+
+        // Yes in the save question of New, then Cancel here: New stops and
+        // lays the fresh template over the PLU sheet, not the one shown.
+        w.sheetControl()->setActiveIndex(loaded - 1);
+        answers.questions.clear();
+        answers.fileName = QStringLiteral("/tmp/prices.xls");
+        int asked = 0;
+        Prompt::setMessageHandler([&](Prompt::Kind kind, const QString &, const QString &text, QMessageBox::StandardButtons) {
+            if (kind != Prompt::Question)
+                return QMessageBox::Ok;
+            ++asked;
+            return text == "Save the current form?" ? QMessageBox::Yes : QMessageBox::Cancel;
+        });
+        w.action("menuNew")->trigger();
+        QCOMPARE(asked, 2);
+        QCOMPARE(w.sheetControl()->count(), loaded);
+        QCOMPARE(w.pluSheet()->displayText(2, 4), QStringLiteral("PEAR"));
+        QCOMPARE(w.pluSheet()->displayText(1, 3), QStringLiteral("Addr."));
+        for (int i = 1; i < loaded; ++i)
+            QCOMPARE(w.sheetControl()->sheet(i)->displayText(1, 3), QString());
+        QVERIFY(books.saved.isEmpty());
+    }
+
+    // A paste that does not fit says what it left out, rows and columns
+    // alike; one that fits says nothing.
+    void pasteSaysWhatDidNotFit_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("lastPasted");  // "col,row|text"
+        QTest::newRow("fits") << 2 << 266 << "A\nB\nC\n" << "" << "2,268|C";
+        QTest::newRow("five rows at 267") << 2 << 267 << "A\nB\nC\nD\nE\n"
+                                          << "3 of the 5 pasted rows did not fit below the last row (268) and were "
+                                             "left out."
+                                          << "2,268|B";
+        QTest::newRow("four columns at G") << 7 << 10 << "1\t2\t3\t4\r\n5\r\n"
+                                           << "2 of the 4 pasted columns did not fit right of the last column (H) "
+                                              "and were left out."
+                                           << "8,10|00002";
+        QTest::newRow("both") << 8 << 268 << "1\t2\n3\n"
+                              << "1 of the 2 pasted rows did not fit below the last row (268) and were left out.\n"
+                                 "1 of the 2 pasted columns did not fit right of the last column (H) and were left "
+                                 "out."
+                              << "8,268|00001";
+    }
+    void pasteSaysWhatDidNotFit()
+    {
+        QFETCH(int, col);
+        QFETCH(int, row);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        QFETCH(QString, lastPasted);
+        Answers answers;
+        TfrmMain w;
+        w.engine().stopLinkTimer();  // no scale here
+        w.show();
+        w.sheetControl()->activeView()->selectCell(col, row);
+        QApplication::clipboard()->setText(text);
+        w.action("menuPaste")->trigger();
+        QCOMPARE(answers.messages, message.isEmpty() ? QStringList() : QStringList{"LQZ515|" + message});
+        const QStringList last = lastPasted.split('|');
+        const QStringList at = last.first().split(',');
+        QCOMPARE(w.pluSheet()->displayText(at.at(0).toInt(), at.at(1).toInt()), last.at(1));
+        QCOMPARE(w.pluSheet()->rowCount(), 269);
+    }
+
+    // The font and size boxes show the template's font at start and after
+    // opening a workbook, whether the machine has that font or not.
+    void fontBoxesShowTheSheetFont()
+    {
+        Answers answers;
+        ExcelWorkbookFiles books;
+        PluWorkbookFiles::install(&books);
+        QTemporaryDir dir;
+        TfrmMain w;
+        w.engine().stopLinkTimer();  // no scale here
+        w.show();
+        QCOMPARE(w.fontBox()->currentText(), QStringLiteral("Arial"));
+        QCOMPARE(w.sizeBox()->currentText(), QStringLiteral("12"));
+        w.pluSheet()->setText(2, 4, "APPLE");
+        answers.fileName = dir.filePath("plu.xls");
+        QVERIFY(w.SaveAs());
+        w.fontBox()->setEditText("Courier");
+        w.sizeBox()->setEditText("20");
+        w.action("menuOpen")->trigger();
+        QVERIFY2(answers.messages.isEmpty(), qPrintable(answers.messages.join('\n')));
+        QCOMPARE(w.pluSheet()->displayText(2, 4), QStringLiteral("APPLE"));
+        QCOMPARE(w.fontBox()->currentText(), QStringLiteral("Arial"));
+        QCOMPARE(w.sizeBox()->currentText(), QStringLiteral("12"));
+
+        // A size the list lacks is shown as it is.
+        QFont f = w.pluSheet()->font();
+        f.setPointSize(13);
+        w.pluSheet()->cellRef(2, 5).font = f;
+        w.sheetControl()->activeView()->selectCell(2, 5);
+        QCOMPARE(w.sizeBox()->currentText(), QStringLiteral("13"));
     }
 
     void saveChoosesTextOrWorkbookByName()
@@ -255,6 +486,17 @@ private slots:
         QCOMPARE(w.activeSheet()->displayText(1, 4), QStringLiteral("M1"));
         QCOMPARE(w.activeSheet()->cell(7, 4).format, QStringLiteral(".00"));
         QCOMPARE(w.windowTitle(), QStringLiteral("QUELLIX dorvane for KPW-RA-15kg RS Formular - /tmp/prices.xls"));
+
+        // Cells beyond the table's 8 columns and 268 rows are dropped, and
+        // the user is told.
+        answers.question = QMessageBox::No;
+        books.beyondTable = true;
+        w.action("menuOpen")->trigger();
+        QCOMPARE(answers.messages, QStringList{"LQZ515|The sheet \"Book0\" holds 2 filled cells outside the PLU "
+                                               "table (columns A to H, rows 1 to 268). They are not shown and will "
+                                               "not be saved."});
+        QCOMPARE(w.pluSheet()->displayText(2, 4), QStringLiteral("LOADED"));
+        answers.messages.clear();
 
         // A failing read keeps the sheets made so far and reports the error.
         books.failWith = QStringLiteral("Bad workbook");
@@ -363,11 +605,7 @@ private slots:
         TfrmDateTime dt(&w.engine(), &clock, &w);
         w.setDialogs(nullptr, &dt);
         QCOMPARE(dt.dtpDate()->date(), QDate(2026, 12, 31));
-        PluPortSettings &s = w.engine().portSettings();
-        s.ports = QStringList{pair.endA()};
-        s.portIndex = 0;
-        QVERIFY(w.engine().ApplyPortSettingsAndOpen());
-        QVERIFY(QTest::qWaitFor([&] { return w.engine().connected(); }, 3000));
+        QVERIFY(linkTo(w, pair.endA()));
 
         // Closing without touching anything sends the computer's time.
         w.action("menuPair")->trigger();
@@ -415,11 +653,7 @@ private slots:
         QVERIFY(scale.open(pair.endB()));
         TfrmMain w;
         w.show();
-        PluPortSettings &s = w.engine().portSettings();
-        s.ports = QStringList{pair.endA()};
-        s.portIndex = 0;
-        QVERIFY(w.engine().ApplyPortSettingsAndOpen());
-        QVERIFY(QTest::qWaitFor([&] { return w.engine().connected(); }, 3000));
+        QVERIFY(linkTo(w, pair.endA()));
         QCOMPARE(w.windowTitle(), QStringLiteral("QUELLIX dorvane for KPW-RA-6kg PRS Formular - Book1"));
         QCOMPARE(w.activeSheet()->displayText(1, 58), QStringLiteral("M55"));
 

@@ -161,7 +161,10 @@ private slots:
         const QStringList shown = cellsOf(*opened);
 
         answers.fileName = dir.filePath(QStringLiteral("values.xls"));
+        answers.question = QMessageBox::Yes;  // the workbook's second sheet is left out
         w.action("menuSaveAs")->trigger();
+        QCOMPARE(answers.questions, QStringList{"LQZ515|Only the PLU sheet \"Calc\" is saved to \"values.xls\"; "
+                                                "the sheet \"Locked\" will not be in the file.\n\nSave anyway?"});
         QCOMPARE(answers.messages, QStringList{QStringLiteral("LQZ515|Formulas were saved as their values.")});
         answers.messages.clear();
         w.action("menuOpen")->trigger();

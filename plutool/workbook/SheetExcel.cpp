@@ -433,15 +433,17 @@ void SaveToExcel(const GridSheet &grid, const QString &fileName, const QString &
     helper->SaveWorkbookFile(fileName);
 }
 
-void LoadFromExcel(const QString &fileName, const std::function<GridSheet *()> &addSheet)
+int LoadFromExcel(const QString &fileName, const std::function<GridSheet *()> &addSheet)
 {
     TZcGridExcelRW rw;
     rw.OpenWorkbook(fileName);
-    for (int i = 0; i < 3 && i < rw.CountSheets(); ++i) {
+    const int count = rw.CountSheets();
+    for (int i = 0; i < 3 && i < count; ++i) {
         GridSheet *grid = addSheet();
         rw.ReadSheet(*grid, i, 0, 0);
         grid->setName(rw.SheetCaption(i));
     }
+    return count;
 }
 
 } // namespace SheetExcel

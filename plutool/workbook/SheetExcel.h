@@ -116,7 +116,8 @@ namespace SheetExcel {
 void SaveToExcel(const GridSheet &grid, const QString &fileName, const QString &sheetName);
 // Reads the workbook's first three worksheets: for each one addSheet gives
 // a new sheet, which is filled and named after the worksheet. Sheets made
-// before a failure stay where addSheet put them.
-void LoadFromExcel(const QString &fileName, const std::function<GridSheet *()> &addSheet);
+// before a failure stay where addSheet put them. Answers the number of
+// worksheets in the workbook.
+int LoadFromExcel(const QString &fileName, const std::function<GridSheet *()> &addSheet);
 
 } // namespace SheetExcel

@@ -183,7 +183,8 @@ private slots:
         view.show();
         QApplication::clipboard()->setText(QStringLiteral("x\ty\r\n"));
         view.selectCell(1, 1);
-        view.paste();
+        const SheetView::PasteResult pasted = view.paste();
+        QCOMPARE(pasted.lockedCells, 1);  // told, not dropped unsaid
         QCOMPARE(sheet.displayText(1, 1), QStringLiteral("keep"));
         QCOMPARE(sheet.displayText(2, 1), QStringLiteral("y"));
         QVERIFY(sheet.cell(2, 1).formula.isEmpty());
