@@ -3,6 +3,7 @@
 #include "LanguageCode.h"
 #include "LocalText.h"
 #include "SerialAddress.h"
+#include "XmlDepthGuard.h"
 
 class TestCommon : public QObject
 {
@@ -61,6 +62,33 @@ private slots:
         QCOMPARE(LocalText::lines(""), QStringList());
         QCOMPARE(LocalText::lines("\r\n\r\n"), QStringList({"", ""}));
         QCOMPARE(LocalText::toBytes(QString::fromUtf8("\xe8\x8b\xb9")), QByteArray("\xe8\x8b\xb9"));
+    }
+
+    void xmlDepth_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<int>("verdict");
+        const QByteArray deep = QByteArray("<a>").repeated(50000);
+        QTest::newRow("label file") << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE ZQLabel><Labels><Label LabelWidth=\"4\">"
+                                                  "<Components><Component data=\"AA==\"/></Components></Label></Labels>")
+                                    << int(XmlDepthGuard::Fits);
+        QTest::newRow("at the limit") << QByteArray("<a><a><a><a/></a></a></a>") << int(XmlDepthGuard::Fits);
+        QTest::newRow("one past") << QByteArray("<a><a><a><a><a/></a></a></a></a>") << int(XmlDepthGuard::TooDeep);
+        QTest::newRow("siblings do not add up")
+            << QByteArray("<a><b><c/><c/><c/><c/></b><b><c/></b></a>") << int(XmlDepthGuard::Fits);
+        QTest::newRow("nesting from an entity")
+            << QByteArray("<!DOCTYPE a [<!ENTITY e \"<a><a><a><a></a></a></a></a>\">]><a>&e;</a>")
+            << int(XmlDepthGuard::TooDeep);
+        QTest::newRow("deep and never closed") << QByteArray("<Labels>" + deep) << int(XmlDepthGuard::TooDeep);
+        QTest::newRow("cut short") << QByteArray("<a><b>") << int(XmlDepthGuard::Malformed);
+        QTest::newRow("broken before going deep") << QByteArray("<a><b></a>" + deep) << int(XmlDepthGuard::Malformed);
+        QTest::newRow("empty") << QByteArray() << int(XmlDepthGuard::Malformed);
+    }
+    void xmlDepth()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(int, verdict);
+        QCOMPARE(int(XmlDepthGuard::check(xml, 4)), verdict);
     }
 };
 

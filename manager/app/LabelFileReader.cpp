@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "LabelBitmap.h"
+#include "XmlDepthGuard.h"
 
 namespace {
 constexpr int kBlockSize = int(sizeof(DownLabelComponent));
@@ -142,6 +143,9 @@ LabelFileReader::Result LabelFileReader::readXml(const QString &path, LabelPaylo
 
 LabelFileReader::Result LabelFileReader::readXml(const QByteArray &bytes, LabelPayload *out)
 {
+    // The DOM parser recurses per element level; a deep file would end the program.
+    if (XmlDepthGuard::check(bytes) != XmlDepthGuard::Fits)
+        return ParseFailed;
     QDomDocument doc(QStringLiteral("ZQLabel"));
     if (!doc.setContent(bytes))
         return ParseFailed;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QUrl>
 
 #include "HotkeyFile.h"
@@ -38,6 +39,12 @@ MainWindow::MainWindow(QWidget *parent)
     checkWorkDir();
     setupFileBrowser();
     setupScaleTable();
+    // Any change of a cell counts, also one made from the keyboard alone;
+    // reading a file into the table is no change.
+    connect(m_scaleModel, &QStandardItemModel::itemChanged, this, [this] {
+        if (!m_fillingTable)
+            m_modified = true;
+    });
     initSalesDatabase();
     appMainWindow = this;
     LinkHost::setInstance(this);
@@ -185,6 +192,7 @@ void MainWindow::commitTableEdit()
 
 void MainWindow::openScaleList(const QString &path)
 {
+    const QScopedValueRollback<bool> filling(m_fillingTable, true);
     m_scaleModel->clearAll();
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;
@@ -215,20 +223,22 @@ bool MainWindow::writeScaleList(const QString &path)
 
 bool MainWindow::maybeSave()
 {
+    // A cell still in edit is a change too.
+    commitTableEdit();
     if (!m_modified)
         return true;
     const QMessageBox::StandardButton answer = Prompt::information(this, tr("Info"),
         tr("Do you want to save your changes?"), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    if (answer == QMessageBox::Yes) {
-        on_actionSave_triggered();
-        return true;
-    }
+    // A save that did not happen stops the command that asked.
+    if (answer == QMessageBox::Yes)
+        return saveScaleList();
     return answer == QMessageBox::No;
 }
 
 void MainWindow::on_actionNew_triggered()
 {
     if (maybeSave()) {
+        const QScopedValueRollback<bool> filling(m_fillingTable, true);
         m_currentFile.clear();
         m_modified = false;
         m_scaleModel->clearAll();
@@ -249,17 +259,24 @@ void MainWindow::on_actionOpen_triggered()
 
 void MainWindow::on_actionSave_triggered()
 {
+    saveScaleList();
+}
+
+bool MainWindow::saveScaleList()
+{
     commitTableEdit();
+    bool written;
     if (!m_currentFile.isEmpty()) {
-        writeScaleList(m_currentFile);
+        written = writeScaleList(m_currentFile);
     } else {
         const QString name = Prompt::saveFileName(this, tr("WJB1000 File"), QString(), tr("WJB1000 Files (*.WJB)"));
         if (name.isEmpty())
-            return;
-        writeScaleList(name);
+            return false;
+        written = writeScaleList(name);
         m_currentFile = name;
     }
     setTitleWithFile();
+    return written;
 }
 
 void MainWindow::on_actionSave_As_triggered()

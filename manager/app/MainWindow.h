@@ -181,6 +181,8 @@ protected:
 
 private:
     void setTitleWithFile();
+    // Save: false when nothing was written (name dialog cancelled, write failed).
+    bool saveScaleList();
     void applyHotkeyOverrides();
     bool loadLabel(const QString &path, int which);
     bool takeLabel(int result, const LabelPayload &label, DownLabelComponent *block, QRCodeBlock *qr,
@@ -231,6 +233,7 @@ private:
     QString m_currentFile;
     QString m_inputFileName;
     bool m_modified = false;
+    bool m_fillingTable = false;
     bool m_singleScaleJobRunning = false;
     bool m_fontCreationRunning = false;
     std::function<QDateTime()> m_scheduleClock;

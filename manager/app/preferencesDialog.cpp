@@ -409,38 +409,42 @@ void preferencesDialog::save()
 {
     if (!appConfig)
         return;
-    appConfig->setWorkDir(m_workPath->text());
-    appConfig->setDecimalDigits(m_decimals->value());
+    // Every key is written, also those equal to what was read: the scale
+    // library reads the file and has no defaults of ours for missing keys.
+    const ZQConfig::WriteMode all = ZQConfig::Always;
+    appConfig->setWorkDir(m_workPath->text(), all);
+    appConfig->setDecimalDigits(m_decimals->value(), all);
     for (int row = 0; row < m_unitModel->rowCount(); ++row) {
         if (QStandardItem *cell = m_unitModel->item(row, 1))
             write(unitGroup, QString::number(row), cell->data(Qt::DisplayRole).toString());
     }
     saveSchedule();
-    appConfig->setExchangeRate(m_exchangeRate->value());
+    appConfig->setExchangeRate(m_exchangeRate->value(), all);
 }
 
 void preferencesDialog::saveSchedule()
 {
     ZQConfig *c = appConfig;
-    c->setIsUpdatePLU(m_dailyUpdatePlu->isChecked());
-    c->setUpdatePluTime(timeText(m_updatePluTime));
-    c->setIsCycUpdatePLU(m_cycUpdatePlu->isChecked());
-    c->setCycUpdatePLUMin(m_cycUpdatePluMin->value());
-    c->setCycUpdatePLUSec(m_cycUpdatePluSec->value());
-    c->setIsAutoUpdatePLU(m_autoUpdatePlu->isChecked());
-    c->setIsDownloadPLU(m_dailyDownloadPlu->isChecked());
-    c->setIsCycDownloadPLU(m_cycDownloadPlu->isChecked());
-    c->setDownloadPluTime(timeText(m_downloadPluTime));
-    c->setCycDownloadPLUInterval(m_cycDownloadPluInterval->value());
-    c->setIsUpdatePrice(m_dailyUpdatePrice->isChecked());
-    c->setUpdatePriceTime(timeText(m_updatePriceTime));
-    c->setIsCycUpdatePrice(m_cycUpdatePrice->isChecked());
-    c->setCycUpdatePriceMin(m_cycUpdatePriceMin->value());
-    c->setCycUpdatePriceSec(m_cycUpdatePriceSec->value());
-    c->setIsUploadSales(m_dailyUploadSales->isChecked());
-    c->setUploadSalesTime(timeText(m_uploadSalesTime));
-    c->setIsCycUploadSales(m_cycUploadSales->isChecked());
-    c->setCycUploadInterval(m_cycUploadInterval->value());
+    const ZQConfig::WriteMode all = ZQConfig::Always;
+    c->setIsUpdatePLU(m_dailyUpdatePlu->isChecked(), all);
+    c->setUpdatePluTime(timeText(m_updatePluTime), all);
+    c->setIsCycUpdatePLU(m_cycUpdatePlu->isChecked(), all);
+    c->setCycUpdatePLUMin(m_cycUpdatePluMin->value(), all);
+    c->setCycUpdatePLUSec(m_cycUpdatePluSec->value(), all);
+    c->setIsAutoUpdatePLU(m_autoUpdatePlu->isChecked(), all);
+    c->setIsDownloadPLU(m_dailyDownloadPlu->isChecked(), all);
+    c->setIsCycDownloadPLU(m_cycDownloadPlu->isChecked(), all);
+    c->setDownloadPluTime(timeText(m_downloadPluTime), all);
+    c->setCycDownloadPLUInterval(m_cycDownloadPluInterval->value(), all);
+    c->setIsUpdatePrice(m_dailyUpdatePrice->isChecked(), all);
+    c->setUpdatePriceTime(timeText(m_updatePriceTime), all);
+    c->setIsCycUpdatePrice(m_cycUpdatePrice->isChecked(), all);
+    c->setCycUpdatePriceMin(m_cycUpdatePriceMin->value(), all);
+    c->setCycUpdatePriceSec(m_cycUpdatePriceSec->value(), all);
+    c->setIsUploadSales(m_dailyUploadSales->isChecked(), all);
+    c->setUploadSalesTime(timeText(m_uploadSalesTime), all);
+    c->setIsCycUploadSales(m_cycUploadSales->isChecked(), all);
+    c->setCycUploadInterval(m_cycUploadInterval->value(), all);
 
     write(fontGroup, QStringLiteral("SBCS Name"), m_sbcsFontBox->currentText());
     write(fontGroup, QStringLiteral("DBCS Name"), m_dbcsFontBox->currentText());

@@ -220,10 +220,10 @@ void ZQConfig::load()
 }
 
 template <typename T>
-void ZQConfig::writeThrough(T Cache::*field, const char *group, const char *key, const T &value)
+void ZQConfig::writeThrough(T Cache::*field, const char *group, const char *key, const T &value, WriteMode mode)
 {
     QMutexLocker lock(&m_mutex);
-    if (m_cache->*field == value)
+    if (mode == IfChanged && m_cache->*field == value)
         return;
     writeLocked(QLatin1String(group), QLatin1String(key), value);
     m_cache->*field = value;
@@ -269,7 +269,7 @@ ZQ_GETTER(int, lfcodeLen)
 #undef ZQ_GETTER
 
 #define ZQ_SETTER(type, setter, field, group, key) \
-    void ZQConfig::setter(type value) { writeThrough(&Cache::field, group, key, value); }
+    void ZQConfig::setter(type value, WriteMode mode) { writeThrough(&Cache::field, group, key, value, mode); }
 ZQ_SETTER(const QString &, setWorkDir, workDir, "WJB1000", "WorkDir")
 ZQ_SETTER(int, setExchangeRate, exchangeRate, "WJB1000", "ExchangeRate")
 ZQ_SETTER(bool, setIsDownloadPLU, isDownloadPLU, "Schedule", "IsDownloadPLU")
@@ -291,13 +291,17 @@ ZQ_SETTER(bool, setIsUploadSales, isUploadSales, "Schedule", "IsUploadSales")
 ZQ_SETTER(const QString &, setUploadSalesTime, uploadSalesTime, "Schedule", "UploadSalesTime")
 ZQ_SETTER(bool, setIsCycUploadSales, isCycUploadSales, "Schedule", "IsCycUploadSales")
 ZQ_SETTER(int, setCycUploadInterval, cycUploadInterval, "Schedule", "CycUploadInterval")
-ZQ_SETTER(bool, setIsFullCode, isFullCode, "Default", "isFullCode")
 #undef ZQ_SETTER
 
-void ZQConfig::setDecimalDigits(int value)
+void ZQConfig::setIsFullCode(bool value)
+{
+    writeThrough(&Cache::isFullCode, "Default", "isFullCode", value);
+}
+
+void ZQConfig::setDecimalDigits(int value, WriteMode mode)
 {
     QMutexLocker lock(&m_mutex);
-    if (m_cache->decimalDigits == value)
+    if (mode == IfChanged && m_cache->decimalDigits == value)
         return;
     writeLocked(kWJB1000, QStringLiteral("Position"), value);
     writeLocked(QStringLiteral("Setting"), QStringLiteral("DecimalDigits"), value);

@@ -89,29 +89,32 @@ public:
     bool fullCodeSwitch() const override { return isFullCode(); }
 
     // Write-through setters: write the key only when the value differs from
-    // the cached one (strings compared case-sensitively).
-    void setWorkDir(const QString &value);
-    void setDecimalDigits(int value);
-    void setExchangeRate(int value);
-    void setIsDownloadPLU(bool value);
-    void setDownloadPluTime(const QString &value);
-    void setIsCycDownloadPLU(bool value);
-    void setCycDownloadPLUInterval(int value);
-    void setIsUpdatePLU(bool value);
-    void setUpdatePluTime(const QString &value);
-    void setIsCycUpdatePLU(bool value);
-    void setCycUpdatePLUMin(int value);
-    void setCycUpdatePLUSec(int value);
-    void setIsAutoUpdatePLU(bool value);
-    void setIsUpdatePrice(bool value);
-    void setUpdatePriceTime(const QString &value);
-    void setIsCycUpdatePrice(bool value);
-    void setCycUpdatePriceMin(int value);
-    void setCycUpdatePriceSec(int value);
-    void setIsUploadSales(bool value);
-    void setUploadSalesTime(const QString &value);
-    void setIsCycUploadSales(bool value);
-    void setCycUploadInterval(int value);
+    // the cached one (strings compared case-sensitively), or always when
+    // asked to, so the file holds what a dialog shows: the scale library
+    // reads the file, not this cache.
+    enum WriteMode { IfChanged, Always };
+    void setWorkDir(const QString &value, WriteMode mode = IfChanged);
+    void setDecimalDigits(int value, WriteMode mode = IfChanged);
+    void setExchangeRate(int value, WriteMode mode = IfChanged);
+    void setIsDownloadPLU(bool value, WriteMode mode = IfChanged);
+    void setDownloadPluTime(const QString &value, WriteMode mode = IfChanged);
+    void setIsCycDownloadPLU(bool value, WriteMode mode = IfChanged);
+    void setCycDownloadPLUInterval(int value, WriteMode mode = IfChanged);
+    void setIsUpdatePLU(bool value, WriteMode mode = IfChanged);
+    void setUpdatePluTime(const QString &value, WriteMode mode = IfChanged);
+    void setIsCycUpdatePLU(bool value, WriteMode mode = IfChanged);
+    void setCycUpdatePLUMin(int value, WriteMode mode = IfChanged);
+    void setCycUpdatePLUSec(int value, WriteMode mode = IfChanged);
+    void setIsAutoUpdatePLU(bool value, WriteMode mode = IfChanged);
+    void setIsUpdatePrice(bool value, WriteMode mode = IfChanged);
+    void setUpdatePriceTime(const QString &value, WriteMode mode = IfChanged);
+    void setIsCycUpdatePrice(bool value, WriteMode mode = IfChanged);
+    void setCycUpdatePriceMin(int value, WriteMode mode = IfChanged);
+    void setCycUpdatePriceSec(int value, WriteMode mode = IfChanged);
+    void setIsUploadSales(bool value, WriteMode mode = IfChanged);
+    void setUploadSalesTime(const QString &value, WriteMode mode = IfChanged);
+    void setIsCycUploadSales(bool value, WriteMode mode = IfChanged);
+    void setCycUploadInterval(int value, WriteMode mode = IfChanged);
     void setIsFullCode(bool value) override;
 
     struct Cache;
@@ -121,7 +124,8 @@ private:
     QVariant readLocked(const QString &group, const QString &key, const QVariant &defaultValue) const;
     void writeLocked(const QString &group, const QString &key, const QVariant &value);
     template <typename T>
-    void writeThrough(T Cache::*field, const char *group, const char *key, const T &value);
+    void writeThrough(T Cache::*field, const char *group, const char *key, const T &value,
+        WriteMode mode = IfChanged);
 
     QSettings *m_settings;
     QString m_fileName;

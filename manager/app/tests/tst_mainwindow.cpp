@@ -10,6 +10,7 @@
 #include <memory>
 #include <thread>
 
+#include "FileSizeLimit.h"
 #include "MainWindow.h"
 #include "MainWindowForm.h"
 #include "ManagerStartup.h"
@@ -25,6 +26,23 @@ struct Message
     Prompt::Kind kind;
     QString title, text;
 };
+
+enum Command { New, Open, Close, Exit };
+enum Failure { DialogCancelled, DiskFull };
+
+// Types into a cell's editor and leaves the editor open: a change made from
+// the keyboard alone, not yet committed to the table.
+void typeIntoCell(MainWindow &w, int row, int column, const QString &text)
+{
+    QTableView *view = w.form()->TABLEVW_SHOW;
+    const QModelIndex index = w.scaleModel()->index(row, column);
+    view->setFocus();
+    view->setCurrentIndex(index);
+    view->edit(index);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(editor);
+    editor->setText(text);
+}
 }
 
 class TestMainWindow : public QObject
@@ -251,6 +269,107 @@ private slots:
         QCOMPARE(m_fileCaptions.last(), QStringLiteral("Select File"));
         QVERIFY(!w->isModified());
         QCOMPARE(w->scaleModel()->cellText(5, 3), QStringLiteral("kept"));
+    }
+
+    // Exit takes the window's way out: the question, then the file name stored.
+    void exitAsksFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<QByteArray>("listStarts");
+        QTest::newRow("Yes saves") << int(QMessageBox::Yes) << true << QByteArray("Y\tD\t\tTyped\t");
+        QTest::newRow("No drops") << int(QMessageBox::No) << true << QByteArray("Y\tD\t\tS\r\n");
+        QTest::newRow("Cancel stays") << int(QMessageBox::Cancel) << false << QByteArray("Y\tD\t\tS\r\n");
+    }
+    void exitAsksFirst()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        QFETCH(QByteArray, listStarts);
+        startConfig(QByteArray());
+        const QString list = path("s.WJB");
+        writeFile(list, "Y\tD\t\tS\r\n");
+        m_config->setValue("WJBFile", "fileName", list);
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(!w.isModified());
+        typeIntoCell(w, 0, 3, "Typed");
+        m_config->setValue("WJBFile", "fileName", "not stored yet");
+
+        m_answer = QMessageBox::StandardButton(answer);
+        w.form()->actionExit->trigger();
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages.first().text, QStringLiteral("Do you want to save your changes?"));
+        QCOMPARE(w.isVisible(), !closes);
+        QVERIFY(readAll(list).startsWith(listStarts));
+        QCOMPARE(stored().value("WJBFile/fileName").toString(), closes ? list : QStringLiteral("not stored yet"));
+        QCOMPARE(w.scaleModel()->cellText(0, 3), QStringLiteral("Typed"));
+    }
+
+    // Yes to the question, then no save: the command that asked does not run.
+    void unsavedChangeStopsTheCommand_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("failure");
+        const char *commands[] = {"New", "Open", "close", "Exit"};
+        for (int c = New; c <= Exit; ++c) {
+            QTest::addRow("%s, save dialog cancelled", commands[c]) << c << int(DialogCancelled);
+            QTest::addRow("%s, disk full", commands[c]) << c << int(DiskFull);
+        }
+    }
+    void unsavedChangeStopsTheCommand()
+    {
+        QFETCH(int, command);
+        QFETCH(int, failure);
+        startConfig(QByteArray());
+        const QString list = path("s.WJB");
+        const QByteArray old = "Y\tD\t\tS\r\n";
+        if (failure == DiskFull) {
+            writeFile(list, old);
+            m_config->setValue("WJBFile", "fileName", list);
+        }
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QString file = w.currentFile();
+        w.scaleModel()->item(0, 8)->setText("p.txp");
+        w.scaleModel()->item(0, 10)->setText("h.key");
+        QVERIFY(w.isModified());
+
+        m_answer = QMessageBox::Yes;
+        {
+            std::unique_ptr<FileSizeLimit> full;
+            if (failure == DiskFull)
+                full = std::make_unique<FileSizeLimit>(old.size());
+            if (command == New) {
+                w.form()->actionNew->trigger();
+            } else if (command == Open) {
+                w.form()->actionOpen->trigger();
+            } else if (command == Close) {
+                QCloseEvent event;
+                QApplication::sendEvent(&w, &event);
+                QVERIFY(!event.isAccepted());
+            } else {
+                w.form()->actionExit->trigger();
+            }
+        }
+        QCOMPARE(m_messages.first().text, QStringLiteral("Do you want to save your changes?"));
+        if (failure == DiskFull) {
+            QCOMPARE(m_messages.size(), 2);
+            QCOMPARE(m_messages.last().kind, Prompt::Warning);
+            QVERIFY(m_fileCaptions.isEmpty());
+            QCOMPARE(readAll(list), old);
+        } else {
+            QCOMPARE(m_messages.size(), 1);
+            QCOMPARE(m_fileCaptions, QStringList{"WJB1000 File"});
+        }
+        QVERIFY(w.isVisible());
+        QVERIFY(w.isModified());
+        QCOMPARE(w.currentFile(), file);
+        QCOMPARE(w.scaleModel()->cellText(0, 8), QStringLiteral("p.txp"));
+        QCOMPARE(w.scaleModel()->cellText(0, 10), QStringLiteral("h.key"));
+        QCOMPARE(stored().value("WJBFile/fileName").toString(), file);
     }
 
     void failedSaveIsReported()

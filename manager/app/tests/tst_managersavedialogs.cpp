@@ -98,6 +98,37 @@ private slots:
         QVERIFY(!QFile::exists(path("shop")));
     }
 
+    // Yes to the save question, then Cancel in the save dialog: the command
+    // that asked stops and the change stays.
+    void cancelledSaveStopsTheCommand_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("New") << "New";
+        QTest::newRow("Open") << "Open";
+        QTest::newRow("Exit") << "Exit";
+    }
+    void cancelledSaveStopsTheCommand()
+    {
+        QFETCH(QString, command);
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.scaleModel()->fillRow(0, {"Y", "Fruit", "", "Scale 1", "", "127.0.0.2"});
+        Prompt::setMessageHandler({});
+        DialogAnswers user;
+        user.press(QMessageBox::Yes).cancel();
+        ModalDriver driver([&](QDialog *modal) { user(modal); });
+        QAction *action = command == "New" ? w.form()->actionNew
+            : command == "Open"            ? w.form()->actionOpen
+                                           : w.form()->actionExit;
+        action->trigger();
+        QVERIFY2(user.unexpected.isEmpty(), qPrintable(user.unexpected.join('\n')));
+        QCOMPARE(user.seen, QStringList({"box|Do you want to save your changes?", "dialog|WJB1000 File"}));
+        QVERIFY(w.isVisible());
+        QVERIFY(w.isModified());
+        QCOMPARE(w.scaleModel()->cellText(0, 1), QString("Fruit"));
+    }
+
     // The saved list is one Open's file type lists.
     void savedListIsOfferedByOpen()
     {

@@ -108,6 +108,41 @@ private slots:
         QCOMPARE(ZQConfig::updatePluTime(), QStringLiteral("00:00"));
     }
 
+    // OK stores every value it shows, also those equal to the defaults read
+    // from an empty file: the scale library reads the same file.
+    void okStoresEachKey_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        const QList<QPair<const char *, const char *>> keys = {
+            {"WJB1000/WorkDir", ""}, {"WJB1000/Position", "2"}, {"Setting/DecimalDigits", "2"},
+            {"WJB1000/ExchangeRate", "0"},
+            {"Schedule/IsUpdatePLU", "false"}, {"Schedule/UpdatePluTime", "00:00"},
+            {"Schedule/IsCycUpdatePLU", "false"}, {"Schedule/CycUpdatePLUMin", "1"},
+            {"Schedule/CycUpdatePLUSec", "0"}, {"Schedule/IsAutoUpdatePLU", "false"},
+            {"Schedule/IsDownloadPLU", "false"}, {"Schedule/IsCycDownloadPLU", "false"},
+            {"Schedule/DownloadPluTime", "00:00"}, {"Schedule/CycDownloadPLUInterval", "240"},
+            {"Schedule/IsUpdatePrice", "false"}, {"Schedule/UpdatePriceTime", "00:00"},
+            {"Schedule/IsCycUpdatePrice", "false"}, {"Schedule/CycUpdatePriceMin", "1"},
+            {"Schedule/CycUpdatePriceSec", "0"}, {"Schedule/IsUploadSales", "false"},
+            {"Schedule/UploadSalesTime", "00:00"}, {"Schedule/IsCycUploadSales", "false"},
+            {"Schedule/CycUploadInterval", "15"},
+        };
+        for (const auto &k : keys)
+            QTest::newRow(k.first) << QString::fromLatin1(k.first) << QString::fromLatin1(k.second);
+    }
+    void okStoresEachKey()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        open();
+        preferencesDialog d;
+        child<QPushButton>(d, "btnOk")->click();
+        const QVariant v = stored(key);
+        QVERIFY2(v.isValid(), "not in the file");
+        QCOMPARE(v.toString(), value);
+    }
+
     void filledFileShownAndWrittenBack()
     {
         open({{"WJB1000/WorkDir", "/srv/shop"}, {"WJB1000/Position", 3}, {"WJB1000/ExchangeRate", 777},

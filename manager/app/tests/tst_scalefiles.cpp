@@ -349,6 +349,10 @@ private slots:
                                   << int(LabelFileReader::ParseFailed) << false;
         QTest::newRow("huge") << QByteArray("<Labels><Label LabelWidth=\"4095\" LabelHeight=\"4095\"/></Labels>")
                               << int(LabelFileReader::ParseFailed) << false;
+        // Well-formed, but nested deep enough to end the DOM parser's stack.
+        QTest::newRow("nested 50000 deep") << head + "<Component data=\"" + comp + "\"/>" + QByteArray("<a>").repeated(50000)
+                + QByteArray("</a>").repeated(50000) + tail
+                                           << int(LabelFileReader::ParseFailed) << false;
         // Times 8 dots this wraps to 80 in 32 bits: an 80-byte label if multiplied before the check.
         QTest::newRow("width wraps") << QByteArray(head).replace("LabelWidth=\"10\"", "LabelWidth=\"536870922\"").replace(
                 "LabelHeight=\"3\"", "LabelHeight=\"1\"") + "<BaseMap data=\"" + bitmap(80).toBase64() + "\"/>" + tail
