@@ -423,7 +423,7 @@ private slots:
         QCOMPARE(window->fontPixelSize(), 30);
         QCOMPARE(window->labelScene()->textFont().pixelSize(), 30);
         QCOMPARE(window->labelScene()->textFont().weight(), 75);
-        QVERIFY(window->isModified());
+        QVERIFY(!window->isModified()); // a font for the next text changes nothing drawn
 
         ui->actionBold->trigger();
         QCOMPARE(window->labelScene()->textFont().weight(), 50);
@@ -432,7 +432,7 @@ private slots:
         window->setModified(false);
         window->fontCombo()->setCurrentIndex(window->fontCombo()->count() - 1);
         QCOMPARE(window->labelScene()->textFont().family(), window->fontCombo()->currentFont().family());
-        QVERIFY(window->isModified());
+        QVERIFY(!window->isModified());
     }
 
     void typedFontSizes_data()
