@@ -413,6 +413,40 @@ private slots:
         }
     }
 
+    // The same through the real boxes: Ok, then Cancel in the save dialog,
+    // and no dialog of the command follows.
+    void okThenCancelledSaveDialog_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("new") << "new";
+        QTest::newRow("open") << "open";
+        QTest::newRow("exit") << "exit";
+    }
+    void okThenCancelledSaveDialog()
+    {
+        QFETCH(QString, command);
+        drawRect(QPoint(20, 20), QPoint(120, 90));
+        QVERIFY(window->isModified());
+        Prompt::setFileHandler({});
+        Prompt::setMessageHandler({});
+        DialogAnswers user;
+        user.press(QMessageBox::Ok).cancel();
+        ModalDriver driver([&](QDialog *modal) { user(modal); });
+        if (command == "new")
+            ui->actionNew->trigger();
+        else if (command == "open")
+            ui->actionOpen->trigger();
+        else
+            ui->actionExit->trigger();
+        QVERIFY2(user.unexpected.isEmpty(), qPrintable(user.unexpected.join('\n')));
+        QVERIFY(user.done());
+        QCOMPARE(user.seen.first(), QString("box|") + kSavePrompt);
+        QCOMPARE(user.seen.last(), QString("dialog|Save File"));
+        QVERIFY(window->isVisible());
+        QVERIFY(window->isModified());
+        QCOMPARE(countOfType(window->labelScene(), MovableItemType), 1);
+    }
+
     // ---- Open and Save ----
 
     void saveAndOpenBothFileKinds()

@@ -281,7 +281,7 @@ private slots:
         QCOMPARE(window->labelScene()->currentShape(), shape);
         QCOMPARE(pointer(), cursor);
         QCOMPARE(cursorToolActive, cursorActive);
-        QVERIFY(window->isModified()); // every tool, Select and Remove too
+        QVERIFY(!window->isModified()); // choosing a tool edits nothing
         QVERIFY(tool->isChecked());
         int checked = 0;
         for (QAction *a : window->toolGroup()->actions())
@@ -405,7 +405,7 @@ private slots:
         ui->actionBackground_color->trigger();
         QCOMPARE(QColor(picture.pixel(10, 10)), QColor(Qt::white));
         QCOMPARE(window->brushStyle(), 0);
-        QVERIFY(!window->isModified());
+        QVERIFY(window->isModified()); // the filled picture is saved with the label
     }
 
     void textFont()
