@@ -179,12 +179,9 @@ void QRCodeSetDialog::loadFromBlock()
     for (int r = 0; r < RowCount; ++r) {
         int type = 0;
         QString text;
-        if (!findRow(theQrBlock.qrTemplate, TemplateSize, r, &type, &text)) {
-            type = 0;
-            text.clear();
-        }
+        shownRow(theQrBlock.qrTemplate, r, &type, &text);
         m_texts[r]->setText(text);
-        m_types[r]->setCurrentIndex(type < m_types[r]->count() ? type : 0);
+        m_types[r]->setCurrentIndex(type);
     }
     refreshRows();
 }
@@ -246,18 +243,23 @@ QRCodeBlock QRCodeSetDialog::asStored(const QRCodeBlock &block)
     for (int r = 0; r < RowCount; ++r) {
         int type = 0;
         QString text;
-        if (!findRow(block.qrTemplate, TemplateSize, r, &type, &text)) {
-            type = 0;
-            text.clear();
-        }
-        // As the load shows it: the first row offers only "end" and "text".
-        if (type >= typeCount(r))
-            type = 0;
+        shownRow(block.qrTemplate, r, &type, &text);
         types << type;
         texts << text;
     }
     writeRows(stored.qrTemplate, types, texts);
     return stored;
+}
+
+void QRCodeSetDialog::shownRow(const uint8_t *area, int row, int *type, QString *text)
+{
+    if (!findRow(area, TemplateSize, row, type, text)) {
+        *type = 0;
+        text->clear();
+    }
+    // A type the row does not offer (the first offers only "end" and "text") shows as end.
+    if (*type >= typeCount(row))
+        *type = 0;
 }
 
 int QRCodeSetDialog::typeCount(int row)

@@ -40,6 +40,9 @@ public:
     static QRCodeBlock asStored(const QRCodeBlock &block);
     // Number of types row r offers.
     static int typeCount(int row);
+    // Row r of a template area as the dialog shows it: a missing row is an
+    // end row without text.
+    static void shownRow(const uint8_t *area, int row, int *type, QString *text);
 
     QComboBox *typeCombo(int row) const { return m_types.at(row); }
     QLineEdit *textEdit(int row) const { return m_texts.at(row); }
