@@ -82,6 +82,10 @@ int DataFieldLayout::fieldWidthDots(int n)
         return (d == 1 || d == 2) ? barcodeHeightOf(r) : r.chars;
     if (n == PartName && d < 2)
         return m_block.width / 3;
+    // The QR field's size follows the cell width at once, or the first
+    // layout after a change shows the old size while the record has the new.
+    if (n == PartTraceImage)
+        r.chars = qint16(qrCharsStep(m_qrCellWidth));
     int c = r.chars;
     if (c == -1) {
         c = m_block.width / fontCharWidth(f);
@@ -89,8 +93,6 @@ int DataFieldLayout::fieldWidthDots(int n)
     }
     if (n == PartUnitPrice && m_weightUnit)
         c += 3;
-    if (n == PartTraceImage)
-        r.chars = qint16(qrCharsStep(m_qrCellWidth));
     c = qMax(c, 1);
     if (d != 2 && d != 3)
         return c * ScaleFont::charWidth(f);

@@ -12,7 +12,7 @@
 int fuzzOneInput(const uint8_t *data, size_t size)
 {
     QDomDocument document;
-    if (!document.setContent(fuzz::bytes(data, size)))
+    if (!XmlLabelFile::readDocument(fuzz::bytes(data, size), &document))
         return 0;
     const LabelFileContent content = XmlLabelFile::parse(document);
     if (!content.ok())

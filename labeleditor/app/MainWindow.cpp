@@ -364,6 +364,7 @@ void MainWindow::connectSignals()
     connect(scene, &ZQGraphicsScene::updateComponentPosition, this, &MainWindow::onUpdateComponnentPosition);
     connect(scene, &ZQGraphicsScene::itemResized, this, &MainWindow::onItemResizing);
     connect(scene, &ZQGraphicsScene::selectItemChanged, this, &MainWindow::onSelectItemChanged);
+    connect(scene, &ZQGraphicsScene::edited, this, [this] { m_modified = true; });
 
     connect(ui->actionNew, &QAction::triggered, this, &MainWindow::onActionNewTriggered);
     connect(ui->actionOpen, &QAction::triggered, this, &MainWindow::onActionOpenTriggered);
@@ -445,8 +446,12 @@ void MainWindow::setLabelSize(int widthMm, int heightMm)
     if (widthMm != 0 && heightMm != 0) {
         ui->graphicsView->show();
         ui->graphicsView->setLabelSize(widthMm, heightMm);
+        // The scroll area's contents must be as large as the label, or a
+        // label taller or wider than the window is cut off unreachably.
+        ui->scrollAreaWidgetContents->setMinimumSize(ui->graphicsView->size());
     } else {
         ui->graphicsView->hide();
+        ui->scrollAreaWidgetContents->setMinimumSize(0, 0);
     }
 }
 
@@ -494,7 +499,7 @@ void MainWindow::onActionDrawBackgroundInfo()
         }
         break;
     }
-    m_modified = true;
+    // Choosing a tool edits nothing yet; what it draws marks the change.
 }
 
 void MainWindow::onClickDrawBackGround()
@@ -542,6 +547,8 @@ void MainWindow::onActionFillBackGround()
     m_brushStyle = m_fillCombo->currentData(Qt::UserRole).toInt();
     ui->graphicsView->setBrushStyle(m_brushStyle);
     ui->graphicsView->fillLabelImage();
+    // The filled picture is saved with the label.
+    m_modified = true;
 }
 
 void MainWindow::onLineWidthCurrentIndexChanged(int index)
@@ -580,14 +587,14 @@ void MainWindow::onActionFontConfig()
 
 void MainWindow::onCurrentFontChanged(QFont)
 {
+    // A font applied to a drawn item is reported by the scene as an edit.
     onActionFontConfig();
-    m_modified = true;
 }
 
 void MainWindow::onFontSizeCurrentIndexChanged(int)
 {
+    // A font applied to a drawn item is reported by the scene as an edit.
     onActionFontConfig();
-    m_modified = true;
 }
 
 void MainWindow::onScaleFontChanged(QFont font)

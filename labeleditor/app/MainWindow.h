@@ -58,6 +58,9 @@ public:
     QImage renderLabelImage();
     void rebuildFromUpload();
     bool saveLabelFile(const QString &fileName);
+    // Saves under the current name, asking for one when there is none or
+    // chooseName is set; false when nothing was written.
+    bool saveLabel(bool chooseName);
     QRCodeSetDialog *qrDialog();
     // Transfers (MainWindowTransfer.cpp): the link dialog, made on first use.
     void startTransfer(int mode);

@@ -119,6 +119,10 @@ void MainWindow::listPlacedFields(TPart *parts)
         }
     }
     if (ui->PropertyNameList->count() == 0) {
+        // No field to show: the panel must not keep editing a record of
+        // the label that was open before.
+        setCurrentPartName(kNoPart);
+        showComponentProperties();
         ui->frame->setEnabled(false);
         return;
     }

@@ -87,15 +87,14 @@ void MainWindow::onActionOpenTriggered()
 
 bool MainWindow::maybeSave()
 {
-    const QByteArray qr(reinterpret_cast<const char *>(&theQrBlock), sizeof theQrBlock);
-    if (!m_modified && qr == savedQrBlock())
+    if (!m_modified && !qrBlockChanged())
         return true;
     switch (Prompt::information(nullptr, tr("Info"), tr("Do you want to save the current file?"),
         QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Ok:
-        // Saved or not, the command goes on.
-        onActionSaveZQLabelFile();
-        return true;
+        // A save that did not happen (name not given, write failed) stops
+        // the command, or the changes would be lost unasked.
+        return saveLabel(false);
     case QMessageBox::No:
         return true;
     default:
@@ -105,8 +104,8 @@ bool MainWindow::maybeSave()
 
 void MainWindow::onActionExitTriggered()
 {
-    if (maybeSave())
-        close();
+    // The window's close asks and stores the file name.
+    close();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -168,6 +167,10 @@ void MainWindow::onActionLoadPicTriggered()
 void MainWindow::onClickQRCodeConfigBtn()
 {
     qrDialog()->exec();
+    // However the dialog was left, the block and the QR field's size follow
+    // it now, so the screen, a save and a download show the same field.
+    qrDialog()->storeToBlock();
+    labelScene()->updateComponentItems();
 }
 
 void MainWindow::onActonUploadLabel()

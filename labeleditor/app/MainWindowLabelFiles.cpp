@@ -78,6 +78,8 @@ void MainWindow::showLabel(const DownLabelComponent &block, const QRCodeBlock &q
     qrDialog()->loadFromBlock();
     snapshotQrBlock();
     labelScene()->rebuildComponentItems();
+    // The panel follows the label now open, on every road a label comes in by.
+    listPlacedFields(theLabelBlock.parts);
     if (hasPicture)
         m_labelImage = picture;
     const QPixmap pixmap = QPixmap::fromImage(m_labelImage);
@@ -159,6 +161,10 @@ void MainWindow::rebuildFromUpload()
 
 bool MainWindow::saveLabelFile(const QString &fileName)
 {
+    // The picture is rendered at the label's size: the block must say the
+    // same, or the file announces a bitmap it does not hold.
+    theLabelBlock.width = int16_t(m_labelWidth * kDotsPerMm);
+    theLabelBlock.height = int16_t(m_labelHeight * kDotsPerMm);
     bool written = false;
     if (isBinaryName(fileName)) {
         const QByteArray baseMap = MonoBitmap::toMonoBitmap(renderBaseMap());
@@ -183,13 +189,18 @@ bool MainWindow::saveLabelFile(const QString &fileName)
 
 void MainWindow::onActionSaveZQLabelFile()
 {
+    saveLabel(sender() == ui->actionSave_as);
+}
+
+bool MainWindow::saveLabel(bool chooseName)
+{
     QString path = m_fileName;
-    if (path.isEmpty() || sender() == ui->actionSave_as) {
+    if (path.isEmpty() || chooseName) {
         // The writer follows the suffix, so every name gets one of the two.
         path = Prompt::saveFileName(this, tr("Save File"), ProgramDir::path(),
             tr("Qlx Files (*.qlx);;Scr Files (*.scr)"), QString(), SaveFileName::AddUnlessOffered);
         if (path.isEmpty())
-            return;
+            return false;
     }
-    saveLabelFile(path);
+    return saveLabelFile(path);
 }

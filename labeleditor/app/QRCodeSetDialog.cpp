@@ -64,7 +64,7 @@ QRCodeSetDialog::QRCodeSetDialog(QWidget *parent)
     auto *grid = new QGridLayout(this);
     const QStringList types = typeNames();
     for (int r = 0; r < RowCount; ++r) {
-        auto *type = combo(this, "", r == 0 ? QStringList(types.mid(0, 2)) : types);
+        auto *type = combo(this, "", types.mid(0, typeCount(r)));
         type->setObjectName(QStringLiteral("typeListCombo%1").arg(r + 1));
         auto *text = new QLineEdit(this);
         text->setObjectName(QStringLiteral("qrTextEdit%1").arg(r + 1));
@@ -179,12 +179,9 @@ void QRCodeSetDialog::loadFromBlock()
     for (int r = 0; r < RowCount; ++r) {
         int type = 0;
         QString text;
-        if (!findRow(theQrBlock.qrTemplate, TemplateSize, r, &type, &text)) {
-            type = 0;
-            text.clear();
-        }
+        shownRow(theQrBlock.qrTemplate, r, &type, &text);
         m_texts[r]->setText(text);
-        m_types[r]->setCurrentIndex(type < m_types[r]->count() ? type : 0);
+        m_types[r]->setCurrentIndex(type);
     }
     refreshRows();
 }
@@ -193,24 +190,13 @@ void QRCodeSetDialog::storeToBlock()
 {
     theQrBlock.marker[0] = 0xA1;
     theQrBlock.marker[1] = 0xB2;
-    int s = 0;
+    QVector<int> types;
+    QStringList texts;
     for (int r = 0; r < RowCount; ++r) {
-        const int type = qMax(0, m_types[r]->currentIndex());
-        const QByteArray text = m_texts[r]->text().toUtf8();
-        const int size = 4 + (text.isEmpty() ? 0 : text.size() + 1);
-        if (s + size > TemplateSize)
-            break;
-        uint8_t *p = theQrBlock.qrTemplate + s;
-        p[0] = 0xFE;
-        p[1] = 0xFE;
-        p[2] = uint8_t(r);
-        p[3] = uint8_t(type);
-        if (!text.isEmpty()) {
-            std::memcpy(p + 4, text.constData(), size_t(text.size()));
-            p[4 + text.size()] = 0x00;
-        }
-        s += size;
+        types << qMax(0, m_types[r]->currentIndex());
+        texts << m_texts[r]->text();
     }
+    writeRows(theQrBlock.qrTemplate, types, texts);
     // A list left without a choice (a value the list does not offer came
     // from a file or a scale) keeps the block's byte.
     const auto store = [](uint8_t &target, const QComboBox *list) {
@@ -223,6 +209,74 @@ void QRCodeSetDialog::storeToBlock()
     store(theQrBlock.rotation, m_rotation);
     store(theQrBlock.model, m_model);
     store(theQrBlock.mask, m_mask);
+}
+
+void QRCodeSetDialog::writeRows(uint8_t *area, const QVector<int> &types, const QStringList &texts)
+{
+    int s = 0;
+    for (int r = 0; r < RowCount && r < types.size() && r < texts.size(); ++r) {
+        const QByteArray text = texts.at(r).toUtf8();
+        const int size = 4 + (text.isEmpty() ? 0 : text.size() + 1);
+        if (s + size > TemplateSize)
+            break;
+        uint8_t *p = area + s;
+        p[0] = 0xFE;
+        p[1] = 0xFE;
+        p[2] = uint8_t(r);
+        p[3] = uint8_t(types.at(r));
+        if (!text.isEmpty()) {
+            std::memcpy(p + 4, text.constData(), size_t(text.size()));
+            p[4 + text.size()] = 0x00;
+        }
+        s += size;
+    }
+}
+
+QRCodeBlock QRCodeSetDialog::asStored(const QRCodeBlock &block)
+{
+    QRCodeBlock stored = block;
+    // A block without its marker is not loaded, so a store says nothing about it.
+    if (block.marker[0] != 0xA1 || block.marker[1] != 0xB2)
+        return stored;
+    QVector<int> types;
+    QStringList texts;
+    for (int r = 0; r < RowCount; ++r) {
+        int type = 0;
+        QString text;
+        shownRow(block.qrTemplate, r, &type, &text);
+        types << type;
+        texts << text;
+    }
+    writeRows(stored.qrTemplate, types, texts);
+    return stored;
+}
+
+void QRCodeSetDialog::shownRow(const uint8_t *area, int row, int *type, QString *text)
+{
+    if (!findRow(area, TemplateSize, row, type, text)) {
+        *type = 0;
+        text->clear();
+    }
+    // A type the row does not offer (the first offers only "end" and "text") shows as end.
+    if (*type >= typeCount(row))
+        *type = 0;
+}
+
+int QRCodeSetDialog::typeCount(int row)
+{
+    return row == 0 ? 2 : typeNames().size();
+}
+
+bool qrBlockChanged()
+{
+    const QByteArray &saved = savedQrBlock();
+    if (saved.size() != int(sizeof(QRCodeBlock)))
+        return true;
+    QRCodeBlock before;
+    std::memcpy(&before, saved.constData(), sizeof before);
+    const QRCodeBlock now = QRCodeSetDialog::asStored(theQrBlock);
+    before = QRCodeSetDialog::asStored(before);
+    return std::memcmp(&now, &before, sizeof now) != 0;
 }
 
 void QRCodeSetDialog::onQRTextChanged(const QString &)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVector>
 
+#include "QRCodeBlock.h"
+
 class QComboBox;
 class QLineEdit;
 class QTextEdit;
@@ -30,6 +32,17 @@ public:
     static QString previewSample(int type);
     // The entry of row r in a template area: type and text; false when absent.
     static bool findRow(const uint8_t *area, int size, int row, int *type, QString *text);
+    // Writes the rows' entries from the start of a template area; a row that
+    // does not fit ends the writing, bytes after the last entry are kept.
+    static void writeRows(uint8_t *area, const QVector<int> &types, const QStringList &texts);
+    // The block as a load into the dialog and a store back would leave it:
+    // what the user sees of it, in the form a store writes.
+    static QRCodeBlock asStored(const QRCodeBlock &block);
+    // Number of types row r offers.
+    static int typeCount(int row);
+    // Row r of a template area as the dialog shows it: a missing row is an
+    // end row without text.
+    static void shownRow(const uint8_t *area, int row, int *type, QString *text);
 
     QComboBox *typeCombo(int row) const { return m_types.at(row); }
     QLineEdit *textEdit(int row) const { return m_texts.at(row); }
@@ -64,3 +77,6 @@ void resetQrBlock();
 void snapshotQrBlock();
 // The copy kept by snapshotQrBlock (1024 bytes).
 const QByteArray &savedQrBlock();
+// True when the QR block differs from the saved copy in anything the user
+// sees; a store that only rewrites the same rows in its own form is no change.
+bool qrBlockChanged();

@@ -78,6 +78,9 @@ QByteArray BinaryLabelFile::encode(const DownLabelComponent &block, const QByteA
 bool BinaryLabelFile::write(const QString &path, const DownLabelComponent &block, const QByteArray &baseMap,
     const QRCodeBlock &qr)
 {
+    // A size the reader refuses is not written, let alone at its full length.
+    if (!LabelBitmap::sizeFits(block.width, block.height))
+        return false;
     return SafeFileWriter::write(path, encode(block, baseMap, qr), nullptr);
 }
 

@@ -15,7 +15,8 @@ public:
 
     // The file's bytes; the bitmap is cut or zero-padded to width x height / 8.
     static QByteArray encode(const DownLabelComponent &block, const QByteArray &baseMap, const QRCodeBlock &qr);
-    // False when the file cannot be written whole; the old file is kept then.
+    // False when the file cannot be written whole, or the block's size is
+    // one no reader takes; the old file is kept then.
     static bool write(const QString &path, const DownLabelComponent &block, const QByteArray &baseMap,
         const QRCodeBlock &qr);
     static LabelFileContent read(const QString &path);

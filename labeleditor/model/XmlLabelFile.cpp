@@ -10,6 +10,7 @@
 #include "LabelRecords.h"
 #include "LabelShape.h"
 #include "SafeFileWriter.h"
+#include "XmlNesting.h"
 #include "ZQEllipseGraphicsItem.h"
 #include "ZQLineGraphicsItem.h"
 #include "ZQPathGraphicsItem.h"
@@ -165,12 +166,17 @@ LabelFileContent XmlLabelFile::read(const QString &path, QDomDocument *document)
     if (!file.open(QIODevice::ReadOnly))
         return content;
     QDomDocument parsed;
-    if (!parsed.setContent(&file))
+    if (!readDocument(file.readAll(), &parsed))
         return content;
     content = parse(parsed);
     if (document)
         *document = parsed;
     return content;
+}
+
+bool XmlLabelFile::readDocument(const QByteArray &bytes, QDomDocument *document)
+{
+    return XmlNesting::isWithin(bytes) && document->setContent(bytes);
 }
 
 LabelFileContent XmlLabelFile::parse(const QDomDocument &document)
@@ -216,6 +222,10 @@ LabelFileContent XmlLabelFile::parse(const QDomDocument &document)
                 decodeInto(child, &content.qr, sizeof content.qr);
             }
         }
+        // The size the label opens with is the one saved and sent: a block
+        // that says otherwise would be written out at its own, unchecked size.
+        content.block.width = qint16(widthMm * 8);
+        content.block.height = qint16(heightMm * 8);
     }
     return content;
 }

@@ -30,6 +30,9 @@ public:
     // A missing or malformed file is Ignored (no message); sizes that do not
     // fit the scale's frames make it Unresolved.
     static LabelFileContent read(const QString &path, QDomDocument *document = nullptr);
+    // Parses the file's bytes; false for a malformed document and for one
+    // nested deeper than any label file, which the DOM parser cannot take.
+    static bool readDocument(const QByteArray &bytes, QDomDocument *document);
     static LabelFileContent parse(const QDomDocument &document);
     // Adds the drawn items of the document's Background elements to the scene,
     // keeping their stacking order (the first element ends on top).

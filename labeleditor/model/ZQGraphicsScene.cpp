@@ -163,6 +163,7 @@ void ZQGraphicsScene::setItemText()
     if (!m_textEditor || !item)
         return;
     item->setText(m_textEditor->toPlainText());
+    emit edited();
     const QRectF rect = item->sceneBoundingRect();
     m_textEditor->resize(int(rect.width()), int(rect.height()));
 }
@@ -289,6 +290,7 @@ void ZQGraphicsScene::stickItem()
     if (QGraphicsItem *item = m_selectedItem.get()) {
         item->setZValue(m_stickCounter);
         m_stickCounter += 1;
+        emit edited();
     }
 }
 
@@ -297,6 +299,7 @@ void ZQGraphicsScene::zoomUpItem()
     if (QGraphicsItem *item = m_selectedItem.get()) {
         hideTextEditor();
         item->setScale(item->scale() + 0.02);
+        emit edited();
     }
 }
 
@@ -305,6 +308,7 @@ void ZQGraphicsScene::zoomDownItem()
     if (QGraphicsItem *item = m_selectedItem.get()) {
         hideTextEditor();
         item->setScale(qMax(0.0, item->scale() - 0.02));
+        emit edited();
     }
 }
 
@@ -317,6 +321,7 @@ void ZQGraphicsScene::slotPenChanged(QPen pen)
     if (ZQShapeGraphicsItem *shape = shapeOf(m_selectedItem.get())) {
         shape->setPen(pen);
         shape->update();
+        emit edited();
     }
 }
 
@@ -325,6 +330,7 @@ void ZQGraphicsScene::slotBrushChanged(QBrush brush)
     if (ZQShapeGraphicsItem *shape = shapeOf(m_selectedItem.get())) {
         shape->setBrush(brush);
         shape->update();
+        emit edited();
     }
 }
 
@@ -337,6 +343,7 @@ void ZQGraphicsScene::slotFontChanged(QFont font)
             movable->geometryChanging();
         shape->m_font = font;
         shape->update();
+        emit edited();
     }
 }
 
@@ -466,6 +473,8 @@ bool ZQGraphicsScene::event(QEvent *event)
     case QEvent::GraphicsSceneMousePress: {
         auto *mouse = static_cast<QGraphicsSceneMouseEvent *>(event);
         QGraphicsScene::event(event);
+        if (QGraphicsItem *pressed = m_selectedItem.get())
+            m_pressedItemPos = pressed->pos();
         if (mouse->button() == Qt::LeftButton)
             leftPress(mouse);
         else if (mouse->button() == Qt::RightButton && m_drawingItem)
@@ -492,6 +501,10 @@ bool ZQGraphicsScene::event(QEvent *event)
         auto *mouse = static_cast<QGraphicsSceneMouseEvent *>(event);
         mouse->setAccepted(false);
         QGraphicsScene::event(event);
+        if (QGraphicsItem *pressed = m_selectedItem.get()) {
+            if (pressed->pos() != m_pressedItemPos && !m_drawingItem)
+                emit edited();
+        }
         if (mouse->isAccepted())
             return true;
         if (mouse->button() == Qt::LeftButton && m_drawingItem)
@@ -625,6 +638,7 @@ void ZQGraphicsScene::leftRelease(const QPointF &point)
     }
     m_selectedItem.reset(item);
     m_drawingItem.reset();
+    emit edited();
     if (field)
         emit cursorRecovery();
     else
@@ -674,6 +688,7 @@ void ZQGraphicsScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
             destroyItem(item);
             m_selectedItem.reset();
             update();
+            emit edited();
         }
         return;
     }
@@ -700,12 +715,15 @@ void ZQGraphicsScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 
 void ZQGraphicsScene::wheelEvent(QGraphicsSceneWheelEvent *event)
 {
-    if (m_selectedItem) {
-        if (event->delta() > 0)
-            zoomUpItem();
-        else
-            zoomDownItem();
+    // Without an item to zoom the wheel goes on to scroll the label.
+    if (!m_selectedItem) {
+        event->ignore();
+        return;
     }
+    if (event->delta() > 0)
+        zoomUpItem();
+    else
+        zoomDownItem();
     event->accept();
 }
 

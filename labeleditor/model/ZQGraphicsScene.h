@@ -89,6 +89,9 @@ signals:
     void updateComponentPosition(TPartName partName, double x, double y);
     void itemResized(QGraphicsItem *item);
     void switchOnSelectItem();
+    // The user changed a drawn item: drew, deleted, moved, zoomed, restyled
+    // or retyped it. Choosing a tool or selecting is no change.
+    void edited();
 
 public slots:
     void stickItem();
@@ -133,6 +136,7 @@ private:
     int m_priceDecimals = 2;
     QString m_sampleTexts[kSampleTextCount];
     qreal m_stickCounter = 1;
+    QPointF m_pressedItemPos;  // where the pressed item stood, to tell a drag from a click
 };
 
 Q_DECLARE_METATYPE(TPart *)

@@ -19,6 +19,7 @@
 #include "../../../manager/app/tests/ModalDriver.h"
 #include "Prompt.h"
 #include "ScaleSim.h"
+#include "TestFiles.h"
 #include "SimScale.h"
 #include "Ui_MainWindow.h"
 #include "ZQGraphicsScene.h"
@@ -120,13 +121,13 @@ private slots:
         QVERIFY(stored.size() > 1024);
         QCOMPARE(stored.right(1024), QByteArray(reinterpret_cast<const char *>(&theQrBlock), 1024));
 
-        // The download wrote the QR settings back in their stored form, which
-        // counts as a change: leaving asks, and Ok saves under the same name.
+        // The download wrote the QR settings back in their stored form, the
+        // same rows as saved: that is no change, and leaving asks nothing.
+        const QByteArray file = readAll(saved);
         ui->actionExit->trigger();
         QVERIFY(!window->isVisible());
-        QCOMPARE(messages, QStringList({"Communication End", "Do you want to save the current file?"}));
-        const LabelFileContent again = BinaryLabelFile::read(saved);
-        QVERIFY(std::memcmp(&again.qr, &theQrBlock, sizeof theQrBlock) == 0);
+        QCOMPARE(messages, QStringList({"Communication End"}));
+        QCOMPARE(readAll(saved), file);
         Prompt::setMessageHandler({});
         Prompt::setFileHandler({});
         window.reset();

@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -11,13 +12,18 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUndoStack>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QUrl>
+#include <QWheelEvent>
 #include <cstring>
 #include <functional>
 #include <memory>
 
 #include "DialogAnswers.h"
+#include "DataFieldLayout.h"
 #include "EditorSettings.h"
+#include "FileSizeLimit.h"
 #include "LabelRecords.h"
 #include "LabelShape.h"
 #include "MainWindow.h"
@@ -326,34 +332,40 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<bool>("modified");
         QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("saveTo"); // "file", "cancel" (the name dialog), "full" (the disk)
         QTest::addColumn<int>("prompts");
         QTest::addColumn<bool>("saved");
         QTest::addColumn<bool>("goesOn");
         const int ok = QMessageBox::Ok, no = QMessageBox::No, cancel = QMessageBox::Cancel;
-        for (const char *command : {"new", "open", "close"}) {
-            QTest::newRow(qPrintable(QString("%1 ok").arg(command))) << command << true << ok << 1 << true << true;
-            QTest::newRow(qPrintable(QString("%1 no").arg(command))) << command << true << no << 1 << false << true;
-            QTest::newRow(qPrintable(QString("%1 cancel").arg(command)))
-                << command << true << cancel << 1 << false << false;
-            QTest::newRow(qPrintable(QString("%1 unchanged").arg(command)))
-                << command << false << cancel << 0 << false << true;
+        for (const char *command : {"new", "open", "close", "exit"}) {
+            const auto row = [command](const char *what) { return qPrintable(QString("%1 %2").arg(command, what)); };
+            QTest::newRow(row("ok")) << command << true << ok << "file" << 1 << true << true;
+            // A save that did not happen stops the command that asked for it.
+            QTest::newRow(row("ok, name dialog cancelled")) << command << true << ok << "cancel" << 1 << false << false;
+            QTest::newRow(row("ok, disk full")) << command << true << ok << "full" << 1 << false << false;
+            QTest::newRow(row("no")) << command << true << no << "file" << 1 << false << true;
+            QTest::newRow(row("cancel")) << command << true << cancel << "file" << 1 << false << false;
+            QTest::newRow(row("unchanged")) << command << false << cancel << "file" << 0 << false << true;
         }
-        QTest::newRow("exit ok") << "exit" << true << ok << 1 << true << true;
-        // Exit answered No asks again when the window closes.
-        QTest::newRow("exit no") << "exit" << true << no << 2 << false << true;
-        QTest::newRow("exit cancel") << "exit" << true << cancel << 1 << false << false;
-        QTest::newRow("exit unchanged") << "exit" << false << cancel << 0 << false << true;
-        QTest::newRow("upload cancel") << "upload" << true << cancel << 1 << false << false;
+        QTest::newRow("upload cancel") << "upload" << true << cancel << "file" << 1 << false << false;
+        QTest::newRow("upload ok, name dialog cancelled") << "upload" << true << ok << "cancel" << 1 << false << false;
     }
     void savePrompt()
     {
         QFETCH(QString, command);
         QFETCH(bool, modified);
         QFETCH(int, answer);
+        QFETCH(QString, saveTo);
         QFETCH(int, prompts);
         QFETCH(bool, saved);
         QFETCH(bool, goesOn);
         this->answer = QMessageBox::StandardButton(answer);
+        const QString target = saveAnswer;
+        if (saveTo == "cancel")
+            saveAnswer.clear();
+        std::unique_ptr<FileSizeLimit> fullDisk;
+        if (saveTo == "full")
+            fullDisk = std::make_unique<FileSizeLimit>(4096);
         window->setModified(modified);
         bool wentOn = false;
         if (command == "new") {
@@ -377,6 +389,7 @@ private slots:
             ui->actionUpload_label->trigger();
             wentOn = ui->actionSelect_Tool->isChecked();
         }
+        fullDisk.reset();
         QCOMPARE(this->prompts(), prompts);
         for (const Message &m : messages) {
             if (m.text == kSavePrompt) {
@@ -384,16 +397,54 @@ private slots:
                 QCOMPARE(m.title, QString("Info"));
             }
         }
-        QCOMPARE(QFile::exists(saveAnswer), saved);
+        QCOMPARE(QFile::exists(target), saved);
+        QCOMPARE(QDir(dir->path()).entryList({"saved*"}, QDir::Files | QDir::Hidden).size(), int(saved));
         if (saved)
-            QCOMPARE(QFileInfo(saveAnswer).size(), qint64(1540 + 448 * 320 / 8));
+            QCOMPARE(QFileInfo(target).size(), qint64(1540 + 448 * 320 / 8));
+        if (saveTo == "full")
+            QCOMPARE(messages.last().text, QString("Write file failed"));
         if (command != "upload")
             QCOMPARE(wentOn, goesOn);
+        QCOMPARE(window->isModified(), modified && !saved);
         if (command == "close" || command == "exit") {
             // The file name is stored only when the window really closes.
             appSettings->sync();
             QCOMPARE(appSettings->contains("LabelFile/fileName"), goesOn);
         }
+    }
+
+    // The same through the real boxes: Ok, then Cancel in the save dialog,
+    // and no dialog of the command follows.
+    void okThenCancelledSaveDialog_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("new") << "new";
+        QTest::newRow("open") << "open";
+        QTest::newRow("exit") << "exit";
+    }
+    void okThenCancelledSaveDialog()
+    {
+        QFETCH(QString, command);
+        drawRect(QPoint(20, 20), QPoint(120, 90));
+        QVERIFY(window->isModified());
+        Prompt::setFileHandler({});
+        Prompt::setMessageHandler({});
+        DialogAnswers user;
+        user.press(QMessageBox::Ok).cancel();
+        ModalDriver driver([&](QDialog *modal) { user(modal); });
+        if (command == "new")
+            ui->actionNew->trigger();
+        else if (command == "open")
+            ui->actionOpen->trigger();
+        else
+            ui->actionExit->trigger();
+        QVERIFY2(user.unexpected.isEmpty(), qPrintable(user.unexpected.join('\n')));
+        QVERIFY(user.done());
+        QCOMPARE(user.seen.first(), QString("box|") + kSavePrompt);
+        QCOMPARE(user.seen.last(), QString("dialog|Save File"));
+        QVERIFY(window->isVisible());
+        QVERIFY(window->isModified());
+        QCOMPARE(countOfType(window->labelScene(), MovableItemType), 1);
     }
 
     // ---- Open and Save ----
@@ -599,6 +650,8 @@ private slots:
         QTest::newRow("size beyond the frames") << "wide.scr" << tooWide << "The file could not be resolved";
         QTest::newRow("bitmap cut short") << "short.scr" << truncated << "The file could not be resolved";
         QTest::newRow("malformed xml") << "bad.qlx" << QByteArray("<Labels><Label") << "";
+        QTest::newRow("nested too deep") << "deep.qlx"
+                                         << QByteArray("<Labels><Label>") + QByteArray("<a>").repeated(30000) << "";
         QTest::newRow("absurd xml size") << "big.qlx"
                                          << QByteArray("<Labels><Label LabelWidth=\"900\" LabelHeight=\"40\"/></Labels>")
                                          << "The file could not be resolved";
@@ -724,8 +777,8 @@ private slots:
         ui->actionWeight->trigger();
         QVERIFY(listed().isEmpty());
         QVERIFY(!ui->frame->isEnabled());
-        // The last chosen field stays chosen, with nothing to show.
-        QCOMPARE(window->currentPartName(), int(PartWeight));
+        // No field left: the panel edits none.
+        QCOMPARE(window->currentPartName(), int(MainWindow::kNoPart));
     }
 
     void fieldNumbersStayWithinTheRecords()
@@ -828,6 +881,182 @@ private slots:
         QCOMPARE(int(record(PartWeight).y), y);
         QCOMPARE(window->labelScene()->componentItem(PartWeight)->pos(), QPointF(x, y));
         QVERIFY(window->isModified());
+    }
+
+    // ---- a label that is larger than the window ----
+
+    void tallLabelScrollsToItsBottom()
+    {
+        window->resize(1000, 700);
+        answerSizeDialog("56", "140");
+        ui->actionResize->trigger();
+        QCOMPARE(window->labelHeight(), 140);
+        QScrollBar *bar = ui->scrollArea->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        // The wheel over the label scrolls it: the label leaves the event to
+        // its parents, as Qt hands on a wheel event that a widget ignores.
+        for (int i = 0; i < 100 && bar->value() < bar->maximum(); ++i) {
+            const QPoint at = viewport()->visibleRegion().boundingRect().center();
+            for (QWidget *w = viewport(); w; w = w->parentWidget()) {
+                const QPointF local = viewport()->mapTo(w, at);
+                QWheelEvent wheel(local, QPointF(w->mapToGlobal(local.toPoint())), QPoint(), QPoint(0, -120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(w, &wheel);
+                if (wheel.isAccepted()) {
+                    QVERIFY(w == ui->scrollArea->viewport());
+                    break;
+                }
+            }
+        }
+        QCOMPARE(bar->value(), bar->maximum());
+        const QRect visible = viewport()->visibleRegion().boundingRect();
+        QCOMPARE(visible.bottom(), 8 * 140 - 1);
+
+        // Down there a rectangle is drawn and moved, where the user sees it.
+        window->setModified(false);
+        const int bottom = visible.bottom();
+        drawRect(QPoint(20, bottom - 60), QPoint(120, bottom - 10));
+        QVERIFY(window->isModified());
+        QGraphicsItem *rect = window->labelScene()->itemAt(QPointF(70, bottom - 35), QTransform());
+        QVERIFY(rect && rect->type() == MovableItemType);
+        const QPointF before = rect->pos();
+        window->setModified(false);
+        QTest::mousePress(viewport(), Qt::LeftButton, {}, QPoint(70, bottom - 35));
+        for (const QPoint &to : {QPoint(90, bottom - 30), QPoint(110, bottom - 25)}) {
+            QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, {});
+            QApplication::sendEvent(viewport(), &move);
+        }
+        QTest::mouseRelease(viewport(), Qt::LeftButton, {}, QPoint(110, bottom - 25));
+        QCOMPARE(rect->pos(), before + QPointF(40, 10));
+        QVERIFY(window->isModified());
+    }
+
+    // ---- what asks to save ----
+
+    void onlyEditsAskToSave_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("drawing tools") << "tools" << false;
+        QTest::newRow("QR dialog left as it was") << "qr dialog" << false;
+        QTest::newRow("download pads the QR rows") << "qr store" << false;
+        QTest::newRow("QR cell width changed") << "qr cell width" << true;
+        QTest::newRow("rectangle drawn") << "draw" << true;
+    }
+    void onlyEditsAskToSave()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, asks);
+        // A label as a file holds it: the default QR rows without their closing zero.
+        place(ui->actionTrace_image, QPoint(40, 40));
+        saveAnswer = dir->filePath("plain.qlx");
+        ui->actionSave->trigger();
+        openAnswer = saveAnswer;
+        ui->actionOpen->trigger();
+        QCOMPARE(prompts(), 0);
+        if (step == "tools") {
+            for (QAction *action : window->toolGroup()->actions())
+                action->trigger();
+            ui->actionSelect_Tool->trigger();
+        } else if (step == "qr dialog" || step == "qr cell width") {
+            onModal([step](QWidget *dialog) {
+                if (step == "qr cell width")
+                    dialog->findChild<QComboBox *>("cellWidthCombox")->setCurrentIndex(4);
+                dialog->close();
+            });
+            QVERIFY(ui->QRCodeConfigBtn->isEnabledTo(window.get()));
+            ui->QRCodeConfigBtn->click();
+        } else if (step == "qr store") {
+            window->qrDialog()->storeToBlock();
+        } else if (step == "draw") {
+            drawRect(QPoint(20, 20), QPoint(120, 90));
+        }
+        answer = QMessageBox::No;
+        ui->actionOpen->trigger();
+        QCOMPARE(prompts(), int(asks));
+    }
+
+    // ---- the QR field follows the QR dialog ----
+
+    void qrFieldLaidOutWhenTheDialogCloses()
+    {
+        place(ui->actionTrace_image, QPoint(40, 40));
+        QVERIFY(record(PartTraceImage).placed);
+        QGraphicsItem *field = window->labelScene()->componentItem(PartTraceImage);
+        const QSizeF small = field->boundingRect().size();
+        onModal([](QWidget *dialog) {
+            dialog->findChild<QComboBox *>("cellWidthCombox")->setCurrentIndex(4);
+            dialog->close();
+        });
+        ui->QRCodeConfigBtn->click();
+        QCOMPARE(int(theQrBlock.cellWidth), 4);
+        const int chars = record(PartTraceImage).chars;
+        const int rows = record(PartTraceImage).rows;
+        QCOMPARE(chars, DataFieldLayout::qrCharsStep(4));
+        QCOMPARE(rows, DataFieldLayout::qrRowsStep(4));
+        const QSizeF shown = field->boundingRect().size();
+        QVERIFY(shown != small);
+
+        // The file, and the label that comes back from it, hold the same field.
+        saveAnswer = dir->filePath("qr.qlx");
+        ui->actionSave->trigger();
+        answerSizeDialog("40", "30");
+        ui->actionNew->trigger();
+        openAnswer = saveAnswer;
+        ui->actionOpen->trigger();
+        QCOMPARE(int(record(PartTraceImage).chars), chars);
+        QCOMPARE(int(record(PartTraceImage).rows), rows);
+        QCOMPARE(window->labelScene()->componentItem(PartTraceImage)->boundingRect().size(), shown);
+        QCOMPARE(prompts(), 0);
+    }
+
+    // ---- a file whose parts disagree on the size ----
+
+    void blockSizeFollowsTheLabelSize()
+    {
+        DownLabelComponent huge = {};
+        huge.kind = 6;
+        huge.width = 32760;
+        huge.height = 32760;
+        const QByteArray data = QByteArray(reinterpret_cast<const char *>(&huge), sizeof huge).toBase64();
+        openAnswer = dir->filePath("mismatch.qlx");
+        writeFile(openAnswer, "<Labels><Label LabelWidth=\"30\" LabelHeight=\"15\"><Components>"
+                              "<Component VerType=\"19524\" data=\"" + data + "\"/></Components></Label></Labels>");
+        ui->actionOpen->trigger();
+        QCOMPARE(window->labelWidth(), 30);
+        QCOMPARE(int(theLabelBlock.width), 240);
+        QCOMPARE(int(theLabelBlock.height), 120);
+
+        saveAnswer = dir->filePath("mismatch.scr");
+        ui->actionSave_as->trigger();
+        QCOMPARE(QFileInfo(saveAnswer).size(), qint64(1540 + 240 * 120 / 8));
+        answerSizeDialog("56", "40");
+        ui->actionNew->trigger();
+        openAnswer = saveAnswer;
+        ui->actionOpen->trigger();
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(window->labelWidth(), 30);
+        QCOMPARE(window->labelHeight(), 15);
+    }
+
+    // ---- the panel follows the open label ----
+
+    void panelAfterOpeningALabelWithoutFields()
+    {
+        saveAnswer = dir->filePath("empty.qlx");
+        ui->actionSave->trigger();
+        place(ui->actionName, QPoint(40, 40));
+        QCOMPARE(window->currentPartName(), int(PartName));
+        QVERIFY(ui->frame->isEnabled());
+        window->setModified(false);
+        // As at start, when a file named on the command line replaces the last one.
+        QVERIFY(window->loadXmlLabelFile(saveAnswer));
+        QVERIFY(listed().isEmpty());
+        QCOMPARE(window->currentPartName(), int(MainWindow::kNoPart));
+        QVERIFY(!ui->frame->isEnabled());
+        QVERIFY(!ui->LeftPosEdit->isEnabled());
+        QVERIFY(!ui->WidthEdit->isEnabled());
+        QVERIFY(!window->isModified());
     }
 };
 

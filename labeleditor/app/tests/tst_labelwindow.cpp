@@ -281,7 +281,7 @@ private slots:
         QCOMPARE(window->labelScene()->currentShape(), shape);
         QCOMPARE(pointer(), cursor);
         QCOMPARE(cursorToolActive, cursorActive);
-        QVERIFY(window->isModified()); // every tool, Select and Remove too
+        QVERIFY(!window->isModified()); // choosing a tool edits nothing
         QVERIFY(tool->isChecked());
         int checked = 0;
         for (QAction *a : window->toolGroup()->actions())
@@ -405,7 +405,7 @@ private slots:
         ui->actionBackground_color->trigger();
         QCOMPARE(QColor(picture.pixel(10, 10)), QColor(Qt::white));
         QCOMPARE(window->brushStyle(), 0);
-        QVERIFY(!window->isModified());
+        QVERIFY(window->isModified()); // the filled picture is saved with the label
     }
 
     void textFont()
@@ -423,7 +423,7 @@ private slots:
         QCOMPARE(window->fontPixelSize(), 30);
         QCOMPARE(window->labelScene()->textFont().pixelSize(), 30);
         QCOMPARE(window->labelScene()->textFont().weight(), 75);
-        QVERIFY(window->isModified());
+        QVERIFY(!window->isModified()); // a font for the next text changes nothing drawn
 
         ui->actionBold->trigger();
         QCOMPARE(window->labelScene()->textFont().weight(), 50);
@@ -432,7 +432,7 @@ private slots:
         window->setModified(false);
         window->fontCombo()->setCurrentIndex(window->fontCombo()->count() - 1);
         QCOMPARE(window->labelScene()->textFont().family(), window->fontCombo()->currentFont().family());
-        QVERIFY(window->isModified());
+        QVERIFY(!window->isModified());
     }
 
     void typedFontSizes_data()

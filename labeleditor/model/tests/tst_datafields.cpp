@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "DataFieldLayout.h"
+#include "ScaleFont.h"
 #include "EditorSettings.h"
 #include "LabelPictureCodec.h"
 #include "LabelRecords.h"
@@ -134,8 +135,10 @@ private slots:
     {
         resetBlock(480, 320);
         theQrBlock.cellWidth = 4;
+        theLabelBlock.parts[29].chars = 12;  // laid out for another cell width
         DataFieldLayout layout(theLabelBlock, theQrBlock.cellWidth, true);
-        layout.fieldWidthDots(PartTraceImage);
+        // The width is the one the record now holds, not the one it held.
+        QCOMPARE(layout.fieldWidthDots(PartTraceImage), 29 * ScaleFont::charWidth(theLabelBlock.parts[29].font));
         layout.fieldHeightDots(PartTraceImage);
         QCOMPARE(int(theLabelBlock.parts[29].chars), 29);
         QCOMPARE(int(theLabelBlock.parts[29].rows), 15);

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -235,6 +236,16 @@ private slots:
         QCOMPARE(content.message(), QStringLiteral("The file could not be resolved"));
     }
 
+    void writerRefusesASizeNoReaderTakes()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("huge.scr");
+        QVERIFY(!BinaryLabelFile::write(path, sampleBlock(32760, 32760), QByteArray(), defaultQrBlock()));
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(BinaryLabelFile::write(path, sampleBlock(448, 1120), QByteArray(), defaultQrBlock()));
+        QCOMPARE(QFileInfo(path).size(), qint64(1540 + 448 * 1120 / 8));
+    }
+
     void convertOldBlockIgnoresNull()
     {
         DownLabelComponent block = {};
@@ -385,6 +396,14 @@ private slots:
         QTest::newRow("other root") << QByteArray("<Label><Label LabelWidth=\"30\"/></Label>")
             << int(LabelFileContent::Ok) << 0 << 0;
         QTest::newRow("malformed") << QByteArray("<Labels><Label>") << int(LabelFileContent::Ignored) << 0 << 0;
+        QTest::newRow("nested too deep") << QByteArray("<Labels><Label><Background>")
+                + QByteArray("<a>").repeated(30000) + QByteArray("</a>").repeated(30000)
+                + QByteArray("</Background></Label></Labels>")
+            << int(LabelFileContent::Ignored) << 0 << 0;
+        DownLabelComponent huge = sampleBlock(32760, 32760);
+        QTest::newRow("block larger than label") << "<Labels><Label LabelWidth=\"30\" LabelHeight=\"15\"><Components>"
+                "<Component VerType=\"19524\" data=\"" + raw(&huge, sizeof huge).toBase64() + "\"/></Components></Label></Labels>"
+            << int(LabelFileContent::Ok) << 2 << 0;
     }
     void xmlRecordsAndBadInput()
     {
@@ -404,9 +423,13 @@ private slots:
             QTEST(XmlLabelFile::loadItems(document, &scene), "items");
         if (QTest::currentDataTag() == QLatin1String("whole block"))
             QCOMPARE(int(content.block.kind), 6);
+        if (QTest::currentDataTag() == QLatin1String("block larger than label")) {
+            QCOMPARE(int(content.block.width), 240);
+            QCOMPARE(int(content.block.height), 120);
+        }
         if (QTest::currentDataTag() == QLatin1String("short data")) {
             QCOMPARE(int(content.block.kind), 6);  // 01 02 03 then zeros; kind raised
-            QCOMPARE(int(content.block.width), 3);  // the bytes present, the rest zero
+            QCOMPARE(int(content.block.width), 0);  // the Label element's size (none: 0), not the 3 read
             QCOMPARE(int(content.qr.marker[0]), 0xA1);
             QCOMPARE(int(content.qr.marker[1]), 0);
         }
