@@ -80,6 +80,7 @@ private slots:
             << QByteArray("<!DOCTYPE a [<!ENTITY e \"<a><a><a><a></a></a></a></a>\">]><a>&e;</a>")
             << int(XmlDepthGuard::TooDeep);
         QTest::newRow("deep and never closed") << QByteArray("<Labels>" + deep) << int(XmlDepthGuard::TooDeep);
+        QTest::newRow("deep and closed") << deep + QByteArray("</a>").repeated(50000) << int(XmlDepthGuard::TooDeep);
         QTest::newRow("cut short") << QByteArray("<a><b>") << int(XmlDepthGuard::Malformed);
         QTest::newRow("broken before going deep") << QByteArray("<a><b></a>" + deep) << int(XmlDepthGuard::Malformed);
         QTest::newRow("empty") << QByteArray() << int(XmlDepthGuard::Malformed);

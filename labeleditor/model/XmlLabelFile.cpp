@@ -10,7 +10,7 @@
 #include "LabelRecords.h"
 #include "LabelShape.h"
 #include "SafeFileWriter.h"
-#include "XmlNesting.h"
+#include "XmlDepthGuard.h"
 #include "ZQEllipseGraphicsItem.h"
 #include "ZQLineGraphicsItem.h"
 #include "ZQPathGraphicsItem.h"
@@ -176,7 +176,7 @@ LabelFileContent XmlLabelFile::read(const QString &path, QDomDocument *document)
 
 bool XmlLabelFile::readDocument(const QByteArray &bytes, QDomDocument *document)
 {
-    return XmlNesting::isWithin(bytes) && document->setContent(bytes);
+    return XmlDepthGuard::check(bytes) == XmlDepthGuard::Fits && document->setContent(bytes);
 }
 
 LabelFileContent XmlLabelFile::parse(const QDomDocument &document)
