@@ -88,7 +88,7 @@ int fuzzOneInput(const uint8_t *data, size_t size)
 }
 
 namespace {
-QByteArray read(const QByteArray &bytes, uint8_t flags)
+QByteArray readOf(const QByteArray &bytes, uint8_t flags)
 {
     return QByteArray(1, char(flags)) + char(bytes.size()) + bytes;
 }
@@ -103,15 +103,15 @@ QList<QByteArray> fuzzSeeds()
         // after each; two replies in one read.
         QByteArray whole(1, char(command)), pieces(1, char(command)), together(1, char(command));
         for (const QByteArray &frame : frames) {
-            whole += read(frame, 1);
+            whole += readOf(frame, 1);
             for (int i = 0; i < frame.size(); i += 3)
-                pieces += read(frame.mid(i, 3), i + 3 >= frame.size() ? 2 : 0);
+                pieces += readOf(frame.mid(i, 3), i + 3 >= frame.size() ? 2 : 0);
         }
         for (int i = 0; i < frames.size(); i += 2)
-            together += read(frames.at(i) + frames.value(i + 1), 1);
+            together += readOf(frames.at(i) + frames.value(i + 1), 1);
         seeds << whole << pieces << together;
     }
     // A line that never ends a frame: chunks of MaxChunk bytes.
-    seeds << QByteArray(1, char(0)) + read(QByteArray(200, 'x'), 0x1C) + read(QByteArray(200, 'y'), 0x1D);
+    seeds << QByteArray(1, char(0)) + readOf(QByteArray(200, 'x'), 0x1C) + readOf(QByteArray(200, 'y'), 0x1D);
     return seeds;
 }
