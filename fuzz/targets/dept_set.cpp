@@ -28,16 +28,17 @@ SaleRecord saleOf(int deptNo)
     return r;
 }
 
-DeptSetRecord recordAt(const QByteArray &bytes, int i)
+// A record laid out as the manager reads it; the bytes it does not read stay zero.
+QByteArray recordBytes(const DeptSetRecord &d)
 {
-    const auto *p = reinterpret_cast<const uchar *>(bytes.constData()) + i * SalesIntake::DeptRecordSize;
-    DeptSetRecord d;
-    d.deptNo = qFromLittleEndian<qint32>(p + 2);
-    const quint64 cgst = qFromLittleEndian<quint64>(p + 20);
-    const quint64 sgst = qFromLittleEndian<quint64>(p + 28);
-    std::memcpy(&d.cgstRate, &cgst, 8);
-    std::memcpy(&d.sgstRate, &sgst, 8);
-    return d;
+    uchar r[SalesIntake::DeptRecordSize] = {};
+    quint64 cgst, sgst;
+    std::memcpy(&cgst, &d.cgstRate, 8);
+    std::memcpy(&sgst, &d.sgstRate, 8);
+    qToLittleEndian(d.deptNo, r + 2);
+    qToLittleEndian(cgst, r + 20);
+    qToLittleEndian(sgst, r + 28);
+    return QByteArray(reinterpret_cast<const char *>(r), sizeof r);
 }
 
 bool sameRate(double a, double b)
@@ -54,9 +55,10 @@ int fuzzOneInput(const uint8_t *data, size_t size)
         qFatal("%d records read from %d bytes", list.size(), bytes.size());
     QSqlDatabase db = SalesStore::intake();
     for (int i = 0; i < list.size(); ++i) {
-        const DeptSetRecord want = recordAt(bytes, i);
         const DeptSetRecord &got = list.at(i);
-        if (got.deptNo != want.deptNo || !sameRate(got.cgstRate, want.cgstRate) || !sameRate(got.sgstRate, want.sgstRate))
+        const QByteArray written = recordBytes(got);
+        const QByteArray read = bytes.mid(i * SalesIntake::DeptRecordSize, SalesIntake::DeptRecordSize);
+        if (written.mid(2, 4) != read.mid(2, 4) || written.mid(20) != read.mid(20))
             qFatal("record %d read wrongly", i);
         // The first record of a number is the one that counts.
         const DeptSetRecord dept = SalesIntake::deptSetFor(list, got.deptNo);
@@ -81,14 +83,11 @@ QList<QByteArray> fuzzSeeds()
 {
     // The manager writes no DeptSet.dat; these are laid out as it reads them.
     auto record = [](qint32 deptNo, double cgst, double sgst) {
-        QByteArray r(SalesIntake::DeptRecordSize, '\0');
-        quint64 c, s;
-        std::memcpy(&c, &cgst, 8);
-        std::memcpy(&s, &sgst, 8);
-        qToLittleEndian(deptNo, r.data() + 2);
-        qToLittleEndian(c, r.data() + 20);
-        qToLittleEndian(s, r.data() + 28);
-        return r;
+        DeptSetRecord d;
+        d.deptNo = deptNo;
+        d.cgstRate = cgst;
+        d.sgstRate = sgst;
+        return recordBytes(d);
     };
     return {record(3, 0.09, 0.025) + record(7, 0.06, 0.06) + QByteArray(8, '\1'),
         record(0, 0.0, 0.0) + record(3, 0.14, 0.14) + record(3, 0.5, 0.5)};
