@@ -19,6 +19,12 @@ namespace fuzz {
 QString scratchFile(const QByteArray &bytes, const QString &suffix);
 // A folder that lives as long as the process.
 QString scratchDir();
+// Writes bytes to a file of a new name in the scratch folder (name with a
+// number in front) and removes the one of that name made before. Readers
+// that go through the settings class need it: that class keeps a parsed file
+// while its time stamp and size stay the same, and two inputs of one size
+// written within the time stamp's resolution would read as the first.
+QString freshFile(const QByteArray &bytes, const QString &name);
 inline QByteArray bytes(const uint8_t *data, size_t size)
 {
     return QByteArray(reinterpret_cast<const char *>(data), int(size));

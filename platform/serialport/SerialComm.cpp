@@ -55,7 +55,7 @@ void SerialComm::stop()
     ++m_session;
     m_gap.stop();
     m_ready.stop();
-    m_buffer.clear();
+    m_chunker.clear();
     if (m_port.isOpen())
         m_port.close();
 }
@@ -65,7 +65,7 @@ void SerialComm::discardInput()
     ++m_session;
     m_gap.stop();
     m_ready.stop();
-    m_buffer.clear();
+    m_chunker.clear();
     if (m_port.isOpen())
         m_port.clear(QSerialPort::Input);
 }
@@ -84,28 +84,21 @@ qint64 SerialComm::write(const QByteArray &bytes)
 
 void SerialComm::onReadyRead()
 {
-    m_buffer.append(m_port.readAll());
-    if (m_buffer.isEmpty())
-        return;
-    if (m_buffer.size() >= MaxChunk || m_buffer.contains("\r\x03"))
+    if (m_chunker.append(m_port.readAll()))
         m_ready.start();
-    m_gap.start(m_settings.readIntervalMs);
+    if (!m_chunker.isEmpty())
+        m_gap.start(m_settings.readIntervalMs);
 }
 
 void SerialComm::deliver(bool atSilence)
 {
     const quint32 session = m_session;
-    while (!m_buffer.isEmpty() && session == m_session) {
-        const int end = m_buffer.indexOf("\r\x03");
-        int size = end < 0 ? m_buffer.size() : end + 2;
-        if (size >= MaxChunk)
-            size = MaxChunk;
-        else if (end < 0 && !atSilence)
+    while (session == m_session) {
+        const QByteArray chunk = m_chunker.take(atSilence);
+        if (chunk.isEmpty())
             break;
-        const QByteArray chunk = m_buffer.left(size);
-        m_buffer.remove(0, size);
         emit receiveData(chunk);
     }
-    if (m_buffer.isEmpty() && session == m_session)
+    if (m_chunker.isEmpty() && session == m_session)
         m_gap.stop();
 }

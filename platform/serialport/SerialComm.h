@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTimer>
 
+#include "SerialChunker.h"
+
 // The PLU sheet tool's serial port: one port with fixed line settings and
 // XON/XOFF flow control, whose received bytes are handed on as whole replies.
 //
@@ -35,7 +37,7 @@ public:
         int readIntervalMs = 100;
     };
 
-    static constexpr int MaxChunk = 4096;
+    static constexpr int MaxChunk = SerialChunker::MaxChunk;
 
     explicit SerialComm(QObject *parent = nullptr);
     ~SerialComm() override;
@@ -68,7 +70,7 @@ private:
     QSerialPort m_port;
     QTimer m_gap;
     QTimer m_ready;
-    QByteArray m_buffer;
+    SerialChunker m_chunker;
     // Changes when the port closes or input is discarded, so a delivery
     // under way stops with the stale rest.
     quint32 m_session = 0;

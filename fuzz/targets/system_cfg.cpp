@@ -1,0 +1,69 @@
+// SYSTEM.CFG as the parameter download reads it: values a field would
+// refuse stop the download; the rest is encoded into the function parameter
+// block. What the scale gets must read back as values the fields take, and
+// encode again to the same block.
+#include <QFile>
+#include <cstring>
+
+#include "FuzzTarget.h"
+#include "MemorySettingsStore.h"
+#include "ScaleParamBlock.h"
+#include "ScaleSettingRules.h"
+#include "ZQConfig.h"
+
+namespace {
+// The block stands after the frame's command and index bytes; its first
+// five bytes are the clock.
+constexpr int BlockAt = 3;
+constexpr int ClockBytes = 5;
+}
+
+int fuzzOneInput(const uint8_t *data, size_t size)
+{
+    ZQConfig config(fuzz::freshFile(fuzz::bytes(data, size), QStringLiteral("SYSTEM.CFG")), nullptr, ZQConfig::Detached);
+    if (!ScaleSettingRules::refusedKeys(config).isEmpty())
+        return 0;
+    const bool factory = size > 0 && (data[0] & 1);
+    uint8_t frame[261] = {};
+    encodeScaleParams(&config, factory, frame);
+
+    MemorySettingsStore scale;
+    decodeScaleParams(&scale, frame + BlockAt);
+    const QStringList refused = ScaleSettingRules::refusedKeys(scale);
+    if (!refused.isEmpty())
+        qFatal("sent values the fields refuse: %s", qPrintable(refused.join(QStringLiteral(", "))));
+    uint8_t again[261] = {};
+    encodeScaleParams(&scale, factory, again);
+    for (int i = BlockAt + ClockBytes; i < BlockAt + ScaleParamBlock::Size; ++i) {
+        if (frame[i] != again[i])
+            qFatal("block byte %d is %d, read back and sent again %d", i - BlockAt, frame[i], again[i]);
+    }
+    return 0;
+}
+
+QList<QByteArray> fuzzSeeds()
+{
+    // The settings an upload from a fresh scale leaves, and the same with a
+    // custom barcode and a tare password typed in.
+    MemorySettingsStore fresh;
+    uint8_t frame[261] = {};
+    encodeScaleParams(&fresh, false, frame);
+    QList<QByteArray> seeds;
+    for (int n = 1; n <= 2; ++n) {
+        const QString path = fuzz::scratchDir() + QStringLiteral("/seed-%1-SYSTEM.CFG").arg(n);
+        {
+            ZQConfig config(path, nullptr, ZQConfig::Detached);
+            decodeScaleParams(&config, frame + BlockAt);
+            if (n == 2) {
+                config.setValue(QStringLiteral("Default"), QStringLiteral("Barcode99"), QStringLiteral("DDLLLLLUUUUUC"));
+                config.setValue(QStringLiteral("Default"), QStringLiteral("weightDecimals99"), 0);
+                config.setValue(QStringLiteral("Default"), QStringLiteral("UnLock tare password"), QStringLiteral("1234"));
+            }
+            config.sync();
+        }
+        QFile written(path);
+        if (written.open(QIODevice::ReadOnly))
+            seeds << written.readAll();
+    }
+    return seeds;
+}
