@@ -67,6 +67,15 @@ class TestSingleScaleJob : public QObject
         };
     }
 
+    // True once the worker has ended and a few more rounds of the event loop
+    // have shown its last queued reports.
+    static bool workerSettled(UploadDownDlg *dlg, int *roundsSinceEnd)
+    {
+        if (!dlg->worker()->isFinished() || dlg->worker()->isRunning())
+            return false;
+        return ++*roundsSinceEnd >= 3;
+    }
+
     int defaultKeys()
     {
         m_env.config->sync();
@@ -148,7 +157,12 @@ private slots:
         m_env.sim->scale(kScale)->setRefuseConnect(true);
         MainWindow w;
         Seen seen;
-        ModalDriver d(driver(&seen, [](UploadDownDlg *dlg, Seen *s) {
+        int finishedSeen = 0;
+        ModalDriver d(driver(&seen, [&](UploadDownDlg *dlg, Seen *s) {
+            // The step report and the status text arrive as two queued
+            // signals; the dialog is read once both are shown.
+            if (!workerSettled(dlg, &finishedSeen))
+                return;
             if (s->okEnabled)
                 dlg->findChild<QPushButton *>(QStringLiteral("okBtn"))->click();
         }));
@@ -184,10 +198,7 @@ private slots:
         QString icon;
         int finishedSeen = 0;
         ModalDriver d(driver(&seen, [&](UploadDownDlg *dlg, Seen *s) {
-            if (!dlg->worker()->isFinished() || dlg->worker()->isRunning())
-                return;
-            // One more round, so the worker's last queued reports are shown.
-            if (++finishedSeen < 3)
+            if (!workerSettled(dlg, &finishedSeen))
                 return;
             icon = dlg->statusIcon();
             if (s->okEnabled)
