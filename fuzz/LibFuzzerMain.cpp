@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <sanitizer/lsan_interface.h>
 #include <cstdlib>
 
 #include "FuzzTarget.h"
@@ -22,6 +24,13 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     // would be, and tearing the application down then crashes inside Qt.
     static QApplication *app = new QApplication(appArgc, appArgv);
     (void)app;
+    // Fontconfig reads its configuration on the first font lookup and keeps
+    // blocks LSan finds no pointer to; the suppressions cannot name them, as
+    // the fast unwinder shows no name in fontconfig. Do that lookup now, with
+    // leak tracking off for it alone.
+    __lsan_disable();
+    (void)QApplication::font();
+    __lsan_enable();
     qInstallMessageHandler(quiet);
     const QByteArray seeds = qgetenv("ZQ_FUZZ_SEEDS");
     if (!seeds.isEmpty()) {
