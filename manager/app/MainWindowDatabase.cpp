@@ -58,17 +58,19 @@ void MainWindow::initSalesDatabase()
 
 void MainWindow::storeSale(const SaleRecord &record)
 {
-    // A database that does not open drops the record; the runner's log says so.
+    // A record the database does not take is lost; the runner's log says so.
     openDatabaseIfClosed();
     if (!m_database.isOpen()) {
         if (m_batchRunner)
             m_batchRunner->reportStoreError(m_database.lastError().text());
         return;
     }
-    if (ZQConfig::companyID() == QLatin1String(kGstEditionCode))
-        SalesIntake::insertGstSale(m_database, record, deptSetFor(record.DeptId));
-    else
-        SalesIntake::insertSale(m_database, record);
+    QString error;
+    const bool stored = ZQConfig::companyID() == QLatin1String(kGstEditionCode)
+        ? SalesIntake::insertGstSale(m_database, record, deptSetFor(record.DeptId), &error)
+        : SalesIntake::insertSale(m_database, record, &error);
+    if (!stored && m_batchRunner)
+        m_batchRunner->reportInsertError(error);
 }
 
 void MainWindow::loadDeptSet()

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 #include <QtEndian>
@@ -50,6 +51,12 @@ bool execWith(QSqlQuery &q, const QString &statement, const QVariantList &values
     for (int i = 0; i < values.size(); ++i)
         q.bindValue(i, values.at(i));
     return q.exec();
+}
+// The failed statement's reason, or the connection's when it did not open.
+QString failureText(const QSqlQuery &q, const QSqlDatabase &db)
+{
+    const QString reason = q.lastError().text().trimmed();
+    return reason.isEmpty() ? db.lastError().text().trimmed() : reason;
 }
 
 // Reads the fixed-width form "yyyyMMddhhmmss", or with separated set
@@ -178,7 +185,7 @@ QVariantList SalesIntake::ticketTotalValues(const SaleRecord &r)
         r.GstRounding, r.Weight};
 }
 
-bool SalesIntake::insertSale(QSqlDatabase &db, const SaleRecord &r)
+bool SalesIntake::insertSale(QSqlDatabase &db, const SaleRecord &r, QString *error)
 {
     if (!db.isOpen())
         db.open();
@@ -186,6 +193,8 @@ bool SalesIntake::insertSale(QSqlDatabase &db, const SaleRecord &r)
     {
         QSqlQuery q(db);
         ok = execWith(q, saleStatement(), saleValues(r));
+        if (!ok && error)
+            *error = failureText(q, db);
     }
     db.close();
     return ok;
@@ -216,7 +225,7 @@ double SalesIntake::taxAmount(double rate, double total)
     return std::floor(rate * total * 100.0 + 0.5) / 100.0;
 }
 
-bool SalesIntake::insertGstSale(QSqlDatabase &db, const SaleRecord &r, const DeptSetRecord &dept)
+bool SalesIntake::insertGstSale(QSqlDatabase &db, const SaleRecord &r, const DeptSetRecord &dept, QString *error)
 {
     if (!db.isOpen())
         db.open();
@@ -225,6 +234,8 @@ bool SalesIntake::insertGstSale(QSqlDatabase &db, const SaleRecord &r, const Dep
         QSqlQuery q(db);
         ok = r.Lfcode == TicketTotalLfCode ? execWith(q, ticketTotalStatement(), ticketTotalValues(r))
                                            : execWith(q, gstSaleStatement(), gstSaleValues(r, dept));
+        if (!ok && error)
+            *error = failureText(q, db);
     }
     db.close();
     return ok;

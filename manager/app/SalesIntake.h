@@ -16,8 +16,11 @@ public:
     static constexpr int TicketTotalLfCode = 990000;
     static constexpr int DeptRecordSize = 36;
 
-    static bool insertSale(QSqlDatabase &db, const SaleRecord &record);
-    static bool insertGstSale(QSqlDatabase &db, const SaleRecord &record, const DeptSetRecord &dept);
+    // The connection is closed after the record; on a failure, error (when
+    // given) receives the driver's reason, which the close would lose.
+    static bool insertSale(QSqlDatabase &db, const SaleRecord &record, QString *error = nullptr);
+    static bool insertGstSale(
+        QSqlDatabase &db, const SaleRecord &record, const DeptSetRecord &dept, QString *error = nullptr);
     // The statements of the three rows and their values, bound by position.
     static QString saleStatement();
     static QString gstSaleStatement();

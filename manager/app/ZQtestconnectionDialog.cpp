@@ -308,6 +308,7 @@ void ZQtestconnectionDialog::slotCountMessageTimer()
     currentPackage = 0;
     totalPackages = 0;
     storeErrorReported = false;
+    insertErrorReported = false;
 
     inStep = true;
     const bool prepared = prepareRow(row);
@@ -433,10 +434,19 @@ void ZQtestconnectionDialog::reportFileError()
 
 void ZQtestconnectionDialog::reportStoreError(const QString &detail)
 {
-    if (storeErrorReported)
+    logOnce(storeErrorReported, tr("Error: the sales database cannot be opened, records are not stored"), detail);
+}
+
+void ZQtestconnectionDialog::reportInsertError(const QString &detail)
+{
+    logOnce(insertErrorReported, tr("Error: a sale record could not be stored in the sales database"), detail);
+}
+
+void ZQtestconnectionDialog::logOnce(bool &reported, QString line, const QString &detail)
+{
+    if (reported)
         return;
-    storeErrorReported = true;
-    QString line = tr("Error: the sales database cannot be opened, records are not stored");
+    reported = true;
     if (!detail.trimmed().isEmpty())
         line += QStringLiteral(" (") + detail.trimmed() + QLatin1Char(')');
     logText += line + QLatin1Char('\n');

@@ -57,6 +57,8 @@ public:
     // The sales database could not be opened while a record arrived: said
     // once per scale in the log.
     void reportStoreError(const QString &detail);
+    // The database took a record's insert badly: said once per scale too.
+    void reportInsertError(const QString &detail);
 
 signals:
     void showMainWindow();
@@ -81,6 +83,7 @@ private:
     bool fileMissing(const QString &name) const;
     void warnMissingFile();
     void reportFileError();
+    void logOnce(bool &reported, QString line, const QString &detail);
     void setRowStatus(int result, int row);
     void setIcon(int row, const QString &file);
     void showLog();
@@ -104,6 +107,7 @@ private:
     bool progressBaseTaken = false;
     bool inStep = false;
     bool storeErrorReported = false;
+    bool insertErrorReported = false;
 
     QGridLayout *gridLayout = nullptr;
     QToolButton *toolButton = nullptr;

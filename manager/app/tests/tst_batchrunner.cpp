@@ -20,6 +20,7 @@
 #include "MainWindow.h"
 #include "ProgramDir.h"
 #include "Prompt.h"
+#include "SaleRecord.h"
 #include "SalesDatabase.h"
 #include "ScaleListModel.h"
 #include "ScaleSim.h"
@@ -86,7 +87,7 @@ private:
             *longestStallMs = qMax(longest, turn.elapsed());
         return true;
     }
-    static int countRowsIn(const QString &file)
+    static int countRowsIn(const QString &file, const QString &table = QStringLiteral("Sales"))
     {
         int n = -1;
         {
@@ -94,7 +95,7 @@ private:
             db.setDatabaseName(file);
             if (db.open()) {
                 QSqlQuery q(db);
-                n = q.exec("select count(*) from Sales") && q.next() ? q.value(0).toInt() : -1;
+                n = q.exec("select count(*) from " + table) && q.next() ? q.value(0).toInt() : -1;
             }
             db.close();
         }
@@ -582,6 +583,74 @@ private slots:
         QCOMPARE(runner->statusIcon(0), QString(kFailed));
         runner->close();
         w.database().setDatabaseName(dbName);
+    }
+
+    // A record that arrives outside an upload and that the database does not
+    // take is reported once with the reason; a record it takes logs nothing.
+    void storeSaleOutsideUpload_data()
+    {
+        QTest::addColumn<bool>("gst");
+        QTest::addColumn<int>("lfcode");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("plain, stored") << false << 101 << "" << "";
+        QTest::newRow("plain, read-only file") << false << 101 << "readonly" << "readonly database";
+        QTest::newRow("GST, stored") << true << 101 << "" << "";
+        QTest::newRow("GST, no Sales table") << true << 101 << "no table" << "no such table: Sales";
+        QTest::newRow("GST ticket total, read-only file") << true << 990000 << "readonly" << "readonly database";
+    }
+    void storeSaleOutsideUpload()
+    {
+        QFETCH(bool, gst);
+        QFETCH(int, lfcode);
+        QFETCH(QString, fault);
+        QFETCH(QString, reason);
+        useConfig("[WJB1000]\nWorkDir=" + m_dir.path().toLocal8Bit() + "\n[Version]\nCompanyID="
+            + (gst ? "orvande" : "") + "\n");
+        const QString file = path("store.db");
+        QFile::remove(file);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "store");
+            db.setDatabaseName(file);
+            QVERIFY(db.open());
+            if (fault == "no table")
+                QVERIFY(QSqlQuery(db).exec("create table Other(x)"));
+            else
+                SalesDatabase::createSchema(db);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("store");
+
+        MainWindow w;
+        const QString dbName = w.database().databaseName();
+        w.database().close();
+        w.database().setDatabaseName(file);
+        if (fault == "readonly")
+            w.database().setConnectOptions("QSQLITE_OPEN_READONLY");
+        const SaleRecord record = SaleRecord::fromJson(QStringLiteral(
+            R"({"LFCode":%1,"PluName":"Apple","TotalPrice":2.5,"SaleTime":"20260105093000","SerialNum":7})")
+                                                           .arg(lfcode)
+                                                           .toUtf8(),
+            "127.0.0.2", 2);
+        w.storeSale(record);
+        w.storeSale(record);
+        w.database().close();
+        w.database().setConnectOptions(QString());
+        w.database().setDatabaseName(dbName);
+
+        const QString log = w.batchRunner()->logPlainText();
+        const QString table = lfcode == 990000 ? "SalesMaster" : "Sales";
+        if (fault.isEmpty()) {
+            QVERIFY2(!log.contains("Error"), qPrintable(log));
+            QCOMPARE(countRowsIn(file, table), 2);
+        } else {
+            QCOMPARE(log.count("Error: a sale record could not be stored in the sales database"), 1);
+            QVERIFY2(log.contains(QRegularExpression(
+                         "Error: a sale record could not be stored in the sales database \\([^\\n]*" + reason)),
+                qPrintable(log));
+            QVERIFY(!log.contains("cannot be opened"));
+            QCOMPARE(countRowsIn(file, table), fault == "no table" ? -1 : 0);
+        }
     }
 
     // A database that takes no record: the log says how many of how many
