@@ -700,6 +700,46 @@ private slots:
         QCOMPARE(window->labelWidth(), 56);
     }
 
+    // A field dragged off the label is named before anything is written or
+    // sent: the readers would refuse the file, the scale would print nonsense.
+    void fieldOffTheLabelIsNeitherSavedNorSent()
+    {
+        place(ui->actionWeight, QPoint(40, 40));
+        QGraphicsItem *weight = window->labelScene()->componentItem(PartWeight);
+        weight->setPos(-12.5, 40);
+        emit window->labelScene()->itemResized(weight);
+        QCOMPARE(int(record(PartWeight).x), -12);
+        const QString fault = "Data field 3 \"Weight\": x -12 is out of range (0..447).";
+
+        window->setModified(true);
+        saveAnswer = dir->filePath("off.scr");
+        ui->actionSave->trigger();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].kind, Prompt::Warning);
+        QCOMPARE(messages[0].text, fault);
+        QVERIFY(!QFile::exists(saveAnswer));
+        QVERIFY(window->isModified());
+        QCOMPARE(window->fileName(), QString());
+
+        messages.clear();
+        QStringList dialogs;
+        ModalDriver driver([&](QDialog *modal) {
+            dialogs << modal->objectName();
+            modal->reject();
+        });
+        ui->actionDownload_label->trigger();
+        QCOMPARE(dialogs, QStringList());
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].text, fault);
+
+        // Back on the label, it saves.
+        messages.clear();
+        window->labelScene()->moveComponentItem(PartWeight, 0, 5);
+        ui->actionSave->trigger();
+        QVERIFY(messages.isEmpty());
+        QVERIFY(QFile::exists(saveAnswer));
+    }
+
     void saveToAnUnwritablePlace()
     {
         window->setModified(true);

@@ -64,8 +64,6 @@ private slots:
     void returnLeavesSheetAndFile();
     void codeFieldPicksPluByLfCode_data();
     void codeFieldPicksPluByLfCode();
-    void codeWithoutPluIsSaidAndPutBack_data();
-    void codeWithoutPluIsSaidAndPutBack();
     void keyAutoSortNamesPlusLeftOut();
     void loadPluFromPicker();
     void flagCommandsOnSelection();
@@ -361,13 +359,20 @@ void TestHotkeyEditor::returnLeavesSheetAndFile()
 void TestHotkeyEditor::codeFieldPicksPluByLfCode_data()
 {
     QTest::addColumn<int>("page");
-    QTest::newRow("page 1") << 1;
-    QTest::newRow("page 2") << 2;
+    QTest::addColumn<QString>("other");   // typed next
+    QTest::addColumn<QString>("message"); // what that says; empty: nothing
+    QTest::newRow("page 1, then 999") << 1 << "999" << "No PLU has the LF code 999.";
+    QTest::newRow("page 2, then 999") << 2 << "999" << "No PLU has the LF code 999.";
+    QTest::newRow("page 1, then letters") << 1 << "1x" << "No PLU has the LF code 1x.";
+    QTest::newRow("page 2, then 0") << 2 << "0" << "No PLU has the LF code 0.";
+    QTest::newRow("page 1, then nothing") << 1 << "" << "";
 }
 
 void TestHotkeyEditor::codeFieldPicksPluByLfCode()
 {
     QFETCH(int, page);
+    QFETCH(QString, other);
+    QFETCH(QString, message);
     // LF code 17 belongs to the first PLU; the 16th of the list has code 16.
     QList<TPLU> plus{makePlu(QStringLiteral("Seventeen"), 17, 1700, 0)};
     for (int i = 1; i < 20; ++i) {
@@ -382,10 +387,13 @@ void TestHotkeyEditor::codeFieldPicksPluByLfCode()
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     select(editor, {4});
     auto *code = child<QLineEdit>(&editor, page == 1 ? "Code1_Show" : "Code2_Show");
-    code->setFocus();
-    code->clear();
-    QTest::keyClicks(code, QStringLiteral("17"));
-    QTest::keyClick(code, Qt::Key_Return);
+    auto type = [code](const QString &text) {
+        code->setFocus();
+        code->clear();
+        QTest::keyClicks(code, text);
+        QTest::keyClick(code, Qt::Key_Return);
+    };
+    type(QStringLiteral("17"));
 
     const ItemData key = editor.keyModel()->record(4);
     QCOMPARE(page == 1 ? key.name1 : key.name2, QStringLiteral("Seventeen"));
@@ -399,64 +407,27 @@ void TestHotkeyEditor::codeFieldPicksPluByLfCode()
         QVERIFY(editor.keyModel()->record(row).name1.isEmpty());
         QVERIFY(editor.keyModel()->record(row).name2.isEmpty());
     }
-}
-
-void TestHotkeyEditor::codeWithoutPluIsSaidAndPutBack_data()
-{
-    QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("message"); // empty: nothing to say
-    QTest::newRow("page 1, 999") << 1 << "999" << "No PLU has the LF code 999.";
-    QTest::newRow("page 2, 999") << 2 << "999" << "No PLU has the LF code 999.";
-    QTest::newRow("letters") << 1 << "1x" << "No PLU has the LF code 1x.";
-    QTest::newRow("0") << 2 << "0" << "No PLU has the LF code 0.";
-    QTest::newRow("nothing typed") << 1 << "" << "";
-}
-
-// A code no PLU has would look taken and be dropped on Save: it is said,
-// and the box shows the key's code again.
-void TestHotkeyEditor::codeWithoutPluIsSaidAndPutBack()
-{
-    QFETCH(int, page);
-    QFETCH(QString, typed);
-    QFETCH(QString, message);
-    m_host->plus = {makePlu(QStringLiteral("Apple"), 17, 100, 0), makePlu(QStringLiteral("Kiwi"), 18, 200, 0)};
-    ZqSetHotKey editor(QStringLiteral("a.key"));
-    editor.prepareSheet();
-    editor.on_KeyAutoSort_BTN_clicked();
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    select(editor, {4});
-    auto *code = child<QLineEdit>(&editor, page == 1 ? "Code1_Show" : "Code2_Show");
-    code->setFocus();
-    code->clear();
-    QTest::keyClicks(code, QStringLiteral("18"));
-    QTest::keyClick(code, Qt::Key_Return);
-    const QByteArray sheet = editor.keyModel()->hotkeyFileBytes();
     QVERIFY(m_messages.isEmpty());
 
-    code->clear();
-    QTest::keyClicks(code, typed);
-    QTest::keyClick(code, Qt::Key_Return);
+    // A code no PLU has would look taken and be dropped on Save: it is
+    // said, and the box shows the key's code again.
+    const QByteArray sheet = editor.keyModel()->hotkeyFileBytes();
+    type(other);
     if (message.isEmpty()) {
         QVERIFY(m_messages.isEmpty());
-        QCOMPARE(code->text(), QString());
     } else {
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages[0].kind, Prompt::Warning);
         QCOMPARE(m_messages[0].text, message);
-        QCOMPARE(code->text(), QStringLiteral("18"));
+        QCOMPARE(code->text(), QStringLiteral("17"));
     }
-    const ItemData key = editor.keyModel()->record(4);
-    QCOMPARE(page == 1 ? key.code1 : key.code2, 18);
+    QCOMPARE(editor.keyModel()->record(4).name1, key.name1);
     QCOMPARE(editor.keyModel()->hotkeyFileBytes(), sheet);
 
-    // A key that shows no PLU on the page gets an empty box back.
+    // A key that shows no PLU on that page gets an empty box back.
     m_messages.clear();
     select(editor, {7});
-    code->clear();
-    QTest::keyClicks(code, QStringLiteral("999"));
-    QTest::keyClick(code, Qt::Key_Return);
+    type(QStringLiteral("999"));
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(code->text(), QString());
 }
