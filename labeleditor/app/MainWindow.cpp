@@ -785,17 +785,18 @@ void MainWindow::applyWidthEdit()
     const int n = m_curPartName;
     bool number = false;
     const int value = ui->WidthEdit->text().trimmed().toInt(&number);
+    if (number && value == part->chars)
+        return;
     const int most = DataFieldRules::maxChars(n, *part, theLabelBlock.width, theLabelBlock.height);
     if (!number || value < 1 || value > most) {
-        Prompt::critical(nullptr, tr("Error"), tr("The total number of rows can only be between 1~%1").arg(most));
-        // The record keeps its count, and the box shows it again.
+        // The record keeps its count, and the box shows it again (before the
+        // message: the box losing focus to it finishes the edit once more).
         ui->WidthEdit->setText(QString::number(part->chars));
+        Prompt::critical(nullptr, tr("Error"), tr("The total number of rows can only be between 1~%1").arg(most));
         ui->WidthEdit->selectAll();
         ui->WidthEdit->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (value == part->chars)
-        return;
     part->chars = int16_t(value);
     if (n == PartName)
         part->rows = int16_t(DataFieldRules::nameRows(value, theLabelBlock.width, part->font));

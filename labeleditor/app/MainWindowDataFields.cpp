@@ -213,14 +213,15 @@ void MainWindow::applyPositionEdits(QObject *edit)
             continue;
         QString text = side.edit->text();
         int position = 0;
+        // The edit shows the stored position again before a message takes its focus.
         if (validator.validate(text, position) == QValidator::Invalid) {
-            Prompt::warning(nullptr, tr("warning"), tr(side.invalid));
             side.edit->setText(millimetres(side.dots));
+            Prompt::warning(nullptr, tr("warning"), tr(side.invalid));
         }
         // The text as typed is checked for range too, in the dots it would be stored as.
         if (DataFieldLayout::roundHalfAway(text.toDouble() * kDotsPerMm) > side.limit) {
-            Prompt::warning(nullptr, tr("warning"), tr(side.outOfRange));
             side.edit->setText(millimetres(side.dots));
+            Prompt::warning(nullptr, tr("warning"), tr(side.outOfRange));
         }
     }
     labelScene()->moveComponentItem(TPartName(n), ui->LeftPosEdit->text().toDouble(),
