@@ -1,7 +1,9 @@
 #include "DataFieldRules.h"
 
+#include <QtGlobal>
 #include <initializer_list>
 
+#include "LabelBlockCheck.h"
 #include "ScaleFont.h"
 #include "TPart.h"
 #include "TPartName.h"
@@ -67,6 +69,18 @@ bool DataFieldRules::showsChars(int field)
 int DataFieldRules::nameRows(int chars, int widthDots, int fontId)
 {
     return chars / (widthDots / fontCharWidth(fontId) + 1) + 1;
+}
+
+int DataFieldRules::maxChars(int field, const TPart &part, int widthDots, int heightDots)
+{
+    if (field == PartUnitPrice || field == PartPrice)
+        return LabelBlockCheck::kMaxPriceChars;
+    // The name's rows follow from the label width whatever its direction.
+    if (field == PartName)
+        return LabelBlockCheck::kMaxRows * (qMax(0, widthDots) / fontCharWidth(part.font) + 1) - 1;
+    const int code = part.flags & 0x0F;
+    const int across = (code == 2 || code == 3) ? heightDots : widthDots;
+    return qMax(1, qMax(0, across) / fontCharWidth(part.font));
 }
 
 void DataFieldRules::alignName(TPart &part, int alignment, int widthDots, int heightDots)

@@ -36,6 +36,11 @@ public:
     static bool showsChars(int field);
     // Rows of the name field for chars characters on a label widthDots wide.
     static int nameRows(int chars, int widthDots, int fontId);
+    // The most characters the width edit takes for field n (the least is 1):
+    // unit price and price carry the count in four bits; the name wraps onto
+    // at most as many rows as the row list offers; any other field holds as
+    // many as fit across the label in the direction it runs.
+    static int maxChars(int field, const TPart &part, int widthDots, int heightDots);
     // Moves the name field's record to the alignment for its direction code.
     static void alignName(TPart &part, int alignment, int widthDots, int heightDots);
     // The direction list's entry for a direction code, and the code an entry stores.

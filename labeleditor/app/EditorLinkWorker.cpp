@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "DataFieldLayout.h"
+#include "LabelBlockCheck.h"
 #include "LabelFrames.h"
 #include "LabelRecords.h"
 #include "LinkRoutines.h"
@@ -154,6 +155,12 @@ int ZQCommucationProcess::downloadLabel(int handle)
         emit updateStatus(true, tr("The label is too large for the scale"));
         return -1;
     }
+    // A record out of its range would reach the scale as something nobody set.
+    const LabelBlockCheck::Fault fault = LabelBlockCheck::check(m_labelBlock);
+    if (!fault.ok()) {
+        emit updateStatus(true, fault.message());
+        return -1;
+    }
 
     // Widths of right-aligned fields come from the worker's own copy.
     DataFieldLayout layout(m_labelBlock, m_qrBlock.cellWidth, printWeightUnit);
@@ -228,6 +235,12 @@ int ZQCommucationProcess::uploadLabel(int handle)
     }
     // The editor's pictures and files hold whole bytes per row.
     m_labelBlock.width = qint16(LabelFrames::paddedWidth(m_labelBlock.width));
+    // The scale's label is opened as a file is: its records within their ranges.
+    const LabelBlockCheck::Fault fault = LabelBlockCheck::check(m_labelBlock);
+    if (!fault.ok()) {
+        emit updateStatus(true, tr("The label on the scale cannot be opened: %1").arg(fault.message()));
+        return -1;
+    }
     const int height = m_labelBlock.height;
     const int packets = LabelFrames::bitmapPackets(height);
     emit updateTotalPackage(packets + 4);

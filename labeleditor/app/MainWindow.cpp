@@ -756,6 +756,16 @@ void MainWindow::showComponentProperties()
     ui->fontStyleList->setCurrentIndex(part->flags >> 4);
 }
 
+void MainWindow::showRowsAndChars(const TPart &part)
+{
+    // The layout sets some counts itself (the name's rows, the QR code's
+    // steps): the boxes show what the record holds, without running their slots.
+    const QSignalBlocker blocker(ui->RowPropList);
+    ui->RowPropList->setCurrentIndex(part.rows >= 1 && part.rows <= ui->RowPropList->count() ? part.rows - 1 : -1);
+    if (DataFieldRules::showsChars(m_curPartName))
+        ui->WidthEdit->setText(QString::number(part.chars));
+}
+
 void MainWindow::onRowPropCurrentIndexChanged(int index)
 {
     TPart *part = currentPart();
@@ -763,6 +773,7 @@ void MainWindow::onRowPropCurrentIndexChanged(int index)
         return;
     part->rows = int16_t(index + 1);
     labelScene()->updateComponentItems();
+    showRowsAndChars(*part);
     m_modified = true;
 }
 
@@ -772,19 +783,26 @@ void MainWindow::applyWidthEdit()
     if (!ui->WidthEdit->isEnabledTo(ui->frame) || !part)
         return;
     const int n = m_curPartName;
-    const int value = ui->WidthEdit->text().toInt();
-    if ((n == PartUnitPrice || n == PartPrice) && (value < 1 || value > 10)) {
-        Prompt::critical(nullptr, tr("Error"), tr("The total number of rows can only be between 1~10"));
+    bool number = false;
+    const int value = ui->WidthEdit->text().trimmed().toInt(&number);
+    if (number && value == part->chars)
+        return;
+    const int most = DataFieldRules::maxChars(n, *part, theLabelBlock.width, theLabelBlock.height);
+    if (!number || value < 1 || value > most) {
+        // The record keeps its count, and the box shows it again (before the
+        // message: the box losing focus to it finishes the edit once more).
+        ui->WidthEdit->setText(QString::number(part->chars));
+        Prompt::critical(nullptr, tr("Error"), tr("The total number of rows can only be between 1~%1").arg(most));
+        ui->WidthEdit->selectAll();
         ui->WidthEdit->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (value == part->chars)
-        return;
     part->chars = int16_t(value);
     if (n == PartName)
         part->rows = int16_t(DataFieldRules::nameRows(value, theLabelBlock.width, part->font));
     ui->RowPropList->setCurrentIndex(part->rows - 1);
     labelScene()->updateComponentItems();
+    showRowsAndChars(*part);
     m_modified = true;
 }
 
@@ -831,6 +849,7 @@ void MainWindow::onfontsListCurrentRowChanged(int currentRow)
     if (m_curPartName == PartName)
         part->rows = int16_t(DataFieldRules::nameRows(part->chars, theLabelBlock.width, currentRow));
     labelScene()->updateComponentItems();
+    showRowsAndChars(*part);
     m_modified = true;
 }
 

@@ -65,6 +65,9 @@ public:
     // Transfers (MainWindowTransfer.cpp): the link dialog, made on first use.
     void startTransfer(int mode);
     ZQCommunicationConfig *communicationConfig();
+    // False, after a warning naming the field, when a placed data field of
+    // the label holds a value outside its range (not saved, not sent).
+    bool labelRecordsInRange();
 
     // Shows the chosen data field's record in the property frame; showing
     // is no edit, so the modified flag stays as it was.
@@ -176,6 +179,7 @@ private:
     void reopenLastLabelFile();
     TPart *currentPart() const;
     void showComponentPosition(const TPart &part);
+    void showRowsAndChars(const TPart &part);
     // Lists the placed fields of the records; a rebuild is no edit.
     void listPlacedFields(TPart *parts);
     void addPicture(const QString &path, const QPointF &position);

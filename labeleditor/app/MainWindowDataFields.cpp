@@ -8,6 +8,7 @@
 #include <QRegExpValidator>
 #include <QScopeGuard>
 
+#include "DataFieldLayout.h"
 #include "DataFieldRules.h"
 #include "LabelRecords.h"
 #include "LabelShape.h"
@@ -42,9 +43,10 @@ int fieldOfAction(const QString &name)
     return MainWindow::kNoPart;
 }
 
+// Every 16-bit position in eighths of a millimetre, exactly.
 QString millimetres(int dots)
 {
-    return QStringLiteral("%1").arg(dots / double(kDotsPerMm));
+    return QString::number(dots / double(kDotsPerMm), 'g', 10);
 }
 
 } // namespace
@@ -168,12 +170,15 @@ void MainWindow::onItemResizing(QGraphicsItem *item)
 
 void MainWindow::onUpdateComponnentPosition(TPartName partName, double x, double y)
 {
-    ui->LeftPosEdit->setText(QStringLiteral("%1").arg(x / kDotsPerMm));
-    ui->TopPosEdit->setText(QStringLiteral("%1").arg(y / kDotsPerMm));
+    // The record holds whole dots: the edits show those, not the item's fraction.
+    const int16_t xDots = int16_t(int(x));
+    const int16_t yDots = int16_t(int(y));
+    ui->LeftPosEdit->setText(millimetres(xDots));
+    ui->TopPosEdit->setText(millimetres(yDots));
     if (DataFieldRules::isRecord(partName)) {
         TPart &part = theLabelBlock.parts[partName];
-        part.x = int16_t(int(x));
-        part.y = int16_t(int(y));
+        part.x = xDots;
+        part.y = yDots;
     }
     m_modified = true;
 }
@@ -191,13 +196,16 @@ void MainWindow::applyPositionEdits(QObject *edit)
         QLineEdit *edit;
         const char *invalid;
         const char *outOfRange;
-        int limit;
+        int limit; // the farthest corner, in dots, that keeps the field on the label
         int dots;
     };
+    // A field may go as far as it still fits on the label.
+    const int farthestX = qMax(0, int(theLabelBlock.width) - labelScene()->fieldWidthDots(TPartName(n)));
+    const int farthestY = qMax(0, int(theLabelBlock.height) - labelScene()->fieldHeightDots(TPartName(n)));
     const Side sides[] = {
-        {ui->LeftPosEdit, QT_TR_NOOP("Vailid left value"), QT_TR_NOOP("Left value out of range"), m_labelWidth,
+        {ui->LeftPosEdit, QT_TR_NOOP("Vailid left value"), QT_TR_NOOP("Left value out of range"), farthestX,
             part.x},
-        {ui->TopPosEdit, QT_TR_NOOP("Vailid Top value"), QT_TR_NOOP("Top value out of range"), m_labelHeight,
+        {ui->TopPosEdit, QT_TR_NOOP("Vailid Top value"), QT_TR_NOOP("Top value out of range"), farthestY,
             part.y},
     };
     for (const Side &side : sides) {
@@ -205,18 +213,22 @@ void MainWindow::applyPositionEdits(QObject *edit)
             continue;
         QString text = side.edit->text();
         int position = 0;
+        // The edit shows the stored position again before a message takes its focus.
         if (validator.validate(text, position) == QValidator::Invalid) {
+            side.edit->setText(millimetres(side.dots));
             Prompt::warning(nullptr, tr("warning"), tr(side.invalid));
-            side.edit->setText(millimetres(side.dots));
         }
-        // The text as typed is checked for range too.
-        if (text.toDouble() > side.limit) {
-            Prompt::warning(nullptr, tr("warning"), tr(side.outOfRange));
+        // The text as typed is checked for range too, in the dots it would be stored as.
+        if (DataFieldLayout::roundHalfAway(text.toDouble() * kDotsPerMm) > side.limit) {
             side.edit->setText(millimetres(side.dots));
+            Prompt::warning(nullptr, tr("warning"), tr(side.outOfRange));
         }
     }
     labelScene()->moveComponentItem(TPartName(n), ui->LeftPosEdit->text().toDouble(),
         ui->TopPosEdit->text().toDouble());
+    // The edits show the position as stored, in whole dots.
+    ui->LeftPosEdit->setText(millimetres(part.x));
+    ui->TopPosEdit->setText(millimetres(part.y));
     m_modified = true;
 }
 

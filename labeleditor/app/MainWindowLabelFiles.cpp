@@ -165,6 +165,9 @@ bool MainWindow::saveLabelFile(const QString &fileName)
     // same, or the file announces a bitmap it does not hold.
     theLabelBlock.width = int16_t(m_labelWidth * kDotsPerMm);
     theLabelBlock.height = int16_t(m_labelHeight * kDotsPerMm);
+    // The readers refuse a record out of its range: such a file would not open again.
+    if (!labelRecordsInRange())
+        return false;
     bool written = false;
     if (isBinaryName(fileName)) {
         const QByteArray baseMap = MonoBitmap::toMonoBitmap(renderBaseMap());

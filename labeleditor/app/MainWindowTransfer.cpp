@@ -5,6 +5,8 @@
 
 #include "EditorSettings.h"
 #include "EditorUploadDownDlg.h"
+#include "LabelBlockCheck.h"
+#include "LabelRecords.h"
 #include "Prompt.h"
 #include "ZQAboutDialog.h"
 #include "ZQCommunicationConfig.h"
@@ -28,6 +30,10 @@ ZQCommunicationConfig *MainWindow::communicationConfig()
 void MainWindow::startTransfer(int mode)
 {
     selectCursorTool();
+    // A label with a record out of its range is not sent; the link worker
+    // refuses it too, but the user learns it before choosing a scale.
+    if (mode == 1 && !labelRecordsInRange())
+        return;
     ZQCommunicationConfig *dialog = communicationConfig();
     dialog->setMode(mode);
     bool regenerate = false;
@@ -48,4 +54,13 @@ void MainWindow::onActionAbout()
 {
     ZQAboutDialog dialog(nullptr, ZQAboutDialog::LabelEditor, &MainWindow::aboutText);
     dialog.exec();
+}
+
+bool MainWindow::labelRecordsInRange()
+{
+    const LabelBlockCheck::Fault fault = LabelBlockCheck::check(theLabelBlock);
+    if (fault.ok())
+        return true;
+    Prompt::warning(nullptr, tr("Warning"), fault.message());
+    return false;
 }

@@ -167,5 +167,6 @@ LabelFileContent BinaryLabelFile::decode(const QByteArray &bytes)
     const int qrOffset = bitmapOffset + n;
     if (bytes.size() >= headerLength + 1024 + n && bytes.size() >= qrOffset + int(sizeof content.qr))
         std::memcpy(&content.qr, bytes.constData() + qrOffset, sizeof content.qr);
+    content.checkRanges();
     return content;
 }

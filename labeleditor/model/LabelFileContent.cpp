@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "LabelBlockCheck.h"
+
 QString LabelFileContent::message() const
 {
     switch (status) {
@@ -9,7 +11,21 @@ QString LabelFileContent::message() const
         return QCoreApplication::translate("MainWindow", "Load file failed");
     case Unresolved:
         return QCoreApplication::translate("MainWindow", "The file could not be resolved");
+    case OutOfRange:
+        return fault;
     default:
         return QString();
     }
+}
+
+bool LabelFileContent::checkRanges()
+{
+    const LabelBlockCheck::Fault found = LabelBlockCheck::check(block);
+    if (found.ok())
+        return true;
+    // A refused label hands nothing over.
+    *this = LabelFileContent();
+    status = OutOfRange;
+    fault = found.message();
+    return false;
 }

@@ -9,7 +9,8 @@
 // only when the read succeeded, so a bad file leaves the label as it was.
 struct LabelFileContent
 {
-    enum Status { Ok, Ignored, LoadFailed, Unresolved };
+    // OutOfRange: the records hold a value outside its range; fault names it.
+    enum Status { Ok, Ignored, LoadFailed, Unresolved, OutOfRange };
 
     Status status = Ignored;
     DownLabelComponent block = {};
@@ -19,8 +20,12 @@ struct LabelFileContent
     int widthMm = 0;          // XML files: the Label element's size
     int heightMm = 0;
     bool hasLabel = false;    // XML files: a Label element was present
+    QString fault;            // OutOfRange: the field, its value and its range
 
     bool ok() const { return status == Ok; }
     // The message to show for a failed read (empty when none is shown).
     QString message() const;
+    // Checks the block's records against their ranges; a record out of range
+    // turns the content into an OutOfRange failure that names it.
+    bool checkRanges();
 };

@@ -186,6 +186,7 @@ LabelFileContent XmlLabelFile::parse(const QDomDocument &document)
     const QDomElement root = document.documentElement();
     if (root.tagName() != QLatin1String("Labels"))
         return content;
+    bool hasBlock = false;
     for (QDomElement label = root.firstChildElement(); !label.isNull(); label = label.nextSiblingElement()) {
         if (label.tagName() != QLatin1String("Label"))
             continue;
@@ -206,6 +207,7 @@ LabelFileContent XmlLabelFile::parse(const QDomDocument &document)
         const QDomElement components = label.firstChildElement(QStringLiteral("Components"));
         for (QDomElement child = components.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
             if (child.tagName() == QLatin1String("Component")) {
+                hasBlock = true;
                 DownLabelComponent read;
                 decodeInto(child, &read, sizeof read);
                 if (read.kind < 6)
@@ -227,6 +229,9 @@ LabelFileContent XmlLabelFile::parse(const QDomDocument &document)
         content.block.width = qint16(widthMm * 8);
         content.block.height = qint16(heightMm * 8);
     }
+    // Records come only with a Component element; a label without one has none placed.
+    if (hasBlock)
+        content.checkRanges();
     return content;
 }
 

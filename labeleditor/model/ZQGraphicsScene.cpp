@@ -216,14 +216,15 @@ void ZQGraphicsScene::selectComponentItem(TPartName n)
 
 void ZQGraphicsScene::moveComponentItem(TPartName n, double xMm, double yMm)
 {
-    const double x = xMm * 8;
-    const double y = yMm * 8;
+    // The record holds whole dots, and the item stands where the record says.
+    const int x = DataFieldLayout::roundHalfAway(xMm * 8);
+    const int y = DataFieldLayout::roundHalfAway(yMm * 8);
     if (QGraphicsItem *item = componentItem(n))
         item->setPos(x, y);
     if (partIndex(n) < 0)
         return;
-    m_parts[n].x = qint16(DataFieldLayout::roundHalfAway(x));
-    m_parts[n].y = qint16(DataFieldLayout::roundHalfAway(y));
+    m_parts[n].x = qint16(x);
+    m_parts[n].y = qint16(y);
 }
 
 void ZQGraphicsScene::removeComponentItem(TPartName n)

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "LabelBitmap.h"
+#include "LabelBlockCheck.h"
 #include "XmlDepthGuard.h"
 
 namespace {
@@ -33,6 +34,19 @@ void raiseKind(DownLabelComponent *block)
 {
     if (block->kind <= 5)
         block->kind = 6;
+}
+
+// A label whose records leave their ranges is not handed on to a scale.
+LabelFileReader::Result checked(const LabelPayload &label, LabelPayload *out, QString *fault)
+{
+    const LabelBlockCheck::Fault found = LabelBlockCheck::check(label.block);
+    if (!found.ok()) {
+        if (fault)
+            *fault = found.message();
+        return LabelFileReader::OutOfRange;
+    }
+    *out = label;
+    return LabelFileReader::Ok;
 }
 
 bool readFile(const QString &path, QByteArray *bytes, LabelFileReader::Result *result)
@@ -68,23 +82,23 @@ void convertPackedLabelBlock(const uint8_t *packed, DownLabelComponent *out)
     out->reserved2 = packed[502];
 }
 
-LabelFileReader::Result LabelFileReader::read(const QString &path, LabelPayload *out)
+LabelFileReader::Result LabelFileReader::read(const QString &path, LabelPayload *out, QString *fault)
 {
     if (QFileInfo(path).suffix().compare(QLatin1String("qlx"), Qt::CaseInsensitive) == 0)
-        return readXml(path, out);
-    return readBinary(path, out);
+        return readXml(path, out, fault);
+    return readBinary(path, out, fault);
 }
 
-LabelFileReader::Result LabelFileReader::readBinary(const QString &path, LabelPayload *out)
+LabelFileReader::Result LabelFileReader::readBinary(const QString &path, LabelPayload *out, QString *fault)
 {
     QByteArray bytes;
     Result result = Ok;
     if (!readFile(path, &bytes, &result))
         return result;
-    return readBinary(bytes, out);
+    return readBinary(bytes, out, fault);
 }
 
-LabelFileReader::Result LabelFileReader::readBinary(const QByteArray &bytes, LabelPayload *out)
+LabelFileReader::Result LabelFileReader::readBinary(const QByteArray &bytes, LabelPayload *out, QString *fault)
 {
     const qint64 size = bytes.size();
     const auto *data = reinterpret_cast<const uint8_t *>(bytes.constData());
@@ -128,20 +142,19 @@ LabelFileReader::Result LabelFileReader::readBinary(const QByteArray &bytes, Lab
     pos += n;
     if (pos + kQrSize <= size)
         std::memcpy(&label.qr, data + pos, kQrSize);
-    *out = label;
-    return Ok;
+    return checked(label, out, fault);
 }
 
-LabelFileReader::Result LabelFileReader::readXml(const QString &path, LabelPayload *out)
+LabelFileReader::Result LabelFileReader::readXml(const QString &path, LabelPayload *out, QString *fault)
 {
     QByteArray bytes;
     Result result = Ok;
     if (!readFile(path, &bytes, &result))
         return result;
-    return readXml(bytes, out);
+    return readXml(bytes, out, fault);
 }
 
-LabelFileReader::Result LabelFileReader::readXml(const QByteArray &bytes, LabelPayload *out)
+LabelFileReader::Result LabelFileReader::readXml(const QByteArray &bytes, LabelPayload *out, QString *fault)
 {
     // The DOM parser recurses per element level; a deep file would end the program.
     if (XmlDepthGuard::check(bytes) != XmlDepthGuard::Fits)
@@ -155,6 +168,7 @@ LabelFileReader::Result LabelFileReader::readXml(const QByteArray &bytes, LabelP
 
     LabelPayload label;
     bool sawLabel = false;
+    bool sawBlock = false;
     for (QDomElement el = root.firstChildElement(); !el.isNull(); el = el.nextSiblingElement()) {
         if (el.tagName() != QLatin1String("Label"))
             continue;
@@ -169,6 +183,7 @@ LabelFileReader::Result LabelFileReader::readXml(const QByteArray &bytes, LabelP
         label = LabelPayload();
         label.bitmap = QByteArray(mapSize, '\0');
         sawLabel = true;
+        sawBlock = false;
         for (QDomElement part = el.firstChildElement(QStringLiteral("Components")); !part.isNull();
              part = part.nextSiblingElement(QStringLiteral("Components"))) {
             for (QDomElement c = part.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
@@ -178,6 +193,7 @@ LabelFileReader::Result LabelFileReader::readXml(const QByteArray &bytes, LabelP
                         return ParseFailed;
                     std::memcpy(&label.block, payload.constData(), kBlockSize);
                     raiseKind(&label.block);
+                    sawBlock = true;
                 } else if (c.tagName() == QLatin1String("QRData")) {
                     if (payload.size() < kQrSize)
                         return ParseFailed;
@@ -192,6 +208,9 @@ LabelFileReader::Result LabelFileReader::readXml(const QByteArray &bytes, LabelP
     }
     if (!sawLabel)
         label.bitmap = QByteArray();
+    // Records come only with a Component element.
+    if (sawBlock)
+        return checked(label, out, fault);
     *out = label;
     return Ok;
 }

@@ -26,16 +26,18 @@ public:
         OpenFailed,
         Unresolved,  // unknown magic, truncated or inconsistent content
         ParseFailed, // XML that does not parse or lacks what it must hold
+        OutOfRange,  // a label record outside its range: the fault names it
     };
     static constexpr int PackedBlockSize = 503;
     static constexpr int DescriptorSize = 8;
 
-    // By suffix: "qlx" is XML, anything else binary.
-    static Result read(const QString &path, LabelPayload *out);
-    static Result readBinary(const QString &path, LabelPayload *out);
-    static Result readBinary(const QByteArray &bytes, LabelPayload *out);
-    static Result readXml(const QString &path, LabelPayload *out);
-    static Result readXml(const QByteArray &bytes, LabelPayload *out);
+    // By suffix: "qlx" is XML, anything else binary. out is written only
+    // on Ok; fault, when given, receives the message of an OutOfRange.
+    static Result read(const QString &path, LabelPayload *out, QString *fault = nullptr);
+    static Result readBinary(const QString &path, LabelPayload *out, QString *fault = nullptr);
+    static Result readBinary(const QByteArray &bytes, LabelPayload *out, QString *fault = nullptr);
+    static Result readXml(const QString &path, LabelPayload *out, QString *fault = nullptr);
+    static Result readXml(const QByteArray &bytes, LabelPayload *out, QString *fault = nullptr);
 };
 
 // Converts the older 503-byte block (no spare byte after the kind).

@@ -186,7 +186,7 @@ private:
     void applyHotkeyOverrides();
     bool loadLabel(const QString &path, int which);
     bool takeLabel(int result, const LabelPayload &label, DownLabelComponent *block, QRCodeBlock *qr,
-        int which);
+        int which, const QString &fault = QString());
     void commitTableEdit();
     void startBatch(int job);
     // The daily check: the time "hh:mm" of a day passed since the last tick.

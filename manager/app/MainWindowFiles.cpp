@@ -68,7 +68,7 @@ bool MainWindow::buildHotkeyListFromPlu()
 }
 
 bool MainWindow::takeLabel(int result, const LabelPayload &label, DownLabelComponent *block, QRCodeBlock *qr,
-    int which)
+    int which, const QString &fault)
 {
     switch (result) {
     case LabelFileReader::Ok:
@@ -87,6 +87,9 @@ bool MainWindow::takeLabel(int result, const LabelPayload &label, DownLabelCompo
     case LabelFileReader::Unresolved:
         Prompt::warning(this, tr("Warning"), tr("The file could not be resolved"), QMessageBox::Yes);
         return false;
+    case LabelFileReader::OutOfRange:
+        Prompt::warning(this, tr("Warning"), fault, QMessageBox::Yes);
+        return false;
     default:
         return false;
     }
@@ -95,15 +98,19 @@ bool MainWindow::takeLabel(int result, const LabelPayload &label, DownLabelCompo
 bool MainWindow::readXmlLabel(const QString &path, DownLabelComponent *block, QRCodeBlock *qr, int which)
 {
     LabelPayload label;
-    const LabelFileReader::Result r = LabelFileReader::readXml(path, &label);
+    QString fault;
+    const LabelFileReader::Result r = LabelFileReader::readXml(path, &label, &fault);
     // An XML file that cannot be opened is only a failed load.
-    return takeLabel(r == LabelFileReader::OpenFailed ? LabelFileReader::Missing : r, label, block, qr, which);
+    return takeLabel(r == LabelFileReader::OpenFailed ? LabelFileReader::Missing : r, label, block, qr, which,
+        fault);
 }
 
 bool MainWindow::readBinaryLabel(const QString &path, DownLabelComponent *block, QRCodeBlock *qr, int which)
 {
     LabelPayload label;
-    return takeLabel(LabelFileReader::readBinary(path, &label), label, block, qr, which);
+    QString fault;
+    const LabelFileReader::Result r = LabelFileReader::readBinary(path, &label, &fault);
+    return takeLabel(r, label, block, qr, which, fault);
 }
 
 bool MainWindow::loadLabel(const QString &path, int which)

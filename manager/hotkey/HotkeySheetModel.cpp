@@ -1,5 +1,7 @@
 #include "HotkeySheetModel.h"
 
+#include <algorithm>
+
 #include "HotkeySheetType.h"
 #include "KeyFlags.h"
 #include "LocalText.h"
@@ -128,14 +130,19 @@ void HotkeySheetModel::placeByName(int page, const QString &text, const TPLU &pl
     }
 }
 
-void HotkeySheetModel::autoSort(const QList<TPLU> &plus, int decimals)
+QList<int> HotkeySheetModel::autoSort(const QList<TPLU> &plus, int decimals)
 {
     const int keys = keyCount();
+    QMap<qint64, int> placedOn;  // hotkey number -> list position of the PLU on it
+    QList<int> leftOut;
     for (int j = 0; j < plus.size(); ++j) {
         const TPLU &plu = plus.at(j);
         const qint64 h = plu.HotKey;
         if (h < 1 || h > 2 * qint64(keys))
             continue;
+        if (placedOn.contains(h))
+            leftOut << placedOn.value(h);
+        placedOn.insert(h, j);
         const QString price = priceText(plu.UnitPrice, decimals);
         if (h <= keys) {
             const int row = int(h) - 1;
@@ -151,6 +158,8 @@ void HotkeySheetModel::autoSort(const QList<TPLU> &plus, int decimals)
             setFlags(row, KeyFlag::Page2);
         }
     }
+    std::sort(leftOut.begin(), leftOut.end());
+    return leftOut;
 }
 
 void HotkeySheetModel::placeFromFile(const QVector<qint32> &codes, const QList<TPLU> &plus, int decimals)

@@ -42,8 +42,10 @@ public:
     void placeByName(int page, const QString &text, const TPLU &plu, int pluIndex,
         const QList<int> &rows);
 
-    // Places each PLU whose hotkey number falls on the sheet on its key page.
-    void autoSort(const QList<TPLU> &plus, int decimals);
+    // Places each PLU whose hotkey number falls on the sheet on its key page;
+    // of PLUs that share a hotkey the last one stays. Returns the list
+    // positions of those that a later PLU pushed off the sheet.
+    QList<int> autoSort(const QList<TPLU> &plus, int decimals);
 
     // Clears one page of a key (caption, price, code, PLU index, colour).
     static void clearPage(ItemData &data, int page);

@@ -475,18 +475,35 @@ void ZqSetHotKey::codeEntered(int page)
 {
     QLineEdit *code = page == 1 ? Code1_Show : Code2_Show;
     QComboBox *names = page == 1 ? Name1_Box : Name2_Box;
-    const int number = code->text().toInt();
-    if (number == 0)
+    const QString text = code->text().trimmed();
+    if (text.isEmpty())
         return;
+    bool isNumber = false;
+    const int number = text.toInt(&isNumber);
     // The list holds the PLUs in list order: choose by position, so a PLU
     // whose name another PLU shares is still the one with this LF code.
     int found = -1;
-    for (int i = 0; i < m_pluList.size() && i < names->count(); ++i) {
+    for (int i = 0; isNumber && i < m_pluList.size() && i < names->count(); ++i) {
         if (m_pluList.at(i).LFCode == number)
             found = i;
     }
-    if (found >= 0)
+    if (found >= 0) {
         names->setCurrentIndex(found);
+        return;
+    }
+    // A code no PLU has would look taken and then be missing from the file.
+    Prompt::warning(this, tr("Warning"), tr("No PLU has the LF code %1.").arg(text));
+    code->setText(shownCode(page));
+}
+
+QString ZqSetHotKey::shownCode(int page) const
+{
+    const QList<int> rows = selectedRows();
+    if (rows.isEmpty())
+        return QString();
+    const ItemData data = m_model->record(rows.first());
+    const QString &name = page == 1 ? data.name1 : data.name2;
+    return name.isEmpty() ? QString() : QString::number(page == 1 ? data.code1 : data.code2);
 }
 
 void ZqSetHotKey::on_Code1_Show_returnPressed()
@@ -781,7 +798,7 @@ void ZqSetHotKey::on_KeyAutoSort_BTN_clicked()
 {
     HotkeyHost *host = HotkeyHost::instance();
     fillPluLists();
-    m_model->autoSort(m_pluList, host->priceDecimals());
+    const QList<int> leftOut = m_model->autoSort(m_pluList, host->priceDecimals());
     // Runs the name handling with -1 when the refill left an entry current.
     Name1_Box->setCurrentIndex(-1);
     Name2_Box->setCurrentIndex(-1);
@@ -796,6 +813,26 @@ void ZqSetHotKey::on_KeyAutoSort_BTN_clicked()
             Name2_Box->setCurrentText(first.name2);
     }
     host->setValue(QStringLiteral("WJB1000"), QStringLiteral("KeyAutoSet"), true);
+    if (!leftOut.isEmpty())
+        reportLeftOut(leftOut);
+}
+
+void ZqSetHotKey::reportLeftOut(const QList<int> &positions)
+{
+    // Named one a line; a long list ends with how many more there are.
+    const int shown = 20;
+    QStringList lines;
+    for (int i = 0; i < positions.size() && i < shown; ++i) {
+        const TPLU &plu = m_pluList.at(positions.at(i));
+        lines << tr("%1 (LF code %2), hotkey %3")
+                     .arg(HotkeySheetModel::pluName(plu))
+                     .arg(plu.LFCode)
+                     .arg(plu.HotKey);
+    }
+    if (positions.size() > shown)
+        lines << tr("and %1 more").arg(positions.size() - shown);
+    Prompt::warning(this, tr("Warning"),
+        tr("These PLUs share their hotkey with a later PLU and are on no key:\n%1").arg(lines.join('\n')));
 }
 
 void ZqSetHotKey::on_SAVE_BTN_clicked()

@@ -117,6 +117,10 @@ private:
     void buildKeyModel();
     void nameChanged(int page, int index);
     void codeEntered(int page);
+    // The LF code of the selected key's page, empty when it shows no PLU.
+    QString shownCode(int page) const;
+    // Names the PLUs (list positions) that Key Auto Sort left off the sheet.
+    void reportLeftOut(const QList<int> &positions);
     // Runs the picker; false when it was cancelled.
     bool pickPlus();
     void loadPage(int page, const TPLU &plu);

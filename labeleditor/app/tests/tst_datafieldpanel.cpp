@@ -13,6 +13,7 @@
 #include "MainWindow.h"
 #include "Prompt.h"
 #include "Ui_MainWindow.h"
+#include "ZQGraphicsScene.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ private slots:
         dir = std::make_unique<QTemporaryDir>();
         appSettings = new QSettings(dir->filePath("SYSTEM.CFG"), QSettings::IniFormat);
         theLabelBlock = DownLabelComponent{};
+        theQrBlock = defaultQrBlock();
         window = std::make_unique<MainWindow>();
         ui = window->form();
         messages.clear();
@@ -291,13 +293,16 @@ private slots:
         QCOMPARE(int(record(PartName).rows), 120 / 57 + 1);
         QCOMPARE(ui->RowPropList->currentIndex(), 2);
 
-        // Letters read as 0; for a message field that is a value like any other.
+        // Letters are no count: refused, as everything outside the range is.
+        messages.clear();
         show(PartMessage1, 0, 6, 2, 1);
         QVERIFY(ui->RowPropList->isEnabled());
         QCOMPARE(ui->RowPropList->currentIndex(), 1);
         ui->WidthEdit->setText("abc");
         emit ui->WidthEdit->editingFinished();
-        QCOMPARE(int(record(PartMessage1).chars), 0);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(int(record(PartMessage1).chars), 6);
+        QCOMPARE(ui->WidthEdit->text(), QString("6"));
         QCOMPARE(int(record(PartMessage1).rows), 2);
         ui->RowPropList->setCurrentIndex(4);
         QCOMPARE(int(record(PartMessage1).rows), 5);
@@ -308,6 +313,79 @@ private slots:
         ui->WidthEdit->setText("3");
         emit ui->WidthEdit->editingFinished();
         QCOMPARE(int(record(PartWeight).chars), 6);
+    }
+
+    // The width edit ("Row") takes counts the field can hold; anything else
+    // is refused as the unit price's count is, and the box shows the record.
+    void widthEditRanges_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("most");   // the range's end the message names; 0: taken
+        QTest::addColumn<int>("chars");  // in the record afterwards
+        QTest::addColumn<int>("rows");
+        // 448 x 320 dots; font 0 is 8 dots a character; every field starts at 6 characters, 2 rows.
+        QTest::newRow("unit price 11") << int(PartUnitPrice) << 1 << "11" << 10 << 6 << 2;
+        QTest::newRow("unit price 0") << int(PartUnitPrice) << 1 << "0" << 10 << 6 << 2;
+        QTest::newRow("unit price 10") << int(PartUnitPrice) << 1 << "10" << 0 << 10 << 2;
+        // The name wraps: 56 a row, at most the row list's 16 rows (6 characters: 1 row).
+        QTest::newRow("name 99999") << int(PartName) << 1 << "99999" << 911 << 6 << 1;
+        QTest::newRow("name -7") << int(PartName) << 1 << "-7" << 911 << 6 << 1;
+        QTest::newRow("name 912") << int(PartName) << 1 << "912" << 911 << 6 << 1;
+        QTest::newRow("name 911") << int(PartName) << 1 << "911" << 0 << 911 << 16;
+        QTest::newRow("message 57") << int(PartMessage1) << 1 << "57" << 56 << 6 << 2;
+        QTest::newRow("message 56") << int(PartMessage1) << 1 << "56" << 0 << 56 << 2;
+        QTest::newRow("message -1") << int(PartMessage1) << 1 << "-1" << 56 << 6 << 2;
+        QTest::newRow("message 7 of 1e3") << int(PartMessage1) << 1 << "7e3" << 56 << 6 << 2;
+        // Turned, a field runs down the label's 320 dots.
+        QTest::newRow("message turned 41") << int(PartMessage1) << 2 << "41" << 40 << 6 << 2;
+        QTest::newRow("message turned 40") << int(PartMessage1) << 2 << "40" << 0 << 40 << 2;
+    }
+    void widthEditRanges()
+    {
+        QFETCH(int, field);
+        QFETCH(int, flags);
+        QFETCH(QString, text);
+        QFETCH(int, most);
+        QFETCH(int, chars);
+        QFETCH(int, rows);
+        show(field, 0, 6, 2, flags);
+        window->setModified(false);
+        ui->WidthEdit->setText(text);
+        emit ui->WidthEdit->returnPressed();
+        if (most) {
+            QCOMPARE(messages.size(), 1);
+            QCOMPARE(messages[0].kind, Prompt::Critical);
+            QCOMPARE(messages[0].title, QString("Error"));
+            QCOMPARE(messages[0].text, QString("The total number of rows can only be between 1~%1").arg(most));
+            QVERIFY(!window->isModified());
+        } else {
+            QVERIFY(messages.isEmpty());
+            QVERIFY(window->isModified());
+        }
+        QCOMPARE(int(record(field).chars), chars);
+        QCOMPARE(int(record(field).rows), rows);
+        // The boxes show what the record holds.
+        QCOMPARE(ui->WidthEdit->text(), QString::number(chars));
+        QCOMPARE(ui->RowPropList->currentIndex(), rows - 1);
+    }
+
+    // The QR code's counts follow its cell width: the boxes show them, not what was typed.
+    void qrCodeCountsShowAsStored()
+    {
+        theQrBlock.cellWidth = 4; // 29 characters, 15 rows
+        record(PartTraceImage).placed = 1;
+        window->labelScene()->rebuildComponentItems(); // the layout sets counts of fields with an item
+        show(PartTraceImage, 0, 29, 15, 1);
+        ui->WidthEdit->setText("5");
+        emit ui->WidthEdit->editingFinished();
+        QCOMPARE(int(record(PartTraceImage).chars), 29);
+        QCOMPARE(ui->WidthEdit->text(), QString("29"));
+        ui->RowPropList->setCurrentIndex(2);
+        QCOMPARE(int(record(PartTraceImage).rows), 15);
+        QCOMPARE(ui->RowPropList->currentIndex(), 14);
+        QVERIFY(messages.isEmpty());
     }
 
     void rotatedNameKeepsAlignmentOff()

@@ -55,7 +55,7 @@ DownLabelComponent sampleBlock(int kind)
     b.printDirection = 17;
     b.parts[1] = TPart{1, 0, 12, 3, 0, 0, 5, 0x02, 1};   // Name, left aligned
     b.parts[2] = TPart{1, 0, 100, 20, 7, 0, 3, 0x01, 1}; // Unit Price: code 0x71
-    b.parts[6] = TPart{1, 0, 0x1234, 9, 0, 2, 4, 0, 0};  // rows travel as the code byte
+    b.parts[6] = TPart{1, 0, 0x34, 9, 0, 2, 4, 0, 0};    // rows travel as the code byte
     return b;
 }
 
@@ -94,6 +94,8 @@ private slots:
     void uploadRefused();
     void tallLabelDownload_data();
     void tallLabelDownload();
+    void recordsOutOfRangeStayOffTheScale_data();
+    void recordsOutOfRangeStayOffTheScale();
     void oddWidthUploadIsPadded();
     void connectFails();
     void failedFontDownloadIsReported();
@@ -289,6 +291,56 @@ void TestEditorLink::tallLabelDownload()
         QCOMPARE(d.statuses.last(), qMakePair(true, QStringLiteral("The label is too large for the scale")));
         QCOMPARE(m_sim->scale(address)->labelBytes(9), before);
     }
+}
+
+void TestEditorLink::recordsOutOfRangeStayOffTheScale_data()
+{
+    QTest::addColumn<QByteArray>("name"); // the Name record
+    QTest::addColumn<QString>("fault");
+    auto record = [](TPart p) { return QByteArray(reinterpret_cast<const char *>(&p), sizeof p); };
+    const QString name = QStringLiteral("Data field 1 \"Name\": ");
+    QTest::newRow("scale font 99") << record(TPart{1, 0, 12, 3, 0, 0, 99, 0x02, 1})
+                                   << name + "scale font 99 is out of range (0..17).";
+    QTest::newRow("x past the edge") << record(TPart{1, 0, 240, 3, 0, 0, 5, 0x02, 1})
+                                     << name + "x 240 is out of range (0..239).";
+    QTest::newRow("flags style 15") << record(TPart{1, 0, 12, 3, 0, 0, 5, 0xF2, 1})
+                                    << name + "flags 0xf2 is out of range (0x00..0x03, 0x10..0x13).";
+    QTest::newRow("alignment 9") << record(TPart{1, 0, 12, 3, 0, 0, 5, 0x02, 9})
+                                 << name + "alignment 9 is out of range (0..2).";
+}
+
+// The download sends nothing of such a label; an upload of one from the
+// scale leaves the open label as it was.
+void TestEditorLink::recordsOutOfRangeStayOffTheScale()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, fault);
+    const QString address = QStringLiteral("127.0.0.2");
+    m_sim->scale(address)->setLabel(8, QByteArray(256, '\x11'), QByteArray());
+    const QByteArray before = m_sim->scale(address)->labelBytes(8);
+    DownLabelComponent block = sampleBlock(8);
+    std::memcpy(&block.parts[PartName], name.constData(), sizeof(TPart));
+    ZQCommucationProcess down;
+    down.setLabel(block, sampleQr(), sampleBitmap());
+    const Run d = runWorker(down, address, ZQCommucationProcess::DownloadLabel);
+    QVERIFY(!d.finished);
+    QCOMPARE(d.statuses.last(), qMakePair(true, fault));
+    QCOMPARE(m_sim->scale(address)->labelBytes(8), before);
+
+    // The scale holds the same label as a header the frames can carry.
+    uint8_t header[256];
+    LabelFrames::headerPayload(block, header, {});
+    m_sim->scale(address)->setLabel(8, QByteArray(reinterpret_cast<const char *>(header), 256),
+                                    QByteArray(9 * 256, '\0'));
+    theLabelBlock = sampleBlock(8);
+    const DownLabelComponent open = theLabelBlock;
+    ZQCommucationProcess up;
+    up.setLabel(theLabelBlock, theQrBlock);
+    const Run u = runWorker(up, address, ZQCommucationProcess::UploadLabel);
+    QVERIFY(!u.finished);
+    QCOMPARE(u.statuses.last(), qMakePair(true, QStringLiteral("The label on the scale cannot be opened: ") + fault));
+    QVERIFY(!up.takeOverUpload());
+    QCOMPARE(std::memcmp(&theLabelBlock, &open, sizeof open), 0);
 }
 
 // A scale's label 300 dots wide comes over 304 wide, the last byte of each

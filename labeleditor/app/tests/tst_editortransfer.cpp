@@ -44,7 +44,7 @@ void setLabel(int kind)
     theLabelBlock.kind = uint8_t(kind);
     theLabelBlock.width = 240;
     theLabelBlock.height = 40;
-    theLabelBlock.parts[3] = TPart{1, 0, 16, 8, 0, 0, 2, 0, 1};
+    theLabelBlock.parts[3] = TPart{1, 0, 16, 8, 0, 1, 2, 0, 1};
     theQrBlock = defaultQrBlock();
 }
 

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+#include "BinaryLabelFile.h"
 #include "DialogAnswers.h"
 #include "DataFieldLayout.h"
 #include "EditorSettings.h"
@@ -31,6 +32,7 @@
 #include "Prompt.h"
 #include "QRCodeSetDialog.h"
 #include "TestFiles.h"
+#include "XmlLabelFile.h"
 #include "Ui_MainWindow.h"
 #include "ZQGraphicsScene.h"
 #include "ZQLabelGraphicsView.h"
@@ -655,6 +657,20 @@ private slots:
         QTest::newRow("absurd xml size") << "big.qlx"
                                          << QByteArray("<Labels><Label LabelWidth=\"900\" LabelHeight=\"40\"/></Labels>")
                                          << "The file could not be resolved";
+        // The report's Name record: x -5000, y 30000, scale font 99, flags 0xFFFF.
+        DownLabelComponent block {};
+        block.kind = 6;
+        block.width = 320;
+        block.height = 240;
+        block.parts[PartName] = TPart{1, 0, -5000, 30000, 8, 1, 99, 0xFFFF, 0};
+        const QByteArray map(320 * 240 / 8, '\0');
+        QTest::newRow("scr record out of range") << "range.scr" << BinaryLabelFile::encode(block, map, theQrBlock)
+                                                 << "Data field 1 \"Name\": x -5000 is out of range (0..319).";
+        block.parts[PartName] = TPart{1, 0, 8, 8, 8, 1, 99, 0xFFFF, 0};
+        QTest::newRow("qlx scale font 99") << "range.qlx"
+                                           << XmlLabelFile::toBytes(XmlLabelFile::buildDocument(
+                                                  nullptr, 40, 30, map, block, theQrBlock, map))
+                                           << "Data field 1 \"Name\": scale font 99 is out of range (0..17).";
     }
     void openBadFiles()
     {
@@ -682,6 +698,46 @@ private slots:
         QVERIFY(std::memcmp(&before, &theLabelBlock, sizeof before) == 0);
         QCOMPARE(window->labelScene()->items().size(), items);
         QCOMPARE(window->labelWidth(), 56);
+    }
+
+    // A field dragged off the label is named before anything is written or
+    // sent: the readers would refuse the file, the scale would print nonsense.
+    void fieldOffTheLabelIsNeitherSavedNorSent()
+    {
+        place(ui->actionWeight, QPoint(40, 40));
+        QGraphicsItem *weight = window->labelScene()->componentItem(PartWeight);
+        weight->setPos(-12.5, 40);
+        emit window->labelScene()->itemResized(weight);
+        QCOMPARE(int(record(PartWeight).x), -12);
+        const QString fault = "Data field 3 \"Weight\": x -12 is out of range (0..447).";
+
+        window->setModified(true);
+        saveAnswer = dir->filePath("off.scr");
+        ui->actionSave->trigger();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].kind, Prompt::Warning);
+        QCOMPARE(messages[0].text, fault);
+        QVERIFY(!QFile::exists(saveAnswer));
+        QVERIFY(window->isModified());
+        QCOMPARE(window->fileName(), QString());
+
+        messages.clear();
+        QStringList dialogs;
+        ModalDriver driver([&](QDialog *modal) {
+            dialogs << modal->objectName();
+            modal->reject();
+        });
+        ui->actionDownload_label->trigger();
+        QCOMPARE(dialogs, QStringList());
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].text, fault);
+
+        // Back on the label, it saves.
+        messages.clear();
+        window->labelScene()->moveComponentItem(PartWeight, 0, 5);
+        ui->actionSave->trigger();
+        QVERIFY(messages.isEmpty());
+        QVERIFY(QFile::exists(saveAnswer));
     }
 
     void saveToAnUnwritablePlace()
@@ -825,13 +881,13 @@ private slots:
         QVERIFY(ZQGraphicsScene::propertyOf(scene->componentItem(PartWeight))->m_selected);
         QVERIFY(!ZQGraphicsScene::propertyOf(name)->m_selected);
 
-        // Dragging reports the position in millimetres and writes dots, cut toward zero.
+        // Dragging writes dots, cut toward zero, and the edits show them in millimetres.
         window->setModified(false);
         QGraphicsItem *weight = scene->componentItem(PartWeight);
         weight->setPos(100.9, 50.2);
         emit scene->itemResized(weight);
-        QCOMPARE(ui->LeftPosEdit->text(), QString("12.6125"));
-        QCOMPARE(ui->TopPosEdit->text(), QString("6.275"));
+        QCOMPARE(ui->LeftPosEdit->text(), QString("12.5"));
+        QCOMPARE(ui->TopPosEdit->text(), QString("6.25"));
         QCOMPARE(int(record(PartWeight).x), 100);
         QCOMPARE(int(record(PartWeight).y), 50);
         QVERIFY(window->isModified());
@@ -844,17 +900,30 @@ private slots:
         QTest::addColumn<QStringList>("warnings");
         QTest::addColumn<int>("x");
         QTest::addColumn<int>("y");
-        // The field starts at 10 mm, 5 mm on a 56 x 40 mm label.
-        QTest::newRow("left 20") << true << "20" << QStringList() << 160 << 40;
-        QTest::newRow("left at the edge") << true << "56" << QStringList() << 448 << 40;
-        QTest::newRow("left 56.5") << true << "56.5" << QStringList({"Left value out of range"}) << 80 << 40;
-        QTest::newRow("left 1.2.3") << true << "1.2.3" << QStringList() << 0 << 40;
-        QTest::newRow("left letters") << true << "ab" << QStringList({"Vailid left value"}) << 80 << 40;
-        QTest::newRow("left negative") << true << "-3" << QStringList({"Vailid left value"}) << 80 << 40;
-        QTest::newRow("top 2.5") << false << "2.5" << QStringList() << 80 << 20;
-        QTest::newRow("top 40.5") << false << "40.5" << QStringList({"Top value out of range"}) << 80 << 40;
-        QTest::newRow("top nine digits")
-            << false << "123456789" << QStringList({"Vailid Top value", "Top value out of range"}) << 80 << 40;
+        QTest::addColumn<QString>("shown"); // the edit afterwards: the position stored
+        // The field starts at 10 mm, 5 mm on a 56 x 40 mm label; the weight
+        // field is 128 x 32 dots (16 x 4 mm), so it fits up to 40 mm, 36 mm.
+        QTest::newRow("left 20") << true << "20" << QStringList() << 160 << 40 << "20";
+        QTest::newRow("left where the field ends at the edge") << true << "40" << QStringList() << 320 << 40
+                                                               << "40";
+        QTest::newRow("left one dot further") << true << "40.125" << QStringList({"Left value out of range"}) << 80
+                                              << 40 << "10";
+        QTest::newRow("left at the edge") << true << "56" << QStringList({"Left value out of range"}) << 80 << 40
+                                          << "10";
+        QTest::newRow("left 56.5") << true << "56.5" << QStringList({"Left value out of range"}) << 80 << 40 << "10";
+        QTest::newRow("left between dots") << true << "10.0625" << QStringList() << 81 << 40 << "10.125";
+        QTest::newRow("left 1.2.3") << true << "1.2.3" << QStringList() << 0 << 40 << "0";
+        QTest::newRow("left letters") << true << "ab" << QStringList({"Vailid left value"}) << 80 << 40 << "10";
+        QTest::newRow("left negative") << true << "-3" << QStringList({"Vailid left value"}) << 80 << 40 << "10";
+        QTest::newRow("top 2.5") << false << "2.5" << QStringList() << 80 << 20 << "2.5";
+        QTest::newRow("top where the field ends at the edge") << false << "36" << QStringList() << 80 << 288
+                                                              << "36";
+        QTest::newRow("top 39.9: the field past the edge")
+            << false << "39.9" << QStringList({"Top value out of range"}) << 80 << 40 << "5";
+        QTest::newRow("top 40.5") << false << "40.5" << QStringList({"Top value out of range"}) << 80 << 40 << "5";
+        QTest::newRow("top nine digits") << false << "123456789"
+                                         << QStringList({"Vailid Top value", "Top value out of range"}) << 80 << 40
+                                         << "5";
     }
     void positionEdits()
     {
@@ -863,6 +932,7 @@ private slots:
         QFETCH(QStringList, warnings);
         QFETCH(int, x);
         QFETCH(int, y);
+        QFETCH(QString, shown);
         place(ui->actionWeight, QPoint(40, 40));
         window->labelScene()->moveComponentItem(PartWeight, 10, 5);
         window->onComponentNameCurrentIndexChanged(ui->PropertyNameList->currentIndex());
@@ -870,16 +940,17 @@ private slots:
         QLineEdit *edit = left ? ui->LeftPosEdit : ui->TopPosEdit;
         edit->setText(text);
         emit edit->editingFinished();
-        QStringList shown;
+        QStringList said;
         for (const Message &m : messages) {
             QCOMPARE(m.kind, Prompt::Warning);
             QCOMPARE(m.title, QString("warning"));
-            shown << m.text;
+            said << m.text;
         }
-        QCOMPARE(shown, warnings);
+        QCOMPARE(said, warnings);
         QCOMPARE(int(record(PartWeight).x), x);
         QCOMPARE(int(record(PartWeight).y), y);
         QCOMPARE(window->labelScene()->componentItem(PartWeight)->pos(), QPointF(x, y));
+        QCOMPARE(edit->text(), shown);
         QVERIFY(window->isModified());
     }
 

@@ -248,7 +248,7 @@ private slots:
         scene.moveComponentItem(PartName, 2.5, 3.06);
         QCOMPARE(int(theLabelBlock.parts[1].x), 20);
         QCOMPARE(int(theLabelBlock.parts[1].y), 24);
-        QCOMPARE(name->pos(), QPointF(20, 24.48));
+        QCOMPARE(name->pos(), QPointF(20, 24)); // where the record says
         scene.selectComponentItem(PartName);
         QVERIFY(name->m_selected);
         QVERIFY(!barcode->m_selected);

@@ -236,6 +236,63 @@ private slots:
         QCOMPARE(content.message(), QStringLiteral("The file could not be resolved"));
     }
 
+    // Records out of their ranges are refused by both readers with a message
+    // naming the field, and nothing of the file is handed over.
+    void outOfRangeRecords_data()
+    {
+        QTest::addColumn<QByteArray>("record");  // the Name record's 16 bytes
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        auto name = [](int x, int y, int font, int flags) {
+            TPart part {1, 0, qint16(x), qint16(y), 8, 1, qint16(font), quint16(flags), 0};
+            return raw(&part, sizeof part);
+        };
+        const QString field = QStringLiteral("Data field 1 \"Name\": ");
+        QTest::newRow("x -5000") << name(-5000, 8, 2, 1) << 7 << field + "x -5000 is out of range (0..239).";
+        QTest::newRow("y 30000") << name(8, 30000, 2, 1) << 7 << field + "y 30000 is out of range (0..119).";
+        QTest::newRow("scale font 99") << name(8, 8, 99, 1) << 7 << field + "scale font 99 is out of range (0..17).";
+        QTest::newRow("flags 0xFFFF") << name(8, 8, 2, 0xFFFF) << 7
+                                      << field + "flags 0xffff is out of range (0x00..0x03, 0x10..0x13).";
+        QTest::newRow("kind 16") << name(8, 8, 2, 1) << 16 << "The label's kind 16 is out of range (6..15).";
+    }
+    void outOfRangeRecords()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        DownLabelComponent block = sampleBlock(240, 120);
+        block.kind = quint8(kind);
+        std::memcpy(&block.parts[PartName], record.constData(), sizeof(TPart));
+        const QByteArray bitmap = bitmapOf(3600);
+
+        const LabelFileContent binary = BinaryLabelFile::decode(BinaryLabelFile::encode(block, bitmap, theQrBlock));
+        QCOMPARE(int(binary.status), int(LabelFileContent::OutOfRange));
+        QCOMPARE(binary.message(), message);
+        QVERIFY(!binary.hasPicture);
+        QCOMPARE(raw(&binary.block, sizeof binary.block), QByteArray(504, '\0'));
+
+        for (const bool whole : {true, false}) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath("x.qlx");
+            QDomDocument document = XmlLabelFile::buildDocument(nullptr, 30, 15, bitmap, block, theQrBlock, bitmap);
+            if (!whole)
+                document.elementsByTagName("Component").at(0).toElement().removeAttribute("VerType");
+            QVERIFY(XmlLabelFile::write(path, document));
+            const LabelFileContent xml = XmlLabelFile::read(path);
+            QCOMPARE(int(xml.status), int(LabelFileContent::OutOfRange));
+            QCOMPARE(xml.message(), message);
+            QVERIFY(!xml.hasLabel);
+            QVERIFY(!xml.hasPicture);
+        }
+
+        // In range again, both read.
+        block.kind = 7;
+        block.parts[PartName] = TPart {1, 0, 239, 119, 8, 1, 17, 0x13, 2};
+        QVERIFY(BinaryLabelFile::decode(BinaryLabelFile::encode(block, bitmap, theQrBlock)).ok());
+        QVERIFY(XmlLabelFile::parse(
+            XmlLabelFile::buildDocument(nullptr, 30, 15, bitmap, block, theQrBlock, bitmap)).ok());
+    }
+
     void writerRefusesASizeNoReaderTakes()
     {
         QTemporaryDir dir;

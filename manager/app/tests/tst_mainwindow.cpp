@@ -473,6 +473,17 @@ private slots:
         w.freeLabelBitmapD1();
         QVERIFY(w.labelBitmapD1().isNull());
 
+        // A record out of its range is refused by name; nothing of it is sent.
+        block.parts[PartName] = TPart{1, 0, 8, 0, 8, 1, 99, 1, 0};
+        writeFile(path("font.scr"), "AL" + QByteArray(reinterpret_cast<const char *>(&block), sizeof block)
+                + QByteArray(8, '\0') + QByteArray(16, '\x0F') + QByteArray(1024, '\1'));
+        QVERIFY(!w.loadLabelFileD1(path("font.scr")));
+        QCOMPARE(m_messages.last().text,
+                 QStringLiteral("Data field 1 \"Name\": scale font 99 is out of range (0..17)."));
+        QVERIFY(w.labelBitmapD1().isNull());
+        QCOMPARE(int(w.labelBlockD1().kind), 0);
+        block.parts[PartName] = TPart {};
+
         // 1200 rows need packet numbers past 255: refused, nothing to send.
         block.width = 8;
         block.height = 1200;

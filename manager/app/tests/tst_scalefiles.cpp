@@ -24,7 +24,7 @@ QByteArray block(int kind, int width, int height)
     c.width = int16_t(width);
     c.height = int16_t(height);
     c.parts[1].placed = 1;
-    c.parts[1].x = 100;
+    c.parts[1].x = 10;
     c.parts[1].font = 7;
     c.printDirection = 16;
     return QByteArray(reinterpret_cast<const char *>(&c), sizeof c);
@@ -253,7 +253,7 @@ private slots:
             QCOMPARE(int(label.block.width), 64);
             QCOMPARE(int(label.block.height), 16);
             QCOMPARE(int(label.block.parts[1].placed), 1);
-            QCOMPARE(int(label.block.parts[1].x), 100);
+            QCOMPARE(int(label.block.parts[1].x), 10);
             QCOMPARE(int(label.block.parts[1].font), 7);
             QCOMPARE(int(label.block.printDirection), 16);
         }
@@ -288,11 +288,60 @@ private slots:
         QCOMPARE(int(label.block.kind), 6);
         QCOMPARE(int(label.block.width), width);
         QCOMPARE(int(label.block.height), 16);
-        QCOMPARE(int(label.block.parts[1].x), 100);
+        QCOMPARE(int(label.block.parts[1].x), 10);
         QCOMPARE(int(label.block.parts[1].font), 7);
         QCOMPARE(int(label.block.printDirection), 16);
         QCOMPARE(label.bitmap, bitmap(width * 2));
         QCOMPARE(label.qr.marker[0] == 0xA1 && label.qr.qrTemplate[767] == 'Z', hasQr);
+    }
+
+    // Records out of their ranges are refused with a message naming the
+    // field, in both layouts; nothing of the file is handed on.
+    void outOfRangeRecords_data()
+    {
+        QTest::addColumn<int>("record");
+        QTest::addColumn<QByteArray>("part"); // 16 bytes
+        QTest::addColumn<QString>("fault");
+        auto part = [](int x, int y, int chars, int rows, int font, int flags, int align) {
+            TPart p {1, 0, qint16(x), qint16(y), qint16(chars), qint16(rows), qint16(font), quint16(flags),
+                qint16(align)};
+            return QByteArray(reinterpret_cast<const char *>(&p), sizeof p);
+        };
+        QTest::newRow("name x -5000") << 1 << part(-5000, 0, 8, 1, 2, 1, 0)
+                                      << "Data field 1 \"Name\": x -5000 is out of range (0..63).";
+        QTest::newRow("name y 30000") << 1 << part(0, 30000, 8, 1, 2, 1, 0)
+                                      << "Data field 1 \"Name\": y 30000 is out of range (0..15).";
+        QTest::newRow("weight flags 0xFFFF") << 3 << part(0, 0, 8, 1, 2, 0xFFFF, 0)
+                                             << "Data field 3 \"Weight\": flags 0xffff is out of range "
+                                                "(0x00..0x03, 0x10..0x13).";
+        QTest::newRow("price 12 digits") << 4 << part(0, 0, 12, 1, 3, 1, 0)
+                                         << "Data field 4 \"Price\": chars 12 is out of range (0..10).";
+        QTest::newRow("message 20 rows") << 7 << part(0, 0, 8, 20, 0, 1, 0)
+                                         << "Data field 7 \"Message1\": rows 20 is out of range (1..16).";
+    }
+    void outOfRangeRecords()
+    {
+        QFETCH(int, record);
+        QFETCH(QByteArray, part);
+        QFETCH(QString, fault);
+        QByteArray blk = block(6, 64, 16);
+        blk.replace(6 + 16 * record, 16, part);
+        const QByteArray desc(8, '\x55');
+        LabelPayload label;
+        label.bitmap = "stale";
+        QString why;
+        QCOMPARE(int(LabelFileReader::readBinary("BL" + le16(514) + blk + desc + bitmap(128) + qrBlock(), &label,
+                     &why)),
+            int(LabelFileReader::OutOfRange));
+        QCOMPARE(why, fault);
+        QCOMPARE(label.bitmap, QByteArray("stale"));
+
+        why.clear();
+        const QByteArray xml = "<Labels><Label LabelWidth=\"8\" LabelHeight=\"2\"><Components><Component data=\""
+            + blk.toBase64() + "\"/></Components></Label></Labels>";
+        QCOMPARE(int(LabelFileReader::readXml(xml, &label, &why)), int(LabelFileReader::OutOfRange));
+        QCOMPARE(why, fault);
+        QCOMPARE(label.bitmap, QByteArray("stale"));
     }
 
     void packedConversion()

@@ -64,6 +64,7 @@ private slots:
     void returnLeavesSheetAndFile();
     void codeFieldPicksPluByLfCode_data();
     void codeFieldPicksPluByLfCode();
+    void keyAutoSortNamesPlusLeftOut();
     void loadPluFromPicker();
     void flagCommandsOnSelection();
     void clearWithoutSelection();
@@ -358,13 +359,20 @@ void TestHotkeyEditor::returnLeavesSheetAndFile()
 void TestHotkeyEditor::codeFieldPicksPluByLfCode_data()
 {
     QTest::addColumn<int>("page");
-    QTest::newRow("page 1") << 1;
-    QTest::newRow("page 2") << 2;
+    QTest::addColumn<QString>("other");   // typed next
+    QTest::addColumn<QString>("message"); // what that says; empty: nothing
+    QTest::newRow("page 1, then 999") << 1 << "999" << "No PLU has the LF code 999.";
+    QTest::newRow("page 2, then 999") << 2 << "999" << "No PLU has the LF code 999.";
+    QTest::newRow("page 1, then letters") << 1 << "1x" << "No PLU has the LF code 1x.";
+    QTest::newRow("page 2, then 0") << 2 << "0" << "No PLU has the LF code 0.";
+    QTest::newRow("page 1, then nothing") << 1 << "" << "";
 }
 
 void TestHotkeyEditor::codeFieldPicksPluByLfCode()
 {
     QFETCH(int, page);
+    QFETCH(QString, other);
+    QFETCH(QString, message);
     // LF code 17 belongs to the first PLU; the 16th of the list has code 16.
     QList<TPLU> plus{makePlu(QStringLiteral("Seventeen"), 17, 1700, 0)};
     for (int i = 1; i < 20; ++i) {
@@ -379,10 +387,13 @@ void TestHotkeyEditor::codeFieldPicksPluByLfCode()
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     select(editor, {4});
     auto *code = child<QLineEdit>(&editor, page == 1 ? "Code1_Show" : "Code2_Show");
-    code->setFocus();
-    code->clear();
-    QTest::keyClicks(code, QStringLiteral("17"));
-    QTest::keyClick(code, Qt::Key_Return);
+    auto type = [code](const QString &text) {
+        code->setFocus();
+        code->clear();
+        QTest::keyClicks(code, text);
+        QTest::keyClick(code, Qt::Key_Return);
+    };
+    type(QStringLiteral("17"));
 
     const ItemData key = editor.keyModel()->record(4);
     QCOMPARE(page == 1 ? key.name1 : key.name2, QStringLiteral("Seventeen"));
@@ -396,6 +407,70 @@ void TestHotkeyEditor::codeFieldPicksPluByLfCode()
         QVERIFY(editor.keyModel()->record(row).name1.isEmpty());
         QVERIFY(editor.keyModel()->record(row).name2.isEmpty());
     }
+    QVERIFY(m_messages.isEmpty());
+
+    // A code no PLU has would look taken and be dropped on Save: it is
+    // said, and the box shows the key's code again.
+    const QByteArray sheet = editor.keyModel()->hotkeyFileBytes();
+    type(other);
+    if (message.isEmpty()) {
+        QVERIFY(m_messages.isEmpty());
+    } else {
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].kind, Prompt::Warning);
+        QCOMPARE(m_messages[0].text, message);
+        QCOMPARE(code->text(), QStringLiteral("17"));
+    }
+    QCOMPARE(editor.keyModel()->record(4).name1, key.name1);
+    QCOMPARE(editor.keyModel()->hotkeyFileBytes(), sheet);
+
+    // A key that shows no PLU on that page gets an empty box back.
+    m_messages.clear();
+    select(editor, {7});
+    type(QStringLiteral("999"));
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(code->text(), QString());
+}
+
+void TestHotkeyEditor::keyAutoSortNamesPlusLeftOut()
+{
+    // Two PLUs on hotkey 2 and three on hotkey 57 (page 2 of key 0 on 56 keys).
+    m_host->setValue(QStringLiteral("PLU"), QStringLiteral("Hotkey Sheet Type"), 1);
+    m_host->plus = {makePlu(QStringLiteral("Apple"), 11, 100, 2), makePlu(QStringLiteral("Pear"), 12, 100, 2),
+        makePlu(QStringLiteral("Fig"), 13, 100, 57), makePlu(QStringLiteral("Lime"), 14, 100, 3),
+        makePlu(QStringLiteral("Plum"), 15, 100, 57), makePlu(QStringLiteral("Kiwi"), 16, 100, 57),
+        makePlu(QStringLiteral("Far"), 17, 100, 300)};
+    ZqSetHotKey editor(QStringLiteral("a.key"));
+    editor.prepareSheet();
+    editor.on_KeyAutoSort_BTN_clicked();
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].kind, Prompt::Warning);
+    QCOMPARE(m_messages[0].text,
+        QStringLiteral("These PLUs share their hotkey with a later PLU and are on no key:\n"
+                       "Apple (LF code 11), hotkey 2\nFig (LF code 13), hotkey 57\nPlum (LF code 15), hotkey 57"));
+    // The last of each stays, as before.
+    QCOMPARE(editor.keyModel()->record(1).name1, QStringLiteral("Pear"));
+    QCOMPARE(editor.keyModel()->record(0).name2, QStringLiteral("Kiwi"));
+    QCOMPARE(editor.keyModel()->record(2).name1, QStringLiteral("Lime"));
+
+    // Nothing shared, nothing said.
+    m_messages.clear();
+    m_host->plus = {makePlu(QStringLiteral("Apple"), 11, 100, 2), makePlu(QStringLiteral("Pear"), 12, 100, 4)};
+    editor.on_KeyAutoSort_BTN_clicked();
+    QVERIFY(m_messages.isEmpty());
+
+    // A long list says how many more there are.
+    QList<TPLU> many;
+    for (int i = 0; i < 30; ++i)
+        many << makePlu(QStringLiteral("P%1").arg(i), 100 + i, 100, 5);
+    m_host->plus = many;
+    editor.on_KeyAutoSort_BTN_clicked();
+    QCOMPARE(m_messages.size(), 1);
+    const QStringList lines = m_messages[0].text.split('\n');
+    QCOMPARE(lines.size(), 1 + 20 + 1);
+    QCOMPARE(lines.at(1), QStringLiteral("P0 (LF code 100), hotkey 5"));
+    QCOMPARE(lines.last(), QStringLiteral("and 9 more"));
+    QCOMPARE(editor.keyModel()->record(4).name1, QStringLiteral("P29"));
 }
 
 void TestHotkeyEditor::loadPluFromPicker()
