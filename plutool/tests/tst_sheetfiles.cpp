@@ -148,7 +148,12 @@ private slots:
         answers.fileName = QString::fromLocal8Bit(qgetenv("ZQ_SOURCE_DIR"))
             + QStringLiteral("/plutool/workbook/tests/fixtures/calc-formats.xls");
         w.action("menuOpen")->trigger();
-        QVERIFY2(answers.messages.isEmpty(), qPrintable(answers.messages.join(QLatin1Char('\n'))));
+        // A1, A3 to D3 and A4 to A6 hold values the template's headings and
+        // row labels replace: the user is told how many.
+        QCOMPARE(answers.messages, QStringList{"LQZ515|The sheet \"Calc\" holds 8 filled cells in the PLU table's "
+                                               "headings and row labels (rows 1 to 3, column A). The table's own "
+                                               "texts replace them, and they will not be saved."});
+        answers.messages.clear();
         const GridSheet *opened = w.activeSheet();
         QStringList formulas;
         for (int r = 1; r < opened->rowCount(); ++r)
@@ -174,8 +179,9 @@ private slots:
         QVERIFY(!w.activeSheet()->hasFormulas());
     }
 
-    // A failed Open leaves the window without a file name, so Save asks for
-    // one instead of overwriting the file opened before.
+    // A failed Open leaves the window as it was: its sheet, its file name
+    // and its edits. Save then writes the file opened before, never the
+    // one that failed.
     void failedOpenThenSaveKeepsTheLastFile()
     {
         Answers answers;
@@ -197,14 +203,23 @@ private slots:
         const QByteArray saved = fileBytes(good);
         QVERIFY(!saved.isEmpty());
 
+        w.activeSheet()->setText(2, 5, QStringLiteral("PEAR"));  // an edit not yet saved
+        answers.question = QMessageBox::No;
         answers.fileName = bad;
         w.action("menuOpen")->trigger();
         QCOMPARE(answers.messages.size(), 1);
-        QVERIFY(w.currentFileName().isEmpty());
-        QVERIFY(w.windowTitle().endsWith(QStringLiteral(" - Book1")));
-        answers.fileName.clear(); // the save box is cancelled
+        QVERIFY2(answers.messages.first().contains(bad), qPrintable(answers.messages.first()));
+        QCOMPARE(w.currentFileName(), good);
+        QVERIFY(w.windowTitle().endsWith(QStringLiteral(" - ") + good));
+        QCOMPARE(w.activeSheet()->displayText(2, 5), QStringLiteral("PEAR"));
+        answers.questions.clear();
+        answers.fileName.clear(); // a save box would be cancelled
         w.action("menuSave")->trigger();
-        QCOMPARE(fileBytes(good), saved);
+        QCOMPARE(fileBytes(bad), QByteArray("not a workbook"));
+        QVERIFY(fileBytes(good) != saved);  // the edit went to the file the title names
+        answers.fileName = good;
+        w.action("menuOpen")->trigger();
+        QCOMPARE(w.activeSheet()->displayText(2, 5), QStringLiteral("PEAR"));
     }
 
     // A save that cannot write the whole file leaves the old one and says so.
@@ -262,7 +277,9 @@ private slots:
         answers.fileName = path;
         w.action("menuOpen")->trigger();
         QCOMPARE(answers.messages.size(), 1);
-        QVERIFY(answers.messages.first().startsWith(QStringLiteral("LQZ515|The compound file")));
+        QVERIFY2(answers.messages.first().startsWith(QStringLiteral("LQZ515|The file %1 was not opened: The compound file")
+                                                         .arg(path)),
+            qPrintable(answers.messages.first()));
         QCOMPARE(w.sheetControl()->count(), 1);
         QVERIFY(w.currentFileName().isEmpty());
     }

@@ -4,7 +4,9 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
@@ -505,7 +507,9 @@ private slots:
         QVERIFY(!window->labelImage().isNull());
     }
 
-    void cancelledOpenForgetsTheFileName()
+    // A cancelled Open keeps the label, its file name and its modified
+    // flag: the next Save writes the file the title names.
+    void cancelledOpenKeepsTheFileName()
     {
         saveAnswer = dir->filePath("first.scr");
         ui->actionSave->trigger();
@@ -516,28 +520,29 @@ private slots:
         answer = QMessageBox::No;
         openAnswer.clear();
         ui->actionOpen->trigger();
-        QCOMPARE(window->fileName(), QString());
+        QCOMPARE(window->fileName(), dir->filePath("first.scr"));
+        QCOMPARE(window->windowTitle(), "Label editor " + dir->filePath("first.scr"));
         QCOMPARE(window->labelWidth(), 40);
+        QVERIFY(window->isModified());
 
-        // So the next Save asks for a name.
+        // So the next Save asks for no name and writes that file.
         fileDialogs.clear();
-        saveAnswer = dir->filePath("second"); // no suffix: saved as an XML label
         ui->actionSave->trigger();
-        QCOMPARE(fileDialogs, QStringList({"Save File|Qlx Files (*.qlx);;Scr Files (*.scr)"}));
-        QCOMPARE(window->fileName(), dir->filePath("second.qlx"));
-        QVERIFY(QFile::exists(dir->filePath("second.qlx")));
+        QVERIFY(fileDialogs.isEmpty());
+        QCOMPARE(QFileInfo(dir->filePath("first.scr")).size(), qint64(1540 + 320 * 240 / 8));
+        QVERIFY(!window->isModified());
 
-        // Unknown suffixes load nothing and say nothing.
+        // A file that is no label, here text under an unknown suffix, loads
+        // nothing, says so and keeps the name.
         openAnswer = dir->filePath("notes.txt");
-        QFile notes(openAnswer);
-        QVERIFY(notes.open(QIODevice::WriteOnly));
-        notes.write("BL");
-        notes.close();
+        writeFile(openAnswer, "BL");
         messages.clear();
         ui->actionOpen->trigger();
-        QVERIFY(messages.isEmpty());
-        QCOMPARE(window->fileName(), openAnswer);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].text.contains(QDir::toNativeSeparators(openAnswer)), qPrintable(messages[0].text));
+        QCOMPARE(window->fileName(), dir->filePath("first.scr"));
         QCOMPARE(window->labelWidth(), 40);
+        QCOMPARE(readAll(openAnswer), QByteArray("BL"));
     }
 
     // Save as through the real file dialog: the chosen type gives a bare
@@ -651,9 +656,10 @@ private slots:
         QTest::newRow("unknown magic") << "bad.scr" << garbage << "The file could not be resolved";
         QTest::newRow("size beyond the frames") << "wide.scr" << tooWide << "The file could not be resolved";
         QTest::newRow("bitmap cut short") << "short.scr" << truncated << "The file could not be resolved";
-        QTest::newRow("malformed xml") << "bad.qlx" << QByteArray("<Labels><Label") << "";
+        QTest::newRow("malformed xml") << "bad.qlx" << QByteArray("<Labels><Label") << "The file could not be resolved";
         QTest::newRow("nested too deep") << "deep.qlx"
-                                         << QByteArray("<Labels><Label>") + QByteArray("<a>").repeated(30000) << "";
+                                         << QByteArray("<Labels><Label>") + QByteArray("<a>").repeated(30000)
+                                         << "The file could not be resolved";
         QTest::newRow("absurd xml size") << "big.qlx"
                                          << QByteArray("<Labels><Label LabelWidth=\"900\" LabelHeight=\"40\"/></Labels>")
                                          << "The file could not be resolved";
@@ -687,14 +693,11 @@ private slots:
         file.write(bytes);
         file.close();
         ui->actionOpen->trigger();
-        if (message.isEmpty()) {
-            QVERIFY(messages.isEmpty());
-        } else {
-            QCOMPARE(messages.size(), 1);
-            QCOMPARE(messages[0].kind, Prompt::Warning);
-            QCOMPARE(messages[0].title, QString("Warning"));
-            QCOMPARE(messages[0].text, message);
-        }
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].kind, Prompt::Warning);
+        QCOMPARE(messages[0].title, QString("Warning"));
+        QCOMPARE(messages[0].text, QString("The file %1 was not opened: %2\nThe label is left as it was.")
+                                       .arg(QDir::toNativeSeparators(openAnswer), message));
         QVERIFY(std::memcmp(&before, &theLabelBlock, sizeof before) == 0);
         QCOMPARE(window->labelScene()->items().size(), items);
         QCOMPARE(window->labelWidth(), 56);
@@ -795,11 +798,16 @@ private slots:
         QCOMPARE(messages[0].title, QString("警告"));
         QCOMPARE(messages[0].text, QString("只能处理一个文件！"));
 
-        // Not a picture, and no URLs: nothing.
+        // Not a picture: said, naming the file, and nothing added; no URLs: nothing.
+        window->setModified(false);
         drop({QUrl::fromLocalFile(dir->filePath("SYSTEM.CFG"))});
         drop({});
         QCOMPARE(countOfType(scene, PixmapItemType), 2);
-        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages[1].kind, Prompt::Warning);
+        QVERIFY2(messages[1].text.contains(QDir::toNativeSeparators(dir->filePath("SYSTEM.CFG"))),
+            qPrintable(messages[1].text));
+        QVERIFY(!window->isModified());
     }
 
     // ---- data fields ----

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -103,12 +104,17 @@ private slots:
         w.on_TABLEVW_SHOW_doubleClicked(model->index(0, ScaleListModel::ColHotkeyFile));
         QCOMPARE(m_messages, QStringList{QStringLiteral("Info|Plu File is Null.")});
 
+        // A PLU file that cannot be read, or a name outside the work
+        // directory, is said; the sheet does not open.
         m_messages.clear();
-        for (const char *name : {"missing.txp", "../outside.txp"}) {
-            model->setData(model->index(0, ScaleListModel::ColPluFile), QString::fromLatin1(name));
-            w.on_TABLEVW_SHOW_doubleClicked(model->index(0, ScaleListModel::ColHotkeyFile));
-        }
-        QVERIFY(m_messages.isEmpty());
+        model->setData(model->index(0, ScaleListModel::ColPluFile), QStringLiteral("missing.txp"));
+        w.on_TABLEVW_SHOW_doubleClicked(model->index(0, ScaleListModel::ColHotkeyFile));
+        QCOMPARE(m_messages, QStringList{QStringLiteral("Warning|The PLU file %1 cannot be read; the hotkey sheet is not opened.")
+                                             .arg(QDir::toNativeSeparators(path("missing.txp")))});
+        m_messages.clear();
+        model->setData(model->index(0, ScaleListModel::ColPluFile), QStringLiteral("../outside.txp"));
+        w.on_TABLEVW_SHOW_doubleClicked(model->index(0, ScaleListModel::ColHotkeyFile));
+        QCOMPARE(m_messages, QStringList{QStringLiteral("Warning|Invalid file name")});
         QCOMPARE(m_editorRuns, 0);
     }
 

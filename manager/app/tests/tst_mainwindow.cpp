@@ -176,7 +176,8 @@ private slots:
         MainWindow w;
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages.first().title, QStringLiteral("Warning"));
-        QCOMPARE(m_messages.first().text, QStringLiteral("Open File Error"));
+        QVERIFY(m_messages.first().text.startsWith(QStringLiteral("Open File Error\n")));
+        QVERIFY(m_messages.first().text.contains(path("dir.WJB")));
         QVERIFY(w.currentFile().isEmpty());
     }
 
@@ -261,13 +262,16 @@ private slots:
         QVERIFY(readAll(list).startsWith("Y\tchanged\t"));
         QVERIFY(w->currentFile().isEmpty());
 
-        // Open confirmed, then cancelled in the file dialog: unchanged, not modified.
+        // Open confirmed, then cancelled in the file dialog: the table, its
+        // file name and its unsaved state are kept, so closing asks again.
         w->scaleModel()->item(5, 3)->setText("kept");
         w->on_TABLEVW_SHOW_clicked(w->scaleModel()->index(5, 3));
+        const QString file = w->currentFile();
         m_answer = QMessageBox::No;
         w->on_actionOpen_triggered();
         QCOMPARE(m_fileCaptions.last(), QStringLiteral("Select File"));
-        QVERIFY(!w->isModified());
+        QVERIFY(w->isModified());
+        QCOMPARE(w->currentFile(), file);
         QCOMPARE(w->scaleModel()->cellText(5, 3), QStringLiteral("kept"));
     }
 
