@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -79,6 +80,22 @@ void answerSizeDialog(const QString &width, const QString &height, QStringList *
     });
 }
 
+QByteArray pngBytes()
+{
+    QImage image(16, 8, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray blockBytes(const DownLabelComponent &block)
+{
+    return QByteArray(reinterpret_cast<const char *>(&block), sizeof block);
+}
+
 int countOfType(ZQGraphicsScene *scene, int type)
 {
     int n = 0;
@@ -134,6 +151,21 @@ class TestLabelCommands : public QObject
         QTest::mouseMove(viewport(), (from + to) / 2);
         QTest::mouseRelease(viewport(), Qt::LeftButton, {}, to);
         ui->actionSelect_Tool->trigger();
+    }
+    // Saves the label under name with Save as; the file's bytes.
+    QByteArray savedAs(const QString &name)
+    {
+        saveAnswer = dir->filePath(name);
+        ui->actionSave_as->trigger();
+        return readAll(saveAnswer);
+    }
+    QStringList warningTexts() const
+    {
+        QStringList texts;
+        for (const Message &m : messages)
+            if (m.text != kSavePrompt)
+                texts << m.text;
+        return texts;
     }
     QString writePicture(const QString &name)
     {
@@ -741,6 +773,134 @@ private slots:
         ui->actionSave->trigger();
         QVERIFY(messages.isEmpty());
         QVERIFY(QFile::exists(saveAnswer));
+    }
+
+    // ---- damaged files ----
+
+    // Damaged files opened over a label with edits: every one is refused with
+    // a message naming it, the label, its file name, title and modified flag
+    // stay as they were, and the next Save writes the file the title names
+    // and leaves the damaged one untouched.
+    void damagedFileChangesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("damage");
+
+        QTest::newRow("qlx: bad magic") << "bad.qlx" << "bad magic";
+        QTest::newRow("qlx: truncated") << "cut.qlx" << "truncated";
+        QTest::newRow("qlx: empty") << "empty.qlx" << "empty";
+        QTest::newRow("qlx: wrong root") << "root.qlx" << "wrong root";
+        QTest::newRow("qlx: no Label element") << "nolabel.qlx" << "no label";
+        QTest::newRow("qlx: wrong type (scr bytes)") << "scr.qlx" << "wrong type";
+        QTest::newRow("qlx: nested too deep") << "deep.qlx" << "deep";
+        QTest::newRow("qlx: random bytes") << "random.qlx" << "random";
+
+        QTest::newRow("scr: bad magic") << "bad.scr" << "bad magic";
+        QTest::newRow("scr: truncated") << "cut.scr" << "truncated";
+        QTest::newRow("scr: header only") << "head.SCR" << "header only";
+        QTest::newRow("scr: empty") << "empty.scr" << "empty";
+        QTest::newRow("scr: wrong type (qlx bytes)") << "qlx.scr" << "wrong type";
+        QTest::newRow("scr: random bytes") << "random.scr" << "random";
+
+        QTest::newRow("other: a picture") << "logo.png" << "picture";
+        QTest::newRow("other: a label under another suffix") << "label.txt" << "label copy";
+        QTest::newRow("other: no such file") << "gone.qlx" << "missing";
+    }
+    void damagedFileChangesNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, damage);
+
+        // Good files of both kinds to damage, and the label they hold.
+        place(ui->actionName, QPoint(40, 48));
+        const QByteArray goodScr = savedAs("good.scr");
+        const QByteArray goodQlx = savedAs("good.qlx");
+        const bool xml = name.endsWith(".qlx");
+        const QByteArray good = xml ? goodQlx : goodScr;
+        QByteArray bytes;
+        if (damage == "bad magic") {
+            bytes = good;
+            bytes[0] = 'X';
+            bytes[1] = 'Y';
+        } else if (damage == "truncated") {
+            bytes = good.left(good.size() / 2);
+        } else if (damage == "header only") {
+            bytes = good.left(513);
+        } else if (damage == "wrong root") {
+            bytes = good;
+            bytes.replace("<Labels", "<Tables").replace("</Labels>", "</Tables>");
+        } else if (damage == "no label") {
+            bytes = good;
+            bytes.replace("<Label ", "<Other ").replace("</Label>", "</Other>");
+        } else if (damage == "wrong type") {
+            bytes = xml ? goodScr : goodQlx;
+        } else if (damage == "deep") {
+            bytes = QByteArray("<Labels><Label>") + QByteArray("<a>").repeated(200000);
+        } else if (damage == "random") {
+            bytes = randomBytes(4000);
+        } else if (damage == "picture") {
+            bytes = pngBytes();
+        } else if (damage == "label copy") {
+            bytes = goodQlx;
+        }
+        const QString damaged = dir->filePath(name);
+        if (damage != "missing")
+            writeFile(damaged, bytes);
+
+        // The document: the label as last saved, with an edit since.
+        openAnswer = dir->filePath("good.qlx");
+        ui->actionOpen->trigger();
+        QCOMPARE(window->fileName(), dir->filePath("good.qlx"));
+        drawRect(QPoint(10, 200), QPoint(120, 260));
+        QVERIFY(window->isModified());
+        const QString title = window->windowTitle();
+        const QByteArray block = blockBytes(theLabelBlock);
+        const int items = window->labelScene()->items().size();
+        const int width = window->labelWidth(), height = window->labelHeight();
+        const QString sizeText = window->sizeButton()->text();
+        messages.clear();
+        answer = QMessageBox::No;  // keep the edits, do not save them now
+
+        openAnswer = damaged;
+        ui->actionOpen->trigger();
+        QCOMPARE(prompts(), 1);
+        const QStringList warnings = warningTexts();
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(QDir::toNativeSeparators(damaged)), qPrintable(warnings.first()));
+        QCOMPARE(window->fileName(), dir->filePath("good.qlx"));
+        QCOMPARE(window->windowTitle(), title);
+        QVERIFY(window->isModified());
+        QCOMPARE(blockBytes(theLabelBlock), block);
+        QCOMPARE(window->labelScene()->items().size(), items);
+        QCOMPARE(window->labelWidth(), width);
+        QCOMPARE(window->labelHeight(), height);
+        QCOMPARE(window->sizeButton()->text(), sizeText);
+
+        // Save writes the label to the file the title names, not the damaged one.
+        ui->actionSave->trigger();
+        QVERIFY(!window->isModified());
+        QCOMPARE(readAll(damaged), bytes);
+        QCOMPARE(QFileInfo::exists(damaged), damage != "missing");
+        QVERIFY(readAll(dir->filePath("good.qlx")) != goodQlx);  // now with the rectangle
+        QCOMPARE(warningTexts(), warnings);
+    }
+
+    // The last file reopened at start that no longer reads is said; the
+    // window starts with the fresh label and no file name.
+    void damagedLastFileAtStart()
+    {
+        const QString last = dir->filePath("last.qlx");
+        writeFile(last, "<Labels><Label");
+        appSettings->setValue(QStringLiteral("%1/%2").arg(EditorKeys::LabelFileGroup, EditorKeys::FileName), last);
+        messages.clear();
+        MainWindow second;
+        const QStringList warnings = warningTexts();
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(QDir::toNativeSeparators(last)), qPrintable(warnings.first()));
+        QVERIFY(second.fileName().isEmpty());
+        QCOMPARE(second.labelWidth(), 56);
+        QCOMPARE(second.labelHeight(), 40);
+        QCOMPARE(readAll(last), QByteArray("<Labels><Label"));
     }
 
     void saveToAnUnwritablePlace()
