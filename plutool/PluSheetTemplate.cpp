@@ -8,6 +8,33 @@ QString PluSheetTemplate::rowLabel(int row, bool prsMode)
     return n <= hotkeyRows(prsMode) ? QStringLiteral("M%1").arg(n) : QString::number(n);
 }
 
+namespace {
+const char *const kHeadings[] = {"", "Addr.", "Product Name", "Ingredients", "Life", "Unit", "Unit Price", "Tare",
+                                 "Item Code"};
+}
+
+int PluSheetTemplate::replacedCells(const GridSheet &sheet)
+{
+    const auto replaced = [&sheet](int col, int row, const QString &own, const QString &alsoOwn) {
+        if (!sheet.hasCell(col, row))
+            return false;
+        const GridCell c = sheet.cell(col, row);
+        if (!c.formula.isEmpty())
+            return true;
+        const QString text = c.value.isValid() ? c.value.toString() : QString();
+        return !text.isEmpty() && text != own && text != alsoOwn;
+    };
+    const QString business = QStringLiteral("Business Name");
+    int n = replaced(1, 1, business, business);
+    for (int col = 1; col < Cols; ++col) {
+        const QString heading = QString::fromLatin1(kHeadings[col]);
+        n += replaced(col, 3, heading, heading);
+    }
+    for (int row = 4; row < Rows; ++row)
+        n += replaced(1, row, rowLabel(row, false), rowLabel(row, true));
+    return n;
+}
+
 void PluSheetTemplate::apply(GridSheet &sheet, const Params &p)
 {
     const int lastRow = Rows - 1;
@@ -45,10 +72,8 @@ void PluSheetTemplate::apply(GridSheet &sheet, const Params &p)
     }
 
     put(1, 1, QStringLiteral("Business Name"));
-    static const char *const headings[] = {"", "Addr.", "Product Name", "Ingredients", "Life", "Unit",
-                                           "Unit Price", "Tare", "Item Code"};
     for (int col = 1; col < Cols; ++col)
-        put(col, 3, QString::fromLatin1(headings[col]));
+        put(col, 3, QString::fromLatin1(kHeadings[col]));
 
     for (int row = 1; row <= lastRow; ++row) {
         for (int col = 1; col <= 3; ++col)

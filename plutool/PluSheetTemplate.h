@@ -24,6 +24,10 @@ public:
     };
 
     static void apply(GridSheet &sheet, const Params &params);
+    // Filled cells whose value or formula apply() replaces with its own
+    // text: "Business Name" at A1, the headings of row 3 and the row labels
+    // of column A (the labels of either kind of scale count as its own).
+    static int replacedCells(const GridSheet &sheet);
     static int hotkeyRows(bool prsMode) { return prsMode ? 55 : 5; }
     static QString rowLabel(int row, bool prsMode);
 };

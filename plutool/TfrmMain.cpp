@@ -13,6 +13,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QFontComboBox>
@@ -28,6 +29,8 @@
 #include <QWidgetAction>
 
 #include <exception>
+#include <memory>
+#include <vector>
 
 namespace {
 // Each line-width entry is drawn as a line of its pen width, then its text.
@@ -509,46 +512,73 @@ void TfrmMain::OpenFile()
         Prompt::critical(this, QStringLiteral("LQZ515"), QStringLiteral("Excel workbooks cannot be opened by this program."));
         return;
     }
-    m_sheets->removeAllSheets();
-    m_engine.clearSheetIncomplete();
-    m_openedFile.clear();
-    m_unopenedSheets = 0;
-    bool loaded = false;
+    // The workbook is read into sheets of its own first: the window's
+    // sheets, file name, caption and edited state change only when it was
+    // read whole and holds a worksheet.
+    std::vector<std::unique_ptr<GridSheet>> read;
     int fileSheets = 0;
-    guarded([&] {
-        fileSheets = files->loadFromExcel(fileName, [this] { return m_sheets->addSheet(QString()); });
-        loaded = true;
-    });
-    for (int i = 0; i < m_sheets->count(); ++i)
-        m_sheets->setSheetName(i, m_sheets->sheet(i)->name());
-    if (m_sheets->count() == 0) {
-        // The window always keeps a sheet to work on.
-        m_sheets->addSheet(QStringLiteral("Sheet1"));
-        ApplySheetTemplate(true);
+    QString failure;
+    try {
+        fileSheets = files->loadFromExcel(fileName, [&read] {
+            read.push_back(std::make_unique<GridSheet>());
+            return read.back().get();
+        });
+        if (read.empty())
+            failure = QStringLiteral("it holds no worksheet.");
+    } catch (const std::exception &e) {
+        failure = exceptionText(e);
+    } catch (...) {
+        failure = QStringLiteral("An unexpected error occurred.");
     }
+    if (!failure.isEmpty()) {
+        Prompt::critical(this, QStringLiteral("LQZ515"),
+            QStringLiteral("The file %1 was not opened: %2\nThe sheets are left as they were.")
+                .arg(QDir::toNativeSeparators(fileName), failure));
+        return;
+    }
+    m_sheets->removeAllSheets();
+    for (std::unique_ptr<GridSheet> &sheet : read)
+        m_sheets->adoptSheet(sheet.release());
+    m_engine.clearSheetIncomplete();
     m_sheets->setActiveIndex(0);
     // What was read is no edit of the user's.
     m_edited = false;
-    if (!loaded) {
-        // The sheets no longer hold the old file: a Save must not overwrite it.
-        m_currentFileName.clear();
-        UpdateCaption();
-        return;
-    }
     m_currentFileName = fileName;
     m_openedFile = fileName;
     m_unopenedSheets = qMax(0, fileSheets - m_sheets->count());
     UpdateCaption();
-    // The PLU table has 8 columns and 268 rows; the template drops the rest.
-    const int dropped = pluSheet()->filledCellsOutside(PluSheetTemplate::Cols, PluSheetTemplate::Rows);
+    // The PLU table has 8 columns and 268 rows; the template drops the rest
+    // and writes its own headings and row labels over what stands there.
+    const int replaced = PluSheetTemplate::replacedCells(*pluSheet());
+    const int outside = pluSheet()->filledCellsOutside(PluSheetTemplate::Cols, PluSheetTemplate::Rows);
     ApplySheetTemplate(false);
-    if (dropped > 0) {
-        Prompt::warning(this, QStringLiteral("LQZ515"),
-            QStringLiteral("The sheet \"%1\" holds %2 filled cells outside the PLU table (columns A to H, rows 1 "
-                           "to 268). They are not shown and will not be saved.")
-                .arg(pluSheet()->name())
-                .arg(dropped));
-    }
+    if (replaced > 0 || outside > 0)
+        Prompt::warning(this, QStringLiteral("LQZ515"), droppedCellsText(pluSheet()->name(), replaced, outside));
+}
+
+QString TfrmMain::droppedCellsText(const QString &sheetName, int replaced, int outside)
+{
+    const QString where = QStringLiteral("in the PLU table's headings and row labels (rows 1 to 3, column A)");
+    const QString beyond = QStringLiteral("outside the PLU table (columns A to H, rows 1 to 268)");
+    if (replaced == 0)
+        return QStringLiteral("The sheet \"%1\" holds %2 filled cells %3. They are not shown and will not be saved.")
+            .arg(sheetName)
+            .arg(outside)
+            .arg(beyond);
+    if (outside == 0)
+        return QStringLiteral("The sheet \"%1\" holds %2 filled cells %3. The table's own texts replace them, and "
+                              "they will not be saved.")
+            .arg(sheetName)
+            .arg(replaced)
+            .arg(where);
+    return QStringLiteral("The sheet \"%1\" holds %2 filled cells the PLU table does not keep: %3 %4, which the "
+                          "table's own texts replace, and %5 %6, which are not shown. They will not be saved.")
+        .arg(sheetName)
+        .arg(replaced + outside)
+        .arg(replaced)
+        .arg(where)
+        .arg(outside)
+        .arg(beyond);
 }
 
 bool TfrmMain::confirmSheetsLeftOut()
@@ -584,7 +614,11 @@ bool TfrmMain::SaveToFile()
     if (!sheet || !confirmSheetsLeftOut())
         return false;
     bool saved = false;
-    if (QFileInfo(m_currentFileName).suffix().compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0) {
+    // A workbook opened under another suffix is written back as a workbook:
+    // text in its place is a file Open could no longer read.
+    const bool workbook = QFileInfo(m_currentFileName).suffix().compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0
+        || (!m_openedFile.isEmpty() && sameFile(m_currentFileName, m_openedFile));
+    if (workbook) {
         PluWorkbookFiles *files = PluWorkbookFiles::installed();
         if (!files) {
             Prompt::critical(this, QStringLiteral("LQZ515"), QStringLiteral("Excel workbooks cannot be saved by this program."));

@@ -95,6 +95,8 @@ private:
     // Asks before a save that leaves sheets of the book or of the file it
     // overwrites out; false when the user cancels.
     bool confirmSheetsLeftOut();
+    // The warning after Open for cells the template replaces or drops.
+    static QString droppedCellsText(const QString &sheetName, int replaced, int outside);
     void buildMenus();
     void buildToolBars();
     void buildStatusBar();

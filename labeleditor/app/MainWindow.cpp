@@ -420,18 +420,10 @@ void MainWindow::connectSignals()
 void MainWindow::reopenLastLabelFile()
 {
     const QString path = settingValue(EditorKeys::LabelFileGroup, EditorKeys::FileName, QString()).toString();
+    // A file gone since is passed over; one that no longer reads is said.
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;
-    switch (EditorStartup::labelFileKind(path)) {
-    case EditorStartup::BinaryLabelFile:
-        loadBinaryLabelFile(path);
-        break;
-    case EditorStartup::XmlLabelFile:
-        loadXmlLabelFile(path);
-        break;
-    default:
-        break;
-    }
+    openLabelFile(path);
 }
 
 void MainWindow::setLabelSize(int widthMm, int heightMm)

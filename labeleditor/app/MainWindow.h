@@ -47,8 +47,14 @@ public:
 
     // Label size in millimetres; the view and the block follow.
     void setLabelSize(int widthMm, int heightMm);
+    // Each reads the whole file first and replaces the label, its file name,
+    // the title and the modified flag only when it holds a label; otherwise
+    // it says so, naming the file, and leaves everything as it was.
     bool loadBinaryLabelFile(const QString &fileName);
     bool loadXmlLabelFile(const QString &fileName);
+    // The reader the suffix names (.scr or .qlx, any letter case); any other
+    // file is refused with a message.
+    bool openLabelFile(const QString &fileName);
     bool maybeSave();
     void selectCursorTool();
     void setToolCursor(bool on, int kind);
@@ -173,6 +179,8 @@ private:
     void newCanvasItem();
     void showLabel(const DownLabelComponent &block, const QRCodeBlock &qr, const QImage &picture, bool hasPicture);
     void setLabelFileName(const QString &path, bool modified);
+    // "The file ... was not opened" with the reason; the label stays as it is.
+    void reportOpenFailure(const QString &path, const QString &reason);
 
     void setupPanels();
     void connectSignals();

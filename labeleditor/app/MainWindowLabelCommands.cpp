@@ -5,13 +5,14 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDragEnterEvent>
+#include <QDir>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QMimeData>
 #include <QUndoStack>
 #include <QUrl>
 
 #include "EditorSettings.h"
+#include "LabelPictureCodec.h"
 #include "LabelRecords.h"
 #include "LabelShape.h"
 #include "ProgramDir.h"
@@ -72,17 +73,13 @@ void MainWindow::onActionOpenTriggered()
 {
     if (!maybeSave())
         return;
-    // A cancelled dialog leaves no current file name either.
-    m_fileName = Prompt::openFileName(this, tr("Select File"), ProgramDir::path(), tr("SCR Files (*.scr *.qlx)"));
-    if (m_fileName.isEmpty())
-        return;
-    const QString path = m_fileName;
-    const QString suffix = QFileInfo(path).suffix();
-    if (suffix.compare(QLatin1String("scr"), Qt::CaseInsensitive) == 0)
-        loadBinaryLabelFile(path);
-    else if (suffix.compare(QLatin1String("qlx"), Qt::CaseInsensitive) == 0)
-        loadXmlLabelFile(path);
-    listPlacedFields(theLabelBlock.parts);
+    // The chosen name becomes the label's only when the file is read: a
+    // cancelled dialog or a file that does not open keeps the label, its
+    // name and its modified flag, so a Save never writes into that file.
+    const QString path = Prompt::openFileName(this, tr("Select File"), ProgramDir::path(),
+        tr("SCR Files (*.scr *.qlx)"));
+    if (!path.isEmpty())
+        openLabelFile(path);
 }
 
 bool MainWindow::maybeSave()
@@ -149,9 +146,14 @@ void MainWindow::addPicture(const QString &path, const QPointF &position)
 {
     const int before = labelScene()->items().size();
     labelScene()->addPixmapFile(path, position);
-    // A picture that came in is a change to save.
+    // A picture that came in is a change to save; one that did not is said.
     if (labelScene()->items().size() != before)
         m_modified = true;
+    else if (!path.isEmpty())
+        Prompt::warning(this, tr("Warning"),
+            tr("The picture %1 was not added: it cannot be read as a picture, or it is larger than %2 dots a side.")
+                .arg(QDir::toNativeSeparators(path))
+                .arg(LabelPictureCodec::kMaxSide));
 }
 
 void MainWindow::onActionLoadPicTriggered()

@@ -3,12 +3,14 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QDomDocument>
 #include <QFileInfo>
 #include <QPixmap>
 #include <QUndoStack>
 
 #include "BinaryLabelFile.h"
+#include "EditorStartup.h"
 #include "LabelFileContent.h"
 #include "LabelPictureRenderer.h"
 #include "LabelRecords.h"
@@ -106,12 +108,34 @@ void MainWindow::setLabelFileName(const QString &path, bool modified)
     m_modified = modified;
 }
 
+void MainWindow::reportOpenFailure(const QString &path, const QString &reason)
+{
+    Prompt::warning(this, tr("Warning"),
+        tr("The file %1 was not opened: %2\nThe label is left as it was.")
+            .arg(QDir::toNativeSeparators(path), reason));
+}
+
+bool MainWindow::openLabelFile(const QString &fileName)
+{
+    switch (EditorStartup::labelFileKind(fileName)) {
+    case EditorStartup::BinaryLabelFile:
+        return loadBinaryLabelFile(fileName);
+    case EditorStartup::XmlLabelFile:
+        return loadXmlLabelFile(fileName);
+    default:
+        // A picture or any other file typed into the dialog: nothing to read,
+        // and no name a Save would write a label into.
+        reportOpenFailure(fileName, tr("only label files (.qlx, .scr) can be opened."));
+        return false;
+    }
+}
+
 bool MainWindow::loadBinaryLabelFile(const QString &fileName)
 {
     const LabelFileContent content = BinaryLabelFile::read(fileName);
     if (!content.ok()) {
         if (!content.message().isEmpty())
-            Prompt::warning(nullptr, tr("Warning"), content.message());
+            reportOpenFailure(fileName, content.message());
         return false;
     }
     clearLabelScene();
@@ -129,7 +153,7 @@ bool MainWindow::loadXmlLabelFile(const QString &fileName)
     const LabelFileContent content = XmlLabelFile::read(fileName, &document);
     if (!content.ok()) {
         if (!content.message().isEmpty())
-            Prompt::warning(nullptr, tr("Warning"), content.message());
+            reportOpenFailure(fileName, content.message());
         return false;
     }
     clearLabelScene();

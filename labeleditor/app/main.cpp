@@ -15,9 +15,12 @@ int main(int argc, char *argv[])
     // The window reopens the last label file; a file named on the command line replaces it.
     auto window = std::make_unique<MainWindow>();
     MainWindow *w = window.get();
-    EditorStartup::openArgumentFile(EditorStartup::argumentPath(argc, argv),
-        [w](const QString &path) { w->loadBinaryLabelFile(path); },
-        [w](const QString &path) { w->loadXmlLabelFile(path); });
+    // A file of another kind is refused with a message, as Open does.
+    const QString argument = EditorStartup::argumentPath(argc, argv);
+    if (!EditorStartup::openArgumentFile(argument, [w](const QString &path) { w->loadBinaryLabelFile(path); },
+            [w](const QString &path) { w->loadXmlLabelFile(path); })
+        && !argument.isEmpty())
+        w->openLabelFile(argument);
     window->show();
     const int code = app->exec();
 

@@ -1,7 +1,6 @@
 #include "BinaryLabelFile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <cstring>
 
 #include "LabelBitmap.h"
@@ -87,7 +86,7 @@ bool BinaryLabelFile::write(const QString &path, const DownLabelComponent &block
 LabelFileContent BinaryLabelFile::read(const QString &path)
 {
     LabelFileContent content;
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    if (path.isEmpty())
         return content;  // Ignored
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -100,11 +99,11 @@ LabelFileContent BinaryLabelFile::read(const QString &path)
 LabelFileContent BinaryLabelFile::decode(const QByteArray &bytes)
 {
     LabelFileContent content;
-    content.status = LabelFileContent::Ok;
-    if (bytes.size() <= 513)
-        return content;  // an empty label: zero blocks, the picture kept
-
+    // A file too short for the header and the label block holds no label:
+    // opening it as an empty 0 x 0 label would let a Save overwrite it.
     content.status = LabelFileContent::Unresolved;
+    if (bytes.size() <= 513)
+        return content;
     const uint16_t magic = u16(bytes, 0);
     int headerLength = 0;
     int selector = 0;

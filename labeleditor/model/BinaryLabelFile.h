@@ -19,6 +19,8 @@ public:
     // one no reader takes; the old file is kept then.
     static bool write(const QString &path, const DownLabelComponent &block, const QByteArray &baseMap,
         const QRCodeBlock &qr);
+    // LoadFailed when the file cannot be opened; Unresolved when it holds no
+    // label (unknown magic, cut short, 513 bytes or less, absurd size).
     static LabelFileContent read(const QString &path);
     static LabelFileContent decode(const QByteArray &bytes);
     static void convertOldLabelBlock(const uint8_t *oldBlock, DownLabelComponent *target);

@@ -7,8 +7,11 @@
 
 // What a label file reader hands back; the caller replaces its label with it
 // only when the read succeeded, so a bad file leaves the label as it was.
+// Every status but Ok and Ignored (no file named at all) carries a message.
 struct LabelFileContent
 {
+    // LoadFailed: missing or unreadable file; Unresolved: no label in it
+    // (damaged, cut short, empty, of another kind, or another document);
     // OutOfRange: the records hold a value outside its range; fault names it.
     enum Status { Ok, Ignored, LoadFailed, Unresolved, OutOfRange };
 

@@ -163,11 +163,15 @@ LabelFileContent XmlLabelFile::read(const QString &path, QDomDocument *document)
     if (path.isEmpty())
         return content;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        content.status = LabelFileContent::LoadFailed;
         return content;
+    }
     QDomDocument parsed;
-    if (!readDocument(file.readAll(), &parsed))
+    if (!readDocument(file.readAll(), &parsed)) {
+        content.status = LabelFileContent::Unresolved;
         return content;
+    }
     content = parse(parsed);
     if (document)
         *document = parsed;
@@ -182,7 +186,8 @@ bool XmlLabelFile::readDocument(const QByteArray &bytes, QDomDocument *document)
 LabelFileContent XmlLabelFile::parse(const QDomDocument &document)
 {
     LabelFileContent content;
-    content.status = LabelFileContent::Ok;
+    // Another document, or one without a Label element, holds no label.
+    content.status = LabelFileContent::Unresolved;
     const QDomElement root = document.documentElement();
     if (root.tagName() != QLatin1String("Labels"))
         return content;
@@ -197,6 +202,7 @@ LabelFileContent XmlLabelFile::parse(const QDomDocument &document)
             content.status = LabelFileContent::Unresolved;
             return content;
         }
+        content.status = LabelFileContent::Ok;
         content.hasLabel = true;
         content.widthMm = widthMm;
         content.heightMm = heightMm;

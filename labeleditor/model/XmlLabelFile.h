@@ -27,8 +27,9 @@ public:
     static bool write(const QString &path, const QDomDocument &document);
 
     // Reads the records and the picture; the drawn items come from loadItems.
-    // A missing or malformed file is Ignored (no message); sizes that do not
-    // fit the scale's frames make it Unresolved.
+    // A file that cannot be opened is LoadFailed; a malformed one, one nested
+    // too deep, another document than Labels, one without a Label element
+    // and sizes that do not fit the scale's frames make it Unresolved.
     static LabelFileContent read(const QString &path, QDomDocument *document = nullptr);
     // Parses the file's bytes; false for a malformed document and for one
     // nested deeper than any label file, which the DOM parser cannot take.

@@ -57,7 +57,9 @@ MainWindow::MainWindow(QWidget *parent)
         m_pluEditApp = appConfig->stringValue(QStringLiteral("WJB1000"), QStringLiteral("PluEditApp"),
             QStringLiteral("ZQPLU.exe"));
     }
-    openScaleList(lastFile);
+    // A last file gone since leaves the table empty without a word.
+    if (QFileInfo::exists(lastFile))
+        openScaleList(lastFile);
 
     for (int &s : m_scheduleSeconds)
         s = 0;
@@ -190,21 +192,27 @@ void MainWindow::commitTableEdit()
     view->setFocus();
 }
 
-void MainWindow::openScaleList(const QString &path)
+bool MainWindow::openScaleList(const QString &path)
 {
+    if (path.isEmpty())
+        return false;
+    QList<QStringList> lines;
+    QString why;
+    if (!ScaleListFile::read(path, &lines, ScaleListModel::RowCount, &why)) {
+        Prompt::warning(nullptr, tr("Warning"),
+            tr("Open File Error") + QLatin1Char('\n')
+                + tr("The file %1 was not opened: %2.\nThe scale table is left as it was.")
+                      .arg(QDir::toNativeSeparators(path), why));
+        return false;
+    }
     const QScopedValueRollback<bool> filling(m_fillingTable, true);
     m_scaleModel->clearAll();
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        return;
-    QList<QStringList> lines;
-    if (!ScaleListFile::read(path, &lines, ScaleListModel::RowCount)) {
-        Prompt::warning(nullptr, tr("Warning"), tr("Open File Error"), QMessageBox::Ok);
-        return;
-    }
     for (int row = 0; row < lines.size(); ++row)
         fillScaleRow(row, lines.at(row));
     m_currentFile = path;
+    m_modified = false;
     setTitleWithFile();
+    return true;
 }
 
 bool MainWindow::writeScaleList(const QString &path)
@@ -250,7 +258,8 @@ void MainWindow::on_actionOpen_triggered()
 {
     if (!maybeSave())
         return;
-    m_modified = false;
+    // A cancelled dialog or a file that does not open keeps the table, its
+    // file name and its modified flag.
     const QString name = Prompt::openFileName(this, tr("Select File"), QString(),
         tr("WJB1000 Files (*.WJB *.L32)"));
     if (!name.isEmpty())
@@ -272,8 +281,8 @@ bool MainWindow::saveScaleList()
         const QString name = Prompt::saveFileName(this, tr("WJB1000 File"), QString(), tr("WJB1000 Files (*.WJB)"));
         if (name.isEmpty())
             return false;
+        // The name becomes the table's only once the file is written.
         written = writeScaleList(name);
-        m_currentFile = name;
     }
     setTitleWithFile();
     return written;
@@ -286,7 +295,7 @@ void MainWindow::on_actionSave_As_triggered()
     if (name.isEmpty())
         return;
     writeScaleList(name);
-    setWindowTitle(tr("WJB1000 ") + m_currentFile);
+    setTitleWithFile();
 }
 
 void MainWindow::on_TABLEVW_SHOW_clicked(const QModelIndex &index)

@@ -81,7 +81,10 @@ public:
     void clearScaleRow(int row);
     void fillScaleRow(int row, const QStringList &fields);
     QStringList scaleRowTexts(int row) const;
-    void openScaleList(const QString &path);
+    // Reads the list first and replaces the table, the file name, the title
+    // and the modified flag only when it is a scale list; otherwise says so,
+    // naming the file, and leaves all of them as they were.
+    bool openScaleList(const QString &path);
     bool writeScaleList(const QString &path);
     bool maybeSave();
     void checkWorkDir();

@@ -2,6 +2,7 @@
 // naming new files.
 #include "MainWindow.h"
 
+#include <QDir>
 #include <QFile>
 
 #include "HotkeyFile.h"
@@ -24,8 +25,18 @@ void MainWindow::openHotkeyCell(const QModelIndex &index)
         return;
     }
     const QString pluPath = HotkeyFile::pathInWorkDir(appWorkDir, pluFile);
-    if (pluPath.isEmpty() || !loadPluFile(pluPath))
+    if (pluPath.isEmpty()) {
+        Prompt::warning(this, tr("Warning"), tr("Invalid file name"));
         return;
+    }
+    // The sheet's names and prices come from the PLU file: without it the
+    // sheet does not open, and the user is told which file failed.
+    if (!loadPluFile(pluPath)) {
+        Prompt::warning(this, tr("Warning"),
+            tr("The PLU file %1 cannot be read; the hotkey sheet is not opened.")
+                .arg(QDir::toNativeSeparators(pluPath)));
+        return;
+    }
     HotkeyHost::setManagerSources([this] { return pluList(); }, [] { return appWorkDir; });
     ZqSetHotKey editor(hotkeyFile);
     editor.exec();

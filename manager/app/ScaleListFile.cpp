@@ -1,5 +1,6 @@
 #include "ScaleListFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "LocalText.h"
@@ -34,20 +35,40 @@ bool ScaleListFile::write(const QString &path, const ScaleListModel &model, QStr
     return SafeFileWriter::write(path, encode(model, savedAt), error);
 }
 
-bool ScaleListFile::read(const QString &path, QList<QStringList> *lines, int maxLines)
+bool ScaleListFile::read(const QString &path, QList<QStringList> *lines, int maxLines, QString *why)
 {
     lines->clear();
+    const auto fail = [lines, why](const QString &reason) {
+        lines->clear();
+        if (why)
+            *why = reason;
+        return false;
+    };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return fail(file.errorString());
     // Line by line, so an oversized file is never held whole.
+    bool scaleLine = false;
     while (lines->size() < maxLines && !file.atEnd()) {
         QByteArray raw = file.readLine();
+        if (raw.contains('\0'))
+            return fail(QCoreApplication::translate("ScaleListFile", "it is not a text file"));
         if (raw.endsWith('\n'))
             raw.chop(1);
         if (raw.endsWith('\r'))
             raw.chop(1);
-        lines->append(LocalText::toText(raw).split(QLatin1Char('\t'), Qt::KeepEmptyParts));
+        const QStringList fields = LocalText::toText(raw).split(QLatin1Char('\t'), Qt::KeepEmptyParts);
+        const QString first = fields.first().trimmed().toUpper();
+        if (!first.isEmpty() && first != QLatin1String("Y") && first != QLatin1String("N"))
+            return fail(QCoreApplication::translate("ScaleListFile", "line %1 is not a line of a scale list")
+                            .arg(lines->size() + 1));
+        scaleLine = scaleLine || !first.isEmpty();
+        lines->append(fields);
     }
+    if (file.error() != QFileDevice::NoError)
+        return fail(file.errorString());
+    if (!scaleLine)
+        return fail(lines->isEmpty() ? QCoreApplication::translate("ScaleListFile", "it is empty")
+                                     : QCoreApplication::translate("ScaleListFile", "it lists no scale"));
     return true;
 }

@@ -19,8 +19,11 @@ public:
     static bool write(const QString &path, const ScaleListModel &model, QString *error = nullptr,
         const QDateTime &savedAt = QDateTime::currentDateTime());
     // Reads at most maxLines lines (CR LF or LF), split at TAB with empty
-    // fields kept. Returns false when the file cannot be opened.
-    static bool read(const QString &path, QList<QStringList> *lines, int maxLines = 98);
+    // fields kept. Returns false, with the reason in why, when the file
+    // cannot be opened or holds no scale list: it is empty, holds a zero
+    // byte, has a line whose first field is not Y, N or empty, or has no
+    // line starting with Y or N. lines is empty then.
+    static bool read(const QString &path, QList<QStringList> *lines, int maxLines = 98, QString *why = nullptr);
     // A cell text made safe for one field: TAB, CR and LF become blanks.
     static QString fieldText(const QString &text);
 };

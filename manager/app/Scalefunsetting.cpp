@@ -486,8 +486,35 @@ void Scalefunsetting::on_btnImport_clicked()
         tr("ini Files(*.cfg *.ini);;All File(*)"));
     if (fileName.isEmpty())
         return;
+    // A file that holds none of these settings would reset every field to
+    // its default: it is refused and the fields stay as they are.
+    const QString problem = importProblem(fileName);
+    if (!problem.isEmpty()) {
+        Prompt::warning(this, tr("Warning"),
+            tr("The file %1 was not imported: %2\nThe settings shown are left as they were.")
+                .arg(QDir::toNativeSeparators(fileName), problem));
+        return;
+    }
     ZQConfig store(fileName, nullptr, ZQConfig::Detached);
     loadFromConfig(&store);
+}
+
+QString Scalefunsetting::importProblem(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString() + QLatin1Char('.');
+    const QByteArray bytes = file.readAll();
+    if (bytes.isEmpty())
+        return tr("it is empty.");
+    if (bytes.contains('\0'))
+        return tr("it is not a settings file.");
+    QSettings settings(fileName, QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    settings.beginGroup(kDefault);
+    if (settings.status() != QSettings::NoError || settings.childKeys().isEmpty())
+        return tr("it holds no scale function settings.");
+    return QString();
 }
 
 void Scalefunsetting::on_btnReset_clicked()

@@ -65,6 +65,10 @@ private:
     void showPage(int index, QToolButton *button);
     // Writes the pages into a settings file; false when the file could not be written.
     bool exportTo(const QString &fileName);
+    // Why a file chosen for Import holds no settings of these pages (it
+    // cannot be read, is no INI file, or has no key in group Default);
+    // empty when it does.
+    static QString importProblem(const QString &fileName);
     // True when both INI files hold the same keys and values.
     static bool sameSettings(const QString &intendedFile, const QString &writtenFile);
 

@@ -748,7 +748,14 @@ void ZqSetHotKey::importpicture()
         tr("*.bmp *.jpg *.pbm *.pgm *.png *.ppm *.xbm *.xpm);;All files (*.*)"));
     if (file.isEmpty())
         return;
-    setPicture(QPixmap(file));
+    // A file that is no picture changes no key: cancel picture clears one.
+    const QPixmap picture(file);
+    if (picture.isNull()) {
+        Prompt::warning(this, tr("Warning"),
+            tr("The picture %1 cannot be read; the keys are left as they were.").arg(QDir::toNativeSeparators(file)));
+        return;
+    }
+    setPicture(picture);
 }
 
 void ZqSetHotKey::cancelpicture()

@@ -66,6 +66,12 @@ GridSheet *SheetControl::addSheet(const QString &name)
 {
     auto *sheet = new GridSheet();
     sheet->setName(name);
+    return adoptSheet(sheet);
+}
+
+GridSheet *SheetControl::adoptSheet(GridSheet *sheet)
+{
+    const QString name = sheet->name();
     auto *view = new SheetView(sheet, m_tabs);
     sheet->setParent(view);
     connect(view, &SheetView::currentCellChanged, this, [this, view](int col, int row) {

@@ -25,6 +25,9 @@ public:
     void removeAllSheets();
     // Appends a new empty sheet and returns it; it becomes active when it is the only one.
     GridSheet *addSheet(const QString &name);
+    // Appends a sheet made elsewhere (a file read into it first) under its
+    // own name; the control takes ownership.
+    GridSheet *adoptSheet(GridSheet *sheet);
     void setSheetName(int index, const QString &name);
 
 signals:

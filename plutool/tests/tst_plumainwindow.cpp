@@ -27,6 +27,7 @@
 #include "TfrmDateTime.h"
 #include "TfrmMain.h"
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -40,6 +41,8 @@ public:
     int sheetsInFile = 2;
     // Cells the first sheet holds beyond the PLU table.
     bool beyondTable = false;
+    // More cells of the first sheet.
+    std::function<void(GridSheet *)> extra;
 
     int loadFromExcel(const QString &fileName, const std::function<GridSheet *()> &addSheet) override
     {
@@ -49,6 +52,8 @@ public:
             s->setName(QStringLiteral("Book%1").arg(i));
             s->setText(2, 4, QStringLiteral("LOADED"));
             s->setText(5, 4, QStringLiteral("oz"));
+            if (extra && i == 0)
+                extra(s);
             if (beyondTable && i == 0) {
                 s->setSize(12, 300);
                 s->setText(10, 4, QStringLiteral("NOTE"));
@@ -498,16 +503,68 @@ private slots:
         QCOMPARE(w.pluSheet()->displayText(2, 4), QStringLiteral("LOADED"));
         answers.messages.clear();
 
-        // A failing read keeps the sheets made so far and reports the error.
+        // A failing read changes nothing: the sheets, the file name and the
+        // caption stay, and the error is reported naming the file.
         books.failWith = QStringLiteral("Bad workbook");
         books.sheetsToLoad = 1;
         answers.fileName = QStringLiteral("/tmp/bad.xls");
         w.action("menuOpen")->trigger();
-        QCOMPARE(answers.messages, QStringList{"LQZ515|Bad workbook"});
-        QCOMPARE(w.sheetControl()->count(), 1);
-        // The window no longer names the file it did not load.
-        QVERIFY(w.currentFileName().isEmpty());
-        QCOMPARE(w.windowTitle(), QStringLiteral("QUELLIX dorvane for KPW-RA-15kg RS Formular - Book1"));
+        QCOMPARE(answers.messages, QStringList{"LQZ515|The file /tmp/bad.xls was not opened: Bad workbook\n"
+                                               "The sheets are left as they were."});
+        QCOMPARE(w.sheetControl()->count(), 2);
+        QCOMPARE(w.pluSheet()->displayText(2, 4), QStringLiteral("LOADED"));
+        QCOMPARE(w.currentFileName(), QStringLiteral("/tmp/prices.xls"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("QUELLIX dorvane for KPW-RA-15kg RS Formular - /tmp/prices.xls"));
+
+        // A workbook without a worksheet holds nothing to open.
+        answers.messages.clear();
+        books.failWith.clear();
+        books.sheetsToLoad = 0;
+        books.sheetsInFile = 0;
+        w.action("menuOpen")->trigger();
+        QCOMPARE(answers.messages, QStringList{"LQZ515|The file /tmp/bad.xls was not opened: it holds no worksheet.\n"
+                                               "The sheets are left as they were."});
+        QCOMPARE(w.sheetControl()->count(), 2);
+        QCOMPARE(w.currentFileName(), QStringLiteral("/tmp/prices.xls"));
+    }
+
+    // The template writes its headings (rows 1 to 3) and row labels (column
+    // A) over what a workbook holds there: Open counts those cells with the
+    // ones past the table. Its own texts, of either kind of scale, count not.
+    void openCountsTheCellsTheTemplateReplaces()
+    {
+        Answers answers;
+        FakeWorkbooks books;
+        books.sheetsToLoad = 1;
+        books.extra = [](GridSheet *s) {
+            s->setText(2, 3, QStringLiteral("ITEM2"));          // B3: "Product Name"
+            s->setText(1, 1, QStringLiteral("Shop"));           // A1: "Business Name"
+            s->setText(3, 1, QStringLiteral("Fresh Market"));   // the business name line: kept
+            s->setText(3, 3, QStringLiteral("Ingredients"));    // the heading itself
+            s->setText(1, 9, QStringLiteral("M6"));             // a PRS row label
+            s->setText(1, 10, QStringLiteral("7"));             // an RS row label
+            s->setText(1, 11, QStringLiteral("note"));          // replaced by "8"
+        };
+        PluWorkbookFiles::install(&books);
+        TfrmMain w;
+        w.engine().stopLinkTimer();
+        answers.fileName = QStringLiteral("/tmp/prices.xls");
+        w.action("menuOpen")->trigger();
+        QCOMPARE(answers.messages, QStringList{"LQZ515|The sheet \"Book0\" holds 3 filled cells in the PLU table's "
+                                               "headings and row labels (rows 1 to 3, column A). The table's own "
+                                               "texts replace them, and they will not be saved."});
+        QCOMPARE(w.pluSheet()->displayText(2, 3), QStringLiteral("Product Name"));
+        QCOMPARE(w.pluSheet()->displayText(3, 1), QStringLiteral("Fresh Market"));
+
+        answers.messages.clear();
+        books.beyondTable = true;
+        w.action("menuOpen")->trigger();
+        QCOMPARE(answers.messages, QStringList{"LQZ515|The sheet \"Book0\" holds 5 filled cells the PLU table does not "
+                                               "keep: 3 in the PLU table's headings and row labels (rows 1 to 3, "
+                                               "column A), which the table's own texts replace, and 2 outside the PLU "
+                                               "table (columns A to H, rows 1 to 268), which are not shown. They will "
+                                               "not be saved."});
+        PluWorkbookFiles::install(nullptr);
     }
 
     void formattingCommandsWorkOnTheSelection()

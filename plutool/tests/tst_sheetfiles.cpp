@@ -4,10 +4,13 @@
 #include "PromptAnswers.h"
 #include "ScreenMetrics.h"
 #include "SheetControl.h"
+#include "TestFiles.h"
 #include "TfrmMain.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -44,6 +47,27 @@ QStringList cellsOf(const GridSheet &s)
                 out << QStringLiteral("%1,%2 %3 [%4] %5").arg(c).arg(r).arg(s.value(c, r).toString(),
                     s.cell(c, r).format, s.displayText(c, r));
     return out;
+}
+
+QByteArray utf16(const char *text)
+{
+    QByteArray bytes;
+    for (const char *c = text; *c; ++c)
+        bytes.append(*c).append('\0');
+    return bytes;
+}
+
+// The workbook's XF records lose their first header to an EOF of no body:
+// the rest of the globals then read as records of id 0, which end the
+// stream before any worksheet. The cells are still there.
+QByteArray damageXf(QByteArray bytes)
+{
+    const int at = bytes.indexOf(QByteArray::fromHex("e0001400"));
+    if (at < 0)
+        return QByteArray();
+    bytes[at] = 0x0A;
+    bytes[at + 2] = 0;
+    return bytes;
 }
 
 } // namespace
@@ -148,7 +172,12 @@ private slots:
         answers.fileName = QString::fromLocal8Bit(qgetenv("ZQ_SOURCE_DIR"))
             + QStringLiteral("/plutool/workbook/tests/fixtures/calc-formats.xls");
         w.action("menuOpen")->trigger();
-        QVERIFY2(answers.messages.isEmpty(), qPrintable(answers.messages.join(QLatin1Char('\n'))));
+        // A1, A3 to D3 and A4 to A6 hold values the template's headings and
+        // row labels replace: the user is told how many.
+        QCOMPARE(answers.messages, QStringList{"LQZ515|The sheet \"Calc\" holds 8 filled cells in the PLU table's "
+                                               "headings and row labels (rows 1 to 3, column A). The table's own "
+                                               "texts replace them, and they will not be saved."});
+        answers.messages.clear();
         const GridSheet *opened = w.activeSheet();
         QStringList formulas;
         for (int r = 1; r < opened->rowCount(); ++r)
@@ -174,8 +203,9 @@ private slots:
         QVERIFY(!w.activeSheet()->hasFormulas());
     }
 
-    // A failed Open leaves the window without a file name, so Save asks for
-    // one instead of overwriting the file opened before.
+    // A failed Open leaves the window as it was: its sheet, its file name
+    // and its edits. Save then writes the file opened before, never the
+    // one that failed.
     void failedOpenThenSaveKeepsTheLastFile()
     {
         Answers answers;
@@ -197,14 +227,23 @@ private slots:
         const QByteArray saved = fileBytes(good);
         QVERIFY(!saved.isEmpty());
 
+        w.activeSheet()->setText(2, 5, QStringLiteral("PEAR"));  // an edit not yet saved
+        answers.question = QMessageBox::No;
         answers.fileName = bad;
         w.action("menuOpen")->trigger();
         QCOMPARE(answers.messages.size(), 1);
-        QVERIFY(w.currentFileName().isEmpty());
-        QVERIFY(w.windowTitle().endsWith(QStringLiteral(" - Book1")));
-        answers.fileName.clear(); // the save box is cancelled
+        QVERIFY2(answers.messages.first().contains(bad), qPrintable(answers.messages.first()));
+        QCOMPARE(w.currentFileName(), good);
+        QVERIFY(w.windowTitle().endsWith(QStringLiteral(" - ") + good));
+        QCOMPARE(w.activeSheet()->displayText(2, 5), QStringLiteral("PEAR"));
+        answers.questions.clear();
+        answers.fileName.clear(); // a save box would be cancelled
         w.action("menuSave")->trigger();
-        QCOMPARE(fileBytes(good), saved);
+        QCOMPARE(fileBytes(bad), QByteArray("not a workbook"));
+        QVERIFY(fileBytes(good) != saved);  // the edit went to the file the title names
+        answers.fileName = good;
+        w.action("menuOpen")->trigger();
+        QCOMPARE(w.activeSheet()->displayText(2, 5), QStringLiteral("PEAR"));
     }
 
     // A save that cannot write the whole file leaves the old one and says so.
@@ -246,6 +285,192 @@ private slots:
         QVERIFY(fileBytes(path).size() > 1024);
     }
 
+    // Damaged files opened over a PLU sheet with edits: every one is refused
+    // with a message naming it; the sheets, the file name, the caption and
+    // the unsaved state stay as they were, and Save writes the file the
+    // caption names, never the damaged one.
+    void damagedFileChangesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("bad magic") << "magic.xls" << "bad magic";
+        QTest::newRow("truncated") << "cut.xls" << "truncated";
+        QTest::newRow("empty") << "empty.xls" << "empty";
+        QTest::newRow("wrong root: no Workbook stream") << "root.xls" << "wrong root";
+        QTest::newRow("wrong type: a picture") << "picture.xls" << "picture";
+        QTest::newRow("wrong type: the tool's own text file") << "plu.txt" << "text";
+        QTest::newRow("damaged XF: no worksheet read") << "xf.xls" << "damaged XF";
+        QTest::newRow("random bytes") << "random.xls" << "random";
+        QTest::newRow("no such file") << "gone.xls" << "missing";
+    }
+    void damagedFileChangesNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, damage);
+        Answers answers;
+        ExcelWorkbookFiles files;
+        PluWorkbookFiles::install(&files);
+        QTemporaryDir dir;
+        const QString good = dir.filePath(QStringLiteral("good.xls"));
+        TfrmMain w;
+        w.engine().stopLinkTimer();
+        w.activeSheet()->setText(2, 4, QStringLiteral("APPLE"));
+        answers.fileName = good;
+        w.action("menuSaveAs")->trigger();
+        const QByteArray goodBytes = fileBytes(good);
+        QVERIFY(goodBytes.size() > 4096);
+
+        QByteArray bytes;
+        if (damage == "bad magic") {
+            bytes = goodBytes;
+            bytes.replace(0, 8, "NOTACFB!");
+        } else if (damage == "truncated") {
+            bytes = goodBytes.left(goodBytes.size() / 2);
+        } else if (damage == "wrong root") {
+            bytes = goodBytes;
+            QVERIFY(bytes.contains(utf16("Workbook")));
+            bytes.replace(utf16("Workbook"), utf16("Workbooq"));
+        } else if (damage == "picture") {
+            QImage image(16, 8, QImage::Format_RGB32);
+            image.fill(Qt::red);
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+        } else if (damage == "text") {
+            answers.fileName = dir.filePath(name);
+            w.action("menuSaveAs")->trigger();  // the sheet as tab-separated text
+            bytes = fileBytes(answers.fileName);
+            QVERIFY(bytes.contains("APPLE"));
+        } else if (damage == "damaged XF") {
+            bytes = damageXf(goodBytes);
+            QVERIFY(!bytes.isEmpty());
+        } else if (damage == "random") {
+            bytes = randomBytes(8192);
+        }
+        const QString damaged = dir.filePath(name);
+        if (damage != "missing")
+            {
+            QFile f(damaged);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+
+        // The document: the workbook as saved, with an edit since.
+        answers.fileName = good;
+        w.action("menuOpen")->trigger();
+        QCOMPARE(w.currentFileName(), good);
+        w.activeSheet()->setText(2, 5, QStringLiteral("PEAR"));
+        const QString caption = w.windowTitle();
+        answers.messages.clear();
+        answers.questions.clear();
+
+        answers.question = QMessageBox::No;  // keep the edit, do not save it now
+        answers.fileName = damaged;
+        w.action("menuOpen")->trigger();
+        QCOMPARE(answers.questions.size(), 1);
+        QCOMPARE(answers.messages.size(), 1);
+        QVERIFY2(answers.messages.first().contains(QDir::toNativeSeparators(damaged)),
+            qPrintable(answers.messages.first()));
+        QCOMPARE(w.currentFileName(), good);
+        QCOMPARE(w.windowTitle(), caption);
+        QCOMPARE(w.sheetControl()->count(), 1);
+        QCOMPARE(w.activeSheet()->displayText(2, 4), QStringLiteral("APPLE"));
+        QCOMPARE(w.activeSheet()->displayText(2, 5), QStringLiteral("PEAR"));
+        QCOMPARE(w.activeSheet()->displayText(2, 3), QStringLiteral("Product Name"));
+        // Still unsaved: the next Open asks again (and is cancelled).
+        answers.fileName.clear();
+        w.action("menuOpen")->trigger();
+        QCOMPARE(answers.questions.size(), 2);
+
+        // Save writes the edit to the file the caption names.
+        w.action("menuSave")->trigger();
+        QCOMPARE(answers.messages.size(), 1);
+        QCOMPARE(fileBytes(damaged), bytes);
+        QCOMPARE(QFileInfo::exists(damaged), damage != "missing");
+        answers.fileName = good;
+        w.action("menuOpen")->trigger();
+        QCOMPARE(answers.questions.size(), 2);  // nothing left to save
+        QCOMPARE(w.activeSheet()->displayText(2, 5), QStringLiteral("PEAR"));
+    }
+
+    // A workbook opened under a name that is not ".xls" is saved back as a
+    // workbook: text in its place would be a file Open cannot read.
+    void workbookUnderAnotherSuffixStaysAWorkbook()
+    {
+        Answers answers;
+        ExcelWorkbookFiles files;
+        PluWorkbookFiles::install(&files);
+        QTemporaryDir dir;
+        TfrmMain w;
+        w.engine().stopLinkTimer();
+        w.activeSheet()->setText(2, 4, QStringLiteral("APPLE"));
+        answers.fileName = dir.filePath(QStringLiteral("book.xls"));
+        w.action("menuSaveAs")->trigger();
+        const QString renamed = dir.filePath(QStringLiteral("book.dat"));
+        QVERIFY(QFile::rename(answers.fileName, renamed));
+        answers.fileName = renamed;
+        w.action("menuOpen")->trigger();
+        QCOMPARE(w.currentFileName(), renamed);
+        w.activeSheet()->setText(2, 5, QStringLiteral("PEAR"));
+        w.action("menuSave")->trigger();
+        QVERIFY(fileBytes(renamed).startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1")));
+        answers.question = QMessageBox::No;
+        w.action("menuNew")->trigger();
+        w.action("menuOpen")->trigger();
+        QVERIFY2(answers.messages.isEmpty(), qPrintable(answers.messages.join(QLatin1Char('\n'))));
+        QCOMPARE(w.activeSheet()->displayText(2, 5), QStringLiteral("PEAR"));
+    }
+
+    // The committed damaged copies of a LibreOffice workbook, with how many
+    // of its cells LibreOffice still reads from each: where it reads none,
+    // Open refuses the file and keeps the sheet; where it reads them, so
+    // does Open.
+    void damagedWorkbooksAsLibreOfficeReadsThem_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("cells");
+        const QString folder = QString::fromLocal8Bit(qgetenv("ZQ_SOURCE_DIR"))
+            + QStringLiteral("/plutool/workbook/tests/fixtures/damaged/");
+        QFile table(folder + QStringLiteral("libreoffice.tsv"));
+        QVERIFY(table.open(QIODevice::ReadOnly | QIODevice::Text));
+        int rows = 0;
+        while (!table.atEnd()) {
+            const QString line = QString::fromUtf8(table.readLine()).trimmed();
+            if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+                continue;
+            const QStringList fields = line.split(QLatin1Char('\t'));
+            QCOMPARE(fields.size(), 2);
+            QTest::newRow(qPrintable(fields[0])) << QDir::cleanPath(folder + fields[0]) << fields[1].toInt();
+            ++rows;
+        }
+        QVERIFY(rows >= 8);
+    }
+    void damagedWorkbooksAsLibreOfficeReadsThem()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, cells);
+        Answers answers;
+        ExcelWorkbookFiles files;
+        PluWorkbookFiles::install(&files);
+        TfrmMain w;
+        w.engine().stopLinkTimer();
+        w.activeSheet()->setText(2, 4, QStringLiteral("TYPED"));
+        const QByteArray bytes = fileBytes(file);
+        answers.question = QMessageBox::No;
+        answers.fileName = file;
+        w.action("menuOpen")->trigger();
+        if (cells > 0) {
+            QCOMPARE(w.currentFileName(), file);
+            QVERIFY(w.activeSheet()->displayText(2, 4) != QStringLiteral("TYPED"));
+            return;
+        }
+        QCOMPARE(answers.messages.size(), 1);
+        QVERIFY2(answers.messages.first().contains(QDir::toNativeSeparators(file)), qPrintable(answers.messages.first()));
+        QVERIFY(w.currentFileName().isEmpty());
+        QCOMPARE(w.activeSheet()->displayText(2, 4), QStringLiteral("TYPED"));
+        QCOMPARE(fileBytes(file), bytes);
+    }
+
     void damagedWorkbookIsReported()
     {
         Answers answers;
@@ -262,7 +487,9 @@ private slots:
         answers.fileName = path;
         w.action("menuOpen")->trigger();
         QCOMPARE(answers.messages.size(), 1);
-        QVERIFY(answers.messages.first().startsWith(QStringLiteral("LQZ515|The compound file")));
+        QVERIFY2(answers.messages.first().startsWith(QStringLiteral("LQZ515|The file %1 was not opened: The compound file")
+                                                         .arg(path)),
+            qPrintable(answers.messages.first()));
         QCOMPARE(w.sheetControl()->count(), 1);
         QVERIFY(w.currentFileName().isEmpty());
     }

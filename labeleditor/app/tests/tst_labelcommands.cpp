@@ -3,8 +3,11 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QBuffer>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
@@ -77,6 +80,22 @@ void answerSizeDialog(const QString &width, const QString &height, QStringList *
     });
 }
 
+QByteArray pngBytes()
+{
+    QImage image(16, 8, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray blockBytes(const DownLabelComponent &block)
+{
+    return QByteArray(reinterpret_cast<const char *>(&block), sizeof block);
+}
+
 int countOfType(ZQGraphicsScene *scene, int type)
 {
     int n = 0;
@@ -132,6 +151,21 @@ class TestLabelCommands : public QObject
         QTest::mouseMove(viewport(), (from + to) / 2);
         QTest::mouseRelease(viewport(), Qt::LeftButton, {}, to);
         ui->actionSelect_Tool->trigger();
+    }
+    // Saves the label under name with Save as; the file's bytes.
+    QByteArray savedAs(const QString &name)
+    {
+        saveAnswer = dir->filePath(name);
+        ui->actionSave_as->trigger();
+        return readAll(saveAnswer);
+    }
+    QStringList warningTexts() const
+    {
+        QStringList texts;
+        for (const Message &m : messages)
+            if (m.text != kSavePrompt)
+                texts << m.text;
+        return texts;
     }
     QString writePicture(const QString &name)
     {
@@ -505,7 +539,9 @@ private slots:
         QVERIFY(!window->labelImage().isNull());
     }
 
-    void cancelledOpenForgetsTheFileName()
+    // A cancelled Open keeps the label, its file name and its modified
+    // flag: the next Save writes the file the title names.
+    void cancelledOpenKeepsTheFileName()
     {
         saveAnswer = dir->filePath("first.scr");
         ui->actionSave->trigger();
@@ -516,28 +552,29 @@ private slots:
         answer = QMessageBox::No;
         openAnswer.clear();
         ui->actionOpen->trigger();
-        QCOMPARE(window->fileName(), QString());
+        QCOMPARE(window->fileName(), dir->filePath("first.scr"));
+        QCOMPARE(window->windowTitle(), "Label editor " + dir->filePath("first.scr"));
         QCOMPARE(window->labelWidth(), 40);
+        QVERIFY(window->isModified());
 
-        // So the next Save asks for a name.
+        // So the next Save asks for no name and writes that file.
         fileDialogs.clear();
-        saveAnswer = dir->filePath("second"); // no suffix: saved as an XML label
         ui->actionSave->trigger();
-        QCOMPARE(fileDialogs, QStringList({"Save File|Qlx Files (*.qlx);;Scr Files (*.scr)"}));
-        QCOMPARE(window->fileName(), dir->filePath("second.qlx"));
-        QVERIFY(QFile::exists(dir->filePath("second.qlx")));
+        QVERIFY(fileDialogs.isEmpty());
+        QCOMPARE(QFileInfo(dir->filePath("first.scr")).size(), qint64(1540 + 320 * 240 / 8));
+        QVERIFY(!window->isModified());
 
-        // Unknown suffixes load nothing and say nothing.
+        // A file that is no label, here text under an unknown suffix, loads
+        // nothing, says so and keeps the name.
         openAnswer = dir->filePath("notes.txt");
-        QFile notes(openAnswer);
-        QVERIFY(notes.open(QIODevice::WriteOnly));
-        notes.write("BL");
-        notes.close();
+        writeFile(openAnswer, "BL");
         messages.clear();
         ui->actionOpen->trigger();
-        QVERIFY(messages.isEmpty());
-        QCOMPARE(window->fileName(), openAnswer);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].text.contains(QDir::toNativeSeparators(openAnswer)), qPrintable(messages[0].text));
+        QCOMPARE(window->fileName(), dir->filePath("first.scr"));
         QCOMPARE(window->labelWidth(), 40);
+        QCOMPARE(readAll(openAnswer), QByteArray("BL"));
     }
 
     // Save as through the real file dialog: the chosen type gives a bare
@@ -651,9 +688,10 @@ private slots:
         QTest::newRow("unknown magic") << "bad.scr" << garbage << "The file could not be resolved";
         QTest::newRow("size beyond the frames") << "wide.scr" << tooWide << "The file could not be resolved";
         QTest::newRow("bitmap cut short") << "short.scr" << truncated << "The file could not be resolved";
-        QTest::newRow("malformed xml") << "bad.qlx" << QByteArray("<Labels><Label") << "";
+        QTest::newRow("malformed xml") << "bad.qlx" << QByteArray("<Labels><Label") << "The file could not be resolved";
         QTest::newRow("nested too deep") << "deep.qlx"
-                                         << QByteArray("<Labels><Label>") + QByteArray("<a>").repeated(30000) << "";
+                                         << QByteArray("<Labels><Label>") + QByteArray("<a>").repeated(30000)
+                                         << "The file could not be resolved";
         QTest::newRow("absurd xml size") << "big.qlx"
                                          << QByteArray("<Labels><Label LabelWidth=\"900\" LabelHeight=\"40\"/></Labels>")
                                          << "The file could not be resolved";
@@ -687,14 +725,11 @@ private slots:
         file.write(bytes);
         file.close();
         ui->actionOpen->trigger();
-        if (message.isEmpty()) {
-            QVERIFY(messages.isEmpty());
-        } else {
-            QCOMPARE(messages.size(), 1);
-            QCOMPARE(messages[0].kind, Prompt::Warning);
-            QCOMPARE(messages[0].title, QString("Warning"));
-            QCOMPARE(messages[0].text, message);
-        }
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].kind, Prompt::Warning);
+        QCOMPARE(messages[0].title, QString("Warning"));
+        QCOMPARE(messages[0].text, QString("The file %1 was not opened: %2\nThe label is left as it was.")
+                                       .arg(QDir::toNativeSeparators(openAnswer), message));
         QVERIFY(std::memcmp(&before, &theLabelBlock, sizeof before) == 0);
         QCOMPARE(window->labelScene()->items().size(), items);
         QCOMPARE(window->labelWidth(), 56);
@@ -738,6 +773,134 @@ private slots:
         ui->actionSave->trigger();
         QVERIFY(messages.isEmpty());
         QVERIFY(QFile::exists(saveAnswer));
+    }
+
+    // ---- damaged files ----
+
+    // Damaged files opened over a label with edits: every one is refused with
+    // a message naming it, the label, its file name, title and modified flag
+    // stay as they were, and the next Save writes the file the title names
+    // and leaves the damaged one untouched.
+    void damagedFileChangesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("damage");
+
+        QTest::newRow("qlx: bad magic") << "bad.qlx" << "bad magic";
+        QTest::newRow("qlx: truncated") << "cut.qlx" << "truncated";
+        QTest::newRow("qlx: empty") << "empty.qlx" << "empty";
+        QTest::newRow("qlx: wrong root") << "root.qlx" << "wrong root";
+        QTest::newRow("qlx: no Label element") << "nolabel.qlx" << "no label";
+        QTest::newRow("qlx: wrong type (scr bytes)") << "scr.qlx" << "wrong type";
+        QTest::newRow("qlx: nested too deep") << "deep.qlx" << "deep";
+        QTest::newRow("qlx: random bytes") << "random.qlx" << "random";
+
+        QTest::newRow("scr: bad magic") << "bad.scr" << "bad magic";
+        QTest::newRow("scr: truncated") << "cut.scr" << "truncated";
+        QTest::newRow("scr: header only") << "head.SCR" << "header only";
+        QTest::newRow("scr: empty") << "empty.scr" << "empty";
+        QTest::newRow("scr: wrong type (qlx bytes)") << "qlx.scr" << "wrong type";
+        QTest::newRow("scr: random bytes") << "random.scr" << "random";
+
+        QTest::newRow("other: a picture") << "logo.png" << "picture";
+        QTest::newRow("other: a label under another suffix") << "label.txt" << "label copy";
+        QTest::newRow("other: no such file") << "gone.qlx" << "missing";
+    }
+    void damagedFileChangesNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, damage);
+
+        // Good files of both kinds to damage, and the label they hold.
+        place(ui->actionName, QPoint(40, 48));
+        const QByteArray goodScr = savedAs("good.scr");
+        const QByteArray goodQlx = savedAs("good.qlx");
+        const bool xml = name.endsWith(".qlx");
+        const QByteArray good = xml ? goodQlx : goodScr;
+        QByteArray bytes;
+        if (damage == "bad magic") {
+            bytes = good;
+            bytes[0] = 'X';
+            bytes[1] = 'Y';
+        } else if (damage == "truncated") {
+            bytes = good.left(good.size() / 2);
+        } else if (damage == "header only") {
+            bytes = good.left(513);
+        } else if (damage == "wrong root") {
+            bytes = good;
+            bytes.replace("<Labels", "<Tables").replace("</Labels>", "</Tables>");
+        } else if (damage == "no label") {
+            bytes = good;
+            bytes.replace("<Label ", "<Other ").replace("</Label>", "</Other>");
+        } else if (damage == "wrong type") {
+            bytes = xml ? goodScr : goodQlx;
+        } else if (damage == "deep") {
+            bytes = QByteArray("<Labels><Label>") + QByteArray("<a>").repeated(200000);
+        } else if (damage == "random") {
+            bytes = randomBytes(4000);
+        } else if (damage == "picture") {
+            bytes = pngBytes();
+        } else if (damage == "label copy") {
+            bytes = goodQlx;
+        }
+        const QString damaged = dir->filePath(name);
+        if (damage != "missing")
+            writeFile(damaged, bytes);
+
+        // The document: the label as last saved, with an edit since.
+        openAnswer = dir->filePath("good.qlx");
+        ui->actionOpen->trigger();
+        QCOMPARE(window->fileName(), dir->filePath("good.qlx"));
+        drawRect(QPoint(10, 200), QPoint(120, 260));
+        QVERIFY(window->isModified());
+        const QString title = window->windowTitle();
+        const QByteArray block = blockBytes(theLabelBlock);
+        const int items = window->labelScene()->items().size();
+        const int width = window->labelWidth(), height = window->labelHeight();
+        const QString sizeText = window->sizeButton()->text();
+        messages.clear();
+        answer = QMessageBox::No;  // keep the edits, do not save them now
+
+        openAnswer = damaged;
+        ui->actionOpen->trigger();
+        QCOMPARE(prompts(), 1);
+        const QStringList warnings = warningTexts();
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(QDir::toNativeSeparators(damaged)), qPrintable(warnings.first()));
+        QCOMPARE(window->fileName(), dir->filePath("good.qlx"));
+        QCOMPARE(window->windowTitle(), title);
+        QVERIFY(window->isModified());
+        QCOMPARE(blockBytes(theLabelBlock), block);
+        QCOMPARE(window->labelScene()->items().size(), items);
+        QCOMPARE(window->labelWidth(), width);
+        QCOMPARE(window->labelHeight(), height);
+        QCOMPARE(window->sizeButton()->text(), sizeText);
+
+        // Save writes the label to the file the title names, not the damaged one.
+        ui->actionSave->trigger();
+        QVERIFY(!window->isModified());
+        QCOMPARE(readAll(damaged), bytes);
+        QCOMPARE(QFileInfo::exists(damaged), damage != "missing");
+        QVERIFY(readAll(dir->filePath("good.qlx")) != goodQlx);  // now with the rectangle
+        QCOMPARE(warningTexts(), warnings);
+    }
+
+    // The last file reopened at start that no longer reads is said; the
+    // window starts with the fresh label and no file name.
+    void damagedLastFileAtStart()
+    {
+        const QString last = dir->filePath("last.qlx");
+        writeFile(last, "<Labels><Label");
+        appSettings->setValue(QStringLiteral("%1/%2").arg(EditorKeys::LabelFileGroup, EditorKeys::FileName), last);
+        messages.clear();
+        MainWindow second;
+        const QStringList warnings = warningTexts();
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(QDir::toNativeSeparators(last)), qPrintable(warnings.first()));
+        QVERIFY(second.fileName().isEmpty());
+        QCOMPARE(second.labelWidth(), 56);
+        QCOMPARE(second.labelHeight(), 40);
+        QCOMPARE(readAll(last), QByteArray("<Labels><Label"));
     }
 
     void saveToAnUnwritablePlace()
@@ -795,11 +958,16 @@ private slots:
         QCOMPARE(messages[0].title, QString("警告"));
         QCOMPARE(messages[0].text, QString("只能处理一个文件！"));
 
-        // Not a picture, and no URLs: nothing.
+        // Not a picture: said, naming the file, and nothing added; no URLs: nothing.
+        window->setModified(false);
         drop({QUrl::fromLocalFile(dir->filePath("SYSTEM.CFG"))});
         drop({});
         QCOMPARE(countOfType(scene, PixmapItemType), 2);
-        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages[1].kind, Prompt::Warning);
+        QVERIFY2(messages[1].text.contains(QDir::toNativeSeparators(dir->filePath("SYSTEM.CFG"))),
+            qPrintable(messages[1].text));
+        QVERIFY(!window->isModified());
     }
 
     // ---- data fields ----

@@ -1,6 +1,7 @@
 // A label drawn in the editor goes the whole way: saved as a binary label
 // file, read by the manager's label reader, sent to the emulated scale by the
 // manager's link worker, uploaded back into the editor and saved again.
+#include <QDir>
 #include <QAction>
 #include <QFile>
 #include <QGraphicsItem>
@@ -245,8 +246,8 @@ void TestLabelRoundTrip::badFileLeavesLabel_data()
                                             << "The file could not be resolved";
     QTest::newRow("bitmap cut short") << "c.SCR" << (QByteArray("BL\x02\x02\x06\x00\xF0\x00\x28\x00", 10)
                                                     + QByteArray(600, '\0')) << "The file could not be resolved";
-    QTest::newRow("malformed XML") << "d.qlx" << QByteArray("<Labels><Label>") << QString();
-    QTest::newRow("no such file") << "e.qlx" << QByteArray() << QString();
+    QTest::newRow("malformed XML") << "d.qlx" << QByteArray("<Labels><Label>") << "The file could not be resolved";
+    QTest::newRow("no such file") << "e.qlx" << QByteArray() << "Load file failed";
 }
 
 void TestLabelRoundTrip::badFileLeavesLabel()
@@ -282,7 +283,9 @@ void TestLabelRoundTrip::badFileLeavesLabel()
                                                           : window.loadBinaryLabelFile(path);
     Prompt::setMessageHandler({});
     QVERIFY(!read);
-    QCOMPARE(shown, message.isEmpty() ? QStringList() : QStringList{message});
+    // Every failed read says so, naming the file.
+    QCOMPARE(shown, QStringList{QStringLiteral("The file %1 was not opened: %2\nThe label is left as it was.")
+                                    .arg(QDir::toNativeSeparators(path), message)});
     QCOMPARE(blockBytes(theLabelBlock), blockBytes(before));
     QCOMPARE(scene->items().size(), items);
     QVERIFY(window.fileName().isEmpty());

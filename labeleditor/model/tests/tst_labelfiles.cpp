@@ -103,8 +103,11 @@ private slots:
         QCOMPARE(qAlpha(content.picture.pixel(6, 0)), 0);
 
         QVERIFY(!BinaryLabelFile::write(dir.filePath("missing/label.scr"), block, bitmap, theQrBlock));
-        QCOMPARE(int(BinaryLabelFile::read(dir.filePath("none.scr")).status), int(LabelFileContent::Ignored));
+        QCOMPARE(int(BinaryLabelFile::read(dir.filePath("none.scr")).status), int(LabelFileContent::LoadFailed));
+        QCOMPARE(BinaryLabelFile::read(dir.filePath("none.scr")).message(), QStringLiteral("Load file failed"));
         QCOMPARE(int(BinaryLabelFile::read(QString()).status), int(LabelFileContent::Ignored));
+        QCOMPARE(int(XmlLabelFile::read(dir.filePath("none.qlx")).status), int(LabelFileContent::LoadFailed));
+        QCOMPARE(int(XmlLabelFile::read(QString()).status), int(LabelFileContent::Ignored));
     }
 
     void olderLayouts()
@@ -197,13 +200,23 @@ private slots:
         QCOMPARE(int(current.block.parts[PartPrice].x), 100);
     }
 
-    void shortFileIsEmptyLabel()
+    // A file too short for a label block holds no label: it is refused, not
+    // opened as an empty 0 x 0 label a Save would then write over it.
+    void shortFileHoldsNoLabel_data()
     {
-        const LabelFileContent content = BinaryLabelFile::decode(QByteArray(513, 'x'));
-        QVERIFY(content.ok());
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("magic only") << QByteArray("BL");
+        QTest::newRow("513 bytes") << QByteArray(513, 'x');
+        QTest::newRow("513 bytes after BL") << QByteArray("BL\x02\x02", 4) + QByteArray(509, '\0');
+    }
+    void shortFileHoldsNoLabel()
+    {
+        QFETCH(QByteArray, bytes);
+        const LabelFileContent content = BinaryLabelFile::decode(bytes);
+        QCOMPARE(int(content.status), int(LabelFileContent::Unresolved));
         QVERIFY(!content.hasPicture);
-        QCOMPARE(raw(&content.block, sizeof content.block), QByteArray(504, '\0'));
-        QCOMPARE(raw(&content.qr, sizeof content.qr), QByteArray(1024, '\0'));
+        QCOMPARE(content.message(), QStringLiteral("The file could not be resolved"));
     }
 
     void badBinaryFiles_data()
@@ -451,12 +464,19 @@ private slots:
                 "<QRData data=\"oQ==\"/></Components></Label></Labels>")
             << int(LabelFileContent::Ok) << 0 << 0;
         QTest::newRow("other root") << QByteArray("<Label><Label LabelWidth=\"30\"/></Label>")
-            << int(LabelFileContent::Ok) << 0 << 0;
-        QTest::newRow("malformed") << QByteArray("<Labels><Label>") << int(LabelFileContent::Ignored) << 0 << 0;
+            << int(LabelFileContent::Unresolved) << 0 << 0;
+        QTest::newRow("no Label element") << QByteArray("<Labels><Components/></Labels>")
+            << int(LabelFileContent::Unresolved) << 0 << 0;
+        QTest::newRow("empty root") << QByteArray("<Labels/>") << int(LabelFileContent::Unresolved) << 0 << 0;
+        QTest::newRow("malformed") << QByteArray("<Labels><Label>") << int(LabelFileContent::Unresolved) << 0 << 0;
+        QTest::newRow("empty file") << QByteArray() << int(LabelFileContent::Unresolved) << 0 << 0;
+        QTest::newRow("binary label bytes") << BinaryLabelFile::encode(sampleBlock(240, 120), bitmapOf(3600),
+                                                   defaultQrBlock())
+                                            << int(LabelFileContent::Unresolved) << 0 << 0;
         QTest::newRow("nested too deep") << QByteArray("<Labels><Label><Background>")
                 + QByteArray("<a>").repeated(30000) + QByteArray("</a>").repeated(30000)
                 + QByteArray("</Background></Label></Labels>")
-            << int(LabelFileContent::Ignored) << 0 << 0;
+            << int(LabelFileContent::Unresolved) << 0 << 0;
         DownLabelComponent huge = sampleBlock(32760, 32760);
         QTest::newRow("block larger than label") << "<Labels><Label LabelWidth=\"30\" LabelHeight=\"15\"><Components>"
                 "<Component VerType=\"19524\" data=\"" + raw(&huge, sizeof huge).toBase64() + "\"/></Components></Label></Labels>"

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -14,6 +15,11 @@
 #include "ZQConfig.h"
 #include "ZqSetHotKey.h"
 #include "TestFiles.h"
+
+namespace {
+const QByteArray kPng = QByteArray::fromHex("89504e470d0a1a0a0000000d4948445200000001000000010802000000907753de");
+const QByteArray kLabelXml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Labels company=\"x\">\n  <Label/>\n</Labels>\n";
+} // namespace
 
 // The scale table's hotkey cell opens the hotkey sheet on the row's PLU file.
 class TestHotkeyCell : public QObject
@@ -103,15 +109,60 @@ private slots:
         w.on_TABLEVW_SHOW_doubleClicked(model->index(0, ScaleListModel::ColHotkeyFile));
         QCOMPARE(m_messages, QStringList{QStringLiteral("Info|Plu File is Null.")});
 
+        // A PLU file that cannot be read, or a name outside the work
+        // directory, is said; the sheet does not open.
         m_messages.clear();
-        for (const char *name : {"missing.txp", "../outside.txp"}) {
-            model->setData(model->index(0, ScaleListModel::ColPluFile), QString::fromLatin1(name));
-            w.on_TABLEVW_SHOW_doubleClicked(model->index(0, ScaleListModel::ColHotkeyFile));
-        }
-        QVERIFY(m_messages.isEmpty());
+        model->setData(model->index(0, ScaleListModel::ColPluFile), QStringLiteral("missing.txp"));
+        w.on_TABLEVW_SHOW_doubleClicked(model->index(0, ScaleListModel::ColHotkeyFile));
+        QCOMPARE(m_messages, QStringList{QStringLiteral("Warning|The PLU file %1 cannot be read; the hotkey sheet is not opened.")
+                                             .arg(QDir::toNativeSeparators(path("missing.txp")))});
+        m_messages.clear();
+        model->setData(model->index(0, ScaleListModel::ColPluFile), QStringLiteral("../outside.txp"));
+        w.on_TABLEVW_SHOW_doubleClicked(model->index(0, ScaleListModel::ColHotkeyFile));
+        QCOMPARE(m_messages, QStringList{QStringLiteral("Warning|Invalid file name")});
         QCOMPARE(m_editorRuns, 0);
     }
 
+    // The hotkey cell opens the hotkey sheet on its file: a file that holds
+    // no hotkey table does not open it, is named, and stays as it is. An
+    // empty file is the one the scale table makes for a new name: it opens
+    // an empty sheet.
+    void damagedHotkeyFile_data()
+    {
+        QByteArray full;
+        for (int k = 1; k <= 224; ++k)
+            full += "-1\r\n";
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("bad magic: a label file") << kLabelXml;
+        QTest::newRow("truncated") << full.left(full.size() / 2);
+        QTest::newRow("wrong type: a picture") << kPng;
+        QTest::newRow("random bytes") << randomBytes(3000);
+    }
+    void damagedHotkeyFile()
+    {
+        QFETCH(QByteArray, bytes);
+        writeFile(path("shop.txp"), "1\tApple\t101\t\t\t1250\r\n");
+        writeFile(path("shop.key"), bytes);
+        MainWindow w;
+        ScaleListModel *model = w.scaleModel();
+        model->setData(model->index(0, ScaleListModel::ColPluFile), QStringLiteral("shop.txp"));
+        model->setData(model->index(0, ScaleListModel::ColHotkeyFile), QStringLiteral("shop.key"));
+        QVERIFY(w.isModified());
+
+        w.on_TABLEVW_SHOW_doubleClicked(model->index(0, ScaleListModel::ColHotkeyFile));
+        QCOMPARE(m_editorRuns, 0);
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages.first().contains(QDir::toNativeSeparators(path("shop.key"))),
+            qPrintable(m_messages.first()));
+        QVERIFY(w.isModified());
+        QCOMPARE(model->cellText(0, ScaleListModel::ColHotkeyFile), QStringLiteral("shop.key"));
+        QCOMPARE(readAll(path("shop.key")), bytes);
+
+        // An empty file opens the sheet.
+        writeFile(path("shop.key"), QByteArray());
+        w.on_TABLEVW_SHOW_doubleClicked(model->index(0, ScaleListModel::ColHotkeyFile));
+        QCOMPARE(m_editorRuns, 1);
+    }
     void emptyCellAsksForNewName_data()
     {
         QTest::addColumn<QString>("typed");

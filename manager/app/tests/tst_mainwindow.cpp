@@ -21,6 +21,9 @@
 #include "TestFiles.h"
 
 namespace {
+const QByteArray kPng = QByteArray::fromHex("89504e470d0a1a0a0000000d4948445200000001000000010802000000907753de");
+const QByteArray kLabelXml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Labels company=\"x\">\n  <Label/>\n</Labels>\n";
+
 struct Message
 {
     Prompt::Kind kind;
@@ -176,8 +179,73 @@ private slots:
         MainWindow w;
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages.first().title, QStringLiteral("Warning"));
-        QCOMPARE(m_messages.first().text, QStringLiteral("Open File Error"));
+        QVERIFY(m_messages.first().text.startsWith(QStringLiteral("Open File Error\n")));
+        QVERIFY(m_messages.first().text.contains(path("dir.WJB")));
         QVERIFY(w.currentFile().isEmpty());
+    }
+
+    // Damaged scale lists opened over a table with edits: each is refused
+    // with a message naming it; the table, its file name, title and unsaved
+    // state stay, and Save writes the file the title names.
+    // A scale list cut short still lists its first scales, so there is no
+    // "truncated" case: nothing in the file tells it was longer.
+    void damagedScaleList_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("bad magic: not Y or N") << "magic.WJB" << QByteArray("X\tDept\t\tScale\r\n");
+        QTest::newRow("empty") << "empty.WJB" << QByteArray();
+        QTest::newRow("blank lines only") << "blank.WJB" << QByteArray("\r\n\r\n\r\n");
+        QTest::newRow("wrong root: a label file") << "label.WJB" << kLabelXml;
+        QTest::newRow("wrong type: a picture") << "picture.L32" << kPng;
+        QTest::newRow("random bytes") << "random.WJB" << randomBytes(3000);
+        QTest::newRow("a folder") << "folder.WJB" << QByteArray();
+        QTest::newRow("no such file") << "gone.WJB" << QByteArray();
+    }
+    void damagedScaleList()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        startConfig(QByteArray());
+        const QString good = path("good.WJB");
+        writeFile(good, "Y\tDept\t\tScale\t\t127.0.0.2\r\n");
+        m_config->setValue("WJBFile", "fileName", good);
+        const QString damaged = path(name);
+        const bool folder = name.startsWith("folder"), missing = name.startsWith("gone");
+        if (folder)
+            QVERIFY(QDir(m_dir->path()).mkdir(name));
+        else if (!missing)
+            writeFile(damaged, bytes);
+
+        MainWindow w;
+        QCOMPARE(w.currentFile(), good);
+        ScaleListModel *model = w.scaleModel();
+        model->item(0, ScaleListModel::ColRemarks)->setText("typed");
+        QVERIFY(w.isModified());
+        const QString title = w.windowTitle();
+
+        m_answer = QMessageBox::No;  // keep the edits, do not save them now
+        m_fileAnswers << damaged;
+        w.on_actionOpen_triggered();
+        QCOMPARE(m_messages.size(), 2);
+        QCOMPARE(m_messages.first().text, QStringLiteral("Do you want to save your changes?"));
+        const QString warning = m_messages.last().text;
+        QVERIFY2(warning.contains(QDir::toNativeSeparators(damaged)), qPrintable(warning));
+        QCOMPARE(w.currentFile(), good);
+        QCOMPARE(w.windowTitle(), title);
+        QVERIFY(w.isModified());
+        QVERIFY(model->isChecked(0));
+        QCOMPARE(model->cellText(0, ScaleListModel::ColScaleName), QStringLiteral("Scale"));
+        QCOMPARE(model->cellText(0, ScaleListModel::ColRemarks), QStringLiteral("typed"));
+
+        w.on_actionSave_triggered();
+        QVERIFY(!w.isModified());
+        QVERIFY(readAll(good).startsWith("Y\tDept\t\tScale\ttyped\t127.0.0.2\t"));
+        QCOMPARE(QFileInfo(damaged).isDir(), folder);
+        QCOMPARE(QFileInfo::exists(damaged), !missing);
+        if (!folder && !missing)
+            QCOMPARE(readAll(damaged), bytes);
+        QCOMPARE(m_messages.size(), 2);
     }
 
     void saveNewAndSaveAs()
@@ -261,13 +329,16 @@ private slots:
         QVERIFY(readAll(list).startsWith("Y\tchanged\t"));
         QVERIFY(w->currentFile().isEmpty());
 
-        // Open confirmed, then cancelled in the file dialog: unchanged, not modified.
+        // Open confirmed, then cancelled in the file dialog: the table, its
+        // file name and its unsaved state are kept, so closing asks again.
         w->scaleModel()->item(5, 3)->setText("kept");
         w->on_TABLEVW_SHOW_clicked(w->scaleModel()->index(5, 3));
+        const QString file = w->currentFile();
         m_answer = QMessageBox::No;
         w->on_actionOpen_triggered();
         QCOMPARE(m_fileCaptions.last(), QStringLiteral("Select File"));
-        QVERIFY(!w->isModified());
+        QVERIFY(w->isModified());
+        QCOMPARE(w->currentFile(), file);
         QCOMPARE(w->scaleModel()->cellText(5, 3), QStringLiteral("kept"));
     }
 

@@ -1,6 +1,8 @@
 // The scale function settings dialog over a settings file.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -692,18 +694,48 @@ private slots:
         QCOMPARE(find<QSpinBox>(d, "spinboxSleepTimes")->value(), 40);
     }
 
-    void unreadableImportGivesDefaults()
+    // A file that holds no settings of these pages changes no field: the
+    // user is told which file, and a Save afterwards writes the settings
+    // shown to SYSTEM.CFG and leaves the chosen file as it was.
+    void damagedImportChangesNothing_data()
     {
-        openConfig("[Default]\nRounding=9\n");
-        const QString source = m_dir->filePath("garbage.ini");
-        writeFile(source, QByteArray("\x00\xff\x13[[[=\n\xfe", 9));
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("random bytes") << QByteArray("\x00\xff\x13[[[=\n\xfe", 9) << true;
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("wrong root: no group Default") << QByteArray("[WJB1000]\nWorkDir=/shop\n") << true;
+        QTest::newRow("wrong type: a picture") << QByteArray::fromHex("89504e470d0a1a0a0000000d49484452") << true;
+        QTest::newRow("truncated: group header only") << QByteArray("[Defa") << true;
+        QTest::newRow("bad magic: a label file") << QByteArray("<?xml version=\"1.0\"?>\n<Labels/>\n") << true;
+        QTest::newRow("no such file") << QByteArray() << false;
+    }
+    void damagedImportChangesNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, exists);
+        const QString cfg = openConfig("[Default]\nRounding=9\n");
+        const QString source = m_dir->filePath("damaged.cfg");
+        if (exists)
+            writeFile(source, bytes);
         Prompt::setFileHandler([&](Prompt::FileKind, const QString &, const QString &, const QString &) {
             return source;
         });
         Scalefunsetting d;
+        QCOMPARE(find<QSpinBox>(d, "spinboxRounding")->value(), 9);
+        find<QSpinBox>(d, "spinboxSleepTimes")->setValue(33);  // an edit not yet saved
+        const int mask = weightMask(d);
         d.form()->btnImport->click();
-        QCOMPARE(find<QSpinBox>(d, "spinboxRounding")->value(), 5);
-        QCOMPARE(weightMask(d), 1033);
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages[0].contains(QDir::toNativeSeparators(source)), qPrintable(m_messages[0]));
+        QCOMPARE(find<QSpinBox>(d, "spinboxRounding")->value(), 9);
+        QCOMPARE(find<QSpinBox>(d, "spinboxSleepTimes")->value(), 33);
+        QCOMPARE(weightMask(d), mask);
+
+        d.form()->btnSave->click();
+        QCOMPARE(readFile(source), bytes);
+        QCOMPARE(QFileInfo::exists(source), exists);
+        m_config->sync();
+        QCOMPARE(iniValue(cfg, "Default/Rounding").toInt(), 9);
     }
 
     void resetShowsDefaultsAndSavesNothing()

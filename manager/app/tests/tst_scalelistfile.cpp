@@ -67,7 +67,7 @@ private slots:
         QTest::newRow("empty fields kept") << QByteArray("y\tDept\t\tScale\r\n") << 1
                                            << QStringList{"y", "Dept", "", "Scale"};
         QTest::newRow("more than 98 lines") << QByteArray("Y\tz\r\n").repeated(100) << 98 << QStringList{"Y", "z"};
-        QTest::newRow("empty file") << QByteArray() << 0 << QStringList();
+        QTest::newRow("blank lines between") << QByteArray("N\tx\r\n\r\nY\ty\r\n") << 3 << QStringList{"N", "x"};
     }
     void readVariants()
     {
@@ -82,6 +82,36 @@ private slots:
         QCOMPARE(lines.size(), lineCount);
         if (lineCount)
             QCOMPARE(lines.first(), first);
+    }
+
+    // Files that hold no scale list are refused with a reason, and nothing
+    // of them comes back.
+    void notAScaleList_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("empty") << QByteArray() << "it is empty";
+        QTest::newRow("blank lines only") << QByteArray("\r\n\r\n") << "it lists no scale";
+        QTest::newRow("random bytes") << QByteArray("\x93\x00\xfe\x10Y\t", 6) << "it is not a text file";
+        QTest::newRow("a picture") << QByteArray::fromHex("89504e470d0a1a0a0000000d49484452")
+                                   << "line 1 is not a line of a scale list";
+        QTest::newRow("a label file") << QByteArray("<?xml version=\"1.0\"?>\n<Labels/>\n")
+                                      << "line 1 is not a line of a scale list";
+        QTest::newRow("a bad line after good ones") << QByteArray("Y\ta\r\nN\tb\r\nhello\tworld\r\n")
+                                                    << "line 3 is not a line of a scale list";
+    }
+    void notAScaleList()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, why);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("in.WJB");
+        writeFile(path, content);
+        QList<QStringList> lines{{"kept?"}};
+        QString reason;
+        QVERIFY(!ScaleListFile::read(path, &lines, 98, &reason));
+        QVERIFY(lines.isEmpty());
+        QCOMPARE(reason, why);
     }
 
     void fillRowRules()

@@ -2,12 +2,14 @@
 #include "HotkeySheetModel.h"
 #include "HotkeySheetType.h"
 #include "Prompt.h"
+#include "TestFiles.h"
 #include "TestHotkeyHost.h"
 #include "ZqSetHotKey.h"
 #include "ZqsethotkeyLoadPLUdialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -601,12 +603,21 @@ void TestHotkeyEditor::pictureImport()
     QVERIFY(editor.keyModel()->record(2).name1.isEmpty());
     QCOMPARE(editor.keyModel()->flags(2), 0);
 
-    m_openFile = m_dir->filePath(QStringLiteral("missing.png"));
-    editor.importpicture();
-    QVERIFY(editor.keyModel()->record(2).picture.isNull());
+    // A file that is no picture is said, naming it, and changes no key.
+    const QImage before = editor.keyModel()->record(2).picture.toImage();
+    const QString notPicture = m_dir->filePath(QStringLiteral("notes.png"));
+    writeFile(notPicture, "not a picture");
+    for (const QString &name : {m_dir->filePath(QStringLiteral("missing.png")), notPicture}) {
+        m_messages.clear();
+        m_openFile = name;
+        editor.importpicture();
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages.at(0).kind, Prompt::Warning);
+        QVERIFY2(m_messages.at(0).text.contains(QDir::toNativeSeparators(name)), qPrintable(m_messages.at(0).text));
+        QCOMPARE(editor.keyModel()->record(2).picture.toImage(), before);
+        QCOMPARE(editor.keyModel()->flags(2), 0);
+    }
 
-    m_openFile = picture;
-    editor.importpicture();
     editor.cancelpicture();
     QVERIFY(editor.keyModel()->record(2).picture.isNull());
 }
