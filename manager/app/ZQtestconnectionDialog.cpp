@@ -16,6 +16,7 @@
 
 #include "AppGlobals.h"
 #include "DownloadChoice.h"
+#include "FirmwareFile.h"
 #include "HotkeyFile.h"
 #include "MainWindow.h"
 #include "Prompt.h"
@@ -456,6 +457,14 @@ void ZQtestconnectionDialog::loadLabel(int row, int which)
         fileProblem(row, column, why);
 }
 
+void ZQtestconnectionDialog::refuseFirmware(const QString &problem)
+{
+    if (problem.isEmpty())
+        return;
+    logText += tr("Error: %1\n").arg(problem);
+    rowRefused = true;
+}
+
 bool ZQtestconnectionDialog::prepareRow(int row)
 {
     MainWindow *w = appMainWindow;
@@ -478,10 +487,14 @@ bool ZQtestconnectionDialog::prepareRow(int row)
         loadHotkeys(row);
         break;
     case StepFirmwareUpgrade:
+        // Checked by the command too; looked at again in case it changed.
+        refuseFirmware(FirmwareFile::problemText(firmwareFile));
         worker.setFirmwareFile(firmwareFile);
         break;
     case StepDownloadAll:
         // Every file of the row is looked at, so the log names all that fail.
+        if (downloadChoice.factory)
+            refuseFirmware(ZQCommucationProcess::factoryFirmwareProblem());
         if (downloadChoice.plu && loadPlu(row, ScaleListModel::ColPluFile)) {
             loadCompanions(row);
             if (scaleModel->cellText(row, ScaleListModel::ColHotkeyFile).isEmpty())

@@ -92,6 +92,8 @@ private:
     void loadCompanions(int row);
     bool loadHotkeys(int row);
     void loadLabel(int row, int which);
+    // Logs why the firmware cannot be sent; nothing when problem is empty.
+    void refuseFirmware(const QString &problem);
     void logOnce(bool &reported, QString line, const QString &detail);
     void setRowStatus(int result, int row);
     void setIcon(int row, const QString &file);

@@ -380,6 +380,18 @@ private slots:
             QCOMPARE(sessions("127.0.0.2"), before2);
             QCOMPARE(sessions("127.0.0.3"), before3);
             QCOMPARE(m_sim->scale("127.0.0.2")->state().value("firmware"), firmwareBefore);
+            // A file that changed after the command looked: each row looks again.
+            runner->setJobType(StepFirmwareUpgrade);
+            runner->setFirmwareFile(file);
+            runner->start();
+            QVERIFY(waitForBatch(runner));
+            QCOMPARE(sessions("127.0.0.2"), before2);
+            QCOMPARE(sessions("127.0.0.3"), before3);
+            QCOMPARE(runner->statusIcon(0), QString(kFailed));
+            QCOMPARE(runner->statusIcon(1), QString(kFailed));
+            const QString log = runner->logPlainText();
+            QCOMPARE(log.count("Error: " + message.arg(file) + "\nNothing was sent to this scale\n"), 2);
+            runner->close();
             return;
         }
         QVERIFY(waitForBatch(runner));

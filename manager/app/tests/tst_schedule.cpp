@@ -318,6 +318,46 @@ private slots:
         w.database().close();
         runner->close();
     }
+
+    // A scheduled job checks the files as a command does: a PLU file just
+    // named in the table (empty) never clears a scale's PLUs, unattended
+    // and unasked; the row is marked failed, the log names the file.
+    void scheduledDownloadLeavesScaleWithEmptyFileAlone()
+    {
+        const QString library = QCoreApplication::applicationDirPath() + QStringLiteral("/libzqslabelscale.so");
+        if (!QFile::exists(library))
+            QSKIP("scale library stand-in not built");
+        QVERIFY(QFile::link(library, path("libzqslabelscale.so")));
+        ScaleSim sim(path("sim"));
+        QVERIFY(sim.addTcpScale(QStringLiteral("127.0.0.2"), 0));
+        QVERIFY(sim.addTcpScale(QStringLiteral("127.0.0.3"), 0));
+        qputenv("ZQSCALE_TCP_PORT", QByteArray::number(sim.port()));
+        writeFile(path("shop.txp"), "1\tApple\t101\t\t\t1250\r\n");
+        writeFile(path("new.txp"), "");
+
+        MainWindow &w = window("");
+        ScaleListModel *model = w.scaleModel();
+        const QStringList files = {"new.txp", "shop.txp"};
+        for (int row : {0, 1}) {
+            model->item(row, 0)->setCheckState(Qt::Checked);
+            model->setData(model->index(row, ScaleListModel::ColAddress), QStringLiteral("127.0.0.%1").arg(row + 2));
+            model->setData(model->index(row, ScaleListModel::ColPluFile), files.at(row));
+        }
+        w.queueTask(StepPluDownload);
+        w.on_StartUpdateTimer();
+        ZQtestconnectionDialog *runner = w.batchRunner();
+        QTRY_VERIFY_WITH_TIMEOUT(!runner->isBatchActive() && !runner->linkWorker().isRunning(), 20000);
+        QTest::qWait(100);
+        const QJsonObject left = sim.scale("127.0.0.2")->state();
+        QCOMPARE(left.value("sessions").toInt(), 0);
+        QCOMPARE(left.value("pluClears").toInt(), 0);
+        QCOMPARE(sim.scale("127.0.0.3")->state().value("plu").toObject().size(), 1);
+        QCOMPARE(runner->statusIcon(0), QStringLiteral("./Images/cancel.bmp"));
+        QCOMPARE(runner->statusIcon(1), QStringLiteral("./Images/connet.bmp"));
+        QVERIFY2(runner->logPlainText().contains("Error: PLU file new.txp: it holds no PLU\nNothing was sent to this scale\n"),
+            qPrintable(runner->logPlainText()));
+        runner->close();
+    }
 };
 
 QTEST_MAIN(TestSchedule)
