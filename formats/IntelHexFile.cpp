@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QIODevice>
+#include <algorithm>
 
 namespace {
 QString tr(const char *text)
@@ -10,15 +11,10 @@ QString tr(const char *text)
     return QCoreApplication::translate("IntelHexFile", text);
 }
 
-int hexDigit(char c)
+bool isHexDigit(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
+    const char lower = char(c | 0x20);
+    return (c >= '0' && c <= '9') || (lower >= 'a' && lower <= 'f');
 }
 
 // The bytes of ":" + hex pairs; empty when the line is no such text.
@@ -26,15 +22,10 @@ QByteArray recordBytes(const QByteArray &line)
 {
     if (line.size() < 11 || line.at(0) != ':' || (line.size() - 1) % 2 != 0)
         return QByteArray();
-    QByteArray bytes;
-    bytes.reserve((line.size() - 1) / 2);
-    for (int i = 1; i < line.size(); i += 2) {
-        const int hi = hexDigit(line.at(i)), lo = hexDigit(line.at(i + 1));
-        if (hi < 0 || lo < 0)
-            return QByteArray();
-        bytes.append(char(hi * 16 + lo));
-    }
-    return bytes;
+    const QByteArray digits = line.mid(1);
+    if (!std::all_of(digits.cbegin(), digits.cend(), isHexDigit))
+        return QByteArray();
+    return QByteArray::fromHex(digits);
 }
 
 // The data length an address or end record must have; -1 for other types.

@@ -68,6 +68,16 @@ private:
         model->setData(model->index(row, ScaleListModel::ColPluFile), pluFile);
         model->setData(model->index(row, ScaleListModel::ColPluUpdateFile), pluUpdateFile);
     }
+    // A binary label file of 16 x 8 dots with its QR block.
+    static QByteArray smallLabel()
+    {
+        DownLabelComponent block {};
+        block.kind = 6;
+        block.width = 16;
+        block.height = 8;
+        return "AL" + QByteArray(reinterpret_cast<const char *>(&block), sizeof block) + QByteArray(8, '\0')
+            + QByteArray(16, '\x0F') + QByteArray(1024, '\1');
+    }
     // Waits for the batch's end and lets the worker's last queued reports
     // arrive; longestStallMs gets the longest time the event loop did not turn.
     static bool waitForBatch(ZQtestconnectionDialog *runner, qint64 *longestStallMs = nullptr)
@@ -446,12 +456,7 @@ private slots:
 
     void downloadAllPreparesChosenFiles()
     {
-        DownLabelComponent block {};
-        block.kind = 6;
-        block.width = 16;
-        block.height = 8;
-        writeFile(path("d0.scr"), "AL" + QByteArray(reinterpret_cast<const char *>(&block), sizeof block)
-                + QByteArray(8, '\0') + QByteArray(16, '\x0F') + QByteArray(1024, '\1'));
+        writeFile(path("d0.scr"), smallLabel());
         const DownloadChoice saved = downloadChoice;
         downloadChoice = DownloadChoice();
         downloadChoice.labelD0 = true;
@@ -551,11 +556,7 @@ private slots:
         for (int k = 1; k <= 224; ++k)
             keys += (k == 2 ? "102" : "-1") + QByteArray("\r\n");
         writeFile(path("good.key"), keys);
-        DownLabelComponent block {};
-        block.width = 16;
-        block.height = 8;
-        writeFile(path("good.scr"), "AL" + QByteArray(reinterpret_cast<const char *>(&block), sizeof block)
-                + QByteArray(8, '\0') + QByteArray(16, '\x0F') + QByteArray(1024, '\1'));
+        writeFile(path("good.scr"), smallLabel());
         if (!name.isEmpty())
             QFile::remove(path(name));
         if (!content.isNull())
