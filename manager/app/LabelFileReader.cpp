@@ -136,6 +136,9 @@ LabelFileReader::Result LabelFileReader::readBinary(const QByteArray &bytes, Lab
     if (label.block.width <= 0 || label.block.height <= 0)
         return Unresolved;
     const qint64 n = qint64(label.block.width) * label.block.height / 8;
+    // Less than a byte of picture: the link would leave it out unsaid.
+    if (n == 0)
+        return Empty;
     if (pos + n > size)
         return Unresolved;
     label.bitmap = bytes.mid(int(pos), int(n));

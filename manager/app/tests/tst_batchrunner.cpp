@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <QRegularExpression>
 #include <csignal>
+#include <functional>
 #include <cstring>
 #include <memory>
 #include <sys/resource.h>
@@ -68,15 +69,18 @@ private:
         model->setData(model->index(row, ScaleListModel::ColPluFile), pluFile);
         model->setData(model->index(row, ScaleListModel::ColPluUpdateFile), pluUpdateFile);
     }
-    // A binary label file of 16 x 8 dots with its QR block.
-    static QByteArray smallLabel()
+    // A binary label file of the block (16 x 8 dots unless changed), its
+    // picture and its QR block.
+    static QByteArray smallLabel(const std::function<void(DownLabelComponent &)> &change = {})
     {
         DownLabelComponent block {};
         block.kind = 6;
         block.width = 16;
         block.height = 8;
+        if (change)
+            change(block);
         return "AL" + QByteArray(reinterpret_cast<const char *>(&block), sizeof block) + QByteArray(8, '\0')
-            + QByteArray(16, '\x0F') + QByteArray(1024, '\1');
+            + QByteArray(block.width * block.height / 8, '\x0F') + QByteArray(1024, '\1');
     }
     // Waits for the batch's end and lets the worker's last queued reports
     // arrive; longestStallMs gets the longest time the event loop did not turn.
@@ -539,6 +543,13 @@ private slots:
                                                       << QByteArray(600, 'x')
                                                       << "Error: label file D1 odd.scr: the file could not be"
                                                          " resolved as a label";
+        QTest::newRow("download data, label of no whole byte")
+            << int(StepDownloadAll) << d0 << "dot.scr" << smallLabel([](DownLabelComponent &b) { b.width = 4, b.height = 1; })
+            << "Error: label file D0 dot.scr: it holds no label";
+        QTest::newRow("download data, record out of range")
+            << int(StepDownloadAll) << d1 << "font.scr"
+            << smallLabel([](DownLabelComponent &b) { b.parts[1] = TPart {1, 0, 8, 0, 8, 1, 99, 1, 0}; })
+            << "Error: label file D1 font.scr: Data field 1 \"Name\": scale font 99 is out of range (0..17).";
         QTest::newRow("download data, missing label") << int(StepDownloadAll) << d0 << "gone.scr" << none
                                                       << "Error: label file D0 gone.scr: it does not exist";
         QTest::newRow("download data, long hotkey file") << int(StepDownloadAll) << hotkeys << "long.key"
