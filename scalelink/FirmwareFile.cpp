@@ -1,9 +1,13 @@
 #include "FirmwareFile.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-FirmwareFile::Problem FirmwareFile::check(const QString &path)
+#include "IntelHexFile.h"
+
+FirmwareFile::Problem FirmwareFile::check(const QString &path, QString *why)
 {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists())
@@ -15,5 +19,40 @@ FirmwareFile::Problem FirmwareFile::check(const QString &path)
         return Empty;
     // Open is not enough on every file system: the first byte must come.
     char first = 0;
-    return file.read(&first, 1) == 1 ? Fine : Unreadable;
+    if (!file.peek(&first, 1))
+        return Unreadable;
+    QString fault;
+    if (!IntelHexFile::check(&file, &fault)) {
+        if (file.error() != QFileDevice::NoError)
+            return Unreadable;
+        if (why)
+            *why = fault;
+        return NotIntelHex;
+    }
+    return Fine;
+}
+
+QString FirmwareFile::message(Problem problem, const QString &shownPath, const QString &why)
+{
+    const auto tr = [](const char *text) { return QCoreApplication::translate("FirmwareFile", text); };
+    switch (problem) {
+    case Fine:
+        break;
+    case Missing:
+        return tr("Firmware file not found: %1").arg(shownPath);
+    case Empty:
+        return tr("The firmware file %1 is empty").arg(shownPath);
+    case Unreadable:
+        return tr("The firmware file %1 cannot be read").arg(shownPath);
+    case NotIntelHex:
+        return tr("The firmware file %1 is not an Intel HEX file: %2").arg(shownPath, why);
+    }
+    return QString();
+}
+
+QString FirmwareFile::problemText(const QString &path)
+{
+    QString why;
+    const Problem problem = check(path, &why);
+    return message(problem, QDir::toNativeSeparators(path), why);
 }

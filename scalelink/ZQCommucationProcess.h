@@ -98,6 +98,9 @@ public:
     static SettingsStore *hostSettings();
     // Returns the firmware file to send after the block, or empty.
     QString readFactoryBlock(uint8_t *block);
+    // Why the firmware that facconfig.ini names for the factory part cannot
+    // be sent; empty when it can or none is named.
+    static QString factoryFirmwareProblem();
     int sendFactoryBlock(int handle, const uint8_t *block, const QString &firmwarePath);
     int downloadFactoryAndFirmware(int handle);
     int downloadFontFiles(int handle);

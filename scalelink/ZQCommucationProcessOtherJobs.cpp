@@ -104,21 +104,10 @@ int ZQCommucationProcess::createFontLibrary()
 
 bool ZQCommucationProcess::firmwareFileReady(const QString &path)
 {
-    const QString shown = QDir::toNativeSeparators(path);
-    switch (FirmwareFile::check(path)) {
-    case FirmwareFile::Fine:
-        return true;
-    case FirmwareFile::Missing:
-        emit updateStatus(true, tr("Firmware file not found: %1").arg(shown));
-        break;
-    case FirmwareFile::Empty:
-        emit updateStatus(true, tr("The firmware file %1 is empty").arg(shown));
-        break;
-    case FirmwareFile::Unreadable:
-        emit updateStatus(true, tr("The firmware file %1 cannot be read").arg(shown));
-        break;
-    }
-    return false;
+    const QString problem = FirmwareFile::problemText(path);
+    if (!problem.isEmpty())
+        emit updateStatus(true, problem);
+    return problem.isEmpty();
 }
 
 int ZQCommucationProcess::upgradeFirmware()
@@ -139,18 +128,38 @@ int ZQCommucationProcess::upgradeFirmware()
     return 0;
 }
 
-QString ZQCommucationProcess::readFactoryBlock(uint8_t *block)
+namespace {
+// The firmware facconfig.ini names: as written in the file (configured) and
+// the file that stands for on this system, empty when none is found.
+QString factoryFirmware(uint8_t *block, QString *configured)
 {
-    const QString configured = FactoryConfig::read(ProgramDir::filePath(QStringLiteral("facconfig.ini")), block);
-    if (configured.trimmed().isEmpty())
+    *configured = FactoryConfig::read(ProgramDir::filePath(QStringLiteral("facconfig.ini")), block);
+    if (configured->trimmed().isEmpty())
         return QString();
     // Written on Windows: a drive or backslashes, relative to the programs.
-    const QString path = FactoryConfig::resolvePath(configured, ProgramDir::path());
-    if (path.isEmpty()) {
-        emit updateStatus(true, tr("Firmware file not found: %1").arg(configured));
+    return FactoryConfig::resolvePath(*configured, ProgramDir::path());
+}
+}
+
+QString ZQCommucationProcess::readFactoryBlock(uint8_t *block)
+{
+    QString configured;
+    const QString path = factoryFirmware(block, &configured);
+    if (path.isEmpty() && !configured.trimmed().isEmpty()) {
+        emit updateStatus(true, FirmwareFile::message(FirmwareFile::Missing, configured));
         m_firmwareMissing = true;
     }
     return path;
+}
+
+QString ZQCommucationProcess::factoryFirmwareProblem()
+{
+    uint8_t block[FactoryConfig::BlockSize];
+    QString configured;
+    const QString path = factoryFirmware(block, &configured);
+    if (configured.trimmed().isEmpty())
+        return QString();
+    return path.isEmpty() ? FirmwareFile::message(FirmwareFile::Missing, configured) : FirmwareFile::problemText(path);
 }
 
 int ZQCommucationProcess::sendFactoryBlock(int handle, const uint8_t *block, const QString &firmwarePath)

@@ -1,21 +1,17 @@
-// A hotkey file: the manager's reader (one PLU number per key, cut or padded
-// to 224 keys) and the hotkey sheet's, which takes 224 codes or refuses.
+// A hotkey file as the hotkey sheet and the hotkey download read it: 224
+// codes or a refusal with its reason.
 #include "FuzzTarget.h"
 #include "HotkeyFile.h"
-#include "ScaleTextFiles.h"
 
 #include <cstdlib>
 
 int fuzzOneInput(const uint8_t *data, size_t size)
 {
     const QString path = fuzz::scratchFile(fuzz::bytes(data, size), QStringLiteral(".txt"));
-    QStringList entries;
-    if (ScaleTextFiles::readHotkeys(path, &entries))
-        for (const QString &entry : entries)
-            entry.toInt();
     QVector<qint32> codes;
     QString why;
-    if (HotkeyFile::read(path, &codes, &why) == HotkeyFile::Read && codes.size() != 224)
+    const HotkeyFile::ReadResult r = HotkeyFile::read(path, &codes, &why);
+    if ((r == HotkeyFile::Read && codes.size() != 224) || (r == HotkeyFile::Unreadable && why.isEmpty()))
         std::abort();
     return 0;
 }

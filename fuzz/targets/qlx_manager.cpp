@@ -1,4 +1,6 @@
 // An XML label file (.qlx) read by the manager for sending to a scale.
+#include <cstdlib>
+
 #include "FuzzTarget.h"
 #include "LabelFileReader.h"
 #include "LabelSamples.h"
@@ -6,7 +8,13 @@
 int fuzzOneInput(const uint8_t *data, size_t size)
 {
     LabelPayload label;
-    LabelFileReader::readXml(fuzz::bytes(data, size), &label);
+    QString fault;
+    const LabelFileReader::Result r = LabelFileReader::readXml(fuzz::bytes(data, size), &label, &fault);
+    // A label taken has a picture to send; anything refused says why.
+    if ((r == LabelFileReader::Ok) != LabelFileReader::reason(r, fault).isEmpty())
+        std::abort();
+    if (r == LabelFileReader::Ok && label.bitmap.isEmpty())
+        std::abort();
     return 0;
 }
 

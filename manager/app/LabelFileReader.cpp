@@ -1,5 +1,6 @@
 #include "LabelFileReader.h"
 
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
@@ -102,11 +103,10 @@ LabelFileReader::Result LabelFileReader::readBinary(const QByteArray &bytes, Lab
 {
     const qint64 size = bytes.size();
     const auto *data = reinterpret_cast<const uint8_t *>(bytes.constData());
-    if (size <= 513) {
-        // Too short to hold a label: an empty one.
-        *out = LabelPayload();
-        return Ok;
-    }
+    // Too short for the magic, a block and its descriptor: no label at all
+    // (a file just named in the scale table is empty), never a blank one.
+    if (size <= 513)
+        return Empty;
     int blockAt;
     if (bytes.startsWith("BL"))
         blockAt = 4;
@@ -136,6 +136,9 @@ LabelFileReader::Result LabelFileReader::readBinary(const QByteArray &bytes, Lab
     if (label.block.width <= 0 || label.block.height <= 0)
         return Unresolved;
     const qint64 n = qint64(label.block.width) * label.block.height / 8;
+    // Less than a byte of picture: the link would leave it out unsaid.
+    if (n == 0)
+        return Empty;
     if (pos + n > size)
         return Unresolved;
     label.bitmap = bytes.mid(int(pos), int(n));
@@ -207,10 +210,34 @@ LabelFileReader::Result LabelFileReader::readXml(const QByteArray &bytes, LabelP
         }
     }
     if (!sawLabel)
-        label.bitmap = QByteArray();
+        return Empty;
     // Records come only with a Component element.
     if (sawBlock)
         return checked(label, out, fault);
     *out = label;
     return Ok;
+}
+
+QString LabelFileReader::reason(Result result, const QString &fault)
+{
+    const auto tr = [](const char *text) { return QCoreApplication::translate("LabelFileReader", text); };
+    switch (result) {
+    case Ok:
+        return QString();
+    case Missing:
+        return tr("it does not exist");
+    case OpenFailed:
+        return tr("it cannot be opened");
+    case Unresolved:
+        return tr("the file could not be resolved as a label");
+    case ParseFailed:
+        return tr("it is not a label file the manager can read");
+    case Empty:
+        return tr("it holds no label");
+    case OutOfRange:
+        if (!fault.isEmpty())
+            return fault;
+        break;
+    }
+    return tr("it holds a label the scale cannot take");
 }

@@ -27,6 +27,7 @@ public:
         Unresolved,  // unknown magic, truncated or inconsistent content
         ParseFailed, // XML that does not parse or lacks what it must hold
         OutOfRange,  // a label record outside its range: the fault names it
+        Empty,       // too short to hold a label, or XML without one
     };
     static constexpr int PackedBlockSize = 503;
     static constexpr int DescriptorSize = 8;
@@ -38,6 +39,10 @@ public:
     static Result readBinary(const QByteArray &bytes, LabelPayload *out, QString *fault = nullptr);
     static Result readXml(const QString &path, LabelPayload *out, QString *fault = nullptr);
     static Result readXml(const QByteArray &bytes, LabelPayload *out, QString *fault = nullptr);
+
+    // Why a file with this result is not sent, for the transfer log: the
+    // fault of an OutOfRange, a fixed text otherwise; empty for Ok.
+    static QString reason(Result result, const QString &fault = QString());
 };
 
 // Converts the older 503-byte block (no spare byte after the kind).

@@ -99,17 +99,22 @@ public:
     void applyHotkeyFunDetail(QStringList &list);
     QSqlDatabase &database() { return m_database; }
 
-    // Per-scale files read into the payload (paths are complete).
+    // Per-scale files read into the payload (paths are complete). A file
+    // that is not loaded says why in *why; no loader asks or warns.
     bool loadPluFile(const QString &path);
     void parsePluLine(const QStringList &fields);
     bool loadMessageFile(const QString &path);
     bool loadAdFile(const QString &path);
-    bool loadHotkeyFile(const QString &path);
+    // A whole hotkey table (224 lines, one LF code each), or nothing.
+    bool loadHotkeyFile(const QString &path, QString *why = nullptr);
     bool buildHotkeyListFromPlu();
-    bool loadLabelFileD0(const QString &path);
-    bool loadLabelFileD1(const QString &path);
-    bool readXmlLabel(const QString &path, DownLabelComponent *block, QRCodeBlock *qr, int which);
-    bool readBinaryLabel(const QString &path, DownLabelComponent *block, QRCodeBlock *qr, int which);
+    // A label the scale can take: no empty file or file without a label.
+    bool loadLabelFileD0(const QString &path, QString *why = nullptr);
+    bool loadLabelFileD1(const QString &path, QString *why = nullptr);
+    bool readXmlLabel(const QString &path, DownLabelComponent *block, QRCodeBlock *qr, int which,
+        QString *why = nullptr);
+    bool readBinaryLabel(const QString &path, DownLabelComponent *block, QRCodeBlock *qr, int which,
+        QString *why = nullptr);
 
     // A record handed to the sales callback outside an upload (an upload
     // stores through its own intake, see makeSaleSink).
@@ -187,9 +192,9 @@ private:
     // Save: false when nothing was written (name dialog cancelled, write failed).
     bool saveScaleList();
     void applyHotkeyOverrides();
-    bool loadLabel(const QString &path, int which);
+    bool loadLabel(const QString &path, int which, QString *why);
     bool takeLabel(int result, const LabelPayload &label, DownLabelComponent *block, QRCodeBlock *qr,
-        int which, const QString &fault = QString());
+        int which, const QString &fault, QString *why);
     void commitTableEdit();
     void startBatch(int job);
     // The daily check: the time "hh:mm" of a day passed since the last tick.

@@ -1,6 +1,7 @@
 // Menu commands that open a dialog for one use.
 #include "MainWindow.h"
 
+#include "FirmwareFile.h"
 #include "Prompt.h"
 #include "SaleDetailQueryDialog.h"
 #include "SetpwdDialog.h"
@@ -46,6 +47,12 @@ void MainWindow::on_actionFirmware_upgrade_triggered()
     const QString file = Prompt::openFileName(this, tr("Select File"), QString(), tr("Files (*.Hex)"));
     if (file.isEmpty())
         return;
+    // The library would send any file to every checked scale.
+    const QString problem = FirmwareFile::problemText(file);
+    if (!problem.isEmpty()) {
+        Prompt::warning(this, tr("Warning"), problem);
+        return;
+    }
     m_batchRunner->setJobType(StepFirmwareUpgrade);
     m_batchRunner->setCommType(1);
     m_batchRunner->setFirmwareFile(file);

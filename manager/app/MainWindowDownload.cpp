@@ -70,6 +70,14 @@ void MainWindow::on_actionDownload_data_triggered()
     ZQDownloadDataSelectDlg choice;
     if (choice.exec() != QDialog::Accepted)
         return;
+    // The factory part would send its block to every scale, then fail on the firmware.
+    if (downloadChoice.factory) {
+        const QString problem = ZQCommucationProcess::factoryFirmwareProblem();
+        if (!problem.isEmpty()) {
+            Prompt::warning(this, tr("Warning"), problem);
+            return;
+        }
+    }
     createFontsBeforeDownload();
     if (!m_batchRunner)
         return;

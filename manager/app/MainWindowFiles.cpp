@@ -3,10 +3,10 @@
 
 #include <QFileInfo>
 
+#include "HotkeyFile.h"
 #include "LabelFileReader.h"
 #include "LabelFrames.h"
 #include "PluTextFile.h"
-#include "Prompt.h"
 #include "ScaleTextFiles.h"
 #include "ZQConfig.h"
 
@@ -38,15 +38,26 @@ void MainWindow::applyHotkeyOverrides()
         applyHotkeyFunDetail(m_hotkeyList);
 }
 
-bool MainWindow::loadHotkeyFile(const QString &path)
+bool MainWindow::loadHotkeyFile(const QString &path, QString *why)
 {
     m_hotkeyList.clear();
-    if (!QFileInfo::exists(path)) {
-        Prompt::warning(this, tr("Warning"), tr("Hotkey file is not exists"), QMessageBox::Yes);
+    // Only a whole table is sent: a short, long or empty file would set the
+    // keys it lacks to nothing on the scale.
+    QVector<qint32> codes;
+    QString reason;
+    switch (HotkeyFile::read(path, &codes, &reason)) {
+    case HotkeyFile::Read:
+        break;
+    case HotkeyFile::Absent:
+        reason = QFileInfo::exists(path) ? tr("it is empty") : tr("it does not exist");
+        Q_FALLTHROUGH();
+    case HotkeyFile::Unreadable:
+        if (why)
+            *why = reason;
         return false;
     }
-    if (!ScaleTextFiles::readHotkeys(path, &m_hotkeyList))
-        return false;
+    for (qint32 code : qAsConst(codes))
+        m_hotkeyList << QString::number(code);
     applyHotkeyOverrides();
     return true;
 }
@@ -68,68 +79,58 @@ bool MainWindow::buildHotkeyListFromPlu()
 }
 
 bool MainWindow::takeLabel(int result, const LabelPayload &label, DownLabelComponent *block, QRCodeBlock *qr,
-    int which, const QString &fault)
+    int which, const QString &fault, QString *why)
 {
-    switch (result) {
-    case LabelFileReader::Ok:
-        // Packet numbers past 255 would wrap on the way to the scale.
-        if (!LabelFrames::heightFits(label.block.height)) {
-            Prompt::warning(this, tr("Warning"), tr("The label is too large for the scale"), QMessageBox::Yes);
-            return false;
-        }
-        *block = label.block;
-        *qr = label.qr;
-        (which == 0 ? m_labelBitmapD0 : m_labelBitmapD1) = label.bitmap;
-        return true;
-    case LabelFileReader::OpenFailed:
-        Prompt::warning(this, tr("Warning"), tr("Load file failed"), QMessageBox::Yes);
-        return false;
-    case LabelFileReader::Unresolved:
-        Prompt::warning(this, tr("Warning"), tr("The file could not be resolved"), QMessageBox::Yes);
-        return false;
-    case LabelFileReader::OutOfRange:
-        Prompt::warning(this, tr("Warning"), fault, QMessageBox::Yes);
-        return false;
-    default:
+    QString reason = LabelFileReader::reason(LabelFileReader::Result(result), fault);
+    // Packet numbers past 255 would wrap on the way to the scale.
+    if (result == LabelFileReader::Ok && !LabelFrames::heightFits(label.block.height))
+        reason = tr("the label is too large for the scale");
+    if (!reason.isEmpty()) {
+        if (why)
+            *why = reason;
         return false;
     }
+    *block = label.block;
+    *qr = label.qr;
+    (which == 0 ? m_labelBitmapD0 : m_labelBitmapD1) = label.bitmap;
+    return true;
 }
 
-bool MainWindow::readXmlLabel(const QString &path, DownLabelComponent *block, QRCodeBlock *qr, int which)
+bool MainWindow::readXmlLabel(const QString &path, DownLabelComponent *block, QRCodeBlock *qr, int which,
+    QString *why)
 {
     LabelPayload label;
     QString fault;
     const LabelFileReader::Result r = LabelFileReader::readXml(path, &label, &fault);
-    // An XML file that cannot be opened is only a failed load.
-    return takeLabel(r == LabelFileReader::OpenFailed ? LabelFileReader::Missing : r, label, block, qr, which,
-        fault);
+    return takeLabel(r, label, block, qr, which, fault, why);
 }
 
-bool MainWindow::readBinaryLabel(const QString &path, DownLabelComponent *block, QRCodeBlock *qr, int which)
+bool MainWindow::readBinaryLabel(const QString &path, DownLabelComponent *block, QRCodeBlock *qr, int which,
+    QString *why)
 {
     LabelPayload label;
     QString fault;
     const LabelFileReader::Result r = LabelFileReader::readBinary(path, &label, &fault);
-    return takeLabel(r, label, block, qr, which, fault);
+    return takeLabel(r, label, block, qr, which, fault, why);
 }
 
-bool MainWindow::loadLabel(const QString &path, int which)
+bool MainWindow::loadLabel(const QString &path, int which, QString *why)
 {
     DownLabelComponent &block = which == 0 ? m_labelBlockD0 : m_labelBlockD1;
     QRCodeBlock &qr = which == 0 ? m_qrBlockD0 : m_qrBlockD1;
     block = DownLabelComponent {};
     qr = QRCodeBlock {};
     if (QFileInfo(path).suffix().compare(QLatin1String("qlx"), Qt::CaseInsensitive) == 0)
-        return readXmlLabel(path, &block, &qr, which);
-    return readBinaryLabel(path, &block, &qr, which);
+        return readXmlLabel(path, &block, &qr, which, why);
+    return readBinaryLabel(path, &block, &qr, which, why);
 }
 
-bool MainWindow::loadLabelFileD0(const QString &path)
+bool MainWindow::loadLabelFileD0(const QString &path, QString *why)
 {
-    return loadLabel(path, 0);
+    return loadLabel(path, 0, why);
 }
 
-bool MainWindow::loadLabelFileD1(const QString &path)
+bool MainWindow::loadLabelFileD1(const QString &path, QString *why)
 {
-    return loadLabel(path, 1);
+    return loadLabel(path, 1, why);
 }

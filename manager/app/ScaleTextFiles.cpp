@@ -27,14 +27,3 @@ bool ScaleTextFiles::readMessages(const QString &path, QStringList *messages)
         messages->append(lines.mid(i, MessageLines).join(crlf));
     return true;
 }
-
-bool ScaleTextFiles::readHotkeys(const QString &path, QStringList *entries)
-{
-    if (!readLines(path, entries))
-        return false;
-    while (entries->size() < HotkeyCount)
-        entries->append(QStringLiteral("-1"));
-    while (entries->size() > HotkeyCount)
-        entries->removeLast();
-    return true;
-}

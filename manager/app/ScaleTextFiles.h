@@ -2,8 +2,8 @@
 #include <QString>
 #include <QStringList>
 
-// The per-scale text files beside a PLU file: messages (.MSG), advertising
-// texts (.Info) and hotkey tables.
+// The per-scale text files beside a PLU file: messages (.MSG) and advertising
+// texts (.Info). Hotkey tables are read whole by HotkeyFile.
 class ScaleTextFiles
 {
 public:
@@ -15,7 +15,4 @@ public:
     static bool readMessages(const QString &path, QStringList *messages);
     // One entry per line. False when missing or unreadable.
     static bool readLines(const QString &path, QStringList *lines);
-    // A hotkey file: one entry per line for keys 1..224; a file of other
-    // length is cut or padded with "-1" (an empty key) to 224 entries.
-    static bool readHotkeys(const QString &path, QStringList *entries);
 };

@@ -2,6 +2,7 @@
 #include "IconSet.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -15,6 +16,7 @@
 
 #include "AppGlobals.h"
 #include "DownloadChoice.h"
+#include "FirmwareFile.h"
 #include "HotkeyFile.h"
 #include "MainWindow.h"
 #include "Prompt.h"
@@ -239,6 +241,7 @@ void ZQtestconnectionDialog::start()
     readyForNext = true;
     nextRow = 0;
     progressBaseTaken = false;
+    rowShortfall = false;
     if (scaleModel) {
         const int rows = qMin(scaleModel->rowCount(), tableWidget->rowCount());
         for (int row = 0; row < rows; ++row) {
@@ -314,8 +317,7 @@ void ZQtestconnectionDialog::slotCountMessageTimer()
     const bool prepared = prepareRow(row);
     inStep = false;
     if (!prepared) {
-        if (nextRow == row)
-            ++nextRow;
+        ++nextRow;
         return;
     }
 
@@ -329,15 +331,138 @@ void ZQtestconnectionDialog::slotCountMessageTimer()
     readyForNext = false;
 }
 
-bool ZQtestconnectionDialog::fileMissing(const QString &name) const
+QString ZQtestconnectionDialog::fileKind(int column)
 {
-    const QString path = HotkeyFile::pathInWorkDir(appWorkDir, name);
-    return path.isEmpty() || !QFileInfo::exists(path);
+    switch (column) {
+    case ScaleListModel::ColLabelD0:
+        return tr("label file D0");
+    case ScaleListModel::ColLabelD1:
+        return tr("label file D1");
+    case ScaleListModel::ColPluFile:
+        return tr("PLU file");
+    case ScaleListModel::ColPluUpdateFile:
+        return tr("PLU update file");
+    case ScaleListModel::ColHotkeyFile:
+        return tr("hotkey file");
+    default:
+        return tr("file");
+    }
 }
 
-void ZQtestconnectionDialog::warnMissingFile()
+void ZQtestconnectionDialog::logFileProblem(int row, int column, const QString &why)
 {
-    Prompt::warning(nullptr, tr("Warning"), tr("Open File Error"), QMessageBox::Ok);
+    const QString name = scaleModel->cellText(row, column);
+    if (name.isEmpty())
+        logText += tr("Error: no %1 is named for this scale\n").arg(fileKind(column));
+    else
+        logText += tr("Error: %1 %2: %3\n").arg(fileKind(column), name, why);
+}
+
+void ZQtestconnectionDialog::fileProblem(int row, int column, const QString &why)
+{
+    logFileProblem(row, column, why);
+    rowRefused = true;
+}
+
+QString ZQtestconnectionDialog::rowFilePath(int row, int column)
+{
+    const QString name = scaleModel->cellText(row, column);
+    if (name.isEmpty()) {
+        fileProblem(row, column, QString());
+        return QString();
+    }
+    // A name that leads out of the work directory is never read.
+    const QString path = HotkeyFile::pathInWorkDir(appWorkDir, name);
+    if (path.isEmpty())
+        fileProblem(row, column, tr("it is not in the work directory"));
+    else if (!QFileInfo::exists(path))
+        fileProblem(row, column, tr("it does not exist"));
+    else
+        return path;
+    return QString();
+}
+
+bool ZQtestconnectionDialog::loadPlu(int row, int column)
+{
+    MainWindow *w = appMainWindow;
+    const QString path = rowFilePath(row, column);
+    if (path.isEmpty())
+        return false;
+    if (!w->loadPluFile(path))
+        fileProblem(row, column, tr("it cannot be read"));
+    // Nothing to send: the download would only clear the scale's PLUs.
+    else if (w->pluList().isEmpty())
+        fileProblem(row, column, tr("it holds no PLU"));
+    else
+        return true;
+    return false;
+}
+
+void ZQtestconnectionDialog::loadCompanions(int row)
+{
+    // The message and advertising files beside a PLU file share its base name.
+    MainWindow *w = appMainWindow;
+    const QFileInfo plu(HotkeyFile::pathInWorkDir(appWorkDir, scaleModel->cellText(row, ScaleListModel::ColPluFile)));
+    const QString base = plu.absolutePath() + QLatin1Char('/') + plu.fileName().section(QLatin1Char('.'), 0, 0);
+    w->loadMessageFile(base + QStringLiteral(".MSG"));
+    w->loadAdFile(base + QStringLiteral(".Info"));
+}
+
+bool ZQtestconnectionDialog::loadHotkeys(int row)
+{
+    MainWindow *w = appMainWindow;
+    const int column = ScaleListModel::ColHotkeyFile;
+    const QString path = rowFilePath(row, column);
+    if (path.isEmpty())
+        return false;
+    QString why;
+    if (!w->loadHotkeyFile(path, &why)) {
+        fileProblem(row, column, why);
+        return false;
+    }
+    const QStringList keys = w->hotkeyList();
+    const bool anyKey = std::any_of(keys.cbegin(), keys.cend(), [](const QString &k) { return k.toInt() > 0; });
+    // An empty table clears every key of the scale: only when the user says so.
+    if (!anyKey
+        && Prompt::question(this, tr("Question"),
+               tr("The hotkey file %1 assigns no key. Sending it clears every hotkey of the scale %2 (%3). Send it?")
+                   .arg(scaleModel->cellText(row, column), scaleModel->cellText(row, ScaleListModel::ColScaleName),
+                       scaleModel->cellText(row, ScaleListModel::ColAddress)))
+            != QMessageBox::Yes) {
+        fileProblem(row, column, tr("it assigns no key, and clearing the scale's hotkeys was not confirmed"));
+        return false;
+    }
+    return true;
+}
+
+void ZQtestconnectionDialog::loadLabel(int row, int which)
+{
+    MainWindow *w = appMainWindow;
+    const int column = which == 0 ? ScaleListModel::ColLabelD0 : ScaleListModel::ColLabelD1;
+    // A released bitmap is skipped by the worker, so a row never gets the
+    // label an earlier scale was sent.
+    if (which == 0)
+        w->freeLabelBitmapD0();
+    else
+        w->freeLabelBitmapD1();
+    if (scaleModel->cellText(row, column).isEmpty()) {
+        // The rest goes out; the row still got less than was asked.
+        logFileProblem(row, column, QString());
+        rowShortfall = true;
+        return;
+    }
+    const QString path = rowFilePath(row, column);
+    QString why;
+    if (!path.isEmpty() && !(which == 0 ? w->loadLabelFileD0(path, &why) : w->loadLabelFileD1(path, &why)))
+        fileProblem(row, column, why);
+}
+
+void ZQtestconnectionDialog::refuseFirmware(const QString &problem)
+{
+    if (problem.isEmpty())
+        return;
+    logText += tr("Error: %1\n").arg(problem);
+    rowRefused = true;
 }
 
 bool ZQtestconnectionDialog::prepareRow(int row)
@@ -345,91 +470,55 @@ bool ZQtestconnectionDialog::prepareRow(int row)
     MainWindow *w = appMainWindow;
     if (!w)
         return true;
-    const auto path = [&](int column) {
-        // A name that leads out of the work directory gives no path: missing.
-        return HotkeyFile::pathInWorkDir(appWorkDir, scaleModel->cellText(row, column));
-    };
-    // A load failure is logged against the row, which the caller has not passed yet.
-    const auto failLoad = [&]() {
-        nextRow = row + 1;
-        reportFileError();
-        return false;
-    };
-    // The message and advertising files beside a PLU file share its base name.
-    const auto loadCompanions = [&]() {
-        const QFileInfo plu(path(ScaleListModel::ColPluFile));
-        const QString base = plu.absolutePath() + QLatin1Char('/') + plu.fileName().section(QLatin1Char('.'), 0, 0);
-        w->loadMessageFile(base + QStringLiteral(".MSG"));
-        w->loadAdFile(base + QStringLiteral(".Info"));
-    };
-
+    rowRefused = false;
+    rowShortfall = false;
     switch (jobCode) {
     case StepPluUpdate:
     case StepPriceUpdate:
-        if (!w->loadPluFile(path(ScaleListModel::ColPluUpdateFile)))
-            return failLoad();
-        return true;
+        loadPlu(row, ScaleListModel::ColPluUpdateFile);
+        break;
     case StepPluDownload:
-        if (fileMissing(scaleModel->cellText(row, ScaleListModel::ColPluFile))) {
-            warnMissingFile();
-            return false;
+        if (loadPlu(row, ScaleListModel::ColPluFile)) {
+            loadCompanions(row);
+            w->buildHotkeyListFromPlu();
         }
-        if (!w->loadPluFile(path(ScaleListModel::ColPluFile)))
-            return failLoad();
-        loadCompanions();
-        w->buildHotkeyListFromPlu();
-        return true;
+        break;
     case StepHotkeys:
-        if (fileMissing(scaleModel->cellText(row, ScaleListModel::ColHotkeyFile))) {
-            warnMissingFile();
-            return false;
-        }
-        if (!w->loadHotkeyFile(path(ScaleListModel::ColHotkeyFile)))
-            return failLoad();
-        return true;
+        loadHotkeys(row);
+        break;
     case StepFirmwareUpgrade:
+        // Checked by the command too; looked at again in case it changed.
+        refuseFirmware(FirmwareFile::problemText(firmwareFile));
         worker.setFirmwareFile(firmwareFile);
-        return true;
-    case StepDownloadAll: {
-        const QString pluName = scaleModel->cellText(row, ScaleListModel::ColPluFile);
-        if (downloadChoice.plu) {
-            // An empty name is not warned here: its load fails and is logged.
-            if (!pluName.isEmpty() && !QFileInfo::exists(path(ScaleListModel::ColPluFile))) {
-                warnMissingFile();
-                return false;
-            }
-            if (!w->loadPluFile(path(ScaleListModel::ColPluFile)))
-                return failLoad();
-            loadCompanions();
-            if (fileMissing(scaleModel->cellText(row, ScaleListModel::ColHotkeyFile)))
+        break;
+    case StepDownloadAll:
+        // Every file of the row is looked at, so the log names all that fail.
+        if (downloadChoice.factory)
+            refuseFirmware(ZQCommucationProcess::factoryFirmwareProblem());
+        if (downloadChoice.plu && loadPlu(row, ScaleListModel::ColPluFile)) {
+            loadCompanions(row);
+            if (scaleModel->cellText(row, ScaleListModel::ColHotkeyFile).isEmpty())
                 w->buildHotkeyListFromPlu();
             else
-                w->loadHotkeyFile(path(ScaleListModel::ColHotkeyFile));
+                loadHotkeys(row);
         }
-        // A released bitmap is skipped by the worker, so a row without a
-        // label file never gets the label an earlier scale was sent.
-        if (downloadChoice.labelD0) {
-            w->freeLabelBitmapD0();
-            if (!fileMissing(scaleModel->cellText(row, ScaleListModel::ColLabelD0)))
-                w->loadLabelFileD0(path(ScaleListModel::ColLabelD0));
-        }
-        if (downloadChoice.labelD1) {
-            w->freeLabelBitmapD1();
-            if (!fileMissing(scaleModel->cellText(row, ScaleListModel::ColLabelD1)))
-                w->loadLabelFileD1(path(ScaleListModel::ColLabelD1));
-        }
-        return true;
-    }
+        if (downloadChoice.labelD0)
+            loadLabel(row, 0);
+        if (downloadChoice.labelD1)
+            loadLabel(row, 1);
+        break;
     default:
-        return true;
+        break;
     }
-}
-
-void ZQtestconnectionDialog::reportFileError()
-{
-    logText += tr("Error:  file not exist!\n");
-    textBrowser->setPlainText(logText);
-    setRowStatus(StepFailed, nextRow - 1);
+    // A row whose files cannot all be sent gets nothing: no scale is sent a
+    // part of what the user meant, or data loaded for another scale.
+    if (rowRefused) {
+        logText += tr("Nothing was sent to this scale\n");
+        setRowStatus(StepFailed, row);
+    }
+    if (rowRefused || rowShortfall)
+        showLog();
+    return !rowRefused;
 }
 
 void ZQtestconnectionDialog::reportStoreError(const QString &detail)
@@ -502,13 +591,15 @@ void ZQtestconnectionDialog::showLog()
 
 void ZQtestconnectionDialog::onUpdateStatusResult(int result, int stepType)
 {
-    setRowStatus(result, nextRow - 1);
+    const bool shortOfAsked = rowShortfall && result == StepEnded && stepType == StepLink;
+    setRowStatus(shortOfAsked ? int(StepFailed) : result, nextRow - 1);
     if (result == StepBegun) {
         logText += startText(stepType);
     } else if (result == StepEnded) {
         logText = textBrowser->toPlainText();
         if (stepType == StepLink) {
-            logText += tr("OK!\n");
+            // Linked and done, but a chosen part had nothing to send.
+            logText += rowShortfall ? tr("Not everything asked was sent\n") : tr("OK!\n");
             logText += tr("Disconnect...\n");
             logText += tr("Last Connect:%1\n").arg(now());
             readyForNext = true;

@@ -78,11 +78,22 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // Loads the row's files for the job into the main window; false passes the row over.
+    // Loads the row's files for the job into the main window. False when one
+    // of them cannot be sent as it is: the row is then marked failed, the log
+    // names each such file and why, and the scale is passed over.
     bool prepareRow(int row);
-    bool fileMissing(const QString &name) const;
-    void warnMissingFile();
-    void reportFileError();
+    static QString fileKind(int column);
+    // The complete path of the row's file in column, or empty (logged as a
+    // problem of the row) when it cannot be read.
+    QString rowFilePath(int row, int column);
+    void logFileProblem(int row, int column, const QString &why);
+    void fileProblem(int row, int column, const QString &why);
+    bool loadPlu(int row, int column);
+    void loadCompanions(int row);
+    bool loadHotkeys(int row);
+    void loadLabel(int row, int which);
+    // Logs why the firmware cannot be sent; nothing when problem is empty.
+    void refuseFirmware(const QString &problem);
     void logOnce(bool &reported, QString line, const QString &detail);
     void setRowStatus(int result, int row);
     void setIcon(int row, const QString &file);
@@ -106,6 +117,10 @@ private:
     QString logText;
     bool progressBaseTaken = false;
     bool inStep = false;
+    // Set by the preparation of the row being served: a file of it cannot
+    // be sent (nothing is), or a chosen label has no file (the rest is).
+    bool rowRefused = false;
+    bool rowShortfall = false;
     bool storeErrorReported = false;
     bool insertErrorReported = false;
 

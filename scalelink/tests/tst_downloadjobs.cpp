@@ -11,6 +11,7 @@
 #include "DownloadChoice.h"
 #include "FactoryConfig.h"
 #include "FakeLinkHost.h"
+#include "FirmwareFixture.h"
 #include "MemorySettingsStore.h"
 #include "StepReports.h"
 #include "ProgramDir.h"
@@ -229,7 +230,7 @@ private slots:
         QFETCH(QString, address);
         QVERIFY(writeFile(prog() + "/facconfig.ini",
                           "[factory]\nIsDownkDownProg=true\nbinFilePath=C:\\WJB\\fw\\Scale.HEX\nbyte[2  ]=7\n"));
-        const QByteArray firmware = pattern(3000, 1);
+        const QByteArray firmware = intelHexFile(3000, 1);
         QVERIFY(writeFile(prog() + "/FW/Scale.hex", firmware));
         const QByteArray f8x16 = pattern(300, 2), f8x24 = pattern(256, 3), hz = pattern(10, 4), h16 = pattern(600, 5);
         QVERIFY(writeFile(work() + "/8x16.fnt", f8x16));
@@ -386,7 +387,7 @@ private slots:
 
     void firmwareUpgradeJob()
     {
-        const QByteArray firmware = pattern(1000, 9);
+        const QByteArray firmware = intelHexFile(1000, 9);
         QVERIFY(writeFile(prog() + "/x.hex", firmware));
         auto w = makeWorker();
         Reports r;
@@ -418,10 +419,15 @@ private slots:
         QTest::newRow("job 13, missing") << alone << "missing" << "Firmware file not found: %1";
         QTest::newRow("job 13, empty") << alone << "empty" << "The firmware file %1 is empty";
         QTest::newRow("job 13, unreadable") << alone << "folder" << "The firmware file %1 cannot be read";
+        QTest::newRow("job 13, text") << alone << "text"
+                                      << "The firmware file %1 is not an Intel HEX file: line 1 is not an Intel HEX record";
         // Job 22 looks for the named file first and hands on no folder.
         QTest::newRow("job 22, missing") << all << "missing" << "Firmware file not found: fw.hex";
         QTest::newRow("job 22, empty") << all << "empty" << "The firmware file %1 is empty";
         QTest::newRow("job 22, unreadable") << all << "folder" << "Firmware file not found: fw.hex";
+        QTest::newRow("job 22, bad check sum") << all << "check sum"
+                                               << "The firmware file %1 is not an Intel HEX file: the check sum of line 1"
+                                                  " is wrong";
     }
     void firmwareThatCannotBeSentIsRefused()
     {
@@ -433,6 +439,10 @@ private slots:
             QVERIFY(writeFile(path, QByteArray()));
         else if (kind == "folder")
             QVERIFY(QDir().mkpath(path));
+        else if (kind == "text")
+            QVERIFY(writeFile(path, "Firmware 2.1 for the shop scales\r\n"));
+        else if (kind == "check sum")
+            QVERIFY(writeFile(path, ":0300300002337A1F\r\n:00000001FF\r\n"));
         auto w = makeWorker();
         Reports r;
         r.attach(*w);
@@ -457,7 +467,7 @@ private slots:
         } else {
             QVERIFY(!s.value("factoryBlock").toString().isEmpty());
             QVERIFY(r.lines.contains("step -1 22"));
-            QCOMPARE(r.lines.contains("step -1 13"), kind == "empty");
+            QCOMPARE(r.lines.contains("step -1 13"), kind == "empty" || kind == "check sum");
         }
     }
 };

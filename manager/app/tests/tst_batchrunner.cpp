@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <QRegularExpression>
 #include <csignal>
+#include <functional>
 #include <cstring>
 #include <memory>
 #include <sys/resource.h>
@@ -29,6 +30,7 @@
 #include "ZQCommucationProcess.h"
 #include "ZQConfig.h"
 #include "ZQtestconnectionDialog.h"
+#include "FirmwareFixture.h"
 #include "TestFiles.h"
 
 namespace {
@@ -66,6 +68,19 @@ private:
         model->setData(model->index(row, ScaleListModel::ColAddress), address);
         model->setData(model->index(row, ScaleListModel::ColPluFile), pluFile);
         model->setData(model->index(row, ScaleListModel::ColPluUpdateFile), pluUpdateFile);
+    }
+    // A binary label file of the block (16 x 8 dots unless changed), its
+    // picture and its QR block.
+    static QByteArray smallLabel(const std::function<void(DownLabelComponent &)> &change = {})
+    {
+        DownLabelComponent block {};
+        block.kind = 6;
+        block.width = 16;
+        block.height = 8;
+        if (change)
+            change(block);
+        return "AL" + QByteArray(reinterpret_cast<const char *>(&block), sizeof block) + QByteArray(8, '\0')
+            + QByteArray(block.width * block.height / 8, '\x0F') + QByteArray(1024, '\1');
     }
     // Waits for the batch's end and lets the worker's last queued reports
     // arrive; longestStallMs gets the longest time the event loop did not turn.
@@ -272,7 +287,7 @@ private slots:
         setRow(model, 0, Qt::Checked, "127.0.0.2", "shop.txp");
         setRow(model, 1, Qt::Checked, "127.0.0.3", "shop.txp");
         setRow(model, 2, Qt::Checked, "", "shop.txp");
-        setRow(model, 3, Qt::Checked, "127.0.0.4", ""); // no PLU file: warned, passed over
+        setRow(model, 3, Qt::Checked, "127.0.0.4", ""); // no PLU file: logged, failed, passed over
         setRow(model, 4, Qt::Checked, "ttyZQ1/9600", "shop.txp");
         const int before4 = sessions("127.0.0.4");
 
@@ -280,9 +295,11 @@ private slots:
         ZQtestconnectionDialog *runner = w.batchRunner();
         QVERIFY(waitForBatch(runner));
 
-        QCOMPARE(m_warnings, QStringList({"Open File Error"}));
+        QVERIFY(m_warnings.isEmpty());
         QCOMPARE(sessions("127.0.0.4"), before4);
-        QCOMPARE(runner->statusIcon(3), QString(kWait));
+        QCOMPARE(runner->statusIcon(3), QString(kFailed));
+        QVERIFY(runner->logPlainText().contains(
+            "\nError: no PLU file is named for this scale\nNothing was sent to this scale\n"));
         for (const QString scale : {"127.0.0.2", "127.0.0.3", "ttyZQ1"}) {
             const QJsonObject state = m_sim->scale(scale)->state();
             const QJsonObject plus = state.value("plu").toObject();
@@ -338,27 +355,66 @@ private slots:
         runner->close();
     }
 
-    // An empty firmware file is never sent: the row fails and the log says so.
-    void emptyFirmwareFailsTheRow()
+    // Only an Intel HEX file reaches the scales: any other is refused by
+    // the command with a message naming it, and no scale is linked.
+    void firmwareFileIsCheckedFirst_data()
     {
-        writeFile(path("empty.Hex"), QByteArray());
+        QTest::addColumn<QByteArray>("content"); // null: no such file
+        QTest::addColumn<QString>("message");    // %1 the file; empty: sent
+        QTest::newRow("Intel HEX") << intelHexFile(300, 7) << "";
+        QTest::newRow("text named .Hex") << QByteArray("Firmware 2.1 for the shop scales\r\n")
+                                         << "The firmware file %1 is not an Intel HEX file: line 1 is not an Intel HEX"
+                                            " record";
+        QTest::newRow("empty") << QByteArray("") << "The firmware file %1 is empty";
+        QTest::newRow("cut short") << intelHexFile(300).left(200)
+                                   << "The firmware file %1 is not an Intel HEX file: line 5 is not an Intel HEX record";
+        QTest::newRow("no such file") << QByteArray() << "Firmware file not found: %1";
+    }
+    void firmwareFileIsCheckedFirst()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        const QString file = path("fw.Hex");
+        QFile::remove(file);
+        if (!content.isNull())
+            writeFile(file, content);
         MainWindow w;
         setRow(w.scaleModel(), 0, Qt::Checked, "127.0.0.2");
-        const int before = sessions("127.0.0.2");
-        Prompt::setFileHandler([&](Prompt::FileKind, const QString &, const QString &, const QString &) {
-            return path("empty.Hex");
-        });
+        setRow(w.scaleModel(), 1, Qt::Checked, "127.0.0.3");
+        const int before2 = sessions("127.0.0.2"), before3 = sessions("127.0.0.3");
+        const QJsonValue firmwareBefore = m_sim->scale("127.0.0.2")->state().value("firmware");
+        Prompt::setFileHandler([&](Prompt::FileKind, const QString &, const QString &, const QString &) { return file; });
         w.on_actionFirmware_upgrade_triggered();
         Prompt::setFileHandler({});
         ZQtestconnectionDialog *runner = w.batchRunner();
+        if (!message.isEmpty()) {
+            QCOMPARE(m_warnings, QStringList{message.arg(file)});
+            QVERIFY(!runner->isVisible());
+            QVERIFY(!runner->isBatchActive());
+            QCOMPARE(sessions("127.0.0.2"), before2);
+            QCOMPARE(sessions("127.0.0.3"), before3);
+            QCOMPARE(m_sim->scale("127.0.0.2")->state().value("firmware"), firmwareBefore);
+            // A file that changed after the command looked: each row looks again.
+            runner->setJobType(StepFirmwareUpgrade);
+            runner->setFirmwareFile(file);
+            runner->start();
+            QVERIFY(waitForBatch(runner));
+            QCOMPARE(sessions("127.0.0.2"), before2);
+            QCOMPARE(sessions("127.0.0.3"), before3);
+            QCOMPARE(runner->statusIcon(0), QString(kFailed));
+            QCOMPARE(runner->statusIcon(1), QString(kFailed));
+            const QString log = runner->logPlainText();
+            QCOMPARE(log.count("Error: " + message.arg(file) + "\nNothing was sent to this scale\n"), 2);
+            runner->close();
+            return;
+        }
         QVERIFY(waitForBatch(runner));
-        QCOMPARE(sessions("127.0.0.2"), before);
-        QCOMPARE(runner->statusIcon(0), QString(kFailed));
-        const QString log = runner->logPlainText();
-        QVERIFY2(log.contains("Update Firmware fail\n"), qPrintable(log));
-        QVERIFY(!log.contains("Update Firmware end"));
-        QVERIFY(!log.contains("OK!"));
-        QVERIFY(m_sim->scale("127.0.0.2")->state().value("firmware").toObject().isEmpty());
+        QVERIFY(m_warnings.isEmpty());
+        for (const QString scale : {"127.0.0.2", "127.0.0.3"})
+            QCOMPARE(m_sim->scale(scale)->state().value("firmware").toObject().value("size").toInt(), content.size());
+        QCOMPARE(runner->statusIcon(0), QString(kDone));
+        QCOMPARE(runner->statusIcon(1), QString(kDone));
+        QCOMPARE(runner->logPlainText().count("Update Firmware end\n"), 2);
         runner->close();
     }
 
@@ -374,9 +430,10 @@ private slots:
         w.on_actionDownload_plu_triggered();
         ZQtestconnectionDialog *runner = w.batchRunner();
         QVERIFY(waitForBatch(runner));
-        QCOMPARE(m_warnings, QStringList({"Open File Error"}));
+        QVERIFY(m_warnings.isEmpty());
         QCOMPARE(sessions("127.0.0.2"), before);
-        QCOMPARE(runner->statusIcon(0), QString(kWait));
+        QCOMPARE(runner->statusIcon(0), QString(kFailed));
+        QVERIFY(runner->logPlainText().contains("Error: PLU file ../shop.txp: it is not in the work directory\n"));
         runner->close();
     }
 
@@ -394,8 +451,8 @@ private slots:
         QCOMPARE(runner->statusIcon(0), QString(kFailed));
         QCOMPARE(runner->statusIcon(1), QString(kDone));
         const QString log = runner->logPlainText();
-        QCOMPARE(log.count("Error:  file not exist!\n"), 1);
-        QVERIFY(log.indexOf("Error:  file not exist!") < log.indexOf("Serial No:127.0.0.2"));
+        QCOMPARE(log.count("Error: PLU update file gone.txp: it does not exist\nNothing was sent to this scale\n"), 1);
+        QVERIFY(log.indexOf("Error: PLU update file") < log.indexOf("Serial No:127.0.0.2"));
         QVERIFY(log.contains("update plu\n"));
         QVERIFY(m_warnings.isEmpty());
         runner->close();
@@ -403,12 +460,7 @@ private slots:
 
     void downloadAllPreparesChosenFiles()
     {
-        DownLabelComponent block {};
-        block.kind = 6;
-        block.width = 16;
-        block.height = 8;
-        writeFile(path("d0.scr"), "AL" + QByteArray(reinterpret_cast<const char *>(&block), sizeof block)
-                + QByteArray(8, '\0') + QByteArray(16, '\x0F') + QByteArray(1024, '\1'));
+        writeFile(path("d0.scr"), smallLabel());
         const DownloadChoice saved = downloadChoice;
         downloadChoice = DownloadChoice();
         downloadChoice.labelD0 = true;
@@ -418,7 +470,7 @@ private slots:
         setRow(model, 0, Qt::Checked, "127.0.0.2", "shop.txp");
         model->setData(model->index(0, ScaleListModel::ColLabelD0), QStringLiteral("d0.scr"));
         setRow(model, 1, Qt::Checked, "127.0.0.3", "shop.txp");
-        setRow(model, 2, Qt::Checked, "127.0.0.4", ""); // empty PLU name: not warned, the load fails
+        setRow(model, 2, Qt::Checked, "127.0.0.4", ""); // empty PLU name: logged, nothing sent
         const int before4 = sessions("127.0.0.4");
         ZQtestconnectionDialog *runner = w.batchRunner();
         runner->setJobType(StepDownloadAll);
@@ -428,14 +480,202 @@ private slots:
 
         QVERIFY(m_warnings.isEmpty());
         QCOMPARE(runner->statusIcon(0), QString(kDone));
-        QCOMPARE(runner->statusIcon(1), QString(kDone));
+        // Label D0 was asked for and the row names none: the rest is sent,
+        // the row is not marked done.
+        QCOMPARE(runner->statusIcon(1), QString(kFailed));
         QCOMPARE(runner->statusIcon(2), QString(kFailed));
         QCOMPARE(sessions("127.0.0.4"), before4);
-        QCOMPARE(runner->logPlainText().count("Error:  file not exist!"), 1);
+        const QString log = runner->logPlainText();
+        const QString second = log.mid(log.indexOf("Serial No:127.0.0.3"));
+        QVERIFY2(second.contains("Error: no label file D0 is named for this scale\n"), qPrintable(second));
+        QVERIFY(second.contains("Not everything asked was sent\n"));
+        QVERIFY(!second.contains("OK!"));
+        QCOMPARE(log.count("OK!\n"), 1);
+        QVERIFY(log.contains("Error: no PLU file is named for this scale\nError: no label file D0 is named for this scale\n"
+                             "Nothing was sent to this scale\n"));
         // Only the scale whose row names a D0 file gets label D0.
         QVERIFY(m_sim->scale("127.0.0.2")->state().value("labels").toObject().contains("6"));
         QVERIFY(!m_sim->scale("127.0.0.3")->state().value("labels").toObject().contains("6"));
         QCOMPARE(m_sim->scale("127.0.0.3")->state().value("plu").toObject().size(), 5);
+        runner->close();
+    }
+
+    // A row with a file the scale cannot take gets nothing at all: no link,
+    // a failed mark, and a log line naming the file and why. The next row is
+    // served as usual.
+    void unusableFileLeavesTheScaleAlone_data()
+    {
+        QTest::addColumn<int>("job");
+        QTest::addColumn<int>("column");         // the file of the first row that is wrong
+        QTest::addColumn<QString>("name");       // its name in the cell
+        QTest::addColumn<QByteArray>("content"); // null: no such file
+        QTest::addColumn<QString>("line");
+        const int hotkeys = ScaleListModel::ColHotkeyFile, d0 = ScaleListModel::ColLabelD0,
+                  d1 = ScaleListModel::ColLabelD1;
+        const QByteArray none;
+        QTest::newRow("hotkeys, new empty file") << int(StepHotkeys) << hotkeys << "new.key" << QByteArray("")
+                                                 << "Error: hotkey file new.key: it is empty";
+        QTest::newRow("hotkeys, 3 lines") << int(StepHotkeys) << hotkeys << "short.key"
+                                          << QByteArray("101\r\n102\r\n103\r\n")
+                                          << "Error: hotkey file short.key: it ends after 3 of 224 lines";
+        QTest::newRow("hotkeys, text") << int(StepHotkeys) << hotkeys << "notes.key"
+                                       << QByteArray("Apple\r\n").repeated(224)
+                                       << "Error: hotkey file notes.key: line 1 is not an LF code";
+        QTest::newRow("hotkeys, missing file") << int(StepHotkeys) << hotkeys << "gone.key" << none
+                                               << "Error: hotkey file gone.key: it does not exist";
+        QTest::newRow("hotkeys, no file named") << int(StepHotkeys) << hotkeys << "" << none
+                                                << "Error: no hotkey file is named for this scale";
+        QTest::newRow("PLU download, new empty file") << int(StepPluDownload) << int(ScaleListModel::ColPluFile)
+                                                      << "new.txp" << QByteArray("")
+                                                      << "Error: PLU file new.txp: it holds no PLU";
+        QTest::newRow("price update, new empty file") << int(StepPriceUpdate) << int(ScaleListModel::ColPluUpdateFile)
+                                                      << "new.txp" << QByteArray("")
+                                                      << "Error: PLU update file new.txp: it holds no PLU";
+        QTest::newRow("download data, new empty label") << int(StepDownloadAll) << d0 << "new.scr" << QByteArray("")
+                                                        << "Error: label file D0 new.scr: it holds no label";
+        QTest::newRow("download data, short label") << int(StepDownloadAll) << d0 << "short.scr"
+                                                    << QByteArray("BL").append(QByteArray(400, '\0'))
+                                                    << "Error: label file D0 short.scr: it holds no label";
+        QTest::newRow("download data, XML without label") << int(StepDownloadAll) << d1 << "blank.qlx"
+                                                          << QByteArray("<Labels/>")
+                                                          << "Error: label file D1 blank.qlx: it holds no label";
+        QTest::newRow("download data, unknown label") << int(StepDownloadAll) << d1 << "odd.scr"
+                                                      << QByteArray(600, 'x')
+                                                      << "Error: label file D1 odd.scr: the file could not be"
+                                                         " resolved as a label";
+        QTest::newRow("download data, label of no whole byte")
+            << int(StepDownloadAll) << d0 << "dot.scr" << smallLabel([](DownLabelComponent &b) { b.width = 4, b.height = 1; })
+            << "Error: label file D0 dot.scr: it holds no label";
+        QTest::newRow("download data, record out of range")
+            << int(StepDownloadAll) << d1 << "font.scr"
+            << smallLabel([](DownLabelComponent &b) { b.parts[1] = TPart {1, 0, 8, 0, 8, 1, 99, 1, 0}; })
+            << "Error: label file D1 font.scr: Data field 1 \"Name\": scale font 99 is out of range (0..17).";
+        QTest::newRow("download data, missing label") << int(StepDownloadAll) << d0 << "gone.scr" << none
+                                                      << "Error: label file D0 gone.scr: it does not exist";
+        QTest::newRow("download data, long hotkey file") << int(StepDownloadAll) << hotkeys << "long.key"
+                                                         << QByteArray("101\n").repeated(300)
+                                                         << "Error: hotkey file long.key: it has more than 224 lines";
+    }
+    void unusableFileLeavesTheScaleAlone()
+    {
+        QFETCH(int, job);
+        QFETCH(int, column);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, line);
+        QByteArray keys;
+        for (int k = 1; k <= 224; ++k)
+            keys += (k == 2 ? "102" : "-1") + QByteArray("\r\n");
+        writeFile(path("good.key"), keys);
+        writeFile(path("good.scr"), smallLabel());
+        if (!name.isEmpty())
+            QFile::remove(path(name));
+        if (!content.isNull())
+            writeFile(path(name), content);
+        const DownloadChoice saved = downloadChoice;
+        downloadChoice = DownloadChoice();
+        downloadChoice.plu = downloadChoice.labelD0 = downloadChoice.labelD1 = true;
+
+        MainWindow w;
+        ScaleListModel *model = w.scaleModel();
+        for (int row : {0, 1}) {
+            setRow(model, row, Qt::Checked, row == 0 ? "127.0.0.4" : "127.0.0.2", "shop.txp", "shop.txp");
+            for (int c : {int(ScaleListModel::ColLabelD0), int(ScaleListModel::ColLabelD1)})
+                model->setData(model->index(row, c), QStringLiteral("good.scr"));
+            // Download data builds the hotkeys from the PLUs unless the row names a file.
+            if (job != StepDownloadAll)
+                model->setData(model->index(row, ScaleListModel::ColHotkeyFile), QStringLiteral("good.key"));
+        }
+        model->setData(model->index(0, column), name);
+        const QJsonObject before = m_sim->scale("127.0.0.4")->state();
+        const int served = sessions("127.0.0.2");
+        ZQtestconnectionDialog *runner = w.batchRunner();
+        runner->setJobType(job);
+        runner->start();
+        QVERIFY(waitForBatch(runner));
+        downloadChoice = saved;
+
+        // Not even linked: the scale holds what it held.
+        const QJsonObject after = m_sim->scale("127.0.0.4")->state();
+        QCOMPARE(after.value("sessions"), before.value("sessions"));
+        for (const char *held : {"hotkeys", "plu", "prices", "labels"})
+            QCOMPARE(after.value(held), before.value(held));
+        QCOMPARE(runner->statusIcon(0), QString(kFailed));
+        QCOMPARE(sessions("127.0.0.2"), served + 1);
+        QCOMPARE(runner->statusIcon(1), QString(kDone));
+        if (job == StepHotkeys)
+            QCOMPARE(m_sim->scale("127.0.0.2")->state().value("hotkeys").toArray().at(1).toInt(), 102);
+        const QString log = runner->logPlainText();
+        const int second = log.indexOf("Serial No:127.0.0.2");
+        const QString first = log.left(second);
+        QVERIFY2(first.contains("Serial No:127.0.0.4\nStart At:"), qPrintable(first));
+        QVERIFY2(first.contains(line + "\nNothing was sent to this scale\n"), qPrintable(first));
+        QCOMPARE(first.count("Error:"), 1);
+        QVERIFY(!first.contains("connect..."));
+        QVERIFY(log.mid(second).contains("OK!\n"));
+        QVERIFY(m_warnings.isEmpty());
+        runner->close();
+    }
+
+    // A hotkey table without one key clears the scale's hotkeys: it goes out
+    // only when the user says so, asked with the file and the scale named.
+    void hotkeyTableWithoutKeysIsAsked_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("No") << int(QMessageBox::No);
+        QTest::newRow("Yes") << int(QMessageBox::Yes);
+    }
+    void hotkeyTableWithoutKeysIsAsked()
+    {
+        QFETCH(int, answer);
+        writeFile(path("cleared.key"), QByteArray("-1\r\n").repeated(200) + QByteArray("0\r\n").repeated(24));
+        QByteArray keys;
+        for (int k = 1; k <= 224; ++k)
+            keys += QByteArray::number(k == 7 ? 105 : -1) + "\n";
+        writeFile(path("seed.key"), keys);
+        MainWindow w;
+        ScaleListModel *model = w.scaleModel();
+        setRow(model, 0, Qt::Checked, "127.0.0.4");
+        model->setData(model->index(0, ScaleListModel::ColHotkeyFile), QStringLiteral("seed.key"));
+        w.on_actionDownload_hotkey_triggered();
+        ZQtestconnectionDialog *runner = w.batchRunner();
+        QVERIFY(waitForBatch(runner));
+        runner->close();
+        QCOMPARE(m_sim->scale("127.0.0.4")->state().value("hotkeys").toArray().at(6).toInt(), 105);
+
+        QStringList questions;
+        Prompt::setMessageHandler([&](Prompt::Kind kind, const QString &, const QString &text, QMessageBox::StandardButtons) {
+            if (kind == Prompt::Question)
+                questions << text;
+            else
+                m_warnings << text;
+            return QMessageBox::StandardButton(answer);
+        });
+        model->setData(model->index(0, ScaleListModel::ColHotkeyFile), QStringLiteral("cleared.key"));
+        const int before = sessions("127.0.0.4");
+        w.on_actionDownload_hotkey_triggered();
+        QVERIFY(waitForBatch(runner));
+        Prompt::setMessageHandler([this](Prompt::Kind, const QString &, const QString &text, QMessageBox::StandardButtons) {
+            m_warnings << text;
+            return QMessageBox::Ok;
+        });
+        QCOMPARE(questions, QStringList{"The hotkey file cleared.key assigns no key. Sending it clears every hotkey of"
+                                        " the scale Scale 0 (127.0.0.4). Send it?"});
+        QVERIFY(m_warnings.isEmpty());
+        const QJsonArray held = m_sim->scale("127.0.0.4")->state().value("hotkeys").toArray();
+        const QString log = runner->logPlainText();
+        if (answer == QMessageBox::Yes) {
+            QCOMPARE(held.at(6).toInt(), 0);
+            QCOMPARE(runner->statusIcon(0), QString(kDone));
+            QVERIFY(log.contains("download hotkey end\n"));
+        } else {
+            QCOMPARE(sessions("127.0.0.4"), before);
+            QCOMPARE(held.at(6).toInt(), 105);
+            QCOMPARE(runner->statusIcon(0), QString(kFailed));
+            QVERIFY2(log.contains("Error: hotkey file cleared.key: it assigns no key, and clearing the scale's hotkeys"
+                                  " was not confirmed\nNothing was sent to this scale\n"),
+                qPrintable(log));
+        }
         runner->close();
     }
 

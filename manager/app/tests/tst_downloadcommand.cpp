@@ -1,6 +1,7 @@
 // "Download data": the font question and the font creation before job 22.
 #include <QElapsedTimer>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -10,12 +11,14 @@
 
 #include "ConfigFile.h"
 #include "DownloadChoice.h"
+#include "FirmwareFixture.h"
 #include "MainWindow.h"
 #include "ModalDriver.h"
 #include "ZQDownloadDataSelectDlg.h"
 #include "ZQtestconnectionDialog.h"
 #include "ProgramDir.h"
 #include "Prompt.h"
+#include "TestFiles.h"
 #include "ZQCreateFontDialog.h"
 
 class TestDownloadCommand : public QObject
@@ -131,6 +134,46 @@ private slots:
         QVERIFY(!seen.contains("ZQCreateFontDialog"));
         QCOMPARE(job, 22);
         QVERIFY(downloadChoice.doubleFont);
+    }
+
+    // The factory part sends its firmware to every scale: a file the scales
+    // cannot take stops the command with a message before any is linked.
+    void factoryFirmwareIsCheckedFirst_data()
+    {
+        QTest::addColumn<QByteArray>("firmware"); // null: no such file
+        QTest::addColumn<QString>("message");     // %1: the file; empty: the batch starts
+        QTest::newRow("Intel HEX") << intelHexFile(64) << "";
+        QTest::newRow("text") << QByteArray("release notes\n")
+                              << "Warning: The firmware file %1 is not an Intel HEX file: line 1 is not an Intel HEX"
+                                 " record";
+        QTest::newRow("missing") << QByteArray() << "Warning: Firmware file not found: FW\\Scale.hex";
+    }
+    void factoryFirmwareIsCheckedFirst()
+    {
+        QFETCH(QByteArray, firmware);
+        QFETCH(QString, message);
+        writeFile(m_dir->filePath("mendrix.exe"), "tool");
+        writeFile(m_dir->filePath("facconfig.ini"), "[factory]\nbinFilePath=FW\\Scale.hex\n");
+        QVERIFY(QDir(m_dir->path()).mkpath("FW"));
+        const QString file = m_dir->filePath("FW/Scale.hex");
+        if (!firmware.isNull())
+            writeFile(file, firmware);
+        appConfig->setValue("ChoiceDownLoad", "DownLoad Factory", true);
+        MainWindow w;
+        int job = -1;
+        ModalDriver driver([&](QDialog *modal) {
+            if (auto *choice = qobject_cast<ZQDownloadDataSelectDlg *>(modal)) {
+                choice->findChild<QPushButton *>("OKBtn")->click();
+            } else if (auto *runner = qobject_cast<ZQtestconnectionDialog *>(modal)) {
+                job = runner->jobType();
+                runner->close();
+            }
+        });
+        w.on_actionDownload_data_triggered();
+        QVERIFY(!driver.timedOut());
+        QVERIFY(downloadChoice.factory);
+        QCOMPARE(m_questions, message.isEmpty() ? QStringList() : QStringList{message.arg(file)});
+        QCOMPARE(job, message.isEmpty() ? 22 : -1);
     }
 
     void closedEarlyStillWaitsForTheFonts()

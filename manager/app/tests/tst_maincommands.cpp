@@ -21,6 +21,7 @@
 #include "ZQCommunicationConfig.h"
 #include "ZQConfig.h"
 #include "ZQtestconnectionDialog.h"
+#include "FirmwareFixture.h"
 #include "TestFiles.h"
 
 namespace {
@@ -325,7 +326,8 @@ private slots:
         QVERIFY(w.batchRunner()->jobType() != 13);
         QVERIFY(!w.batchRunner()->isVisible());
 
-        // A chosen file starts the batch runner on job 13.
+        // A chosen firmware file starts the batch runner on job 13.
+        writeFile(m_dir->filePath("fw.Hex"), intelHexFile(64));
         Prompt::setFileHandler([&](Prompt::FileKind, const QString &, const QString &, const QString &) {
             return m_dir->filePath("fw.Hex");
         });

@@ -517,9 +517,20 @@ private slots:
         QCOMPARE(keys.at(223), QStringLiteral("55"));
         QCOMPARE(keys.count("0"), 221);
 
-        QVERIFY(!w.loadHotkeyFile(path("none.key")));
-        QCOMPARE(m_messages.last().text, QStringLiteral("Hotkey file is not exists"));
+        // The loaders say why a file is not loaded; the batch runner logs it.
+        const int boxes = m_messages.size();
+        QString why;
+        QVERIFY(!w.loadHotkeyFile(path("none.key"), &why));
+        QCOMPARE(why, QStringLiteral("it does not exist"));
         QVERIFY(w.hotkeyList().isEmpty());
+        writeFile(path("new.key"), "");
+        QVERIFY(!w.loadHotkeyFile(path("new.key"), &why));
+        QCOMPARE(why, QStringLiteral("it is empty"));
+        writeFile(path("k.key"), "101\r\n-1\r\n" + QByteArray("0\r\n").repeated(222));
+        QVERIFY(w.loadHotkeyFile(path("k.key")));
+        QCOMPARE(w.hotkeyList().size(), 224);
+        QCOMPARE(w.hotkeyList().at(0), QStringLiteral("99")); // database override
+        QCOMPARE(w.hotkeyList().mid(1, 2), QStringList({"-1", "0"}));
 
         writeFile(path("m.MSG"), QByteArray("line\r\n").repeated(16));
         QVERIFY(w.loadMessageFile(path("m.MSG")));
@@ -528,9 +539,12 @@ private slots:
 
         // A label file that cannot be resolved is reported; D0 stays empty.
         writeFile(path("bad.scr"), QByteArray(600, 'x'));
-        QVERIFY(!w.loadLabelFileD0(path("bad.scr")));
-        QCOMPARE(m_messages.last().text, QStringLiteral("The file could not be resolved"));
+        QVERIFY(!w.loadLabelFileD0(path("bad.scr"), &why));
+        QCOMPARE(why, QStringLiteral("the file could not be resolved as a label"));
         QVERIFY(w.labelBitmapD0().isNull());
+        writeFile(path("new.scr"), "");
+        QVERIFY(!w.loadLabelFileD0(path("new.scr"), &why));
+        QCOMPARE(why, QStringLiteral("it holds no label"));
         DownLabelComponent block {};
         block.kind = 7;
         block.width = 16;
@@ -548,9 +562,8 @@ private slots:
         block.parts[PartName] = TPart{1, 0, 8, 0, 8, 1, 99, 1, 0};
         writeFile(path("font.scr"), "AL" + QByteArray(reinterpret_cast<const char *>(&block), sizeof block)
                 + QByteArray(8, '\0') + QByteArray(16, '\x0F') + QByteArray(1024, '\1'));
-        QVERIFY(!w.loadLabelFileD1(path("font.scr")));
-        QCOMPARE(m_messages.last().text,
-                 QStringLiteral("Data field 1 \"Name\": scale font 99 is out of range (0..17)."));
+        QVERIFY(!w.loadLabelFileD1(path("font.scr"), &why));
+        QCOMPARE(why, QStringLiteral("Data field 1 \"Name\": scale font 99 is out of range (0..17)."));
         QVERIFY(w.labelBitmapD1().isNull());
         QCOMPARE(int(w.labelBlockD1().kind), 0);
         block.parts[PartName] = TPart {};
@@ -560,9 +573,10 @@ private slots:
         block.height = 1200;
         writeFile(path("tall.scr"), "AL" + QByteArray(reinterpret_cast<const char *>(&block), sizeof block)
                 + QByteArray(8, '\0') + QByteArray(1200, '\x0F') + QByteArray(1024, '\1'));
-        QVERIFY(!w.loadLabelFileD1(path("tall.scr")));
-        QCOMPARE(m_messages.last().text, QStringLiteral("The label is too large for the scale"));
+        QVERIFY(!w.loadLabelFileD1(path("tall.scr"), &why));
+        QCOMPARE(why, QStringLiteral("the label is too large for the scale"));
         QVERIFY(w.labelBitmapD1().isNull());
+        QCOMPARE(m_messages.size(), boxes);
     }
 
     void salesArriveFromWorkerThread()

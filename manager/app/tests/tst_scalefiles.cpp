@@ -177,28 +177,6 @@ private slots:
         QCOMPARE(list, QStringList({"head", "tail 1", "tail 2"}));
     }
 
-    void hotkeyFileLength_data()
-    {
-        QTest::addColumn<int>("lines");
-        QTest::newRow("224") << 224;
-        QTest::newRow("short") << 3;
-        QTest::newRow("long") << 300;
-    }
-    void hotkeyFileLength()
-    {
-        QFETCH(int, lines);
-        QByteArray content;
-        for (int i = 0; i < lines; ++i)
-            content += QByteArray::number(1000 + i) + "\r\n";
-        const QString file = path(QStringLiteral("h%1.key").arg(lines));
-        writeFile(file, content);
-        QStringList list;
-        QVERIFY(ScaleTextFiles::readHotkeys(file, &list));
-        QCOMPARE(list.size(), 224);
-        QCOMPARE(list.first(), QStringLiteral("1000"));
-        QCOMPARE(list.last(), lines >= 224 ? QStringLiteral("1223") : QStringLiteral("-1"));
-    }
-
     void binaryLabel_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -219,8 +197,10 @@ private slots:
         packed.remove(1, 1);
         QTest::newRow("BL packed") << "BL" + le16(514) + packed + desc + bitmap(128) + qrBlock()
                                    << int(LabelFileReader::Ok) << 6 << 128 << true;
-        QTest::newRow("short file is an empty label") << "BL" + QByteArray(511, '\1') << int(LabelFileReader::Ok) << 0
-                                                      << 0 << false;
+        // Too short to hold a label: refused, never sent as a blank one.
+        QTest::newRow("short file holds no label") << "BL" + QByteArray(511, '\1') << int(LabelFileReader::Empty) << 0
+                                                   << 0 << false;
+        QTest::newRow("empty file holds no label") << QByteArray("") << int(LabelFileReader::Empty) << 0 << 0 << false;
         QTest::newRow("unknown magic") << "XX" + QByteArray(1000, '\0') << int(LabelFileReader::Unresolved) << 0 << 0
                                        << false;
         QTest::newRow("truncated bitmap") << "BL" + le16(514) + blk + desc + bitmap(127)
@@ -389,6 +369,8 @@ private slots:
         QTest::newRow("short base map") << head + "<Component data=\"" + comp + "\"/><BaseMap data=\"AAAA\"/>" + tail
                                         << int(LabelFileReader::ParseFailed) << false;
         QTest::newRow("not XML") << QByteArray("<Labels><Label") << int(LabelFileReader::ParseFailed) << false;
+        QTest::newRow("no label") << QByteArray("<Labels company=\"x\"><Other/></Labels>") << int(LabelFileReader::Empty)
+                                  << false;
         QTest::newRow("bad size") << QByteArray("<Labels><Label LabelWidth=\"-1\" LabelHeight=\"3\"/></Labels>")
                                   << int(LabelFileReader::ParseFailed) << false;
         // Wider or higher than the label packets carry; refused before any allocation.

@@ -62,6 +62,22 @@ private:
         }
         return m_window->queuedTasks();
     }
+    // The scale library beside the programs and an emulator serving the
+    // scales on loopback; null when the library stand-in is not built. A
+    // scale it cannot serve ends the test program.
+    std::unique_ptr<ScaleSim> emulator(const QStringList &scales)
+    {
+        const QString library = QCoreApplication::applicationDirPath() + QStringLiteral("/libzqslabelscale.so");
+        if (!QFile::exists(library) || !QFile::link(library, path("libzqslabelscale.so")))
+            return nullptr;
+        auto sim = std::make_unique<ScaleSim>(path("sim"));
+        for (const QString &scale : scales) {
+            if (!sim->addTcpScale(scale, 0))
+                qFatal("the emulator cannot serve %s", qPrintable(scale));
+        }
+        qputenv("ZQSCALE_TCP_PORT", QByteArray::number(sim->port()));
+        return sim;
+    }
     void takeAll()
     {
         while (!m_window->queuedTasks().isEmpty()) {
@@ -289,14 +305,11 @@ private slots:
     // With the real timers, a cyclic sales upload reaches an emulated scale unasked.
     void scheduleRunsJobsByItself()
     {
-        const QString library = QCoreApplication::applicationDirPath() + QStringLiteral("/libzqslabelscale.so");
-        if (!QFile::exists(library))
+        const std::unique_ptr<ScaleSim> emulated = emulator({"127.0.0.2"});
+        if (!emulated)
             QSKIP("scale library stand-in not built");
-        QVERIFY(QFile::link(library, path("libzqslabelscale.so")));
-        ScaleSim sim(path("sim"));
-        QVERIFY(sim.addTcpScale(QStringLiteral("127.0.0.2"), 0));
+        ScaleSim &sim = *emulated;
         sim.scale("127.0.0.2")->setSalesRecords(SimScale::demoSales(3));
-        qputenv("ZQSCALE_TCP_PORT", QByteArray::number(sim.port()));
 
         MainWindow &w = window("IsCycUploadSales=true\nCycUploadInterval=0\n");
         w.setScheduleClock({});
@@ -316,6 +329,42 @@ private slots:
         QVERIFY(q.value(0).toInt() >= 3);
         q = QSqlQuery();
         w.database().close();
+        runner->close();
+    }
+
+    // A scheduled job checks the files as a command does: a PLU file just
+    // named in the table (empty) never clears a scale's PLUs, unattended
+    // and unasked; the row is marked failed, the log names the file.
+    void scheduledDownloadLeavesScaleWithEmptyFileAlone()
+    {
+        const std::unique_ptr<ScaleSim> emulated = emulator({"127.0.0.2", "127.0.0.3"});
+        if (!emulated)
+            QSKIP("scale library stand-in not built");
+        ScaleSim &sim = *emulated;
+        writeFile(path("shop.txp"), "1\tApple\t101\t\t\t1250\r\n");
+        writeFile(path("new.txp"), "");
+
+        MainWindow &w = window("");
+        ScaleListModel *model = w.scaleModel();
+        const QStringList files = {"new.txp", "shop.txp"};
+        for (int row : {0, 1}) {
+            model->item(row, 0)->setCheckState(Qt::Checked);
+            model->setData(model->index(row, ScaleListModel::ColAddress), QStringLiteral("127.0.0.%1").arg(row + 2));
+            model->setData(model->index(row, ScaleListModel::ColPluFile), files.at(row));
+        }
+        w.queueTask(StepPluDownload);
+        w.on_StartUpdateTimer();
+        ZQtestconnectionDialog *runner = w.batchRunner();
+        QTRY_VERIFY_WITH_TIMEOUT(!runner->isBatchActive() && !runner->linkWorker().isRunning(), 20000);
+        QTest::qWait(100);
+        const QJsonObject left = sim.scale("127.0.0.2")->state();
+        QCOMPARE(left.value("sessions").toInt(), 0);
+        QCOMPARE(left.value("pluClears").toInt(), 0);
+        QCOMPARE(sim.scale("127.0.0.3")->state().value("plu").toObject().size(), 1);
+        QCOMPARE(runner->statusIcon(0), QStringLiteral("./Images/cancel.bmp"));
+        QCOMPARE(runner->statusIcon(1), QStringLiteral("./Images/connet.bmp"));
+        QVERIFY2(runner->logPlainText().contains("Error: PLU file new.txp: it holds no PLU\nNothing was sent to this scale\n"),
+            qPrintable(runner->logPlainText()));
         runner->close();
     }
 };
