@@ -67,6 +67,12 @@ void SalesDatabase::createSchema(QSqlDatabase &db)
     for (const QString &c : columns)
         addColumnIfMissing(q, QStringLiteral("Sales"), c);
     q.exec(QStringLiteral("CREATE INDEX  if not exists Sales_TickNo ON Sales(TickNo)"));
+    // The sale query's filters seek by these (each value, then its time
+    // range) rather than reading every line of the range. A database of an
+    // older release gains them at its next start, its rows unchanged.
+    q.exec(QStringLiteral("CREATE INDEX if not exists Sales_Lfcode ON Sales(Lfcode,Saletime)"));
+    q.exec(QStringLiteral("CREATE INDEX if not exists Sales_PluName ON Sales(PluName,Saletime)"));
+    q.exec(QStringLiteral("CREATE INDEX if not exists Sales_ScaleId ON Sales(ScaleId,Saletime)"));
 
     q.exec(QStringLiteral("CREATE TABLE if not exists SalesMaster(ID INTEGER PRIMARY KEY,ScaleIp varchar(30),"
                           "TickNo varchar(25),Saletime datetime,TotalMoney DECIMAL,CGSTMoney DECIMAL,"
