@@ -195,7 +195,7 @@ void SaleQuery::Worker::collect(int generation, const SaleFilter &filter, const 
     int wanted = FirstIds;
     while (query.next()) {
         group.append(query.value(0).toLongLong());
-        if (group.size() >= wanted || ((group.size() & 63) == 0 && sinceReport.elapsed() >= ReportMs)) {
+        if (group.size() >= wanted || sinceReport.elapsed() >= ReportMs) {
             if (!current(generation))
                 return;
             hand(group);

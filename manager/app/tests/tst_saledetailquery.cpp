@@ -522,36 +522,36 @@ private slots:
         QCOMPARE(file.readAll().count('\n'), dialog.model()->foundRows() + 1);
     }
 
-    // A database of an older release, without the filters' indexes, gains
-    // them at start with its lines unchanged, and the filters then seek by
-    // them rather than reading every line of the range.
-    void olderDatabaseGainsTheIndexes_data()
+    // A database of an older release, without the query's index, gains it
+    // at start with its lines unchanged; each filter, and the count and
+    // total, are then answered from the index entries, never from a line the
+    // filter rejects.
+    void olderDatabaseGainsTheIndex_data()
     {
         QTest::addColumn<QString>("scale");
         QTest::addColumn<QString>("article");
         QTest::addColumn<QString>("lowest");
         QTest::addColumn<QString>("highest");
-        QTest::addColumn<QString>("index");
         QTest::addColumn<QString>("sql");
-        QTest::newRow("name") << "" << "pple" << "" << "" << "Sales_PluName" << " and PluName like '%pple%'";
-        QTest::newRow("LF code") << "" << "" << "1005" << "1030" << "Sales_Lfcode"
-                                 << " and Lfcode>=1005 and Lfcode<=1030";
-        QTest::newRow("scale") << "0.0.2" << "" << "" << "" << "Sales_ScaleId" << " and ScaleId like '%0.0.2%'";
+        QTest::newRow("name") << "" << "pple" << "" << "" << " and PluName like '%pple%'";
+        QTest::newRow("LF code") << "" << "" << "1005" << "1030" << " and Lfcode>=1005 and Lfcode<=1030";
+        QTest::newRow("scale") << "0.0.2" << "" << "" << "" << " and ScaleId like '%0.0.2%'";
+        QTest::newRow("all three") << "0.0.2" << "e" << "1000" << "1200"
+                                   << " and ScaleId like '%0.0.2%' and PluName like '%e%'"
+                                      " and Lfcode>=1000 and Lfcode<=1200";
     }
-    void olderDatabaseGainsTheIndexes()
+    void olderDatabaseGainsTheIndex()
     {
         QFETCH(QString, scale);
         QFETCH(QString, article);
         QFETCH(QString, lowest);
         QFETCH(QString, highest);
-        QFETCH(QString, index);
         QFETCH(QString, sql);
         addLines(2000);
         QSqlDatabase db = QSqlDatabase::database();
         QSqlQuery q(db);
-        // As an older release left it: lines of every kind, no such indexes.
-        for (const char *name : {"Sales_Lfcode", "Sales_PluName", "Sales_ScaleId"})
-            QVERIFY(q.exec(QString("drop index ") + name));
+        // As an older release left it: lines of every kind, no such index.
+        QVERIFY(q.exec("drop index Sales_QueryFilters"));
         QVERIFY(q.exec("insert into Sales (ScaleId,Lfcode,PluName,TotalPrice,Saletime) values "
                        "(NULL,NULL,NULL,NULL,NULL), ('',' 12x','',1e300,'" + kToday + " 08:00:00'), "
                        "('10.0.0.2',X'00ff',X'41',-0.5,'" + kToday + " 09:00:00')"));
@@ -564,9 +564,8 @@ private slots:
         db.close();
 
         QVERIFY(SalesDatabase::init(db));
-        QCOMPARE(sqliteShell("select group_concat(name) from (select name from sqlite_master where type='index' "
-                             "and name in ('Sales_Lfcode','Sales_PluName','Sales_ScaleId') order by name)"),
-            QStringLiteral("Sales_Lfcode,Sales_PluName,Sales_ScaleId"));
+        QCOMPARE(sqliteShell("select count(*) from sqlite_master where type='index' and name='Sales_QueryFilters'"),
+            QStringLiteral("1"));
         QCOMPARE(sqliteShell(dump), before);
         QCOMPARE(sqliteShell("pragma integrity_check"), QStringLiteral("ok"));
 
@@ -577,16 +576,18 @@ private slots:
         filter.article = article;
         filter.lowest = lowest;
         filter.highest = highest;
-        QSqlQuery plan(db);
-        QVERIFY(plan.prepare("explain query plan select aa.ID from Sales as aa where " + filter.condition()));
-        for (const QVariant &v : filter.values())
-            plan.addBindValue(v);
-        QVERIFY2(plan.exec(), qPrintable(plan.lastError().text()));
-        QStringList steps;
-        while (plan.next())
-            steps << plan.value(3).toString();
-        QVERIFY2(steps.first().contains("INDEX " + index + " ("), qPrintable(steps.join('\n')));
-        plan.clear();
+        for (const QString &columns : {"aa.ID", "count(*),sum(TotalPrice)"}) {
+            QSqlQuery plan(db);
+            QVERIFY(plan.prepare("explain query plan select " + columns + " from Sales as aa where "
+                + filter.condition()));
+            for (const QVariant &v : filter.values())
+                plan.addBindValue(v);
+            QVERIFY2(plan.exec(), qPrintable(plan.lastError().text()));
+            QStringList steps;
+            while (plan.next())
+                steps << plan.value(3).toString();
+            QCOMPARE(steps, QStringList("SEARCH aa USING COVERING INDEX Sales_QueryFilters (Saletime>? AND Saletime<?)"));
+        }
 
         SaleDetailQueryDialog dialog;
         setRange(dialog, -1, 0);
