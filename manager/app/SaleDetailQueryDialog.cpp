@@ -2,8 +2,9 @@
 
 #include "LocalText.h"
 #include "Prompt.h"
-#include "SafeFileWriter.h"
+#include "SaleFilter.h"
 #include "SaleLineModel.h"
+#include "SaleQuery.h"
 #include "SalesDatabase.h"
 #include "ZQConfig.h"
 
@@ -15,18 +16,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QDir>
+#include <QProgressDialog>
 #include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
-
-const char kColumns[] =
-    "select aa.id,ScaleId,User,Lfcode,PluName,UnitPrice,bb.UnitName,Weight,TotalPrice,Saletime,"
-    "OnlineTime,rebate,quantity,Clerk,TickNo";
 
 // The default connection, opened when a sales upload left it closed.
 QSqlDatabase openDatabase()
@@ -144,7 +139,7 @@ void SaleDetailQueryDialog::buildForm()
 
 void SaleDetailQueryDialog::initView()
 {
-    QSqlDatabase db = openDatabase();
+    openDatabase();
     setWindowTitle(tr("Sale Detail Query"));
 
     const QDate today = QDate::currentDate();
@@ -156,12 +151,23 @@ void SaleDetailQueryDialog::initView()
             tr("Unit price"), tr("Unit"), tr("Weight"), tr("Total price"), tr("Sale time"),
             tr("Daily settlement"), tr("Rebate(%)"), tr("Quantity"), tr("Clerk"), tr("TickNo")};
         m_model = new SaleLineModel(headers, this);
+        // Shown after the paint that asked for the lines, not inside it.
+        connect(m_model, &SaleLineModel::readFailed, this,
+            [this](const QString &message) { Prompt::warning(this, tr("Warning"), message); },
+            Qt::QueuedConnection);
+        m_query = new SaleQuery(this);
+        connect(m_query, &SaleQuery::idsFound, m_model, &SaleLineModel::appendIds);
+        connect(m_query, &SaleQuery::finished, this, &SaleDetailQueryDialog::queryFinished);
+        connect(m_query, &SaleQuery::exportProgress, this, [this](qint64 written, qint64 total) {
+            if (m_progress) {
+                // The bar counts in thousands: its range is an int.
+                m_progress->setMaximum(int((total + 999) / 1000));
+                m_progress->setValue(int(written / 1000));
+            }
+        });
+        connect(m_query, &SaleQuery::exportFinished, this, &SaleDetailQueryDialog::exportFinished);
     }
-    // A database that cannot answer now is reported by the first query.
-    m_model->setQuery(QString::fromLatin1(kColumns)
-            + QStringLiteral("            from Sales as aa  left join WeighUnitTable as bb on "
-                             "aa.WeightUnit=bb.UnitId where 1=0"),
-        db);
+    m_model->clear();
     tableView->setModel(m_model);
 
     tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -181,72 +187,42 @@ void SaleDetailQueryDialog::showColumns()
         tableView->setColumnHidden(c, c == 2 || c == (tickNo ? 10 : 14));
 }
 
+bool SaleDetailQueryDialog::isBusy() const
+{
+    return m_query->isQuerying() || m_query->isExporting();
+}
+
 void SaleDetailQueryDialog::on_btn_query_clicked()
 {
-    QSqlDatabase db = openDatabase();
-    const QString begin = DT_saleTimeBegin->dateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    const QString end = DT_saleTimeEnd->dateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    const QString lowest = LE_LECodeBegin->text().trimmed();
-    const QString highest = LE_LFCodeEnd->text().trimmed();
-    const QString scale = LE_ScaleIP->text().trimmed();
-    const QString article = LE_PluName->text().trimmed();
+    SaleFilter filter;
+    filter.begin = DT_saleTimeBegin->dateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    filter.end = DT_saleTimeEnd->dateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    filter.lowest = LE_LECodeBegin->text().trimmed();
+    filter.highest = LE_LFCodeEnd->text().trimmed();
+    filter.scale = LE_ScaleIP->text().trimmed();
+    filter.article = LE_PluName->text().trimmed();
 
-    // Every typed value is bound, never spliced into the statement; the
-    // LIKE patterns keep the user's % and _ as wildcards.
-    QString condition = QStringLiteral("Saletime>=? and Saletime<=?");
-    QVariantList values = {begin, end};
-    if (!scale.isEmpty()) {
-        condition += QStringLiteral(" and ScaleId like ?");
-        values << QString(QLatin1Char('%') + scale + QLatin1Char('%'));
-    }
-    if (!article.isEmpty()) {
-        condition += QStringLiteral(" and pluname like ?");
-        values << QString(QLatin1Char('%') + article + QLatin1Char('%'));
-    }
-    if (!lowest.isEmpty() && !highest.isEmpty()) {
-        condition += QStringLiteral(" and Lfcode>=? and Lfcode<=?");
-        values << lowest << highest;
-    }
-
-    QSqlQuery rows(db);
-    bool answered = db.isOpen()
-        && rows.prepare(QString::fromLatin1(kColumns)
-            + QStringLiteral("            from Sales as aa  left join WeighUnitTable as bb  on "
-                             "aa.WeightUnit=bb.UnitId  where ")
-            + condition);
-    if (answered) {
-        for (const QVariant &v : values)
-            rows.addBindValue(v);
-        answered = rows.exec();
-    }
-    QSqlError error = db.isOpen() ? rows.lastError() : db.lastError();
-    m_model->setQuery(rows);
-    while (m_model->canFetchMore())
-        m_model->fetchMore();
-    tableView->setModel(m_model);
+    // No figures of an earlier query stand beside the new lines.
+    m_model->clear();
     showColumns();
+    LE_Count->clear();
+    LE_Total->clear();
+    m_query->start(filter, openDatabase());
+}
 
-    QSqlQuery sum(db);
-    if (answered) {
-        answered = sum.prepare(QStringLiteral("select sum(TotalPrice) from (select TotalPrice from Sales where ")
-            + condition + QStringLiteral(" ) as a;"));
-        for (const QVariant &v : values)
-            sum.addBindValue(v);
-        answered = answered && sum.exec() && sum.next();
-        error = sum.lastError();
-    }
-    if (!answered) {
-        // An empty table with no figures, not those of an earlier query,
-        // and the reason: never read as "no sales".
+void SaleDetailQueryDialog::queryFinished(bool ok, qint64 count, const QVariant &total, const QString &message)
+{
+    if (!ok) {
+        // An empty table with no figures and the reason: never read as "no sales".
         m_model->clear();
         showColumns();
         LE_Count->clear();
         LE_Total->clear();
-        Prompt::warning(this, tr("Warning"), SalesDatabase::unreadableText(db, error));
+        Prompt::warning(this, tr("Warning"), message);
         return;
     }
-    LE_Total->setText(QString::number(sum.value(0).toDouble(), 'f', ZQConfig::decimalDigits()));
-    LE_Count->setText(QString::number(m_model->rowCount()));
+    LE_Total->setText(QString::number(total.toDouble(), 'f', ZQConfig::decimalDigits()));
+    LE_Count->setText(QString::number(count));
 }
 
 void SaleDetailQueryDialog::on_btn_close_clicked()
@@ -262,31 +238,50 @@ QStringList SaleDetailQueryDialog::rowTexts(int row) const
     return texts;
 }
 
-QByteArray SaleDetailQueryDialog::exportBytes() const
-{
-    const QByteArray tab("\t");
-    QByteArray out;
-    for (int c : m_visibleColumns)
-        out += LocalText::toBytes(m_model->headerData(c, Qt::Horizontal).toString()) + tab;
-    out += '\n';
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        const QStringList texts = rowTexts(row);
-        for (int c : m_visibleColumns)
-            out += LocalText::toBytes(texts.at(c)) + tab;
-        out += '\n';
-    }
-    return out;
-}
-
 void SaleDetailQueryDialog::on_btn_export_clicked()
 {
+    if (m_query->isExporting())
+        return;
     const QString fileName = Prompt::saveFileName(this, tr("Export File"), QString(),
         tr("Excel Files (*.xls)"));
     if (fileName.isEmpty())
         return;
-    if (!SafeFileWriter::write(fileName, exportBytes(), nullptr)) {
-        Prompt::warning(this, tr("Warning"), tr("Cannot write the file %1").arg(QDir::toNativeSeparators(fileName)));
-        return;
+    QString header;
+    for (int c : m_visibleColumns)
+        header += m_model->headerData(c, Qt::Horizontal).toString() + QLatin1Char('\t');
+    header += QLatin1Char('\n');
+
+    m_exportFile = fileName;
+    m_progress = new QProgressDialog(tr("Exporting the sales lines..."), tr("Cancel"), 0, 0, this);
+    m_progress->setObjectName(QStringLiteral("exportProgress"));
+    m_progress->setWindowTitle(tr("Export File"));
+    m_progress->setWindowModality(Qt::WindowModal);
+    m_progress->setAutoClose(false);
+    m_progress->setAutoReset(false);
+    m_progress->setMinimumDuration(0);
+    m_progress->setValue(0);
+    connect(m_progress, &QProgressDialog::canceled, m_query, &SaleQuery::cancelExport);
+    m_query->exportTo(fileName, LocalText::toBytes(header), m_visibleColumns);
+}
+
+void SaleDetailQueryDialog::exportFinished(int outcome, const QString &message)
+{
+    if (m_progress) {
+        m_progress->deleteLater();
+        m_progress = nullptr;
     }
-    Prompt::information(nullptr, tr("Info"), tr("Export Excel Success"));
+    switch (outcome) {
+    case SaleQuery::Exported:
+        Prompt::information(nullptr, tr("Info"), tr("Export Excel Success"));
+        break;
+    case SaleQuery::WriteFailed:
+        Prompt::warning(this, tr("Warning"),
+            tr("Cannot write the file %1").arg(QDir::toNativeSeparators(m_exportFile)));
+        break;
+    case SaleQuery::ReadFailed:
+        Prompt::warning(this, tr("Warning"), message);
+        break;
+    default:
+        break;
+    }
 }

@@ -8,13 +8,15 @@
 class QDateTimeEdit;
 class QLabel;
 class QLineEdit;
+class QProgressDialog;
 class QPushButton;
-class QSqlQueryModel;
 class QTableView;
+class SaleQuery;
 
 // Lists the stored sales lines of a time range, narrowed by scale, article
 // name and LF code range, with their count and total, and exports them as
-// tab-separated text.
+// tab-separated text. The query and the export run beside the window (see
+// SaleQuery): the first lines show at once, the rest as the table scrolls.
 class SaleDetailQueryDialog : public QDialog
 {
     Q_OBJECT
@@ -26,10 +28,10 @@ public:
     // Display texts of the 15 columns of a listed row.
     QStringList rowTexts(int row) const;
 
-    QSqlQueryModel *model() const { return m_model; }
+    SaleLineModel *model() const { return m_model; }
     QList<int> visibleColumns() const { return m_visibleColumns; }
-    // The export's bytes for the listed rows.
-    QByteArray exportBytes() const;
+    // A query or an export still runs.
+    bool isBusy() const;
 
 private slots:
     void on_btn_query_clicked();
@@ -41,6 +43,8 @@ private:
     // Hides User and, by IsShowTickNo, Daily settlement or TickNo; again
     // after every statement, whatever it left in the model.
     void showColumns();
+    void queryFinished(bool ok, qint64 count, const QVariant &total, const QString &message);
+    void exportFinished(int outcome, const QString &message);
 
     QLabel *label_SaleTime;
     QDateTimeEdit *DT_saleTimeBegin;
@@ -64,5 +68,8 @@ private:
     QPushButton *btn_close;
 
     SaleLineModel *m_model = nullptr;
+    SaleQuery *m_query = nullptr;
+    QProgressDialog *m_progress = nullptr;
+    QString m_exportFile;
     QList<int> m_visibleColumns;
 };

@@ -67,6 +67,15 @@ void SalesDatabase::createSchema(QSqlDatabase &db)
     for (const QString &c : columns)
         addColumnIfMissing(q, QStringLiteral("Sales"), c);
     q.exec(QStringLiteral("CREATE INDEX  if not exists Sales_TickNo ON Sales(TickNo)"));
+    // The sale query reads the lines of a time range through this index:
+    // its LF code, name and scale filters and the total are answered from
+    // the index entries, so a line the filters reject is never read. Led by
+    // the sale time, it grows at the end as sales come in, which keeps a
+    // sales upload about as fast as without it; an index led by the name or
+    // the code would be written all over on every upload. A database of an
+    // older release gains it at its next start, its rows unchanged.
+    q.exec(QStringLiteral(
+        "CREATE INDEX if not exists Sales_QueryFilters ON Sales(Saletime,Lfcode,PluName,ScaleId,TotalPrice)"));
 
     q.exec(QStringLiteral("CREATE TABLE if not exists SalesMaster(ID INTEGER PRIMARY KEY,ScaleIp varchar(30),"
                           "TickNo varchar(25),Saletime datetime,TotalMoney DECIMAL,CGSTMoney DECIMAL,"

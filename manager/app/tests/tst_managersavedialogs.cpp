@@ -83,6 +83,9 @@ private slots:
             QVERIFY(SalesDatabase::init(db));
             SaleDetailQueryDialog d;
             d.findChild<QPushButton *>("btn_export")->click();
+            // The export writes the file beside the window.
+            QTRY_VERIFY(!d.isBusy());
+            QCOMPARE(m_messages, QStringList("Info|Export Excel Success"));
         } else if (command == "settings") {
             Scalefunsetting d;
             d.form()->btnExport->click();

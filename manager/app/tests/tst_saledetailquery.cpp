@@ -7,15 +7,22 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QScrollBar>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
+#include "FileSizeLimit.h"
 #include "ProgramDir.h"
 #include "Prompt.h"
-#include "SalesDatabase.h"
 #include "SaleDetailQueryDialog.h"
+#include "SaleFilter.h"
+#include "SaleLineModel.h"
+#include "SalesDatabase.h"
 #include "ZQConfig.h"
 
 namespace {
@@ -153,7 +160,7 @@ private slots:
         edit<QLineEdit>(dialog, "LE_PluName")->setText(article);
         edit<QLineEdit>(dialog, "LE_LECodeBegin")->setText(lowest);
         edit<QLineEdit>(dialog, "LE_LFCodeEnd")->setText(highest);
-        dialog.findChild<QPushButton *>("btn_query")->click();
+        query(dialog);
 
         QCOMPARE(listedIds(dialog), ids);
         QCOMPARE(edit<QLineEdit>(dialog, "LE_Count")->text(), QString::number(ids.size()));
@@ -169,7 +176,7 @@ private slots:
         edit<QDateTimeEdit>(dialog, "DT_saleTimeBegin")
             ->setDateTime(QDateTime(QDate::currentDate().addDays(-1), QTime(23, 59, 59)));
         edit<QDateTimeEdit>(dialog, "DT_saleTimeEnd")->setDateTime(QDateTime(QDate::currentDate(), QTime(9, 0)));
-        dialog.findChild<QPushButton *>("btn_query")->click();
+        query(dialog);
         QCOMPARE(listedIds(dialog), QList<int>({1, 4}));
     }
 
@@ -177,7 +184,7 @@ private slots:
     {
         SaleDetailQueryDialog dialog;
         QSqlDatabase::database(QSqlDatabase::defaultConnection, false).close();
-        dialog.findChild<QPushButton *>("btn_query")->click();
+        query(dialog);
         QCOMPARE(listedIds(dialog), QList<int>({1, 2, 3, 6}));
     }
 
@@ -209,10 +216,10 @@ private slots:
         SaleDetailQueryDialog dialog;
         QCOMPARE(dialog.visibleColumns().size(), 13);
         edit<QLineEdit>(dialog, "LE_ScaleIP")->setText("127.0.0.2");
-        dialog.findChild<QPushButton *>("btn_query")->click();
+        query(dialog);
         // A sales upload may close the connection between query and export.
         QSqlDatabase::database(QSqlDatabase::defaultConnection, false).close();
-        dialog.findChild<QPushButton *>("btn_export")->click();
+        exportLines(dialog);
 
         QCOMPARE(m_fileCaption, QStringLiteral("Export File | Excel Files (*.xls)"));
         QFile file(m_exportPath);
@@ -225,7 +232,7 @@ private slots:
     {
         SaleDetailQueryDialog dialog;
         // Before any query only the header line is written.
-        dialog.findChild<QPushButton *>("btn_export")->click();
+        exportLines(dialog);
         QFile file(m_exportPath);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().endsWith("Clerk\t\n"));
@@ -234,14 +241,14 @@ private slots:
         // A place that cannot be written: no file, no success box, a warning.
         m_shown.clear();
         m_exportPath = m_dir->filePath("missing/dir/sales.xls");
-        dialog.findChild<QPushButton *>("btn_export")->click();
+        exportLines(dialog);
         QVERIFY(!QFile::exists(m_exportPath));
         QCOMPARE(m_shown, QStringList({"Warning: Cannot write the file " + m_exportPath}));
 
         // Cancel of the file dialog.
         m_shown.clear();
         m_exportPath.clear();
-        dialog.findChild<QPushButton *>("btn_export")->click();
+        exportLines(dialog);
         QVERIFY(m_shown.isEmpty());
     }
 
@@ -324,7 +331,7 @@ private slots:
         QCOMPARE(edit<QLineEdit>(*dialog, "LE_Total")->text(), QStringLiteral("17.50"));
         QCOMPARE(shownHeaders(*dialog), kListedHeaders);
 
-        dialog->findChild<QPushButton *>("btn_export")->click();
+        exportLines(*dialog);
         QFile exported(m_exportPath);
         QVERIFY(exported.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = exported.readAll().split('\n');
@@ -334,18 +341,387 @@ private slots:
             QCOMPARE(lines.at(i).count('\t'), 13);
     }
 
+    // The first page shows while the rest of the lines are still being
+    // found; scrolling shows more, up to the last, with only a few pages
+    // held; a page the database no longer gives is said once.
+    void firstPageThenMoreAsTheTableScrolls()
+    {
+        addLines(20000);
+        setConnectOptions("QSQLITE_BUSY_TIMEOUT=100");
+        SaleDetailQueryDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *view = dialog.findChild<QTableView *>("tableView");
+        SaleLineModel *model = dialog.model();
+
+        // A wider query, overtaken by the one that counts: none of its lines stay.
+        setRange(dialog, -1, 1);
+        dialog.findChild<QPushButton *>("btn_query")->click();
+        setRange(dialog, 0, 0);
+        query(dialog);
+        const QList<qint64> expected = storedIds(dayRange(0, 0));
+        QVERIFY(expected.size() > 20 * SaleLineModel::PageRows);
+        QCOMPARE(edit<QLineEdit>(dialog, "LE_Count")->text(), QString::number(expected.size()));
+        QCOMPARE(model->foundRows(), expected.size());
+        QCOMPARE(model->rowCount(), int(SaleLineModel::PageRows));
+        const QStringList first = dialog.rowTexts(0);
+
+        for (int guard = 0; model->canFetchMore(QModelIndex()) && guard < 1000; ++guard) {
+            const int before = model->rowCount();
+            view->scrollToBottom();
+            QTRY_VERIFY(model->rowCount() > before);
+        }
+        QCOMPARE(model->rowCount(), expected.size());
+        QCOMPARE(listedIds(dialog).size(), expected.size());
+        QList<qint64> listed;
+        for (int id : listedIds(dialog))
+            listed << id;
+        QCOMPARE(listed, expected);
+        QVERIFY(model->cachedRows() <= SaleLineModel::CachedPages * SaleLineModel::PageRows);
+        // The first page was dropped on the way and is read again alike.
+        QCOMPARE(dialog.rowTexts(0), first);
+        QSqlQuery q;
+        QVERIFY(q.exec("select Saletime, PluName from Sales where ID=" + first.at(0)) && q.next());
+        QCOMPARE(first.at(9), q.value(0).toString());
+        QCOMPARE(first.at(4), q.value(1).toString());
+        q.finish();
+
+        // Locked now: blank lines and one message, however far it scrolls.
+        for (int page = 0; page < SaleLineModel::CachedPages; ++page)
+            dialog.rowTexts(model->rowCount() - 1 - page * SaleLineModel::PageRows);
+        m_shown.clear();
+        {
+            Locker locker;
+            view->scrollToTop();
+            QCOMPARE(dialog.rowTexts(0), QStringList(QVector<QString>(15).toList()));
+            view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum() / 3);
+            QTest::qWait(50);
+        }
+        QTRY_COMPARE(m_shown.size(), 1);
+        QVERIFY2(m_shown.at(0).startsWith("Warning: The sales database "), qPrintable(m_shown.at(0)));
+    }
+
+    // Count and total are SQL's over the same lines: they agree with what
+    // SQLite's own shell answers to the same question, filter by filter.
+    void countAndTotalAsSqliteAnswers_data()
+    {
+        QTest::addColumn<int>("firstDay");
+        QTest::addColumn<int>("lastDay");
+        QTest::addColumn<QString>("scale");
+        QTest::addColumn<QString>("article");
+        QTest::addColumn<QString>("lowest");
+        QTest::addColumn<QString>("highest");
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("today") << 0 << 0 << "" << "" << "" << "" << "";
+        QTest::newRow("three days") << -1 << 1 << "" << "" << "" << "" << "";
+        QTest::newRow("name part") << -1 << 1 << "" << "pr" << "" << "" << " and PluName like '%pr%'";
+        QTest::newRow("name wildcard") << 0 << 1 << "" << "p_u" << "" << "" << " and PluName like '%p_u%'";
+        QTest::newRow("name with quote") << -1 << 0 << "" << "O'B" << "" << "" << " and PluName like '%O''B%'";
+        QTest::newRow("name with percent") << -1 << 1 << "" << "0%j" << "" << "" << " and PluName like '%0%j%'";
+        QTest::newRow("LF codes") << -1 << 1 << "" << "" << "1010" << "1100" << " and Lfcode>=1010 and Lfcode<=1100";
+        QTest::newRow("LF codes, one") << 0 << 0 << "" << "" << "1037" << "1037" << " and Lfcode=1037";
+        QTest::newRow("LF codes, reversed") << -1 << 1 << "" << "" << "1100" << "1010" << " and 0";
+        QTest::newRow("LF codes, text bound") << -1 << 1 << "" << "" << "1200" << "x" << " and Lfcode>=1200";
+        QTest::newRow("scale part") << -1 << 1 << "0.0.3" << "" << "" << "" << " and ScaleId like '%0.0.3%'";
+        QTest::newRow("everything") << -1 << 0 << "10.0.0.1" << "a" << "1000" << "1200"
+                                    << " and ScaleId like '%10.0.0.1%' and PluName like '%a%'"
+                                       " and Lfcode>=1000 and Lfcode<=1200";
+        QTest::newRow("nothing") << -1 << 1 << "" << "kiwi" << "" << "" << " and 0";
+    }
+    void countAndTotalAsSqliteAnswers()
+    {
+        QFETCH(int, firstDay);
+        QFETCH(int, lastDay);
+        QFETCH(QString, scale);
+        QFETCH(QString, article);
+        QFETCH(QString, lowest);
+        QFETCH(QString, highest);
+        QFETCH(QString, sql);
+        addLines(3000);
+        SaleDetailQueryDialog dialog;
+        setRange(dialog, firstDay, lastDay);
+        edit<QLineEdit>(dialog, "LE_ScaleIP")->setText(scale);
+        edit<QLineEdit>(dialog, "LE_PluName")->setText(article);
+        edit<QLineEdit>(dialog, "LE_LECodeBegin")->setText(lowest);
+        edit<QLineEdit>(dialog, "LE_LFCodeEnd")->setText(highest);
+        query(dialog);
+
+        const QStringList answer = sqliteShell(
+            "select count(*), printf('%.6f', coalesce(sum(TotalPrice), 0)) from Sales where "
+            + dayRange(firstDay, lastDay) + sql).split('|');
+        QCOMPARE(answer.size(), 2);
+        QCOMPARE(edit<QLineEdit>(dialog, "LE_Count")->text(), answer.at(0));
+        QCOMPARE(edit<QLineEdit>(dialog, "LE_Total")->text(), QString::number(answer.at(1).toDouble(), 'f', 2));
+        QCOMPARE(QString::number(dialog.model()->foundRows()), answer.at(0));
+        QVERIFY(m_shown.isEmpty());
+    }
+
+    // An export that does not finish leaves no file and an older one as it
+    // was: Cancel on the progress, a database locked past its wait, a full
+    // disk at the end or part way through.
+    void exportThatDoesNotFinish_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("cancelled") << "cancel" << 0 << "";
+        QTest::newRow("locked") << "lock" << 0 << "Warning: The sales database ";
+        QTest::newRow("full disk at the end") << "full" << 0 << "Warning: Cannot write the file ";
+        QTest::newRow("full disk part way") << "full" << 20000 << "Warning: Cannot write the file ";
+    }
+    void exportThatDoesNotFinish()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, lines);
+        QFETCH(QString, message);
+        addLines(lines);
+        // Cancel comes while the export waits for the lock.
+        setConnectOptions(fault == "cancel" ? "QSQLITE_BUSY_TIMEOUT=60000" : "QSQLITE_BUSY_TIMEOUT=100");
+        QVERIFY(writeFile(m_exportPath, "old export\n"));
+        SaleDetailQueryDialog dialog;
+        dialog.show();
+        query(dialog);
+        QVERIFY(dialog.model()->foundRows() >= 4);
+        m_shown.clear();
+        {
+            std::unique_ptr<Locker> locker;
+            std::unique_ptr<FileSizeLimit> full;
+            if (fault == "full")
+                full.reset(new FileSizeLimit(lines ? 64 * 1024 : 256));
+            else
+                locker.reset(new Locker);
+            dialog.findChild<QPushButton *>("btn_export")->click();
+            if (fault == "cancel") {
+                QProgressDialog *progress = nullptr;
+                QTRY_VERIFY((progress = dialog.findChild<QProgressDialog *>("exportProgress")));
+                QTRY_VERIFY(progress->isVisible());
+                // Cancel ends it while the lock still holds, long before the wait would.
+                progress->findChild<QPushButton *>()->click();
+                QTRY_VERIFY_WITH_TIMEOUT(!dialog.isBusy(), 20000);
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog.isBusy(), 30000);
+        }
+        if (message.isEmpty())
+            QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join('\n')));
+        else {
+            QCOMPARE(m_shown.size(), 1);
+            QVERIFY2(m_shown.at(0).startsWith(message), qPrintable(m_shown.at(0)));
+        }
+        QFile file(m_exportPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("old export\n"));
+        QStringList files = QDir(m_dir->path()).entryList(QDir::Files);
+        files.removeAll("SYSTEM.CFG");
+        QCOMPARE(files, QStringList("sales.xls"));
+        QVERIFY(!dialog.findChild<QProgressDialog *>("exportProgress"));
+
+        // Mended, the next export writes every line.
+        file.close();
+        exportLines(dialog);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().count('\n'), dialog.model()->foundRows() + 1);
+    }
+
+    // A database of an older release, without the query's index, gains it
+    // at start with its lines unchanged; each filter, and the count and
+    // total, are then answered from the index entries, never from a line the
+    // filter rejects.
+    void olderDatabaseGainsTheIndex_data()
+    {
+        QTest::addColumn<QString>("scale");
+        QTest::addColumn<QString>("article");
+        QTest::addColumn<QString>("lowest");
+        QTest::addColumn<QString>("highest");
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("name") << "" << "pple" << "" << "" << " and PluName like '%pple%'";
+        QTest::newRow("LF code") << "" << "" << "1005" << "1030" << " and Lfcode>=1005 and Lfcode<=1030";
+        QTest::newRow("scale") << "0.0.2" << "" << "" << "" << " and ScaleId like '%0.0.2%'";
+        QTest::newRow("all three") << "0.0.2" << "e" << "1000" << "1200"
+                                   << " and ScaleId like '%0.0.2%' and PluName like '%e%'"
+                                      " and Lfcode>=1000 and Lfcode<=1200";
+    }
+    void olderDatabaseGainsTheIndex()
+    {
+        QFETCH(QString, scale);
+        QFETCH(QString, article);
+        QFETCH(QString, lowest);
+        QFETCH(QString, highest);
+        QFETCH(QString, sql);
+        addLines(2000);
+        QSqlDatabase db = QSqlDatabase::database();
+        QSqlQuery q(db);
+        // As an older release left it: lines of every kind, no such index.
+        QVERIFY(q.exec("drop index Sales_QueryFilters"));
+        QVERIFY(q.exec("insert into Sales (ScaleId,Lfcode,PluName,TotalPrice,Saletime) values "
+                       "(NULL,NULL,NULL,NULL,NULL), ('',' 12x','',1e300,'" + kToday + " 08:00:00'), "
+                       "('10.0.0.2',X'00ff',X'41',-0.5,'" + kToday + " 09:00:00')"));
+        const QString dump = "select quote(ID),quote(ScaleId),quote(User),quote(Lfcode),quote(PluName),"
+                             "quote(UnitPrice),quote(WeightUnit),quote(TotalPrice),quote(Saletime),"
+                             "quote(OnlineTime),quote(TickNo) from Sales order by ID";
+        const QString before = sqliteShell(dump);
+        QVERIFY(before.count('\n') > 2000);
+        q.clear();
+        db.close();
+
+        QVERIFY(SalesDatabase::init(db));
+        QCOMPARE(sqliteShell("select count(*) from sqlite_master where type='index' and name='Sales_QueryFilters'"),
+            QStringLiteral("1"));
+        QCOMPARE(sqliteShell(dump), before);
+        QCOMPARE(sqliteShell("pragma integrity_check"), QStringLiteral("ok"));
+
+        SaleFilter filter;
+        filter.begin = kYesterday + " 00:00:00";
+        filter.end = kToday + " 23:59:59";
+        filter.scale = scale;
+        filter.article = article;
+        filter.lowest = lowest;
+        filter.highest = highest;
+        for (const QString &columns : {"aa.ID", "count(*),sum(TotalPrice)"}) {
+            QSqlQuery plan(db);
+            QVERIFY(plan.prepare("explain query plan select " + columns + " from Sales as aa where "
+                + filter.condition()));
+            for (const QVariant &v : filter.values())
+                plan.addBindValue(v);
+            QVERIFY2(plan.exec(), qPrintable(plan.lastError().text()));
+            QStringList steps;
+            while (plan.next())
+                steps << plan.value(3).toString();
+            QCOMPARE(steps, QStringList("SEARCH aa USING COVERING INDEX Sales_QueryFilters (Saletime>? AND Saletime<?)"));
+        }
+
+        SaleDetailQueryDialog dialog;
+        setRange(dialog, -1, 0);
+        edit<QLineEdit>(dialog, "LE_ScaleIP")->setText(scale);
+        edit<QLineEdit>(dialog, "LE_PluName")->setText(article);
+        edit<QLineEdit>(dialog, "LE_LECodeBegin")->setText(lowest);
+        edit<QLineEdit>(dialog, "LE_LFCodeEnd")->setText(highest);
+        query(dialog);
+        QCOMPARE(edit<QLineEdit>(dialog, "LE_Count")->text(),
+            sqliteShell("select count(*) from Sales where " + dayRange(-1, 0) + sql));
+    }
+
+    // Closing the window stops a query that waits for a lock held
+    // elsewhere instead of waiting it out.
+    void closingStopsAQueryWaitingForALock()
+    {
+        setConnectOptions("QSQLITE_BUSY_TIMEOUT=60000");
+        Locker locker;
+        QElapsedTimer closing;
+        {
+            SaleDetailQueryDialog dialog;
+            dialog.findChild<QPushButton *>("btn_query")->click();
+            QTest::qWait(100);
+            QVERIFY(dialog.isBusy());
+            closing.start();
+        }
+        QVERIFY2(closing.elapsed() < 30000, qPrintable(QString::number(closing.elapsed())));
+        QVERIFY(m_shown.isEmpty());
+    }
+
     void totalUsesPriceDecimals()
     {
         writeConfig("[WJB1000]\nPosition=3\n");
         SaleDetailQueryDialog dialog;
-        dialog.findChild<QPushButton *>("btn_query")->click();
+        query(dialog);
         QCOMPARE(edit<QLineEdit>(dialog, "LE_Total")->text(), QStringLiteral("17.500"));
     }
 
 private:
+    // The query and the export run beside the window; these wait for them.
     static void query(SaleDetailQueryDialog &dialog)
     {
         dialog.findChild<QPushButton *>("btn_query")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isBusy(), 30000);
+    }
+    static void exportLines(SaleDetailQueryDialog &dialog)
+    {
+        dialog.findChild<QPushButton *>("btn_export")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isBusy(), 30000);
+    }
+    static void setRange(SaleDetailQueryDialog &dialog, int firstDay, int lastDay)
+    {
+        const QDate today = QDate::currentDate();
+        edit<QDateTimeEdit>(dialog, "DT_saleTimeBegin")->setDateTime(QDateTime(today.addDays(firstDay), QTime(0, 0)));
+        edit<QDateTimeEdit>(dialog, "DT_saleTimeEnd")->setDateTime(QDateTime(today.addDays(lastDay), QTime(23, 59, 59)));
+    }
+    // Lines of a busy shop over the three days around today: names, LF
+    // codes and scales repeat, prices have cents.
+    static void addLines(int count)
+    {
+        const QStringList names = {"Apple", "Apricot", "Pear_1", "Plum", "100%juice", "O'Brien's ham", "Grape",
+            "Lemon"};
+        QSqlDatabase db = QSqlDatabase::database();
+        QVERIFY(db.transaction());
+        QSqlQuery q(db);
+        QVERIFY(q.prepare("insert into Sales (ScaleId,User,Lfcode,PluName,UnitPrice,WeightUnit,TotalPrice,Weight,"
+                          "Saletime,OnlineTime,rebate,quantity,Clerk,TickNo) values (?,0,?,?,?,?,?,1.5,?,?,0,1,2,?)"));
+        for (int i = 0; i < count; ++i) {
+            const QString time = QDateTime(QDate::currentDate().addDays(i % 3 - 1), QTime(0, 0).addSecs((i * 7919) % 86400))
+                                     .toString("yyyy-MM-dd HH:mm:ss");
+            for (const QVariant &v : {QVariant("10.0.0." + QString::number(i % 7 + 1)), QVariant(1000 + (i * 37) % 250),
+                     QVariant(names.at((i * 5) % names.size())), QVariant(((i * 13) % 1000) / 100.0), QVariant(i % 14),
+                     QVariant(((i * 29) % 10000) / 100.0), QVariant(time), QVariant(time), QVariant("N" + QString::number(i))})
+                q.addBindValue(v);
+            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        }
+        QVERIFY(db.commit());
+    }
+    // SQLite's own shell, asked on the same file.
+    static QString sqliteShell(const QString &sql)
+    {
+        const QString shell = QStandardPaths::findExecutable("sqlite3");
+        if (shell.isEmpty())
+            qFatal("sqlite3 is missing (scripts/packages.d/sales.txt)");
+        QProcess p;
+        p.start(shell, {"-readonly", "-batch", "-noheader", "-separator", "|", SalesDatabase::filePath(), sql});
+        if (!p.waitForFinished(60000) || p.exitCode() != 0)
+            qFatal("sqlite3 failed: %s", p.readAllStandardError().constData());
+        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    }
+    static QString dayRange(int firstDay, int lastDay)
+    {
+        const QDate today = QDate::currentDate();
+        return QString("Saletime>='%1 00:00:00' and Saletime<='%2 23:59:59'")
+            .arg(today.addDays(firstDay).toString("yyyy-MM-dd"), today.addDays(lastDay).toString("yyyy-MM-dd"));
+    }
+    static QList<qint64> storedIds(const QString &condition)
+    {
+        QSqlQuery q;
+        q.setForwardOnly(true);
+        if (!q.exec("select ID from Sales where " + condition))
+            qFatal("%s", qPrintable(q.lastError().text()));
+        QList<qint64> ids;
+        while (q.next())
+            ids << q.value(0).toLongLong();
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+    // A second connection holding the file's exclusive lock while it lives.
+    struct Locker
+    {
+        Locker()
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "locker");
+            other.setDatabaseName(SalesDatabase::filePath());
+            if (!other.open() || !QSqlQuery(other).exec("BEGIN EXCLUSIVE"))
+                qFatal("cannot lock the database");
+        }
+        ~Locker()
+        {
+            {
+                QSqlDatabase other = QSqlDatabase::database("locker");
+                QSqlQuery(other).exec("ROLLBACK");
+                other.close();
+            }
+            QSqlDatabase::removeDatabase("locker");
+        }
+    };
+    // The default connection, reopened with these options when a window opens it.
+    static void setConnectOptions(const QString &options)
+    {
+        QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
+        db.close();
+        db.setConnectOptions(options);
     }
     static void closeDefaultConnection()
     {

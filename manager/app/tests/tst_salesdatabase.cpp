@@ -63,8 +63,8 @@ private slots:
         QCOMPARE(names(m_db, "table"),
             QStringList({"HotkeyFunDetail", "Sales", "SalesMaster", "WeighUnitTable", "venderInfo"}));
         QCOMPARE(names(m_db, "index"),
-            QStringList({"SalesMaster_Saletime", "SalesMaster_ScaleIp", "SalesMaster_TickNo", "Sales_Saletime",
-                "Sales_TickNo"}));
+            QStringList({"SalesMaster_Saletime", "SalesMaster_ScaleIp", "SalesMaster_TickNo",
+                "Sales_QueryFilters", "Sales_Saletime", "Sales_TickNo"}));
         QCOMPARE(columns(m_db, "Sales").size(), 24);
         QCOMPARE(columns(m_db, "Sales").last(), QStringLiteral("TickNo"));
         QCOMPARE(count(m_db, "select count(*) from venderInfo where Name='' and Password=''"), 8);

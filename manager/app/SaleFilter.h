@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+#include <QVariantList>
+
+// What the sale detail query lists: the sales lines of a time range,
+// narrowed by a part of the scale id, a part of the article name and an LF
+// code range. Builds the condition over `Sales as aa` with every typed value
+// bound, never spliced into the statement; the LIKE patterns keep the user's
+// % and _ as wildcards.
+class SaleFilter
+{
+public:
+    // "yyyy-MM-dd HH:mm:ss", both ends included.
+    QString begin;
+    QString end;
+    // Empty texts do not narrow; the LF code range needs both ends.
+    QString scale;
+    QString article;
+    QString lowest;
+    QString highest;
+
+    // The condition, its placeholders in the order of values().
+    QString condition() const;
+    QVariantList values() const;
+
+private:
+    void build(QString *condition, QVariantList *values) const;
+};
