@@ -54,9 +54,14 @@ QLineEdit *SetpwdDialog::addRow(int y, QLabel *&rowLabel, const char *labelName,
 
 void SetpwdDialog::on_pushButton_clicked()
 {
-    // A wrong old password changes nothing; the texts stay for correction.
-    if (!PasswordCipher::matchesSystemPassword(oldlineEdit->text(), *m_passwordFile))
+    // A wrong old password changes nothing and is said as the login says
+    // it; the new texts stay, the old one is typed again.
+    if (!PasswordCipher::matchesSystemPassword(oldlineEdit->text(), *m_passwordFile)) {
+        Prompt::information(this, tr("Tips"), tr("Wrong password"), QMessageBox::Yes);
+        oldlineEdit->clear();
+        oldlineEdit->setFocus();
         return;
+    }
 
     if (newlineEdit->text() != confirmlineEdit->text()) {
         Prompt::warning(nullptr, tr("warning"), tr(" Two inputs are inconsistent"),

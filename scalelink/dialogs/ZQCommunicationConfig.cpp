@@ -8,10 +8,10 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSerialPortInfo>
-#include <QSettings>
-
 #include "Prompt.h"
 #include "SerialAddress.h"
+#include "SettingsFile.h"
+#include "SettingsNotice.h"
 
 const QString ZQCommunicationConfig::DefaultIP = QStringLiteral("192.168.1.100");
 
@@ -75,7 +75,7 @@ void ZQCommunicationConfig::setStore(Store s)
     store() = std::move(s);
 }
 
-ZQCommunicationConfig::Store ZQCommunicationConfig::storeOn(QSettings *settings)
+ZQCommunicationConfig::Store ZQCommunicationConfig::storeOn(SettingsFile *settings)
 {
     return {
         [settings](const QString &group, const QString &key, const QVariant &defaultValue) {
@@ -83,6 +83,13 @@ ZQCommunicationConfig::Store ZQCommunicationConfig::storeOn(QSettings *settings)
         },
         [settings](const QString &group, const QString &key, const QVariant &value) {
             settings->setValue(group + QLatin1Char('/') + key, value);
+        },
+        [settings](QString *why) {
+            if (settings->sync())
+                return true;
+            *why = settings->errorString();
+            settings->revert();
+            return false;
         },
     };
 }
@@ -239,6 +246,9 @@ void ZQCommunicationConfig::on_OKBtn_clicked()
     writeComm(QStringLiteral("Port"), port);
     writeComm(QStringLiteral("BaudRate"), baud);
     writeComm(QStringLiteral("IP"), ip);
+    QString why;
+    if (store().sync && !store().sync(&why))
+        SettingsNotice::notStored(this, why);
 
     if (m_runner) {
         hide();

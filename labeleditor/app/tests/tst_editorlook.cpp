@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "EditorSettings.h"
+#include "SettingsFile.h"
 #include "LabelRecords.h"
 #include "MainWindow.h"
 #include "Ui_MainWindow.h"
@@ -24,7 +25,7 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         delete appSettings;
-        appSettings = new QSettings(m_dir->filePath("SYSTEM.CFG"), QSettings::IniFormat);
+        appSettings = new SettingsFile(m_dir->filePath("SYSTEM.CFG"));
         // With the download-font button, which the settings may add.
         setSettingValue(EditorKeys::FunctionGroup, EditorKeys::IsMakeFont, true);
     }

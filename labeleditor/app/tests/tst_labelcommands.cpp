@@ -27,6 +27,7 @@
 #include "DialogAnswers.h"
 #include "DataFieldLayout.h"
 #include "EditorSettings.h"
+#include "SettingsFile.h"
 #include "FileSizeLimit.h"
 #include "LabelRecords.h"
 #include "LabelShape.h"
@@ -181,7 +182,7 @@ private slots:
     {
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
-        appSettings = new QSettings(dir->filePath("SYSTEM.CFG"), QSettings::IniFormat);
+        appSettings = new SettingsFile(dir->filePath("SYSTEM.CFG"));
         theLabelBlock = DownLabelComponent{};
         window = std::make_unique<MainWindow>();
         ui = window->form();

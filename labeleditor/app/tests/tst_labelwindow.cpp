@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "EditorSettings.h"
+#include "SettingsFile.h"
 #include "LabelRecords.h"
 #include "LabelShape.h"
 #include "MainWindow.h"
@@ -75,8 +76,7 @@ class TestLabelWindow : public QObject
     void openSettings()
     {
         delete appSettings;
-        appSettings = new QSettings(dir->filePath("SYSTEM.CFG"), QSettings::IniFormat);
-        appSettings->setIniCodec("UTF-8");
+        appSettings = new SettingsFile(dir->filePath("SYSTEM.CFG"));
     }
     void setting(const QString &group, const QString &key, const QVariant &value)
     {

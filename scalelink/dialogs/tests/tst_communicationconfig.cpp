@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "Prompt.h"
+#include "SettingsFile.h"
 #include "ZQCommunicationConfig.h"
 
 // The link dialog: address check, connection texts, group "Comm" and the
@@ -282,7 +283,7 @@ private slots:
     void settingsFileStore()
     {
         QTemporaryDir dir;
-        QSettings settings(dir.filePath(QStringLiteral("SYSTEM.CFG")), QSettings::IniFormat);
+        SettingsFile settings(dir.filePath(QStringLiteral("SYSTEM.CFG")));
         settings.setValue(QStringLiteral("Comm/IP"), QStringLiteral("127.0.0.5"));
         ZQCommunicationConfig::setStore(ZQCommunicationConfig::storeOn(&settings));
         ZQCommunicationConfig d;
@@ -290,7 +291,7 @@ private slots:
         child<QRadioButton>(d, "radioButtonRS232")->click();
         pressOk(d);
         QCOMPARE(d.result(), int(QDialog::Accepted));
-        settings.sync();
+        QVERIFY(!settings.hasPendingChanges());
         QCOMPARE(QSettings(settings.fileName(), QSettings::IniFormat).value("Comm/CommType").toInt(), 0);
         QCOMPARE(QSettings(settings.fileName(), QSettings::IniFormat).value("Comm/Port").toString(),
             QStringLiteral("COM3"));
