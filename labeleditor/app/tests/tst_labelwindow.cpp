@@ -349,7 +349,8 @@ private slots:
         QCOMPARE(window->labelKindCombo()->currentText(), QString(QTest::currentDataTag()));
         QCOMPARE(int(theLabelBlock.kind), kind);
         QCOMPARE(int(reinterpret_cast<const uint8_t *>(&theLabelBlock)[0]), kind);
-        QVERIFY(!window->isModified());
+        // The kind is part of the label: another one is a change to save.
+        QVERIFY(window->isModified());
     }
 
     void printDirection_data()
@@ -372,7 +373,7 @@ private slots:
         ui->PrintDirectList->setCurrentIndex(index);
         QCOMPARE(ui->PrintDirectList->currentText(), QString(QTest::currentDataTag()));
         QCOMPARE(int(reinterpret_cast<const uint8_t *>(&theLabelBlock)[502]), byte);
-        QVERIFY(!window->isModified());
+        QVERIFY(window->isModified());
     }
 
     void lineWidthAndFill()
