@@ -32,7 +32,11 @@ void SheetDelegate::setEditorData(QWidget *editor, const QModelIndex &index) con
 {
     const QString text = index.data(Qt::EditRole).toString();
     if (auto *spin = qobject_cast<QSpinBox *>(editor)) {
-        spin->setValue(text.toInt());
+        // An empty cell shows an empty box, not the lowest number.
+        if (text.trimmed().isEmpty())
+            spin->clear();
+        else
+            spin->setValue(text.toInt());
         return;
     }
     if (auto *combo = qobject_cast<QComboBox *>(editor)) {
@@ -45,6 +49,12 @@ void SheetDelegate::setEditorData(QWidget *editor, const QModelIndex &index) con
 void SheetDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
     if (auto *spin = qobject_cast<QSpinBox *>(editor)) {
+        // A box emptied by the user empties the cell; the spin box itself
+        // would fall back to its last number.
+        if (spin->cleanText().trimmed().isEmpty()) {
+            model->setData(index, QString(), Qt::EditRole);
+            return;
+        }
         spin->interpretText();
         model->setData(index, QString::number(spin->value()), Qt::EditRole);
         return;

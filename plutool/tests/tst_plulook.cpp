@@ -2,13 +2,16 @@
 #include <QHeaderView>
 #include <QRawFont>
 #include <QScreen>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QTranslator>
 #include <QtTest>
 
 #include "GridSheet.h"
 #include "PromptAnswers.h"
 #include "PluEngine.h"
 #include "PluSheetTemplate.h"
+#include "PluTranslation.h"
 #include "SheetBorders.h"
 #include "SheetControl.h"
 #include "SheetView.h"
@@ -196,10 +199,15 @@ private slots:
         QCOMPARE(lines, 2);
     }
 
-    // The Chinese captions and hints are drawn with real glyphs, not boxes.
+    // In a Chinese interface the captions and hints are drawn with real
+    // glyphs, not boxes.
     void chineseCaptionsHaveGlyphs()
     {
         PromptAnswers answers;
+        QTranslator chinese;
+        QVERIFY(chinese.load(PluTranslation::fileName(QCoreApplication::applicationDirPath(), "zh_CN")));
+        QCoreApplication::installTranslator(&chinese);
+        const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&chinese); });
         TfrmMain w;
         w.engine().stopLinkTimer();
         QStringList captions;
@@ -210,14 +218,14 @@ private slots:
         const QString text = captions.join(QString());
         const QRawFont font = QRawFont::fromFont(w.font(), QFontDatabase::SimplifiedChinese);
         QVERIFY(font.isValid());
-        int chinese = 0;
+        int han = 0;
         for (const QChar c : text) {
             if (c.script() != QChar::Script_Han)
                 continue;
-            ++chinese;
+            ++han;
             QVERIFY2(font.supportsCharacter(c), qPrintable(QString(c)));
         }
-        QVERIFY(chinese >= 10);
+        QVERIFY(han >= 10);
     }
 };
 
