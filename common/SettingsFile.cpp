@@ -76,7 +76,10 @@ void SettingsFile::refreshLocked() const
     bool ok = false;
     const QByteArray bytes = QFileInfo(m_fileName).isFile() ? readBytes(m_fileName, &ok) : QByteArray();
     Map keys;
-    parse(bytes, &keys);
+    // A file that could not be read through keeps what was read before, and
+    // is read again next time.
+    if (!parse(bytes, &keys))
+        return;
     m_keys = keys;
     m_stamp = now;
 }
@@ -105,7 +108,10 @@ bool SettingsFile::compose(const QByteArray &bytes, const QList<Change> &changes
         return true;
     const QString path = scratchPath();
     QFile scratch(path);
-    if (path.isEmpty() || !scratch.open(QIODevice::WriteOnly) || scratch.write(bytes) != bytes.size()) {
+    // Unbuffered, so that a full disk cannot cut the copy short unseen.
+    if (path.isEmpty() || !scratch.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+        || scratch.write(bytes) != bytes.size()) {
+        scratch.remove();
         if (why)
             *why = text("no temporary file could be made");
         return false;

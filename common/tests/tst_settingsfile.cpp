@@ -169,6 +169,33 @@ private slots:
         QVERIFY(!settings.value(QStringLiteral("WJB1000/Position")).isValid());
     }
 
+    // A full disk while the file changed: what was read stays, nothing is
+    // written from a copy cut short, and later the change goes on top of
+    // everything the file holds.
+    void fullDiskNeverLosesKeys()
+    {
+        SettingsFile manager(m_path);
+        QCOMPARE(manager.value(QStringLiteral("Default/Heat time")).toInt(), -6);
+        {
+            SettingsFile editor(m_path);
+            editor.setValue(QStringLiteral("LabelFile/fileName"), QString(80, QLatin1Char('x')));
+            QVERIFY(editor.sync());
+        }
+        manager.setValue(QStringLiteral("WJB1000/Position"), 3);
+        const QByteArray before = readAll(m_path);
+        {
+            FileSizeLimit full(50);
+            QCOMPARE(manager.value(QStringLiteral("Default/Barcode99")).toString(), QStringLiteral("DDLLLLLUUUUU"));
+            QVERIFY(!manager.sync());
+        }
+        QCOMPARE(readAll(m_path), before);
+        QVERIFY(manager.sync());
+        QCOMPARE(onDisk(m_path, QStringLiteral("WJB1000/Position")).toInt(), 3);
+        QCOMPARE(onDisk(m_path, QStringLiteral("LabelFile/fileName")).toString().size(), 80);
+        QCOMPARE(onDisk(m_path, QStringLiteral("Default/Heat time")).toInt(), -6);
+        QCOMPARE(onDisk(m_path, QStringLiteral("Label/LabelCaption")).toString(), QStringLiteral("Label editor"));
+    }
+
     void checkingChangesNothing()
     {
         const QDateTime before = QFileInfo(m_path).lastModified();

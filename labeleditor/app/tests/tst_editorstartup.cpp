@@ -1,9 +1,12 @@
 #include <QtTest>
+#include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include "EditorSettings.h"
 #include "EditorStartup.h"
+#include "Prompt.h"
+#include "SettingsFile.h"
 
 class TestEditorStartup : public QObject
 {
@@ -47,6 +50,40 @@ private slots:
             QVERIFY(after.contains("Language=en_US"));
         else
             QCOMPARE(after, before);
+    }
+
+    // A program folder the editor cannot write: the start says so once.
+    void startSaysWhenSettingsCannotBeStored_data()
+    {
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("SYSTEM.CFG is a folder") << false;
+        QTest::newRow("writable") << true;
+    }
+    void startSaysWhenSettingsCannotBeStored()
+    {
+        QFETCH(bool, writable);
+        QTemporaryDir dir;
+        if (!writable)
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("SYSTEM.CFG")));
+        QStringList warnings;
+        Prompt::setMessageHandler([&](Prompt::Kind kind, const QString &, const QString &text,
+                                      QMessageBox::StandardButtons) {
+            if (kind == Prompt::Warning)
+                warnings << text;
+            return QMessageBox::Ok;
+        });
+        EditorStartup::openSettings(dir.path());
+        QCOMPARE(EditorStartup::startLanguage(), QStringLiteral("en_US"));
+        QCOMPARE(EditorStartup::checkSettingsWritable(), writable);
+        Prompt::setMessageHandler({});
+        if (writable) {
+            QVERIFY(warnings.isEmpty());
+            return;
+        }
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings[0].contains(dir.filePath(QStringLiteral("SYSTEM.CFG"))), qPrintable(warnings[0]));
+        // Nothing of the language seems stored.
+        QVERIFY(!appSettings->hasPendingChanges());
     }
 
     void settingsKeepUtf8()
