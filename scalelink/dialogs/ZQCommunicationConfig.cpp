@@ -223,13 +223,13 @@ void ZQCommunicationConfig::on_OKBtn_clicked()
     QString portOrBaud;
     if (m_commType == 1) {
         if (!isIPv4Address(ip)) {
-            Prompt::warning(nullptr, tr("Warning"), tr("Please input the correct IP adress"));
+            Prompt::warning(this, tr("Warning"), tr("Please input the correct IP adress"));
             return;
         }
         host = ip;
     } else {
         if (comboBoxPort->currentIndex() < 0) {
-            Prompt::warning(nullptr, tr("Warning"), tr("Serial port not recognized"));
+            Prompt::warning(this, tr("Warning"), tr("Serial port not recognized"));
             return;
         }
         host = port;
