@@ -381,7 +381,8 @@ void TfrmMain::buildStatusBar()
         m_panels[i] = new QLabel(texts[i], this);
         m_panels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         m_panels[i]->setAlignment(Qt::AlignCenter);
-        m_panels[i]->setFixedWidth(widths[i]);
+        // At least this wide, and wider for a text that needs it.
+        m_panels[i]->setMinimumWidth(widths[i]);
         m_panels[i]->setFrameShape(QFrame::StyledPanel);
         statusBar()->addWidget(m_panels[i]);
     }

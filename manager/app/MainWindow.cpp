@@ -79,6 +79,9 @@ MainWindow::MainWindow(QWidget *parent)
     m_autoUpdateTimer.start(1000);
     m_startUpdateTimer.start(500);
 
+    // The font chosen in File > Font is used by nothing: the entry is
+    // offered disabled rather than seeming to do something.
+    m_ui->actionFont->setEnabled(false);
     if (!ZQConfig::isShowVenderPwdSet())
         m_ui->menuOther->menuAction()->setVisible(false);
     if (!ZQConfig::isLoginPwd())

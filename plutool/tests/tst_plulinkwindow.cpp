@@ -17,6 +17,7 @@
 #include "PtyPair.h"
 #include "TfrmCommPort.h"
 #include "TfrmMain.h"
+#include "WindowLook.h"
 
 namespace {
 const QString tConnecting = QStringLiteral("Connecting the scale.");
@@ -275,6 +276,10 @@ private slots:
         QVERIFY(answers.waitFor("Error|" + SerialComm::openErrorText(), 3000));
         QCOMPARE(w.statusPanel(0)->text(), typed + ",9600,8N1");
         QVERIFY2(w.statusPanel(1)->text().startsWith("Not looking for the scale"), qPrintable(w.statusPanel(1)->text()));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QStringList clipped = WindowLook::clippedTexts(&w);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
         QVERIFY(!w.engine().connected());
         QVERIFY(!w.action("menuUpLoad")->isEnabled());
 

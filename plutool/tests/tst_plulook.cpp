@@ -7,6 +7,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include "FakeClock.h"
 #include "GridSheet.h"
 #include "PromptAnswers.h"
 #include "PluEngine.h"
@@ -15,6 +16,8 @@
 #include "SheetBorders.h"
 #include "SheetControl.h"
 #include "SheetView.h"
+#include "TfrmCommPort.h"
+#include "TfrmDateTime.h"
 #include "TfrmMain.h"
 #include "WindowLook.h"
 
@@ -197,6 +200,44 @@ private slots:
             inLine = ink;
         }
         QCOMPARE(lines, 2);
+    }
+
+    // No menu entry is offered that does nothing.
+    void noIdleMenuEntries()
+    {
+        PromptAnswers answers;
+        TfrmMain w;
+        w.engine().stopLinkTimer();
+        const QStringList idle = WindowLook::idleMenuEntries(&w);
+        QVERIFY2(idle.isEmpty(), qPrintable(idle.join(QStringLiteral(", "))));
+    }
+
+    // Every label and button of the tool's windows shows its whole text, in
+    // English and in Chinese.
+    void textsFit_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en_US";
+        QTest::newRow("Chinese") << "zh_CN";
+    }
+    void textsFit()
+    {
+        QFETCH(QString, language);
+        PromptAnswers answers;
+        QTranslator translation;
+        translation.load(PluTranslation::fileName(QCoreApplication::applicationDirPath(), language));
+        QCoreApplication::installTranslator(&translation);
+        const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&translation); });
+        FakeClock clock;
+        TfrmMain w;
+        TfrmCommPort port(&w.engine(), &w);
+        TfrmDateTime dateTime(&w.engine(), &clock, &w);
+        w.engine().stopLinkTimer();
+        QStringList faults;
+        for (QWidget *window : {static_cast<QWidget *>(&w), static_cast<QWidget *>(&port),
+                 static_cast<QWidget *>(&dateTime)})
+            faults << WindowLook::clippedTextsOnEveryPage(window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
     }
 
     // In a Chinese interface the captions and hints are drawn with real
