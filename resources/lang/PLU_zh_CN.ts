@@ -390,10 +390,6 @@ This serial does not exist or occupied</source>
         <translation>本程序无法打开 Excel 工作簿。</translation>
     </message>
     <message>
-        <source>The sheet &quot;%1&quot; holds %2 filled cells outside the PLU table (columns A to H, rows 1 to 268). They are not shown and will not be saved.</source>
-        <translation>工作表“%1”在 PLU 表格（A 到 H 列，第 1 到 268 行）之外有 %2 个非空单元格。这些单元格不会显示，也不会保存。</translation>
-    </message>
-    <message>
         <source>the sheet </source>
         <translation>工作表 </translation>
     </message>
@@ -444,6 +440,36 @@ Save anyway?</source>
     <message>
         <source>%1 cells are protected and were left unchanged.</source>
         <translation>%1 个单元格受保护，未作更改。</translation>
+    </message>
+    <message>
+        <source>it holds no worksheet.</source>
+        <translation>其中没有工作表。</translation>
+    </message>
+    <message>
+        <source>The file %1 was not opened: %2
+The sheets are left as they were.</source>
+        <translation>未打开文件 %1：%2
+工作表保持原样。</translation>
+    </message>
+    <message>
+        <source>in the PLU table&apos;s headings and row labels (rows 1 to 3, column A)</source>
+        <translation>位于 PLU 表格的标题和行标签中（第 1 到 3 行，A 列）</translation>
+    </message>
+    <message>
+        <source>outside the PLU table (columns A to H, rows 1 to 268)</source>
+        <translation>位于 PLU 表格（A 到 H 列，第 1 到 268 行）之外</translation>
+    </message>
+    <message>
+        <source>The sheet &quot;%1&quot; holds %2 filled cells %3. They are not shown and will not be saved.</source>
+        <translation>工作表“%1”有 %2 个非空单元格%3。这些单元格不会显示，也不会保存。</translation>
+    </message>
+    <message>
+        <source>The sheet &quot;%1&quot; holds %2 filled cells %3. The table&apos;s own texts replace them, and they will not be saved.</source>
+        <translation>工作表“%1”有 %2 个非空单元格%3。表格自身的文字会替换它们，它们也不会保存。</translation>
+    </message>
+    <message>
+        <source>The sheet &quot;%1&quot; holds %2 filled cells the PLU table does not keep: %3 %4, which the table&apos;s own texts replace, and %5 %6, which are not shown. They will not be saved.</source>
+        <translation>工作表“%1”有 %2 个 PLU 表格不保留的非空单元格：%3 个%4，由表格自身的文字替换；%5 个%6，不会显示。这些单元格都不会保存。</translation>
     </message>
 </context>
 <context>
