@@ -7,23 +7,11 @@
 
 #include "FileSizeLimit.h"
 #include "SettingsFile.h"
+#include "SettingsOnDisk.h"
 #include "TestFiles.h"
 
 namespace {
 const QByteArray kSeed = "[Default]\nHeat%20time=-6\nBarcode99=DDLLLLLUUUUU\n\n[Label]\nLabelCaption=Label editor\n";
-
-// A QSettings of its own on a name never opened before reads the disk.
-QVariant onDisk(const QString &path, const QString &key)
-{
-    static int n = 0;
-    const QString copy = path + QStringLiteral(".read%1").arg(++n);
-    QFile::remove(copy);
-    if (!QFile::copy(path, copy))
-        return QVariant();
-    QSettings settings(copy, QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
-    return settings.value(key);
-}
 }
 
 class TestSettingsFile : public QObject

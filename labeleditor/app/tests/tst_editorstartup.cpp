@@ -5,7 +5,7 @@
 
 #include "EditorSettings.h"
 #include "EditorStartup.h"
-#include "Prompt.h"
+#include "PromptAnswers.h"
 #include "SettingsFile.h"
 
 class TestEditorStartup : public QObject
@@ -65,17 +65,11 @@ private slots:
         QTemporaryDir dir;
         if (!writable)
             QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("SYSTEM.CFG")));
-        QStringList warnings;
-        Prompt::setMessageHandler([&](Prompt::Kind kind, const QString &, const QString &text,
-                                      QMessageBox::StandardButtons) {
-            if (kind == Prompt::Warning)
-                warnings << text;
-            return QMessageBox::Ok;
-        });
+        PromptAnswers answers;
+        const QStringList &warnings = answers.messages;
         EditorStartup::openSettings(dir.path());
         QCOMPARE(EditorStartup::startLanguage(), QStringLiteral("en_US"));
         QCOMPARE(EditorStartup::checkSettingsWritable(), writable);
-        Prompt::setMessageHandler({});
         if (writable) {
             QVERIFY(warnings.isEmpty());
             return;

@@ -23,6 +23,7 @@
 #include "ConfigFile.h"
 #include "FileSizeLimit.h"
 #include "ManagerStartup.h"
+#include "PromptAnswers.h"
 #include "SettingsFile.h"
 #include "ZQConfig.h"
 #include "preferencesDialog.h"
@@ -315,13 +316,8 @@ private slots:
             QVERIFY(QFile::remove(cfg()));
             QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("SYSTEM.CFG")));
         }
-        QStringList warnings;
-        Prompt::setMessageHandler([&](Prompt::Kind kind, const QString &, const QString &text,
-                                      QMessageBox::StandardButtons) {
-            if (kind == Prompt::Warning)
-                warnings << text;
-            return QMessageBox::Ok;
-        });
+        PromptAnswers answers;
+        const QStringList &warnings = answers.messages;
         preferencesDialog d;
         d.show();
         child<QSpinBox>(d, "edtDecimalPosition")->setValue(3);
@@ -334,8 +330,8 @@ private slots:
             child<QPushButton>(d, "btnOk")->click();
         }
         QCOMPARE(warnings.size(), 2);
-        QVERIFY2(warnings[0].startsWith(QStringLiteral("Settings cannot be stored")), qPrintable(warnings[0]));
-        QVERIFY2(warnings[1].startsWith(QStringLiteral("The settings were not stored")), qPrintable(warnings[1]));
+        QVERIFY2(warnings[0].startsWith(QStringLiteral("Warning|Settings cannot be stored")), qPrintable(warnings[0]));
+        QVERIFY2(warnings[1].startsWith(QStringLiteral("Warning|The settings were not stored")), qPrintable(warnings[1]));
         QVERIFY2(warnings[1].contains(cfg()), qPrintable(warnings[1]));
         QVERIFY(d.isVisible());
         QVERIFY(d.result() != QDialog::Accepted);

@@ -10,6 +10,7 @@
 
 #include "EditorSettings.h"
 #include "SettingsFile.h"
+#include "SettingsOnDisk.h"
 #include "TestFiles.h"
 #include "ZQConfig.h"
 
@@ -67,12 +68,6 @@ bool finished(QProcess *process)
     return ok;
 }
 
-// The file as a program started now reads it.
-QVariant onDisk(const QString &path, const QString &key)
-{
-    SettingsFile file(path);
-    return file.value(key);
-}
 }
 
 class TestSharedSettings : public QObject
