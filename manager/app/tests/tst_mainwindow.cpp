@@ -633,21 +633,24 @@ private slots:
         QCOMPARE(cfg.value("WJB1000/WorkDir").toString(), dir.path());
     }
 
-    // A program folder the manager cannot write: it says so at start, and
-    // runs on.
-    void startSaysWhenSettingsCannotBeStored_data()
+    // A program folder the manager cannot write: it says so at start, for
+    // the settings and for the sales database, and runs on.
+    void startSaysWhatCannotBeWritten_data()
     {
-        QTest::addColumn<bool>("writable");
-        QTest::newRow("SYSTEM.CFG is a folder") << false;
-        QTest::newRow("writable") << true;
+        QTest::addColumn<QString>("blocked"); // a folder made in its place
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("SYSTEM.CFG") << "SYSTEM.CFG" << "Settings cannot be stored: Cannot write the file %1";
+        QTest::newRow("sales database") << "DB/WJB1000.db" << "The sales database %1 cannot be opened";
+        QTest::newRow("writable") << QString() << QString();
     }
-    void startSaysWhenSettingsCannotBeStored()
+    void startSaysWhatCannotBeWritten()
     {
-        QFETCH(bool, writable);
+        QFETCH(QString, blocked);
+        QFETCH(QString, warning);
         QTemporaryDir dir;
         ProgramDir::setPath(dir.path());
-        if (!writable)
-            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("SYSTEM.CFG")));
+        if (!blocked.isEmpty())
+            QVERIFY(QDir(dir.path()).mkpath(blocked));
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         QCOMPARE(ManagerStartup::run(*qApp), 0);
         QStringList warnings;
@@ -655,13 +658,13 @@ private slots:
             if (m.kind == Prompt::Warning)
                 warnings << m.text;
         }
-        if (writable) {
+        if (blocked.isEmpty()) {
             QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
             return;
         }
         QCOMPARE(warnings.size(), 1);
-        QVERIFY2(warnings[0].startsWith(QStringLiteral("Settings cannot be stored")), qPrintable(warnings[0]));
-        QVERIFY2(warnings[0].contains(dir.filePath(QStringLiteral("SYSTEM.CFG"))), qPrintable(warnings[0]));
+        const QString expected = warning.arg(dir.filePath(blocked));
+        QVERIFY2(warnings[0].startsWith(expected), qPrintable(warnings[0]));
     }
 
     // Preferences storing another work directory: the file list shows it at
