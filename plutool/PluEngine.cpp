@@ -96,6 +96,11 @@ void PluEngine::startLinkTimer()
 void PluEngine::stopLinkTimer()
 {
     m_timer.stop();
+}
+
+void PluEngine::stopLooking()
+{
+    stopLinkTimer();
     if (!m_connected)
         setStatus(1, tr("Not looking for the scale."));
 }

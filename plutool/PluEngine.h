@@ -63,9 +63,10 @@ public:
     QString appliedData() const { return m_applied[2]; }
 
     void startLinkTimer();
-    // While the link is down the status bar then says that the tool no
-    // longer looks for the scale.
     void stopLinkTimer();
+    // Serial Set: the link timer stops, and while the link is down the
+    // status bar says that the tool no longer looks for the scale.
+    void stopLooking();
     bool linkTimerActive() const { return m_timer.isActive(); }
 
     // Applies the port selections, opens the port and sends the link frame.

@@ -83,7 +83,7 @@ void TfrmCommPort::storeToEngine()
 
 void TfrmCommPort::showForSerialSet()
 {
-    m_engine->stopLinkTimer();
+    m_engine->stopLooking();
     loadFromEngine();
     m_saved = m_engine->portSettings();
     show();
