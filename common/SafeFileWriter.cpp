@@ -8,7 +8,7 @@ bool SafeFileWriter::write(const QString &path, const QByteArray &bytes, QString
     auto fail = [&](const QString &why) {
         file.cancelWriting();
         if (error)
-            *error = QStringLiteral("Cannot write the file %1: %2").arg(path, why);
+            *error = tr("Cannot write the file %1: %2").arg(path, why);
         return false;
     };
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -17,12 +17,12 @@ bool SafeFileWriter::write(const QString &path, const QByteArray &bytes, QString
     const qint64 written = file.write(bytes);
     if (written != bytes.size())
         return fail(written < 0 || file.error() != QFileDevice::NoError ? file.errorString()
-                                                                        : QStringLiteral("the disk is full"));
+                                                                        : tr("the disk is full"));
     if (!file.flush() || file.error() != QFileDevice::NoError)
         return fail(file.errorString());
     if (!file.commit()) {
         if (error)
-            *error = QStringLiteral("Cannot write the file %1: %2").arg(path, file.errorString());
+            *error = tr("Cannot write the file %1: %2").arg(path, file.errorString());
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 // Replaces a file with new content all at once: the old file stays as it was
@@ -7,6 +8,8 @@
 // so that an error of the last write (a full disk) cannot go unnoticed.
 class SafeFileWriter
 {
+    Q_DECLARE_TR_FUNCTIONS(SafeFileWriter)
+
 public:
     // False with a message for the user when the file was not replaced.
     static bool write(const QString &path, const QByteArray &bytes, QString *error);

@@ -175,8 +175,8 @@ void decodeField(SettingsStore *config, const Field &f, const uint8_t *block)
         v = b == 0;
         break;
     case Plus9:
-        // Unsigned 32-bit form; the integer reader gives the negative value back.
-        v = uint(int(b) - 9);
+        // The only signed fields: stored as the signed number they are.
+        v = int(b) - 9;
         break;
     case U16:
         v = uint(b | (block[f.byte + 1] << 8));

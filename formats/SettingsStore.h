@@ -15,6 +15,9 @@ public:
     virtual bool boolValue(const QString &group, const QString &key, bool defaultValue = false) const = 0;
     // True when the key holds a value, even an empty text.
     virtual bool contains(const QString &group, const QString &key) const = 0;
+    // Writes what was set to where the store keeps it; false when that
+    // failed. A store in memory has nothing to write.
+    virtual bool sync() { return true; }
 
     // The program's own switches the block carries beside the keys: tare
     // lock forced off (LockTareFlag) and full code (isFullCode).

@@ -15,7 +15,7 @@ bool PluApplication::notify(QObject *receiver, QEvent *event)
     } catch (const std::exception &e) {
         Prompt::critical(nullptr, QStringLiteral("LQZ515"), QString::fromUtf8(e.what()));
     } catch (...) {
-        Prompt::critical(nullptr, QStringLiteral("LQZ515"), QStringLiteral("An unexpected error occurred."));
+        Prompt::critical(nullptr, QStringLiteral("LQZ515"), translate("PluApplication", "An unexpected error occurred."));
     }
     return false;
 }

@@ -1,5 +1,7 @@
 #include "PluClock.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -17,9 +19,11 @@ bool PluSystemClock::setLocalDateTime(const QDateTime &when, QString *error)
         return true;
     if (error) {
         if (errno == EPERM)
-            *error = QStringLiteral("The computer's clock was not set: this program lacks the right to change it.");
+            *error = QCoreApplication::translate("PluClock",
+                "The computer's clock was not set: this program lacks the right to change it.");
         else
-            *error = QStringLiteral("The computer's clock was not set: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+            *error = QCoreApplication::translate("PluClock", "The computer's clock was not set: %1")
+                         .arg(QString::fromLocal8Bit(std::strerror(errno)));
     }
     return false;
 }

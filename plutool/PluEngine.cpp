@@ -2,8 +2,15 @@
 #include "PluRules.h"
 
 namespace {
-const QString tWarning = QStringLiteral("Warning");
-const QString tInformation = QStringLiteral("Information");
+// Titles of the engine's boxes, in the interface's language.
+QString tWarning()
+{
+    return PluEngine::tr("Warning");
+}
+QString tInformation()
+{
+    return PluEngine::tr("Information");
+}
 
 bool allDigits(const QString &s)
 {
@@ -91,6 +98,13 @@ void PluEngine::stopLinkTimer()
     m_timer.stop();
 }
 
+void PluEngine::stopLooking()
+{
+    stopLinkTimer();
+    if (!m_connected)
+        setStatus(1, tr("Not looking for the scale."));
+}
+
 void PluEngine::send(const QByteArray &frame)
 {
     // Anything that came in since the last reply was taken answers nothing
@@ -149,20 +163,20 @@ void PluEngine::endCutShort()
     if (job == UploadJob) {
         m_sheetIncomplete = true;
         m_host->updateCaption();
-        report(PluSheetHost::Warning, tWarning,
-            QStringLiteral("Upload stopped: the link was lost after %1 of %2 records. "
-                           "The sheet holds only those, so it is not a complete copy of the scale's PLUs.")
+        report(PluSheetHost::Warning, tWarning(),
+            tr("Upload stopped: the link was lost after %1 of %2 records. "
+               "The sheet holds only those, so it is not a complete copy of the scale's PLUs.")
                 .arg(m_uploadPosition)
                 .arg(PluCount));
     } else if (job == DownloadJob) {
-        report(PluSheetHost::Warning, tWarning,
-            QStringLiteral("Download stopped: the link was lost after %1 of %2 records. "
-                           "The scale took only those; download the sheet again when the link is back.")
+        report(PluSheetHost::Warning, tWarning(),
+            tr("Download stopped: the link was lost after %1 of %2 records. "
+               "The scale took only those; download the sheet again when the link is back.")
                 .arg(m_recordsTaken)
                 .arg(PluCount));
     } else if (job == ClockJob) {
-        report(PluSheetHost::Warning, tWarning,
-            QStringLiteral("Pair failed: the link was lost before the scale took the date and time."));
+        report(PluSheetHost::Warning, tWarning(),
+            tr("Pair failed: the link was lost before the scale took the date and time."));
     }
 }
 
@@ -187,10 +201,21 @@ bool PluEngine::ApplyPortSettingsAndOpen()
     // Always tell the host, so the panel shows the attempt even when it repeats.
     m_status[0] = m_portSettings.statusText();
     m_host->setStatusText(0, m_status[0]);
+    m_applied[0] = m_portSettings.portText();
+    m_applied[1] = m_portSettings.baudText();
+    m_applied[2] = m_portSettings.dataText();
     m_comm.setSettings(m_portSettings.commSettings());
     if (!m_comm.start()) {
         m_portSettings.dropFailedTypedPort();
-        report(PluSheetHost::Critical, QStringLiteral("Error"), m_comm.errorString());
+        // No port is open: no scale is linked, and once the timer is
+        // stopped nothing looks for one until a port is chosen.
+        if (m_connected) {
+            m_connected = false;
+            UnlockUi();
+        }
+        if (!m_timer.isActive())
+            setStatus(1, tr("Not looking for the scale: the port cannot be opened. Choose one in Serial Set."));
+        report(PluSheetHost::Critical, tr("Error"), m_comm.errorString());
         return false;
     }
     m_awaitingReply = true;
@@ -250,7 +275,7 @@ void PluEngine::Timer1Timer()
     m_sentAgainUnasked = false;
     if (m_job != NoJob)
         endCutShort();
-    setStatus(1, QStringLiteral("Connecting the scale."));
+    setStatus(1, tr("Connecting the scale."));
     UnlockUi();
     ++m_connectTicks;
     if (m_connectTicks > TickLimit) {
@@ -381,7 +406,7 @@ void PluEngine::handleLink(const QByteArray &body)
         m_host->applySheetTemplate(true);
     }
     progressed();
-    setStatus(1, QStringLiteral("The Scale is connected."));
+    setStatus(1, tr("The Scale is connected."));
 }
 
 void PluEngine::handleClock(const QByteArray &body)
@@ -396,7 +421,7 @@ void PluEngine::handleClock(const QByteArray &body)
     m_job = NoJob;
     m_pendingFrame = PluFrames::linkFrame();
     UnlockUi();
-    report(PluSheetHost::Information, tInformation, QStringLiteral("Pair successful."));
+    report(PluSheetHost::Information, tInformation(), tr("Pair successful."));
 }
 
 void PluEngine::handleUpload(const QByteArray &body, PluFrames::ReplyKind kind)
@@ -452,7 +477,7 @@ void PluEngine::handleBusinessName(const QByteArray &body)
         m_uploadPosition = 0;
         m_host->setCellText(3, 1, QString::fromLatin1(body.left(20)).trimmed());
         m_host->setCellText(3, 2, QString::fromLatin1(body.mid(20, 20)).trimmed());
-        setStatus(2, QStringLiteral("UpLoading Mode"));
+        setStatus(2, tr("UpLoading Mode"));
         m_pendingFrame = PluFrames::nextUploadFrame();
         return;
     }
@@ -497,8 +522,8 @@ void PluEngine::finishDownload()
     m_pendingFrame = PluFrames::linkFrame();
     setStatus(2, QString());
     UnlockUi();
-    report(PluSheetHost::Information, tInformation,
-        m_stopRequested ? QStringLiteral("Stop downloading!") : QStringLiteral("Download successful."));
+    report(PluSheetHost::Information, tInformation(),
+        m_stopRequested ? tr("Stop downloading!") : tr("Download successful."));
 }
 
 void PluEngine::finishUpload()
@@ -508,7 +533,7 @@ void PluEngine::finishUpload()
     m_pendingFrame = PluFrames::linkFrame();
     setStatus(2, QString());
     UnlockUi();
-    report(PluSheetHost::Information, tInformation, QStringLiteral("Upload successful."));
+    report(PluSheetHost::Information, tInformation(), tr("Upload successful."));
 }
 
 bool PluEngine::checkTextCell(int col, int row)
@@ -619,7 +644,7 @@ void PluEngine::BuildNextDownloadFrame()
         m_pendingFrame = PluFrames::endFrame();
     } else {
         const int row = m_recordNo + 3;
-        setStatus(2, QStringLiteral("Downloading No.") + m_host->shownText(1, row));
+        setStatus(2, tr("Downloading No.") + m_host->shownText(1, row));
         m_pendingFrame = recordFrameForRow(index, row);
     }
 }
@@ -629,8 +654,8 @@ bool PluEngine::decimalField(const QByteArray &field, int *value)
     const QString text = QString::fromLatin1(field);
     const QString t = text.trimmed();
     if (!allDigits(t)) {
-        report(PluSheetHost::Critical, QStringLiteral("Error"),
-            QStringLiteral("'%1' is not a valid integer value").arg(text));
+        report(PluSheetHost::Critical, tr("Error"),
+            tr("'%1' is not a valid integer value").arg(text));
         return false;
     }
     *value = t.toInt();
@@ -639,14 +664,14 @@ bool PluEngine::decimalField(const QByteArray &field, int *value)
 
 bool PluEngine::StoreUploadRecord(const QByteArray &body)
 {
-    setStatus(2, QStringLiteral("UpLoading Mode"));
+    setStatus(2, tr("UpLoading Mode"));
     int plu = 0;
     if (!decimalField(body.left(3), &plu))
         return false;
     if (plu < 1 || plu > PluCount) {
         // Would land on the header rows or outside the table.
-        report(PluSheetHost::Critical, QStringLiteral("Error"),
-            QStringLiteral("The scale sent PLU number %1, outside 1 to %2.").arg(plu).arg(PluCount));
+        report(PluSheetHost::Critical, tr("Error"),
+            tr("The scale sent PLU number %1, outside 1 to %2.").arg(plu).arg(PluCount));
         return false;
     }
     m_uploadPosition = plu;
@@ -674,7 +699,7 @@ bool PluEngine::StoreUploadRecord(const QByteArray &body)
     if (!decimalField(body.mid(119, 5), &code))
         return true;
     m_host->setCellText(8, row, QString::number(code));
-    setStatus(2, QStringLiteral("Uploading No.") + m_host->shownText(1, row));
+    setStatus(2, tr("Uploading No.") + m_host->shownText(1, row));
     return true;
 }
 
@@ -688,7 +713,7 @@ bool PluEngine::storeEmptyRecord(const QByteArray &body)
         return false;
     m_uploadPosition = plu;
     m_recordNo = quint16(plu + 3);
-    setStatus(2, QStringLiteral("Uploading No.") + m_host->shownText(1, m_recordNo));
+    setStatus(2, tr("Uploading No.") + m_host->shownText(1, m_recordNo));
     return true;
 }
 
@@ -696,7 +721,7 @@ void PluEngine::menuStartClick()
 {
     m_host->applySheetTemplate(false);
     if (!ValidateSheet()) {
-        report(PluSheetHost::Warning, tWarning, QStringLiteral("Data errors."));
+        report(PluSheetHost::Warning, tWarning(), tr("Data errors."));
         return;
     }
     m_host->applySheetTemplate(false);
@@ -705,7 +730,7 @@ void PluEngine::menuStartClick()
     m_recordsTaken = 0;
     m_recordNo = 0;
     m_pendingFrame = businessNameFrame();
-    setStatus(2, QStringLiteral("Downloading Business Name"));
+    setStatus(2, tr("Downloading Business Name"));
     LockUi(LockForDownload);
     m_stopRequested = false;
 }

@@ -55,9 +55,18 @@ public:
 
     PluPortSettings &portSettings() { return m_portSettings; }
     SerialComm &comm() { return m_comm; }
+    // Port, baud rate and data format of the last opening, as status panel 0
+    // shows them, whether the port opened or not. The selections may have
+    // moved on since (a typed path that failed leaves the list).
+    QString appliedPort() const { return m_applied[0]; }
+    QString appliedBaud() const { return m_applied[1]; }
+    QString appliedData() const { return m_applied[2]; }
 
     void startLinkTimer();
     void stopLinkTimer();
+    // Serial Set: the link timer stops, and while the link is down the
+    // status bar says that the tool no longer looks for the scale.
+    void stopLooking();
     bool linkTimerActive() const { return m_timer.isActive(); }
 
     // Applies the port selections, opens the port and sends the link frame.
@@ -130,6 +139,7 @@ private:
     PluPortSettings m_portSettings;
     PluCommandStates m_commands;
     QString m_status[3];
+    QString m_applied[3];
 
     bool m_connected = false;
     bool m_awaitingReply = false;

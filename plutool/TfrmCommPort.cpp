@@ -13,10 +13,10 @@ TfrmCommPort::TfrmCommPort(PluEngine *engine, QWidget *parent)
     , m_port(new QComboBox(this))
     , m_baud(new QComboBox(this))
     , m_data(new QComboBox(this))
-    , m_open(new QPushButton(QStringLiteral("Open Port"), this))
+    , m_open(new QPushButton(tr("Open Port"), this))
 {
     setObjectName(QStringLiteral("frmCommPort"));
-    setWindowTitle(QStringLiteral("Comm Port"));
+    setWindowTitle(tr("Comm Port"));
     setModal(false);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(192, 220, 192));
@@ -30,11 +30,11 @@ TfrmCommPort::TfrmCommPort(PluEngine *engine, QWidget *parent)
     m_port->setEditable(true);
     m_port->setInsertPolicy(QComboBox::NoInsert);
     auto *grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Port:"), this), 0, 0);
+    grid->addWidget(new QLabel(tr("Port:"), this), 0, 0);
     grid->addWidget(m_port, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Baud rate:"), this), 1, 0);
+    grid->addWidget(new QLabel(tr("Baud rate:"), this), 1, 0);
     grid->addWidget(m_baud, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Data:"), this), 2, 0);
+    grid->addWidget(new QLabel(tr("Data:"), this), 2, 0);
     grid->addWidget(m_data, 2, 1);
     grid->addWidget(m_open, 3, 0, 1, 2);
     grid->setSizeConstraint(QLayout::SetFixedSize);
@@ -42,21 +42,25 @@ TfrmCommPort::TfrmCommPort(PluEngine *engine, QWidget *parent)
 
     m_engine->openAtStart();
     loadFromEngine();
-    saveSelections();
+    m_saved = m_engine->portSettings();
 }
 
 void TfrmCommPort::loadFromEngine()
 {
     const PluPortSettings &s = m_engine->portSettings();
-    m_port->clear();
-    m_port->addItems(s.ports);
-    m_port->setCurrentIndex(s.portIndex);
-    m_baud->clear();
-    m_baud->addItems(s.bauds);
-    m_baud->setCurrentIndex(s.baudIndex);
-    m_data->clear();
-    m_data->addItems(s.dataFormats);
-    m_data->setCurrentIndex(s.dataIndex);
+    // The lists to choose from, showing the port and rate last opened: the
+    // selections may have stepped on, or lost a typed path that failed.
+    const auto show = [](QComboBox *box, const QStringList &items, int selected, const QString &applied) {
+        box->clear();
+        box->addItems(items);
+        const int index = applied.isEmpty() ? selected : box->findText(applied);
+        box->setCurrentIndex(index);
+        if (index < 0 && box->isEditable())
+            box->setEditText(applied);
+    };
+    show(m_port, s.ports, s.portIndex, m_engine->appliedPort());
+    show(m_baud, s.bauds, s.baudIndex, m_engine->appliedBaud());
+    show(m_data, s.dataFormats, s.dataIndex, m_engine->appliedData());
 }
 
 void TfrmCommPort::storeToEngine()
@@ -77,18 +81,11 @@ void TfrmCommPort::storeToEngine()
     s.dataIndex = qMax(0, m_data->currentIndex());
 }
 
-void TfrmCommPort::saveSelections()
-{
-    m_saved[0] = m_port->currentIndex();
-    m_saved[1] = m_baud->currentIndex();
-    m_saved[2] = m_data->currentIndex();
-}
-
 void TfrmCommPort::showForSerialSet()
 {
-    m_engine->stopLinkTimer();
+    m_engine->stopLooking();
     loadFromEngine();
-    saveSelections();
+    m_saved = m_engine->portSettings();
     show();
     raise();
     activateWindow();
@@ -96,31 +93,23 @@ void TfrmCommPort::showForSerialSet()
 
 void TfrmCommPort::openPortClicked()
 {
-    const int before[3] = {m_saved[0], m_saved[1], m_saved[2]};
     m_engine->closePort();
     storeToEngine();
-    saveSelections();
     if (m_engine->ApplyPortSettingsAndOpen()) {
+        m_saved = m_engine->portSettings();
         close();
         return;
     }
-    // A typed path that did not open has left the engine's list; the dialog
-    // follows, and closing it goes back to what was chosen before.
-    if (m_engine->portSettings().ports.size() != m_port->count()) {
-        std::copy(before, before + 3, m_saved);
-        loadFromEngine();
-        m_port->setCurrentIndex(m_saved[0]);
-        m_baud->setCurrentIndex(m_saved[1]);
-        m_data->setCurrentIndex(m_saved[2]);
-    }
+    // The dialog stays open on what was tried; a typed path that did not
+    // open has left the engine's list, and closing goes back to the
+    // selections of the time the dialog was shown.
+    loadFromEngine();
 }
 
 void TfrmCommPort::closeEvent(QCloseEvent *event)
 {
-    m_port->setCurrentIndex(m_saved[0]);
-    m_baud->setCurrentIndex(m_saved[1]);
-    m_data->setCurrentIndex(m_saved[2]);
-    storeToEngine();
+    m_engine->portSettings() = m_saved;
+    loadFromEngine();
     if (!m_engine->linkTimerActive())
         m_engine->startLinkTimer();
     event->accept();

@@ -1,13 +1,17 @@
 #pragma once
 #include <QDialog>
 
+#include "PluPortSettings.h"
+
 class PluEngine;
 class QComboBox;
 class QPushButton;
 
 // The port dialog: port, baud rate and data format of the link. Creating it
 // opens the first port; "Open Port" reopens with the chosen settings; closing
-// without it brings back the selections of the time it was shown.
+// without it brings back the selections of the time it was shown. It shows
+// the port and rate last opened (status panel 0), so "Open Port" as shown
+// opens that port again.
 class TfrmCommPort : public QDialog
 {
     Q_OBJECT
@@ -29,13 +33,13 @@ protected:
 private:
     void loadFromEngine();
     void storeToEngine();
-    void saveSelections();
 
     PluEngine *m_engine;
     QComboBox *m_port;
     QComboBox *m_baud;
     QComboBox *m_data;
     QPushButton *m_open;
-    int m_saved[3] = {0, 0, 0};
-    QString m_savedPortText;
+    // The engine's selections when the dialog was shown, or after the last
+    // "Open Port": what closing goes back to.
+    PluPortSettings m_saved;
 };

@@ -16,10 +16,10 @@ TfrmDateTime::TfrmDateTime(PluEngine *engine, PluClock *clock, QWidget *parent)
     , m_clockSource(clock)
     , m_date(new QDateEdit(this))
     , m_time(new QTimeEdit(this))
-    , m_confirm(new QPushButton(QStringLiteral("Confirm"), this))
+    , m_confirm(new QPushButton(tr("Confirm"), this))
 {
     setObjectName(QStringLiteral("frmDateTime"));
-    setWindowTitle(QStringLiteral("Date And Time"));
+    setWindowTitle(tr("Date And Time"));
     setModal(false);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(192, 220, 192));
@@ -30,9 +30,9 @@ TfrmDateTime::TfrmDateTime(PluEngine *engine, PluClock *clock, QWidget *parent)
     m_date->setCalendarPopup(true);
     m_time->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     auto *grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Date:"), this), 0, 0);
+    grid->addWidget(new QLabel(tr("Date:"), this), 0, 0);
     grid->addWidget(m_date, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Time:"), this), 1, 0);
+    grid->addWidget(new QLabel(tr("Time:"), this), 1, 0);
     grid->addWidget(m_time, 1, 1);
     grid->addWidget(m_confirm, 2, 0, 1, 2);
     grid->setSizeConstraint(QLayout::SetFixedSize);
@@ -75,7 +75,7 @@ void TfrmDateTime::confirmClicked()
     if (m_dateChanged) {
         QString error;
         if (!m_clockSource->setLocalDateTime(QDateTime(m_date->date(), m_time->time()), &error))
-            Prompt::warning(this, QStringLiteral("Warning"), error);
+            Prompt::warning(this, tr("Warning"), error);
     }
     close();
 }

@@ -170,15 +170,15 @@ template <typename F> void TfrmMain::guarded(F command)
     } catch (const std::exception &e) {
         Prompt::critical(this, QStringLiteral("LQZ515"), exceptionText(e));
     } catch (...) {
-        Prompt::critical(this, QStringLiteral("LQZ515"), QStringLiteral("An unexpected error occurred."));
+        Prompt::critical(this, QStringLiteral("LQZ515"), tr("An unexpected error occurred."));
     }
 }
 
 void TfrmMain::buildMenus()
 {
-    const auto make = [this](QMenu *menu, const QString &name, const QString &text, const QKeySequence &key,
+    const auto make = [this](QMenu *menu, const QString &name, const char *text, const QKeySequence &key,
                           void (TfrmMain::*slot)()) {
-        QAction *a = menu->addAction(text);
+        QAction *a = menu->addAction(tr(text));
         a->setObjectName(name);
         if (!key.isEmpty())
             a->setShortcut(key);
@@ -190,41 +190,41 @@ void TfrmMain::buildMenus()
         a->setIcon(IconSet::icon(QLatin1String(name)));
         return a;
     };
-    QMenu *file = menuBar()->addMenu(QStringLiteral("File(&F)"));
-    QAction *newFile = picture(make(file, "menuNew", "New", QKeySequence(Qt::CTRL + Qt::Key_N), nullptr), "new");
-    newFile->setToolTip("New File");
+    QMenu *file = menuBar()->addMenu(tr("File(&F)"));
+    QAction *newFile = picture(make(file, "menuNew", QT_TR_NOOP("New"), QKeySequence(Qt::CTRL + Qt::Key_N), nullptr), "new");
+    newFile->setToolTip(tr("New File"));
     connect(newFile, &QAction::triggered, this, [this] { NewSheet(); });
-    picture(make(file, "menuOpen", "Open...", QKeySequence(), &TfrmMain::OpenFile), "open")->setToolTip("Open File");
-    QAction *save = picture(make(file, "menuSave", "Save", QKeySequence(Qt::CTRL + Qt::Key_S), nullptr), "save");
-    save->setToolTip("Save File");
+    picture(make(file, "menuOpen", QT_TR_NOOP("Open..."), QKeySequence(), &TfrmMain::OpenFile), "open")->setToolTip(tr("Open File"));
+    QAction *save = picture(make(file, "menuSave", QT_TR_NOOP("Save"), QKeySequence(Qt::CTRL + Qt::Key_S), nullptr), "save");
+    save->setToolTip(tr("Save File"));
     connect(save, &QAction::triggered, this, [this] { SaveToFile(); });
-    connect(make(file, "menuSaveAs", "Save As", QKeySequence(), nullptr), &QAction::triggered, this, [this] { SaveAs(); });
+    connect(make(file, "menuSaveAs", QT_TR_NOOP("Save As"), QKeySequence(), nullptr), &QAction::triggered, this, [this] { SaveAs(); });
     file->addSeparator();
-    connect(make(file, "menuExit", "Exit", QKeySequence(), nullptr), &QAction::triggered, this, &QWidget::close);
+    connect(make(file, "menuExit", QT_TR_NOOP("Exit"), QKeySequence(), nullptr), &QAction::triggered, this, &QWidget::close);
 
-    QMenu *edit = menuBar()->addMenu(QStringLiteral("Edit(&E)"));
-    picture(make(edit, "menuCut", "Cut", QKeySequence(Qt::CTRL + Qt::Key_X), &TfrmMain::cut), "cut")->setToolTip("Cut");
-    picture(make(edit, "menuCopy", "Copy", QKeySequence(Qt::CTRL + Qt::Key_C), &TfrmMain::copy), "copy")->setToolTip("Copy");
-    picture(make(edit, "menuPaste", "Paste", QKeySequence(Qt::CTRL + Qt::Key_V), &TfrmMain::paste), "paste")
-        ->setToolTip("Paste");
+    QMenu *edit = menuBar()->addMenu(tr("Edit(&E)"));
+    picture(make(edit, "menuCut", QT_TR_NOOP("Cut"), QKeySequence(Qt::CTRL + Qt::Key_X), &TfrmMain::cut), "cut")->setToolTip(tr("Cut"));
+    picture(make(edit, "menuCopy", QT_TR_NOOP("Copy"), QKeySequence(Qt::CTRL + Qt::Key_C), &TfrmMain::copy), "copy")->setToolTip(tr("Copy"));
+    picture(make(edit, "menuPaste", QT_TR_NOOP("Paste"), QKeySequence(Qt::CTRL + Qt::Key_V), &TfrmMain::paste), "paste")
+        ->setToolTip(tr("Paste"));
 
-    m_serialMenu = menuBar()->addMenu(QStringLiteral("Serial"));
+    m_serialMenu = menuBar()->addMenu(tr("Serial"));
     m_serialMenu->menuAction()->setObjectName(QStringLiteral("menuSerial"));
-    QAction *upload = make(m_serialMenu, "menuUpLoad", "UpLoad", QKeySequence(), nullptr);
+    QAction *upload = make(m_serialMenu, "menuUpLoad", QT_TR_NOOP("UpLoad"), QKeySequence(), nullptr);
     connect(upload, &QAction::triggered, this, [this] { m_engine.menuUpLoadClick(); });
-    m_downloadMenu = m_serialMenu->addMenu(QStringLiteral("DownLoad"));
+    m_downloadMenu = m_serialMenu->addMenu(tr("DownLoad"));
     m_downloadMenu->menuAction()->setObjectName(QStringLiteral("menuDownLoad"));
-    QAction *start = make(m_downloadMenu, "menuStart", "Start", QKeySequence(Qt::Key_F8), nullptr);
+    QAction *start = make(m_downloadMenu, "menuStart", QT_TR_NOOP("Start"), QKeySequence(Qt::Key_F8), nullptr);
     connect(start, &QAction::triggered, this, [this] {
         // The PLU sheet is checked and sent whichever tab is shown; it is
         // brought forward so its marked rows can be seen.
         m_sheets->setActiveIndex(0);
         guarded([this] { m_engine.menuStartClick(); });
     });
-    QAction *stop = make(m_downloadMenu, "menuStop", "Stop", QKeySequence(Qt::Key_F9), nullptr);
+    QAction *stop = make(m_downloadMenu, "menuStop", QT_TR_NOOP("Stop"), QKeySequence(Qt::Key_F9), nullptr);
     connect(stop, &QAction::triggered, this, [this] { m_engine.menuStopClick(); });
-    make(m_serialMenu, "menuPair", "Pair", QKeySequence(), &TfrmMain::menuPairClick);
-    make(m_serialMenu, "menuSerialSet", "Serial Set", QKeySequence(), &TfrmMain::menuSerialSetClick);
+    make(m_serialMenu, "menuPair", QT_TR_NOOP("Pair"), QKeySequence(), &TfrmMain::menuPairClick);
+    make(m_serialMenu, "menuSerialSet", QT_TR_NOOP("Serial Set"), QKeySequence(), &TfrmMain::menuSerialSetClick);
     // Shortcuts of the submenu work while the window has focus.
     addAction(start);
     addAction(stop);
@@ -328,7 +328,7 @@ void TfrmMain::buildToolBars()
     m_sizeBox->setObjectName(QStringLiteral("cmbFontSize"));
     m_sizeBox->setEditable(true);
     m_sizeBox->setInsertPolicy(QComboBox::NoInsert);
-    m_sizeBox->setToolTip(QStringLiteral("字号"));
+    m_sizeBox->setToolTip(tr("Font size"));
     for (int s : {5, 6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 36, 42, 48, 72})
         m_sizeBox->addItem(QString::number(s));
     bar3->addWidget(m_sizeBox);
@@ -340,10 +340,10 @@ void TfrmMain::buildToolBars()
         connect(a, &QAction::triggered, this, &TfrmMain::applyFontStyle);
         return a;
     };
-    check(QStringLiteral("actBold"), QStringLiteral("粗体"), "textbold");
-    check(QStringLiteral("actItalic"), QStringLiteral("斜体"), "textitalic");
-    check(QStringLiteral("actUnderline"), QStringLiteral("下画线"), "textunder");
-    m_fontColorButton = colorButton(QStringLiteral("字体颜色"), QStringLiteral("btnFontColor"), true);
+    check(QStringLiteral("actBold"), tr("Bold"), "textbold");
+    check(QStringLiteral("actItalic"), tr("Italic"), "textitalic");
+    check(QStringLiteral("actUnderline"), tr("Underline"), "textunder");
+    m_fontColorButton = colorButton(tr("Font color"), QStringLiteral("btnFontColor"), true);
     bar3->addWidget(m_fontColorButton);
     connect(m_fontBox, QOverload<int>::of(&QComboBox::activated), this, [this] { applyFontName(); });
     connect(m_sizeBox, QOverload<int>::of(&QComboBox::activated), this, [this] { applyFontSize(); });
@@ -354,18 +354,18 @@ void TfrmMain::buildToolBars()
     m_lineBox = new QComboBox(bar2);
     m_lineBox->setObjectName(QStringLiteral("cmbLineWidth"));
     m_lineBox->setItemDelegate(new LineWidthDelegate(m_lineBox));
-    m_lineBox->addItem(QStringLiteral(" Thin  "), 4);
-    m_lineBox->addItem(QStringLiteral(" Medium"), 20);
-    m_lineBox->addItem(QStringLiteral(" Thick "), 32);
+    m_lineBox->addItem(tr(" Thin  "), 4);
+    m_lineBox->addItem(tr(" Medium"), 20);
+    m_lineBox->addItem(tr(" Thick "), 32);
     m_lineBox->setCurrentIndex(0);
     m_lineBox->setMinimumWidth(110);
     bar2->addWidget(m_lineBox);
-    m_borderColorButton = colorButton(QStringLiteral("边框线颜色"), QStringLiteral("btnBorderColor"), false);
+    m_borderColorButton = colorButton(tr("Border color"), QStringLiteral("btnBorderColor"), false);
     bar2->addWidget(m_borderColorButton);
     m_borderButton = new QToolButton(bar2);
     m_borderButton->setObjectName(QStringLiteral("btnBorder"));
-    m_borderButton->setToolTip(QStringLiteral("设置边框线"));
-    m_borderButton->setText(QStringLiteral("设置边框线"));
+    m_borderButton->setToolTip(tr("Set border"));
+    m_borderButton->setText(tr("Set border"));
     m_borderButton->setPopupMode(QToolButton::MenuButtonPopup);
     m_borderButton->setIcon(presetIcon(0));
     m_borderButton->setMenu(borderPanel());
@@ -376,12 +376,13 @@ void TfrmMain::buildToolBars()
 void TfrmMain::buildStatusBar()
 {
     const int widths[] = {200, 300, 50};
-    const QString texts[] = {QStringLiteral("COM1, 8N1"), QStringLiteral("Linking......"), QString()};
+    const QString texts[] = {QStringLiteral("COM1, 8N1"), tr("Linking......"), QString()};
     for (int i = 0; i < 3; ++i) {
         m_panels[i] = new QLabel(texts[i], this);
         m_panels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         m_panels[i]->setAlignment(Qt::AlignCenter);
-        m_panels[i]->setFixedWidth(widths[i]);
+        // At least this wide, and wider for a text that needs it.
+        m_panels[i]->setMinimumWidth(widths[i]);
         m_panels[i]->setFrameShape(QFrame::StyledPanel);
         statusBar()->addWidget(m_panels[i]);
     }
@@ -456,9 +457,9 @@ void TfrmMain::UpdateCaption()
 {
     // A sheet from an upload that the link cut short says so until it is
     // replaced: downloaded as it is, it would empty the PLUs that never came.
-    setWindowTitle(m_engine.modelTitle() + (m_engine.prsMode() ? QStringLiteral(" PRS Formular") : QStringLiteral(" RS Formular"))
+    setWindowTitle(m_engine.modelTitle() + (m_engine.prsMode() ? tr(" PRS Formular") : tr(" RS Formular"))
         + QStringLiteral(" - ") + (m_currentFileName.isEmpty() ? QStringLiteral("Book1") : m_currentFileName)
-        + (m_engine.sheetIncomplete() ? QStringLiteral(" (incomplete upload)") : QString()));
+        + (m_engine.sheetIncomplete() ? tr(" (incomplete upload)") : QString()));
 }
 
 bool TfrmMain::ConfirmSaveCurrent()
@@ -470,7 +471,7 @@ TfrmMain::SaveAnswer TfrmMain::askToSaveCurrent()
 {
     if (!m_edited)
         return SaveAnswer::Go;
-    const auto answer = Prompt::question(this, QStringLiteral("Confirm"), QStringLiteral("Save the current form?"),
+    const auto answer = Prompt::question(this, tr("Confirm"), tr("Save the current form?"),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     // A save that failed or was cancelled stops the command, so the sheet
     // the user wanted kept is not dropped.
@@ -503,13 +504,13 @@ void TfrmMain::OpenFile()
 {
     if (!ConfirmSaveCurrent())
         return;
-    const QString fileName = Prompt::openFileName(this, QStringLiteral("Open"), QString(),
-        QStringLiteral("Excel File(*.xls)"));
+    const QString fileName = Prompt::openFileName(this, tr("Open"), QString(),
+        tr("Excel File(*.xls)"));
     if (fileName.isEmpty())
         return;
     PluWorkbookFiles *files = PluWorkbookFiles::installed();
     if (!files) {
-        Prompt::critical(this, QStringLiteral("LQZ515"), QStringLiteral("Excel workbooks cannot be opened by this program."));
+        Prompt::critical(this, QStringLiteral("LQZ515"), tr("Excel workbooks cannot be opened by this program."));
         return;
     }
     // The workbook is read into sheets of its own first: the window's
@@ -524,15 +525,15 @@ void TfrmMain::OpenFile()
             return read.back().get();
         });
         if (read.empty())
-            failure = QStringLiteral("it holds no worksheet.");
+            failure = tr("it holds no worksheet.");
     } catch (const std::exception &e) {
         failure = exceptionText(e);
     } catch (...) {
-        failure = QStringLiteral("An unexpected error occurred.");
+        failure = tr("An unexpected error occurred.");
     }
     if (!failure.isEmpty()) {
         Prompt::critical(this, QStringLiteral("LQZ515"),
-            QStringLiteral("The file %1 was not opened: %2\nThe sheets are left as they were.")
+            tr("The file %1 was not opened: %2\nThe sheets are left as they were.")
                 .arg(QDir::toNativeSeparators(fileName), failure));
         return;
     }
@@ -558,21 +559,21 @@ void TfrmMain::OpenFile()
 
 QString TfrmMain::droppedCellsText(const QString &sheetName, int replaced, int outside)
 {
-    const QString where = QStringLiteral("in the PLU table's headings and row labels (rows 1 to 3, column A)");
-    const QString beyond = QStringLiteral("outside the PLU table (columns A to H, rows 1 to 268)");
+    const QString where = tr("in the PLU table's headings and row labels (rows 1 to 3, column A)");
+    const QString beyond = tr("outside the PLU table (columns A to H, rows 1 to 268)");
     if (replaced == 0)
-        return QStringLiteral("The sheet \"%1\" holds %2 filled cells %3. They are not shown and will not be saved.")
+        return tr("The sheet \"%1\" holds %2 filled cells %3. They are not shown and will not be saved.")
             .arg(sheetName)
             .arg(outside)
             .arg(beyond);
     if (outside == 0)
-        return QStringLiteral("The sheet \"%1\" holds %2 filled cells %3. The table's own texts replace them, and "
-                              "they will not be saved.")
+        return tr("The sheet \"%1\" holds %2 filled cells %3. The table's own texts replace them, and "
+                  "they will not be saved.")
             .arg(sheetName)
             .arg(replaced)
             .arg(where);
-    return QStringLiteral("The sheet \"%1\" holds %2 filled cells the PLU table does not keep: %3 %4, which the "
-                          "table's own texts replace, and %5 %6, which are not shown. They will not be saved.")
+    return tr("The sheet \"%1\" holds %2 filled cells the PLU table does not keep: %3 %4, which the "
+              "table's own texts replace, and %5 %6, which are not shown. They will not be saved.")
         .arg(sheetName)
         .arg(replaced + outside)
         .arg(replaced)
@@ -592,14 +593,14 @@ bool TfrmMain::confirmSheetsLeftOut()
         return true;
     QString leftOut;
     if (!names.isEmpty())
-        leftOut = (names.size() == 1 ? QStringLiteral("the sheet ") : QStringLiteral("the sheets ")) + names.join(QStringLiteral(", "));
+        leftOut = (names.size() == 1 ? tr("the sheet ") : tr("the sheets ")) + names.join(QStringLiteral(", "));
     if (unopened > 0) {
         if (!leftOut.isEmpty())
-            leftOut += QStringLiteral(" and ");
-        leftOut += unopened == 1 ? QStringLiteral("1 more sheet of the workbook that was not opened")
-                                 : QStringLiteral("%1 more sheets of the workbook that were not opened").arg(unopened);
+            leftOut += tr(" and ");
+        leftOut += unopened == 1 ? tr("1 more sheet of the workbook that was not opened")
+                                 : tr("%1 more sheets of the workbook that were not opened").arg(unopened);
     }
-    const QString text = QStringLiteral("Only the PLU sheet \"%1\" is saved to \"%2\"; %3 will not be in the "
+    const QString text = tr("Only the PLU sheet \"%1\" is saved to \"%2\"; %3 will not be in the "
                                         "file.\n\nSave anyway?")
                              .arg(pluSheet()->name(), QFileInfo(m_currentFileName).fileName(), leftOut);
     return Prompt::question(this, QStringLiteral("LQZ515"), text, QMessageBox::Yes | QMessageBox::Cancel)
@@ -621,7 +622,7 @@ bool TfrmMain::SaveToFile()
     if (workbook) {
         PluWorkbookFiles *files = PluWorkbookFiles::installed();
         if (!files) {
-            Prompt::critical(this, QStringLiteral("LQZ515"), QStringLiteral("Excel workbooks cannot be saved by this program."));
+            Prompt::critical(this, QStringLiteral("LQZ515"), tr("Excel workbooks cannot be saved by this program."));
             return false;
         }
         guarded([&] {
@@ -644,15 +645,15 @@ bool TfrmMain::SaveToFile()
     // Neither file kind keeps formulas: their cells went out as the values
     // they show, and the user is told so.
     if (saved && sheet->hasFormulas())
-        Prompt::information(this, QStringLiteral("LQZ515"), QStringLiteral("Formulas were saved as their values."));
+        Prompt::information(this, QStringLiteral("LQZ515"), tr("Formulas were saved as their values."));
     return saved;
 }
 
 bool TfrmMain::SaveAs()
 {
     // A bare name gets ".ejun" and, like any name not ending in .xls, is saved as text.
-    const QString fileName = Prompt::saveFileName(this, QStringLiteral("Save As"), QString(),
-        QStringLiteral("Excel File(*.xls)"), QStringLiteral("ejun"));
+    const QString fileName = Prompt::saveFileName(this, tr("Save As"), QString(),
+        tr("Excel File(*.xls)"), QStringLiteral("ejun"));
     if (fileName.isEmpty())
         return false;
     // A save that does not happen leaves the window naming the file it
@@ -699,7 +700,7 @@ void TfrmMain::applyFontSize()
     const QString text = m_sizeBox->currentText();
     const int size = text.trimmed().toInt(&ok);
     if (!ok || size <= 0) {
-        Prompt::critical(this, QStringLiteral("LQZ515"), QStringLiteral("'%1' is not a valid integer value").arg(text));
+        Prompt::critical(this, QStringLiteral("LQZ515"), tr("'%1' is not a valid integer value").arg(text));
         return;
     }
     view->setSelectionFontSize(size);
@@ -748,17 +749,17 @@ void TfrmMain::paste()
     // What did not fit is said, so no pasted line vanishes unseen.
     QStringList lines;
     if (r.rowsLeftOut > 0)
-        lines << QStringLiteral("%1 of the %2 pasted rows did not fit below the last row (%3) and were left out.")
+        lines << tr("%1 of the %2 pasted rows did not fit below the last row (%3) and were left out.")
                      .arg(r.rowsLeftOut)
                      .arg(r.rows)
                      .arg(view->sheet()->rowCount() - 1);
     if (r.colsLeftOut > 0)
-        lines << QStringLiteral("%1 of the %2 pasted columns did not fit right of the last column (%3) and were left out.")
+        lines << tr("%1 of the %2 pasted columns did not fit right of the last column (%3) and were left out.")
                      .arg(r.colsLeftOut)
                      .arg(r.cols)
                      .arg(GridSheet::columnLetters(view->sheet()->colCount() - 1));
     if (r.lockedCells > 0)
-        lines << QStringLiteral("%1 cells are protected and were left unchanged.").arg(r.lockedCells);
+        lines << tr("%1 cells are protected and were left unchanged.").arg(r.lockedCells);
     Prompt::warning(this, QStringLiteral("LQZ515"), lines.join(QLatin1Char('\n')));
 }
 

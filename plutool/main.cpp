@@ -1,6 +1,10 @@
+#include <QTranslator>
+#include <memory>
+
 #include "ExcelWorkbookFiles.h"
 #include "PluApplication.h"
 #include "PluClock.h"
+#include "PluTranslation.h"
 #include "TfrmCommPort.h"
 #include "TfrmDateTime.h"
 #include "TfrmMain.h"
@@ -8,6 +12,7 @@
 int main(int argc, char *argv[])
 {
     PluApplication app(argc, argv);
+    const std::unique_ptr<QTranslator> translation(PluTranslation::install(QCoreApplication::applicationDirPath()));
     PluSystemClock clock;
     ExcelWorkbookFiles workbookFiles;
     PluWorkbookFiles::install(&workbookFiles);

@@ -2,19 +2,28 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSettings>
 #include <QTranslator>
 
 #include "EditorSettings.h"
 #include "LanguageCode.h"
 #include "LocalText.h"
+#include "SettingsFile.h"
+#include "SettingsNotice.h"
 
-QSettings *EditorStartup::openSettings(const QString &directory)
+SettingsFile *EditorStartup::openSettings(const QString &directory)
 {
     closeSettings();
-    appSettings = new QSettings(directory + QStringLiteral("/SYSTEM.CFG"), QSettings::IniFormat);
-    appSettings->setIniCodec("UTF-8");
+    appSettings = new SettingsFile(directory + QStringLiteral("/SYSTEM.CFG"));
     return appSettings;
+}
+
+bool EditorStartup::checkSettingsWritable()
+{
+    QString why;
+    if (!appSettings || appSettings->checkWritable(&why))
+        return true;
+    SettingsNotice::cannotStore(nullptr, why);
+    return false;
 }
 
 void EditorStartup::closeSettings()
@@ -29,6 +38,8 @@ QString EditorStartup::startLanguage()
     if (language.isEmpty()) {
         language = EditorKeys::DefaultLanguage;
         setSettingValue(EditorKeys::LanguageGroup, EditorKeys::Language, language);
+        // A file that cannot take it is told once, by the start's check.
+        syncSettings(nullptr);
     }
     // A code that is no plain code is left in the file but not used.
     return LanguageCode::plainOrDefault(language);

@@ -2,7 +2,7 @@
 #include <QString>
 #include <functional>
 
-class QSettings;
+class SettingsFile;
 class QTranslator;
 
 // Start-up steps of the label editor, apart from the window: the settings
@@ -14,10 +14,12 @@ public:
     enum LabelFileKind { NoLabelFile, BinaryLabelFile, XmlLabelFile };
 
     // Creates appSettings on <directory>/SYSTEM.CFG (INI, UTF-8).
-    static QSettings *openSettings(const QString &directory);
+    static SettingsFile *openSettings(const QString &directory);
+    // Whether SYSTEM.CFG can be written; the user is told when it cannot.
+    static bool checkSettingsWritable();
     // Deletes appSettings (writing pending changes) and clears the pointer.
     static void closeSettings();
-    // [Language] "Language"; an empty or missing value is written as "en_US" and used,
+    // [Language] "Language"; an empty or missing value is stored as "en_US" and used,
     // one that is no plain code is used as "en_US".
     static QString startLanguage();
     // "./Lang/LABEL_<language>.qm", relative to the working directory.

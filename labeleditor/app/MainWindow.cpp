@@ -391,6 +391,10 @@ void MainWindow::connectSignals()
     connect(ui->actionComponent_property, &QAction::triggered, this, &MainWindow::onActionComponetProperty);
     ui->actionPaint_tool->setEnabled(false);
     ui->actionPaint_property->setEnabled(false);
+    // Entries the editor has no command for are offered disabled, so none
+    // seems to do something and does nothing.
+    for (QAction *action : {ui->actionCopy, ui->actionCut, ui->actionPaste, ui->actionNet_wight})
+        action->setEnabled(false);
     connect(ui->actionBackground_color, &QAction::triggered, this, &MainWindow::onActionFillBackGround);
 
     for (QAction *action : m_toolGroup->actions())
@@ -595,16 +599,45 @@ void MainWindow::onScaleFontChanged(QFont font)
     m_scaleFontFamily = font.family();
 }
 
+// Kind and print direction are part of the label: another choice is a change
+// the save prompt asks about; showing the label's own value is none.
 void MainWindow::onLabelKindIndexChanged(int index)
 {
     if (index < 0)
         return;
-    theLabelBlock.kind = uint8_t(index % 256 + kFirstLabelKind);
+    const uint8_t kind = uint8_t(index % 256 + kFirstLabelKind);
+    if (theLabelBlock.kind == kind)
+        return;
+    theLabelBlock.kind = kind;
+    m_modified = true;
 }
 
 void MainWindow::onLabelPrintDirectIndexChanged(int index)
 {
-    theLabelBlock.printDirection = uint8_t(index > 0 ? index + kPrintDirectionBase : 0);
+    if (index < 0)
+        return;
+    const uint8_t direction = printDirectionCode(index);
+    if (theLabelBlock.printDirection == direction)
+        return;
+    theLabelBlock.printDirection = direction;
+    m_modified = true;
+}
+
+uint8_t MainWindow::printDirectionCode(int index)
+{
+    return uint8_t(index > 0 ? index + kPrintDirectionBase : 0);
+}
+
+void MainWindow::showPrintDirection()
+{
+    // A code the list does not offer shows no entry and stays in the block.
+    const int code = theLabelBlock.printDirection;
+    const int last = ui->PrintDirectList->count() - 1;
+    const int index = code == 0 ? 0 : code > kPrintDirectionBase && code <= kPrintDirectionBase + last
+            ? code - kPrintDirectionBase
+            : -1;
+    const QSignalBlocker quiet(ui->PrintDirectList);
+    ui->PrintDirectList->setCurrentIndex(index);
 }
 
 void MainWindow::onActionUndoTriggered()

@@ -174,6 +174,10 @@ public slots:
     void onActionDownloadFnt_triggered();
 
 private:
+    // The block's print direction code of a PrintDirectList entry, and the
+    // list showing the block's code.
+    static uint8_t printDirectionCode(int index);
+    void showPrintDirection();
     QImage renderPicture(int mode);
     void clearLabelScene();
     void newCanvasItem();

@@ -58,7 +58,9 @@ void MainWindow::onActionNewTriggered()
     clearLabelScene();
     ui->graphicsView->resetLabelImage();
     labelScene()->resetComponentBlock();
+    // A new label takes the kind and print direction the lists show.
     theLabelBlock.kind = uint8_t(m_labelKindCombo->currentIndex() + kFirstLabelKind);
+    theLabelBlock.printDirection = printDirectionCode(ui->PrintDirectList->currentIndex());
     setLabelSize(m_newDialog->getWidth(), m_newDialog->getHeight());
     listPlacedFields(theLabelBlock.parts);
     resetQrBlock();

@@ -93,6 +93,7 @@ void MainWindow::showLabel(const DownLabelComponent &block, const QRCodeBlock &q
     }
     const int kind = theLabelBlock.kind;
     m_labelKindCombo->setCurrentIndex(kind < kFirstLabelKind ? 0 : kind - kFirstLabelKind);
+    showPrintDirection();
 }
 
 void MainWindow::newCanvasItem()

@@ -16,7 +16,7 @@ ZQCommunicationConfig *MainWindow::communicationConfig()
     if (m_commDialog)
         return m_commDialog;
     // Group "Comm" lives in the editor's own settings.
-    ZQCommunicationConfig::setStore({settingValue, setSettingValue});
+    ZQCommunicationConfig::setStore({settingValue, setSettingValue, syncSettings});
     m_commDialog = new ZQCommunicationConfig(nullptr, ZQCommunicationConfig::BaudOrder::Descending);
     ZQCommunicationConfig *dialog = m_commDialog;
     dialog->setTransferRunner([dialog](const QString &address, const QString &portOrBaud, int commType, int mode) {

@@ -189,6 +189,11 @@ void Ui_MainWindow::setupUi(QMainWindow *MainWindow)
     createMenusAndToolBars(MainWindow);
 
     retranslateUi(MainWindow);
+    // The property frame is 400 wide, or what its labels need in the font
+    // in use once they hold their texts.
+    const int frameWidth = qMax(400, frame->minimumSizeHint().width());
+    frame->setMinimumWidth(frameWidth);
+    frame->setMaximumWidth(frameWidth);
     tabWidget->setCurrentIndex(0);
     QMetaObject::connectSlotsByName(MainWindow);
 }

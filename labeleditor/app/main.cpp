@@ -11,6 +11,7 @@ int main(int argc, char *argv[])
     auto app = std::make_unique<QApplication>(argc, argv);
     EditorStartup::openSettings(QCoreApplication::applicationDirPath());
     std::unique_ptr<QTranslator> translator(EditorStartup::installTranslator(EditorStartup::startLanguage()));
+    EditorStartup::checkSettingsWritable();
 
     // The window reopens the last label file; a file named on the command line replaces it.
     auto window = std::make_unique<MainWindow>();

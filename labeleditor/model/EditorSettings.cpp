@@ -1,24 +1,28 @@
 #include "EditorSettings.h"
 
-#include <QSettings>
+#include "SettingsFile.h"
 
-QSettings *appSettings = nullptr;
+SettingsFile *appSettings = nullptr;
 
 QVariant settingValue(const QString &group, const QString &key, const QVariant &defaultValue)
 {
     if (!appSettings)
         return defaultValue;
-    appSettings->beginGroup(group);
-    const QVariant value = appSettings->value(key, defaultValue);
-    appSettings->endGroup();
-    return value;
+    return appSettings->value(group + QLatin1Char('/') + key, defaultValue);
 }
 
 void setSettingValue(const QString &group, const QString &key, const QVariant &value)
 {
-    if (!appSettings)
-        return;
-    appSettings->beginGroup(group);
-    appSettings->setValue(key, value);
-    appSettings->endGroup();
+    if (appSettings)
+        appSettings->setValue(group + QLatin1Char('/') + key, value);
+}
+
+bool syncSettings(QString *why)
+{
+    if (!appSettings || appSettings->sync())
+        return true;
+    if (why)
+        *why = appSettings->errorString();
+    appSettings->revert();
+    return false;
 }

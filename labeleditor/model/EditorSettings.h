@@ -2,17 +2,23 @@
 #include <QString>
 #include <QVariant>
 
-class QSettings;
+class SettingsFile;
 
 // The editor's one settings object on SYSTEM.CFG beside the program; created
-// by main before any window and deleted after the event loop.
-extern QSettings *appSettings;
+// by main before any window and deleted after the event loop. The manager
+// writes the same file: SettingsFile keeps the keys each program changed.
+extern SettingsFile *appSettings;
 
-// Begins the group, reads the key with the default, ends the group. Without a
-// settings object it answers the default.
+// Reads the key of the group with the default. Without a settings object it
+// answers the default.
 QVariant settingValue(const QString &group, const QString &key, const QVariant &defaultValue);
-// Begins the group, writes the key, ends the group; nothing without a settings object.
+// Sets the key of the group, written at the next syncSettings; nothing
+// without a settings object.
 void setSettingValue(const QString &group, const QString &key, const QVariant &value);
+// Writes what was set to the file; false with the reason when it could not
+// be written, and then what was set is dropped: the editor holds what the
+// file holds.
+bool syncSettings(QString *why);
 
 // Every group and key of SYSTEM.CFG that the editor reads or writes.
 namespace EditorKeys {

@@ -3,6 +3,7 @@
 #include "PasswordCipher.h"
 #include "Prompt.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,12 +15,17 @@ LoginDialog::LoginDialog(QWidget *parent)
     resize(400, 300);
     setWindowTitle(tr("Dialog"));
 
-    label = new QLabel(tr("Password:"), this);
+    // The label takes what its text needs in the font in use, the edit the rest.
+    auto *row = new QWidget(this);
+    row->setGeometry(70, 110, 271, 31);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    label = new QLabel(tr("Password:"), row);
     label->setObjectName(QStringLiteral("label"));
-    label->setGeometry(70, 110, 71, 31);
-    lineEdit = new QLineEdit(this);
+    lineEdit = new QLineEdit(row);
     lineEdit->setObjectName(QStringLiteral("lineEdit"));
-    lineEdit->setGeometry(150, 110, 191, 31);
+    layout->addWidget(label);
+    layout->addWidget(lineEdit, 1);
     lineEdit->setEchoMode(QLineEdit::Password);
     pushButton = new QPushButton(tr("Ok"), this);
     pushButton->setObjectName(QStringLiteral("pushButton"));

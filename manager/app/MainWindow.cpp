@@ -79,6 +79,9 @@ MainWindow::MainWindow(QWidget *parent)
     m_autoUpdateTimer.start(1000);
     m_startUpdateTimer.start(500);
 
+    // The font chosen in File > Font is used by nothing: the entry is
+    // offered disabled rather than seeming to do something.
+    m_ui->actionFont->setEnabled(false);
     if (!ZQConfig::isShowVenderPwdSet())
         m_ui->menuOther->menuAction()->setVisible(false);
     if (!ZQConfig::isLoginPwd())
@@ -105,16 +108,21 @@ MainWindow::~MainWindow()
     delete m_ui;
 }
 
-void MainWindow::checkWorkDir()
+QString MainWindow::settledWorkDir()
 {
-    m_scaleModel = nullptr;
     QString dir = ZQConfig::workDir();
     if (dir.isEmpty() || !QFileInfo(dir).isDir()) {
         dir = ProgramDir::path();
         if (appConfig)
             appConfig->setWorkDir(dir);
     }
-    appWorkDir = dir;
+    return dir;
+}
+
+void MainWindow::checkWorkDir()
+{
+    m_scaleModel = nullptr;
+    appWorkDir = settledWorkDir();
     m_modified = false;
     m_fontDialog = new ZQCreateFontDialog;
     connect(this, &MainWindow::CreateFontProcess, m_fontDialog, &ZQCreateFontDialog::onCreateFontProcess);
@@ -130,6 +138,16 @@ void MainWindow::setupFileBrowser()
     m_fileModel.setNameFilterDisables(false);
     m_ui->listView->setModel(&m_fileModel);
     m_ui->listView->setRootIndex(m_fileModel.index(appWorkDir));
+}
+
+void MainWindow::applyWorkDir()
+{
+    // The file list, the jobs and the watched PLU update files all read
+    // appWorkDir: the names in the table now stand for the new folder's files.
+    appWorkDir = settledWorkDir();
+    m_fileModel.setRootPath(appWorkDir);
+    m_ui->listView->setRootIndex(m_fileModel.index(appWorkDir));
+    resetPluUpdateBaselines();
 }
 
 void MainWindow::setupScaleTable()

@@ -89,6 +89,9 @@ public:
     bool maybeSave();
     void checkWorkDir();
     void setupFileBrowser();
+    // After Preferences stored another work directory: the file list and
+    // the jobs follow it at once.
+    void applyWorkDir();
     QString currentFile() const { return m_currentFile; }
     bool isModified() const { return m_modified; }
     QFileInfo pluUpdateFile(int row) const { return m_pluUpdateFiles.value(row); }
@@ -188,6 +191,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The configured work directory, or the program directory (then stored)
+    // when none is configured or it is no directory.
+    static QString settledWorkDir();
     void setTitleWithFile();
     // Save: false when nothing was written (name dialog cancelled, write failed).
     bool saveScaleList();

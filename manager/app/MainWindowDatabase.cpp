@@ -6,9 +6,11 @@
 
 #include "LocalText.h"
 #include "ProgramDir.h"
+#include "Prompt.h"
 #include "ZQConfig.h"
 #include "ZQtestconnectionDialog.h"
 
+#include <QDir>
 #include <QSqlError>
 
 namespace {
@@ -50,7 +52,12 @@ std::unique_ptr<SaleSink> MainWindow::makeSaleSink()
 
 void MainWindow::initSalesDatabase()
 {
-    SalesDatabase::init(m_database);
+    // Said at start, like settings that cannot be stored: the sales records
+    // a scale hands over would otherwise be lost unseen.
+    if (!SalesDatabase::init(m_database))
+        Prompt::warning(this, tr("Warning"),
+            tr("The sales database %1 cannot be opened: %2\nSales records read from the scales will not be kept.")
+                .arg(QDir::toNativeSeparators(m_database.databaseName()), m_database.lastError().text()));
     qRegisterMetaType<SaleRecord>();
     connect(this, &MainWindow::saleRecordArrived, this, &MainWindow::storeSale, Qt::QueuedConnection);
     ZQCommucationProcess::setSaleRecordCallback(&saleRecordCallback);

@@ -38,7 +38,8 @@ void MainWindow::openHotkeyCell(const QModelIndex &index)
         return;
     }
     HotkeyHost::setManagerSources([this] { return pluList(); }, [] { return appWorkDir; });
-    ZqSetHotKey editor(hotkeyFile);
+    // Over the main window, which it must not fall behind.
+    ZqSetHotKey editor(hotkeyFile, this);
     editor.exec();
 }
 

@@ -21,6 +21,7 @@ void useProgramStore()
             if (appConfig)
                 appConfig->setValue(group, key, value);
         },
+        [](QString *why) { return !appConfig || appConfig->commit(why); },
     });
 }
 }

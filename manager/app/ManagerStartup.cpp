@@ -8,6 +8,7 @@
 #include "LoginHook.h"
 #include "MainWindow.h"
 #include "ProgramDir.h"
+#include "SettingsNotice.h"
 #include "ZQConfig.h"
 
 QString ManagerStartup::languageCode(ZQConfig *config)
@@ -18,9 +19,20 @@ QString ManagerStartup::languageCode(ZQConfig *config)
     if (code.isEmpty()) {
         code = QStringLiteral("en_US");
         config->setValue(group, group, code);
+        // A file that cannot take it is told once, by the start's check.
+        config->commit(nullptr);
     }
     // A code that is no plain code is left in the file but not used.
     return LanguageCode::plainOrDefault(code);
+}
+
+bool ManagerStartup::checkSettingsWritable(ZQConfig *config)
+{
+    QString why;
+    if (config->checkWritable(&why))
+        return true;
+    SettingsNotice::cannotStore(nullptr, why);
+    return false;
 }
 
 int ManagerStartup::run(QApplication &app)
@@ -32,6 +44,7 @@ int ManagerStartup::run(QApplication &app)
     auto translator = std::make_unique<QTranslator>();
     translator->load(QStringLiteral("./Lang/WJB_%1.qm").arg(language));
     app.installTranslator(translator.get());
+    checkSettingsWritable(config.get());
 
     int result = 0;
     if (!ZQConfig::isLoginPwd() || runLoginDialog()) {

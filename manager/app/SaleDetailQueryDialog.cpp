@@ -272,7 +272,7 @@ void SaleDetailQueryDialog::exportFinished(int outcome, const QString &message)
     }
     switch (outcome) {
     case SaleQuery::Exported:
-        Prompt::information(nullptr, tr("Info"), tr("Export Excel Success"));
+        Prompt::information(this, tr("Info"), tr("Export Excel Success"));
         break;
     case SaleQuery::WriteFailed:
         Prompt::warning(this, tr("Warning"),

@@ -22,6 +22,7 @@
 #include "ScaleSettingRules.h"
 #include "ScalefunsettingForm.h"
 #include "SettingsBoundWidgets.h"
+#include "SettingsNotice.h"
 #include "StepType.h"
 #include "ZQConfig.h"
 #include "ZqCheckBox.h"
@@ -416,10 +417,22 @@ void Scalefunsetting::on_edtPwdEditingFinished()
     edit->setText(text);
 }
 
+bool Scalefunsetting::storeToProgram()
+{
+    if (!appConfig)
+        return false;
+    saveToConfig(appConfig);
+    QString why;
+    if (appConfig->commit(&why))
+        return true;
+    SettingsNotice::notStored(this, why);
+    return false;
+}
+
 void Scalefunsetting::on_btnSave_clicked()
 {
     if (validateFields())
-        saveToConfig(appConfig);
+        storeToProgram();
 }
 
 void Scalefunsetting::on_btnClose_clicked()
@@ -439,7 +452,8 @@ bool Scalefunsetting::exportTo(const QString &fileName)
         return false;
     ZQConfig store(draft, nullptr, ZQConfig::Detached);
     saveToConfig(&store);
-    store.sync();
+    if (!store.commit(nullptr))
+        return false;
     QFile in(draft);
     if (!in.open(QIODevice::ReadOnly))
         return false;
@@ -526,9 +540,10 @@ void Scalefunsetting::on_btnReset_clicked()
 void Scalefunsetting::on_btnDownload_clicked()
 {
     // A value the scale would not get as shown is neither saved nor sent.
-    if (!validateFields())
+    // The job sends what the store holds: settings that were not stored
+    // would go out as they were before.
+    if (!validateFields() || !storeToProgram())
         return;
-    saveToConfig(appConfig);
     if (appMainWindow)
         appMainWindow->runSingleScaleJob(StepParamsDown);
 }

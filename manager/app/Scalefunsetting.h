@@ -21,6 +21,9 @@ public:
     void bindSettingKeys();
     void loadFromConfig(ZQConfig *store);
     void saveToConfig(ZQConfig *store);
+    // Save and Download: the fields into the program's store and its file;
+    // a write that failed is shown, drops the changes and answers false.
+    bool storeToProgram();
     // True for a valid format; otherwise false with the reason in message.
     static bool checkBarcodeFormat(const QString &format, QString *message, int weightDecimals = 0);
     bool validateBarcodeFormats();

@@ -54,12 +54,17 @@ QLineEdit *SetpwdDialog::addRow(int y, QLabel *&rowLabel, const char *labelName,
 
 void SetpwdDialog::on_pushButton_clicked()
 {
-    // A wrong old password changes nothing; the texts stay for correction.
-    if (!PasswordCipher::matchesSystemPassword(oldlineEdit->text(), *m_passwordFile))
+    // A wrong old password changes nothing and is said as the login says
+    // it; the new texts stay, the old one is typed again.
+    if (!PasswordCipher::matchesSystemPassword(oldlineEdit->text(), *m_passwordFile)) {
+        Prompt::information(this, tr("Tips"), tr("Wrong password"), QMessageBox::Yes);
+        oldlineEdit->clear();
+        oldlineEdit->setFocus();
         return;
+    }
 
     if (newlineEdit->text() != confirmlineEdit->text()) {
-        Prompt::warning(nullptr, tr("warning"), tr(" Two inputs are inconsistent"),
+        Prompt::warning(this, tr("warning"), tr(" Two inputs are inconsistent"),
             QMessageBox::Yes | QMessageBox::No);
         oldlineEdit->clear();
         newlineEdit->clear();
@@ -70,7 +75,7 @@ void SetpwdDialog::on_pushButton_clicked()
     // A password the file would hold as other characters could never be
     // typed again at the login.
     if (!PasswordCipher::canStore(newlineEdit->text())) {
-        Prompt::warning(nullptr, tr("warning"),
+        Prompt::warning(this, tr("warning"),
             tr("This password cannot be stored: use only letters, digits and signs of the Western European "
                "character set (Latin-1). The password was not changed."));
         newlineEdit->clear();
@@ -78,10 +83,10 @@ void SetpwdDialog::on_pushButton_clicked()
         return;
     }
     if (!PasswordCipher::storeSystemPassword(newlineEdit->text(), *m_passwordFile)) {
-        Prompt::warning(nullptr, tr("warning"), tr("The password could not be saved"));
+        Prompt::warning(this, tr("warning"), tr("The password could not be saved"));
         return;
     }
-    Prompt::information(nullptr, tr("Title"), tr("Set successfully"), QMessageBox::Yes | QMessageBox::No);
+    Prompt::information(this, tr("Title"), tr("Set successfully"), QMessageBox::Yes | QMessageBox::No);
     accept();
 }
 

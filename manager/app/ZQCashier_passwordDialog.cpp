@@ -7,6 +7,7 @@
 #include "UserDelegate.h"
 #include "UserIDDelegate.h"
 
+#include <QBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -34,21 +35,27 @@ ZQCashier_passwordDialog::ZQCashier_passwordDialog(QWidget *parent)
     resize(638, 347);
     setWindowTitle(tr("Dialog"));
 
+    // The buttons and the hint in a row over the table, each as wide as
+    // its text needs in the font in use.
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(10, 10, 7, 6);
+    auto *row = new QHBoxLayout;
+    column->addLayout(row);
     pushButton = new QPushButton(tr("Save"), this);
     pushButton->setObjectName(QStringLiteral("pushButton"));
-    pushButton->setGeometry(10, 10, 75, 23);
     btnDownload = new QPushButton(tr("DownLoad"), this);
     btnDownload->setObjectName(QStringLiteral("btnDownload"));
-    btnDownload->setGeometry(120, 10, 75, 23);
     pushButton_3 = new QPushButton(tr("Close"), this);
     pushButton_3->setObjectName(QStringLiteral("pushButton_3"));
-    pushButton_3->setGeometry(220, 10, 75, 23);
     label = new QLabel(tr("Password is six digits"), this);
     label->setObjectName(QStringLiteral("label"));
-    label->setGeometry(310, 10, 141, 16);
+    for (QWidget *w : {static_cast<QWidget *>(pushButton), static_cast<QWidget *>(btnDownload),
+             static_cast<QWidget *>(pushButton_3), static_cast<QWidget *>(label)})
+        row->addWidget(w);
+    row->addStretch();
     tableView = new QTableView(this);
     tableView->setObjectName(QStringLiteral("tableView"));
-    tableView->setGeometry(10, 40, 621, 301);
+    column->addWidget(tableView);
 
     setWindowTitle(tr("Cashier password setting"));
 

@@ -9,6 +9,7 @@
 #include "ProgramDir.h"
 #include "Scalefunsetting.h"
 #include "ZQConfig.h"
+#include "SettingsNotice.h"
 #include "preferencesDialog.h"
 
 namespace {
@@ -135,6 +136,10 @@ void ZQDownloadDataSelectDlg::on_OKBtn_clicked()
     if (appConfig) {
         for (int i = 0; i < 10; ++i)
             appConfig->setValue(choiceGroup, QLatin1String(rows[i].key), m_boxes[i]->isChecked());
+        // The download goes on with the choice shown; only keeping it failed.
+        QString why;
+        if (!appConfig->commit(&why))
+            SettingsNotice::notStored(this, why);
     }
     accept();
 }

@@ -22,8 +22,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "MainWindow.h"
 #include "ProgramDir.h"
 #include "Prompt.h"
+#include "SettingsNotice.h"
 #include "ZQConfig.h"
 
 namespace {
@@ -487,7 +489,16 @@ void preferencesDialog::on_btnSelectDir_clicked()
 
 void preferencesDialog::on_btnOk_clicked()
 {
+    const QString workDir = ZQConfig::workDir();
     save();
+    QString why;
+    if (appConfig && !appConfig->commit(&why)) {
+        // The dialog stays open with what the user chose: OK tries again.
+        SettingsNotice::notStored(this, why);
+        return;
+    }
+    if (appMainWindow && ZQConfig::workDir() != workDir)
+        appMainWindow->applyWorkDir();
     accept();
     close();
 }

@@ -1,6 +1,9 @@
 #include "ZQConfig.h"
 
 #include <QMutexLocker>
+#include <QtDebug>
+
+#include "SettingsFile.h"
 
 ZQConfig *appConfig = nullptr;
 
@@ -55,11 +58,10 @@ const QString kSchedule = QStringLiteral("Schedule");
 
 ZQConfig::ZQConfig(const QString &fileName, QObject *parent, Scope scope)
     : QObject(parent)
-    , m_settings(new QSettings(fileName, QSettings::IniFormat, this))
+    , m_settings(new SettingsFile(fileName))
     , m_fileName(fileName)
     , m_scope(scope)
 {
-    m_settings->setIniCodec("UTF-8");
     if (scope == Program) {
         m_cache = &shared();
     } else {
@@ -75,7 +77,8 @@ ZQConfig::ZQConfig(const QString &fileName, QObject *parent, Scope scope)
 
 ZQConfig::~ZQConfig()
 {
-    m_settings->sync();
+    // The file writes what is still pending.
+    delete m_settings;
     delete m_ownCache;
 }
 
@@ -111,17 +114,28 @@ bool ZQConfig::toBool(const QVariant &value)
 
 QVariant ZQConfig::readLocked(const QString &group, const QString &key, const QVariant &defaultValue) const
 {
-    m_settings->beginGroup(group);
-    const QVariant v = m_settings->value(key, defaultValue);
-    m_settings->endGroup();
-    return v;
+    return m_settings->value(group + QLatin1Char('/') + key, defaultValue);
 }
 
 void ZQConfig::writeLocked(const QString &group, const QString &key, const QVariant &value)
 {
-    m_settings->beginGroup(group);
-    m_settings->setValue(key, value);
-    m_settings->endGroup();
+    m_settings->setValue(group + QLatin1Char('/') + key, value);
+    scheduleSync();
+}
+
+void ZQConfig::scheduleSync()
+{
+    // Writes made outside a dialog (a job's, the last file's name) reach the
+    // file once the event loop runs, as many keys in one write.
+    if (m_syncQueued)
+        return;
+    m_syncQueued = true;
+    QMetaObject::invokeMethod(this, [this] {
+        QMutexLocker lock(&m_mutex);
+        m_syncQueued = false;
+        if (!m_settings->sync())
+            qWarning().noquote() << m_settings->errorString();
+    }, Qt::QueuedConnection);
 }
 
 QVariant ZQConfig::value(const QString &group, const QString &key, const QVariant &defaultValue) const
@@ -154,16 +168,39 @@ bool ZQConfig::boolValue(const QString &group, const QString &key, bool defaultV
 bool ZQConfig::contains(const QString &group, const QString &key) const
 {
     QMutexLocker lock(&m_mutex);
-    m_settings->beginGroup(group);
-    const bool found = m_settings->contains(key);
-    m_settings->endGroup();
-    return found;
+    return m_settings->contains(group + QLatin1Char('/') + key);
 }
 
-void ZQConfig::sync()
+bool ZQConfig::sync()
 {
     QMutexLocker lock(&m_mutex);
-    m_settings->sync();
+    return m_settings->sync();
+}
+
+QString ZQConfig::errorString() const
+{
+    return m_settings->errorString();
+}
+
+void ZQConfig::revert()
+{
+    m_settings->revert();
+    load();
+}
+
+bool ZQConfig::commit(QString *why)
+{
+    if (sync())
+        return true;
+    if (why)
+        *why = errorString();
+    revert();
+    return false;
+}
+
+bool ZQConfig::checkWritable(QString *why) const
+{
+    return m_settings->checkWritable(why);
 }
 
 void ZQConfig::load()

@@ -1,12 +1,13 @@
 #pragma once
 #include <QMutex>
 #include <QObject>
-#include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include "SettingsStore.h"
+
+class SettingsFile;
 
 // The manager's settings store on an INI file (SYSTEM.CFG). Generic
 // operations by group and key, plus typed getters and write-through setters
@@ -20,6 +21,11 @@
 //
 // Every generic operation and setter is serialised on the instance, because
 // the link workers use the program's store from their own threads.
+//
+// Writes wait in memory and go to the file together: at sync(), or soon
+// after on the event loop. The label editor writes the same file; each sync
+// sets only the keys changed here into the file as it is then (SettingsFile).
+// A dialog that stores settings calls sync() and says so when it fails.
 class ZQConfig : public QObject, public SettingsStore
 {
     Q_OBJECT
@@ -38,8 +44,18 @@ public:
     int intValue(const QString &group, const QString &key, int defaultValue = 0) const override;
     bool boolValue(const QString &group, const QString &key, bool defaultValue = false) const override;
     bool contains(const QString &group, const QString &key) const override;
-    // Writes pending changes to the file now.
-    void sync();
+    // Writes pending changes to the file now; false with errorString() when
+    // they could not be written (they are then still pending).
+    bool sync() override;
+    QString errorString() const;
+    // Forgets the changes not yet written and reads the cached values from
+    // the file again, so that the program holds what the file holds.
+    void revert();
+    // A dialog's sync: when the write fails, the reason goes to why and the
+    // changes are dropped (revert), so nothing seems stored that is not.
+    bool commit(QString *why);
+    // Whether the file can be written, found without changing it.
+    bool checkWritable(QString *why) const;
 
     // The platform's conversions as the store reads them back.
     static int toInt(const QVariant &value);
@@ -121,13 +137,15 @@ public:
 
 private:
     void load();
+    void scheduleSync();
     QVariant readLocked(const QString &group, const QString &key, const QVariant &defaultValue) const;
     void writeLocked(const QString &group, const QString &key, const QVariant &value);
     template <typename T>
     void writeThrough(T Cache::*field, const char *group, const char *key, const T &value,
         WriteMode mode = IfChanged);
 
-    QSettings *m_settings;
+    SettingsFile *m_settings;
+    bool m_syncQueued = false;
     QString m_fileName;
     Scope m_scope;
     Cache *m_cache;          // the process-wide cache, or m_ownCache

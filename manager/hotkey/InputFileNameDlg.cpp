@@ -1,5 +1,6 @@
 #include "InputFileNameDlg.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,18 +28,24 @@ InputFileNameDlg::InputFileNameDlg(QWidget *parent)
 {
     setObjectName(QStringLiteral("InputFileNameDlg"));
     resize(254, 130);
+    // Laid out, so the prompt shows whole in the font in use.
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(10, 20, 10, 17);
     Move_To_Label = new QLabel(tr("Please input file name\uFF1A"), this);
     Move_To_Label->setObjectName(QStringLiteral("Move_To_Label"));
-    Move_To_Label->setGeometry(10, 20, 181, 16);
     LE_FileName = new QLineEdit(this);
     LE_FileName->setObjectName(QStringLiteral("LE_FileName"));
-    LE_FileName->setGeometry(20, 50, 201, 20);
     Btn_OK = new QPushButton(tr("OK"), this);
     Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
-    Btn_OK->setGeometry(30, 90, 75, 23);
     Btn_Cancel = new QPushButton(tr("Cancel"), this);
     Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
-    Btn_Cancel->setGeometry(130, 90, 75, 23);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(Btn_OK);
+    buttons->addWidget(Btn_Cancel);
+    column->addWidget(Move_To_Label);
+    column->addWidget(LE_FileName);
+    column->addStretch();
+    column->addLayout(buttons);
     setTabOrder(LE_FileName, Btn_OK);
     setTabOrder(Btn_OK, Btn_Cancel);
     setWindowTitle(tr("Input file name"));

@@ -87,6 +87,8 @@ Printpreview::Printpreview(QAbstractItemModel *keyModel, QWidget *parent)
     horizontalLayout->addWidget(pushButton);
     horizontalLayout->addWidget(CloseBtn);
     horizontalLayout->addStretch();
+    // As high as the two choices need in the font in use.
+    widget->resize(widget->width(), qMax(widget->height(), horizontalLayout->sizeHint().height()));
     QMetaObject::connectSlotsByName(this);
 
     LandscapeRadioBtn->setChecked(true);

@@ -851,11 +851,12 @@ bool ZqSetHotKey::save()
 {
     const QByteArray bytes = m_model->hotkeyFileBytes();
     if (!HotkeyFile::write(m_savePath, bytes)) {
-        Prompt::warning(nullptr, tr("Warning"), tr("Create File fail"));
+        Prompt::warning(this, tr("Warning"), tr("Create File fail"));
         return false;
     }
     m_savedBytes = bytes;
-    Prompt::warning(nullptr, tr("Info"), tr("save hotkey File success."));
+    // On the editor, so that the editor is in front again when it closes.
+    Prompt::information(this, tr("Info"), tr("save hotkey File success."));
     return true;
 }
 

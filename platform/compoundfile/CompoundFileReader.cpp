@@ -22,7 +22,7 @@ bool CompoundFileReader::openFile(const QString &path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("Cannot open %1: %2").arg(path, f.errorString()));
+        return fail(tr("Cannot open %1: %2").arg(path, f.errorString()));
     return open(f.readAll());
 }
 
@@ -35,9 +35,9 @@ bool CompoundFileReader::chain(quint32 start, const QVector<quint32> &table, qui
     quint32 s = start;
     while (s != kEnd) {
         if (s >= limit || int(s) >= table.size())
-            return fail(QStringLiteral("The compound file has a broken sector chain."));
+            return fail(tr("The compound file has a broken sector chain."));
         if (out.size() >= table.size())
-            return fail(QStringLiteral("The compound file has a looping sector chain."));
+            return fail(tr("The compound file has a looping sector chain."));
         out.append(s);
         s = table[int(s)];
     }
@@ -50,7 +50,7 @@ bool CompoundFileReader::readChain(quint32 start, quint64 size, QByteArray &out)
     if (!chain(start, m_fat, m_sectorCount, sectors))
         return false;
     if (quint64(sectors.size()) * m_sectorSize < size)
-        return fail(QStringLiteral("A stream of the compound file is shorter than its size."));
+        return fail(tr("A stream of the compound file is shorter than its size."));
     out.clear();
     out.reserve(int(size));
     for (quint32 s : sectors) {
@@ -74,17 +74,17 @@ bool CompoundFileReader::open(const QByteArray &file)
 
     static const char sig[8] = {'\xD0', '\xCF', '\x11', '\xE0', '\xA1', '\xB1', '\x1A', '\xE1'};
     if (m_file.size() < 512 || memcmp(m_file.constData(), sig, 8) != 0)
-        return fail(QStringLiteral("The file is not a compound file."));
+        return fail(tr("The file is not a compound file."));
     const uchar *h = reinterpret_cast<const uchar *>(m_file.constData());
     const quint16 major = qFromLittleEndian<quint16>(h + 26);
     const quint16 shift = qFromLittleEndian<quint16>(h + 30);
     if (qFromLittleEndian<quint16>(h + 28) != 0xFFFE || !((major == 3 && shift == 9) || (major == 4 && shift == 12))
         || qFromLittleEndian<quint16>(h + 32) != 6)
-        return fail(QStringLiteral("The compound file has an unsupported header."));
+        return fail(tr("The compound file has an unsupported header."));
     m_sectorSize = 1u << shift;
     m_cutoff = qFromLittleEndian<quint32>(h + 56);
     if (m_file.size() < qint64(m_sectorSize))
-        return fail(QStringLiteral("The compound file is truncated."));
+        return fail(tr("The compound file is truncated."));
     // A last sector cut short still counts; its missing bytes are zeros.
     const quint64 body = quint64(m_file.size()) - m_sectorSize;
     if (body % m_sectorSize)
@@ -98,7 +98,7 @@ bool CompoundFileReader::open(const QByteArray &file)
     quint32 difatSector = qFromLittleEndian<quint32>(h + 68);
     const quint32 difatCount = qFromLittleEndian<quint32>(h + 72);
     if (fatCount == 0 || fatCount > m_sectorCount || difatCount > m_sectorCount)
-        return fail(QStringLiteral("The compound file has a bad sector table."));
+        return fail(tr("The compound file has a bad sector table."));
 
     // DIFAT: the FAT sector numbers.
     QVector<quint32> fatSectors;
@@ -107,18 +107,18 @@ bool CompoundFileReader::open(const QByteArray &file)
     const quint32 perDifat = m_sectorSize / 4 - 1;
     for (quint32 d = 0; d < difatCount && quint32(fatSectors.size()) < fatCount; ++d) {
         if (difatSector >= m_sectorCount)
-            return fail(QStringLiteral("The compound file has a bad sector table."));
+            return fail(tr("The compound file has a bad sector table."));
         const uchar *p = h + quint64(difatSector + 1) * m_sectorSize;
         for (quint32 k = 0; k < perDifat && quint32(fatSectors.size()) < fatCount; ++k)
             fatSectors.append(qFromLittleEndian<quint32>(p + k * 4));
         difatSector = qFromLittleEndian<quint32>(p + perDifat * 4);
     }
     if (quint32(fatSectors.size()) != fatCount)
-        return fail(QStringLiteral("The compound file has a bad sector table."));
+        return fail(tr("The compound file has a bad sector table."));
     m_fat.reserve(int(fatCount * (m_sectorSize / 4)));
     for (quint32 s : fatSectors) {
         if (s >= m_sectorCount)
-            return fail(QStringLiteral("The compound file has a bad sector table."));
+            return fail(tr("The compound file has a bad sector table."));
         const uchar *p = h + quint64(s + 1) * m_sectorSize;
         for (quint32 k = 0; k < m_sectorSize / 4; ++k)
             m_fat.append(qFromLittleEndian<quint32>(p + k * 4));
@@ -149,7 +149,7 @@ bool CompoundFileReader::open(const QByteArray &file)
         m_dir.append(e);
     }
     if (m_dir.isEmpty() || m_dir[0].type != 5)
-        return fail(QStringLiteral("The compound file has no root storage."));
+        return fail(tr("The compound file has no root storage."));
 
     // Mini FAT and mini stream.
     QVector<quint32> miniFatSectors;
@@ -165,7 +165,7 @@ bool CompoundFileReader::open(const QByteArray &file)
     const DirEntry &root = m_dir[0];
     if (root.size > 0 && root.start != kEnd) {
         if (root.size > quint64(m_file.size()))
-            return fail(QStringLiteral("The compound file's mini stream is larger than the file."));
+            return fail(tr("The compound file's mini stream is larger than the file."));
         if (!readChain(root.start, root.size, m_miniStream))
             return false;
     }
@@ -220,12 +220,12 @@ QByteArray CompoundFileReader::stream(const QString &name, bool *ok)
         *ok = false;
     const int i = find(name);
     if (i < 0) {
-        fail(QStringLiteral("The compound file has no stream \"%1\".").arg(name));
+        fail(tr("The compound file has no stream \"%1\".").arg(name));
         return QByteArray();
     }
     const DirEntry &e = m_dir[i];
     if (e.size > quint64(m_file.size())) {
-        fail(QStringLiteral("The stream \"%1\" is larger than the file.").arg(name));
+        fail(tr("The stream \"%1\" is larger than the file.").arg(name));
         return QByteArray();
     }
     QByteArray out;
@@ -237,7 +237,7 @@ QByteArray CompoundFileReader::stream(const QString &name, bool *ok)
         if (!chain(e.start, m_miniFat, miniCount, sectors))
             return QByteArray();
         if (quint64(sectors.size()) * kMiniSector < e.size) {
-            fail(QStringLiteral("The stream \"%1\" is shorter than its size.").arg(name));
+            fail(tr("The stream \"%1\" is shorter than its size.").arg(name));
             return QByteArray();
         }
         for (quint32 s : sectors) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -9,6 +10,8 @@
 // error text instead of a crash or an endless loop.
 class CompoundFileReader
 {
+    Q_DECLARE_TR_FUNCTIONS(CompoundFileReader)
+
 public:
     bool open(const QByteArray &file);
     bool openFile(const QString &path);

@@ -18,7 +18,7 @@ SerialComm::~SerialComm()
 
 QString SerialComm::openErrorText()
 {
-    return QStringLiteral("Open the serial port error\r\nThis serial does not exist or occupied");
+    return tr("Open the serial port error\r\nThis serial does not exist or occupied");
 }
 
 bool SerialComm::start()

@@ -3,8 +3,15 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPainter>
 #include <QSpinBox>
+
+namespace {
+// Properties of a spin editor: the user emptied it, and its number then.
+const char *const kEmptied = "emptiedByUser";
+const char *const kEmptiedAt = "emptiedAtValue";
+}
 
 QWidget *SheetDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
     const QModelIndex &index) const
@@ -15,6 +22,20 @@ QWidget *SheetDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem
         spin->setFrame(false);
         spin->setRange(index.data(GridSheet::SpinMinRole).toInt(), index.data(GridSheet::SpinMaxRole).toInt());
         spin->setSingleStep(index.data(GridSheet::SpinStepRole).toInt());
+        // A spin box cannot keep an empty text: on Return or when left it
+        // puts its last number back (and reports it again). What the user
+        // emptied is remembered, so the cell is emptied; a number typed, or
+        // another one stepped to, undoes that.
+        if (auto *text = spin->findChild<QLineEdit *>()) {
+            connect(text, &QLineEdit::textEdited, spin, [spin](const QString &typed) {
+                spin->setProperty(kEmptied, typed.trimmed().isEmpty());
+                spin->setProperty(kEmptiedAt, spin->value());
+            });
+        }
+        connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), spin, [spin](int value) {
+            if (value != spin->property(kEmptiedAt).toInt())
+                spin->setProperty(kEmptied, false);
+        });
         return spin;
     }
     case GridCell::Combo: {
@@ -32,7 +53,15 @@ void SheetDelegate::setEditorData(QWidget *editor, const QModelIndex &index) con
 {
     const QString text = index.data(Qt::EditRole).toString();
     if (auto *spin = qobject_cast<QSpinBox *>(editor)) {
-        spin->setValue(text.toInt());
+        // An empty cell shows an empty box, not the lowest number.
+        if (text.trimmed().isEmpty()) {
+            spin->clear();
+            spin->setProperty(kEmptied, true);
+            spin->setProperty(kEmptiedAt, spin->value());
+        } else {
+            spin->setValue(text.toInt());
+            spin->setProperty(kEmptied, false);
+        }
         return;
     }
     if (auto *combo = qobject_cast<QComboBox *>(editor)) {
@@ -45,6 +74,10 @@ void SheetDelegate::setEditorData(QWidget *editor, const QModelIndex &index) con
 void SheetDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
     if (auto *spin = qobject_cast<QSpinBox *>(editor)) {
+        if (spin->property(kEmptied).toBool() || spin->cleanText().trimmed().isEmpty()) {
+            model->setData(index, QString(), Qt::EditRole);
+            return;
+        }
         spin->interpretText();
         model->setData(index, QString::number(spin->value()), Qt::EditRole);
         return;

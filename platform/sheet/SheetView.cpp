@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScrollBar>
 
 // The length of the sections before the given one, hidden ones counting 0:
@@ -338,12 +339,30 @@ void SheetView::copySelection()
 void SheetView::cutSelection()
 {
     copySelection();
+    emptySelection();
+}
+
+void SheetView::emptySelection()
+{
     forSelection([this](GridCell &c, int col, int row) {
         if (m_sheet->isEditable(col, row)) {
             c.value = QVariant();
             c.formula.clear();
         }
     });
+}
+
+void SheetView::keyPressEvent(QKeyEvent *event)
+{
+    // As in a spreadsheet: Delete and Backspace empty the selected cells
+    // (not while a cell is being edited, where they edit its text).
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && state() != EditingState && (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace)) {
+        emptySelection();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 SheetView::PasteResult SheetView::paste()

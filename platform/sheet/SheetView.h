@@ -47,6 +47,9 @@ public:
     // Clipboard: the selection as tab-separated shown texts.
     void copySelection();
     void cutSelection();
+    // Empties the selected cells a protected sheet lets change (Delete,
+    // Backspace): their values and formulas go, their looks stay.
+    void emptySelection();
     // Places the clipboard text from the current cell on.
     PasteResult paste();
 
@@ -63,6 +66,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void updateGeometries() override;
 

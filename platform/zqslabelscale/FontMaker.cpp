@@ -7,9 +7,9 @@
 #include <QJsonObject>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSettings>
 
 #include "SafeFileWriter.h"
+#include "SettingsFile.h"
 
 namespace {
 struct FontFile {
@@ -42,8 +42,8 @@ QString FontMaker::workDir()
         ini = iniFile;
     }
     if (!ini.isEmpty()) {
-        QSettings settings(ini, QSettings::IniFormat);
-        settings.setIniCodec("UTF-8");
+        // Read as it is now: the manager may have changed it a moment ago.
+        const SettingsFile settings(ini);
         const QString dir = settings.value(QStringLiteral("WJB1000/WorkDir")).toString();
         if (!dir.isEmpty() && QFileInfo(dir).isDir())
             return dir;

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <memory>
 
 #include "GridSheet.h"
 #include "PluScaleEmulator.h"
@@ -16,6 +17,7 @@
 #include "PtyPair.h"
 #include "TfrmCommPort.h"
 #include "TfrmMain.h"
+#include "WindowLook.h"
 
 namespace {
 const QString tConnecting = QStringLiteral("Connecting the scale.");
@@ -246,6 +248,50 @@ private slots:
             [&] { return rig.window.windowTitle().startsWith("QUELLIX dorvane for KPW-RA-3kg PRS Formular - "); },
             3000));
         QCOMPARE(rig.window.engine().capacity(), QStringLiteral("3"));
+    }
+
+    // A typed line that goes away: the tool steps on and cannot open it, so it
+    // stops looking for the scale and says so; Serial Set shows the port and
+    // rate the status bar names, and Open Port as shown tries that port.
+    void serialSetShowsThePortInUse()
+    {
+        PromptAnswers answers;
+        auto pair = std::make_unique<PtyPair>();
+        QVERIFY(pair->isReady());
+        const QString typed = pair->endA();
+        PluScaleEmulator scale;
+        QVERIFY(scale.open(pair->endB()));
+        TfrmMain w;
+        TfrmCommPort port(&w.engine(), &w);
+        w.setDialogs(&port, nullptr);
+        w.action("menuSerialSet")->trigger();
+        port.cmbPort()->setEditText(typed);
+        port.cmbBaud()->setCurrentText("4800");
+        port.openButton()->click();
+        QVERIFY(QTest::qWaitFor([&] { return w.engine().connected(); }, 3000));
+        QCOMPARE(w.statusPanel(0)->text(), typed + ",4800,8N1");
+
+        pair.reset();
+        QVERIFY(QTest::qWaitFor([&] { return !w.engine().linkTimerActive(); }, 10000));
+        QVERIFY(answers.waitFor("Error|" + SerialComm::openErrorText(), 3000));
+        QCOMPARE(w.statusPanel(0)->text(), typed + ",9600,8N1");
+        QVERIFY2(w.statusPanel(1)->text().startsWith("Not looking for the scale"), qPrintable(w.statusPanel(1)->text()));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QStringList clipped = WindowLook::clippedTexts(&w);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
+        QVERIFY(!w.engine().connected());
+        QVERIFY(!w.action("menuUpLoad")->isEnabled());
+
+        w.action("menuSerialSet")->trigger();
+        QCOMPARE(port.cmbPort()->currentText(), typed);
+        QCOMPARE(port.cmbBaud()->currentText(), QStringLiteral("9600"));
+        QCOMPARE(port.cmbData()->currentText(), QStringLiteral("8N1"));
+        answers.messages.clear();
+        port.openButton()->click();
+        QCOMPARE(w.statusPanel(0)->text(), typed + ",9600,8N1");
+        QCOMPARE(answers.messages, QStringList{"Error|" + SerialComm::openErrorText()});
+        port.close();
     }
 
     void typedPortThatFailsLeavesTheList()

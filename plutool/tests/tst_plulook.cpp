@@ -2,16 +2,22 @@
 #include <QHeaderView>
 #include <QRawFont>
 #include <QScreen>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QTranslator>
 #include <QtTest>
 
+#include "FakeClock.h"
 #include "GridSheet.h"
 #include "PromptAnswers.h"
 #include "PluEngine.h"
 #include "PluSheetTemplate.h"
+#include "PluTranslation.h"
 #include "SheetBorders.h"
 #include "SheetControl.h"
 #include "SheetView.h"
+#include "TfrmCommPort.h"
+#include "TfrmDateTime.h"
 #include "TfrmMain.h"
 #include "WindowLook.h"
 
@@ -196,10 +202,53 @@ private slots:
         QCOMPARE(lines, 2);
     }
 
-    // The Chinese captions and hints are drawn with real glyphs, not boxes.
+    // No menu entry is offered that does nothing.
+    void noIdleMenuEntries()
+    {
+        PromptAnswers answers;
+        TfrmMain w;
+        w.engine().stopLinkTimer();
+        const QStringList idle = WindowLook::idleMenuEntries(&w);
+        QVERIFY2(idle.isEmpty(), qPrintable(idle.join(QStringLiteral(", "))));
+    }
+
+    // Every label and button of the tool's windows shows its whole text, in
+    // English and in Chinese.
+    void textsFit_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en_US";
+        QTest::newRow("Chinese") << "zh_CN";
+    }
+    void textsFit()
+    {
+        QFETCH(QString, language);
+        PromptAnswers answers;
+        QTranslator translation;
+        translation.load(PluTranslation::fileName(QCoreApplication::applicationDirPath(), language));
+        QCoreApplication::installTranslator(&translation);
+        const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&translation); });
+        FakeClock clock;
+        TfrmMain w;
+        TfrmCommPort port(&w.engine(), &w);
+        TfrmDateTime dateTime(&w.engine(), &clock, &w);
+        w.engine().stopLinkTimer();
+        QStringList faults;
+        for (QWidget *window : {static_cast<QWidget *>(&w), static_cast<QWidget *>(&port),
+                 static_cast<QWidget *>(&dateTime)})
+            faults << WindowLook::clippedTextsOnEveryPage(window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+    }
+
+    // In a Chinese interface the captions and hints are drawn with real
+    // glyphs, not boxes.
     void chineseCaptionsHaveGlyphs()
     {
         PromptAnswers answers;
+        QTranslator chinese;
+        QVERIFY(chinese.load(PluTranslation::fileName(QCoreApplication::applicationDirPath(), "zh_CN")));
+        QCoreApplication::installTranslator(&chinese);
+        const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&chinese); });
         TfrmMain w;
         w.engine().stopLinkTimer();
         QStringList captions;
@@ -210,14 +259,14 @@ private slots:
         const QString text = captions.join(QString());
         const QRawFont font = QRawFont::fromFont(w.font(), QFontDatabase::SimplifiedChinese);
         QVERIFY(font.isValid());
-        int chinese = 0;
+        int han = 0;
         for (const QChar c : text) {
             if (c.script() != QChar::Script_Han)
                 continue;
-            ++chinese;
+            ++han;
             QVERIFY2(font.supportsCharacter(c), qPrintable(QString(c)));
         }
-        QVERIFY(chinese >= 10);
+        QVERIFY(han >= 10);
     }
 };
 

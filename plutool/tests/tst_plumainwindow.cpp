@@ -7,7 +7,9 @@
 #include <QDateEdit>
 #include <QFontComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTimeEdit>
 #include <QToolButton>
 
@@ -611,6 +613,92 @@ private slots:
         view->selectCell(2, 9);
         QCOMPARE(w.sizeBox()->currentText(), QStringLiteral("12"));
         QVERIFY(!w.action("actBold")->isChecked());
+    }
+
+    // Delete and Backspace on a selection of the sheet empty its cells as Cut
+    // does, without the clipboard; a cell a protected sheet keeps stays, and
+    // the looks stay.
+    void deleteEmptiesTheSelection_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Delete") << int(Qt::Key_Delete);
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace);
+    }
+    void deleteEmptiesTheSelection()
+    {
+        QFETCH(int, key);
+        Answers answers;
+        TfrmMain w;
+        w.engine().stopLinkTimer();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        GridSheet *sheet = w.activeSheet();
+        const QStringList row{"APPLE", "RED", "5", "kg", "12.5", "0.05", "123"};
+        for (int r = 4; r <= 5; ++r)
+            for (int col = 2; col <= 8; ++col)
+                sheet->setText(col, r, row.at(col - 2));
+        sheet->cellRef(3, 5).locked = true;
+        sheet->setProtected(true);
+        QApplication::clipboard()->setText(QStringLiteral("kept"));
+        SheetView *view = w.sheetControl()->activeView();
+        view->selectCell(2, 4);
+        view->selectionModel()->select(QItemSelection(sheet->index(3, 1), sheet->index(4, 7)),
+            QItemSelectionModel::ClearAndSelect);
+        QFont bold = sheet->cellFont(2, 4);
+        bold.setBold(true);
+        sheet->cellRef(2, 4).font = bold;
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key(key));
+        for (int r = 4; r <= 5; ++r) {
+            for (int col = 2; col <= 8; ++col) {
+                const bool kept = col == 3 && r == 5;
+                QCOMPARE(sheet->displayText(col, r), kept ? row.at(col - 2) : QString());
+            }
+        }
+        QVERIFY(sheet->cellFont(2, 4).bold());
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+        // It is an edit: New asks to save it.
+        answers.question = QMessageBox::Cancel;
+        w.action("menuNew")->trigger();
+        QCOMPARE(answers.questions.size(), 1);
+    }
+
+    // The Life cell's spin box emptied and left: the cell is empty, not 0.
+    void lifeCellEditedToEmptyStaysEmpty()
+    {
+        Answers answers;
+        TfrmMain w;
+        w.engine().stopLinkTimer();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        GridSheet *sheet = w.activeSheet();
+        SheetView *view = w.sheetControl()->activeView();
+        // The editor the view opens on the cell, as F2 or a double click does.
+        const auto openLife = [&]() -> QLineEdit * {
+            view->selectCell(4, 4);
+            view->edit(sheet->index(3, 3));
+            auto *spin = view->viewport()->findChild<QSpinBox *>();
+            return spin ? spin->findChild<QLineEdit *>() : nullptr;
+        };
+        const auto editLife = [&](const QString &typed) {
+            QLineEdit *text = openLife();
+            QVERIFY(text);
+            QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(text, Qt::Key_Backspace);
+            QTest::keyClicks(text, typed);
+            QTest::keyClick(text, Qt::Key_Return);
+            QTRY_VERIFY(!view->viewport()->findChild<QSpinBox *>());
+        };
+        editLife(QStringLiteral("12"));
+        QCOMPARE(sheet->displayText(4, 4), QStringLiteral("12"));
+        editLife(QString());
+        QCOMPARE(sheet->displayText(4, 4), QString());
+        QVERIFY(!sheet->value(4, 4).isValid());
+        // Opened on the empty cell the box is empty too.
+        QLineEdit *text = openLife();
+        QVERIFY(text);
+        QCOMPARE(text->text(), QString());
+        QTest::keyClick(text, Qt::Key_Escape);
     }
 
     void portDialogRestoresItsSelectionsOnClose()

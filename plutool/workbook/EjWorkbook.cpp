@@ -165,7 +165,7 @@ void TEjWorksheet::SetRowHeight(int row, int pixels)
 void TEjWorksheet::touchRow(int column, int row)
 {
     if (row < 0 || row >= kMaxRows || column < 0 || column >= kMaxColumns)
-        throw XlsError(QStringLiteral("Cell R%1C%2 lies outside an Excel 97 sheet (%3 rows, %4 columns).")
+        throw XlsError(XlsError::tr("Cell R%1C%2 lies outside an Excel 97 sheet (%3 rows, %4 columns).")
                            .arg(row + 1).arg(column + 1).arg(kMaxRows).arg(kMaxColumns));
     TRowRecordList &rows = m_sheet->cells().rows();
     if (TRowRecord *r = rows.Get(row)) {
@@ -188,7 +188,7 @@ void TEjWorksheet::AddNumber(int column, int row, int xf, double value)
 void TEjWorksheet::AddText(int column, int row, int xf, const QString &text)
 {
     if (text.size() > kMaxText)
-        throw XlsError(QStringLiteral("The text of cell R%1C%2 is too long for an Excel 97 workbook (%3 characters, at most %4).")
+        throw XlsError(XlsError::tr("The text of cell R%1C%2 is too long for an Excel 97 workbook (%3 characters, at most %4).")
                            .arg(row + 1).arg(column + 1).arg(text.size()).arg(kMaxText));
     touchRow(column, row);
     if (text.isEmpty())

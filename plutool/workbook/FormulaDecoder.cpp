@@ -82,7 +82,7 @@ int fixedArgs(int f)
 
 XlsError badFormula()
 {
-    return XlsError(QStringLiteral("List index out of bounds: a formula is invalid"));
+    return XlsError(XlsError::tr("List index out of bounds: a formula is invalid"));
 }
 
 class Bytes

@@ -234,7 +234,7 @@ void TWorkSheet::WriteTo(TXlsWriter &w)
             break;
         }
     if (highestCellRow >= rowAfter)
-        throw XlsError(QStringLiteral("ROW记录数与单元格数不相同"));
+        throw XlsError(XlsError::tr("The ROW records do not match the rows of cells."));
 
     m_bof = std::make_unique<TBOFRecord>(quint16(0x10));
     m_bofPosition = w.Position();

@@ -62,7 +62,7 @@ void TRKRecord::SetValue(const QVariant &value)
 {
     quint32 rk = 0;
     if (!XlsNumber::encodeRk(value.toDouble(), &rk))
-        throw XlsError(QStringLiteral("无效的单元格值: \"%1\"").arg(XlsNumber::general(value.toDouble())));
+        throw XlsError(XlsError::tr("Invalid cell value: \"%1\"").arg(XlsNumber::general(value.toDouble())));
     setDWord(6, rk);
 }
 

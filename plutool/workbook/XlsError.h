@@ -1,22 +1,26 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 #include <exception>
 
-// Failure of the workbook code: carries the text shown to the user.
+// Failure of the workbook code: carries the text shown to the user, in the
+// interface's language (XlsError::tr at the place it is raised).
 class XlsError : public std::exception
 {
+    Q_DECLARE_TR_FUNCTIONS(XlsError)
+
 public:
     explicit XlsError(const QString &message) : m_message(message), m_utf8(message.toUtf8()) {}
     QString message() const { return m_message; }
     const char *what() const noexcept override { return m_utf8.constData(); }
 
-    // "0x%x 记录无效": a record whose body does not fit its kind.
+    // A record whose body does not fit its kind (the id in upper-case hex).
     static XlsError invalidRecord(quint16 id)
     {
-        return XlsError(QStringLiteral("0x") + QString::number(id, 16).toUpper() + QStringLiteral(" 记录无效"));
+        return XlsError(tr("Record 0x%1 is not valid.").arg(QString::number(id, 16).toUpper()));
     }
-    static XlsError badFile() { return XlsError(QStringLiteral("读取记录失败. 文件无效")); }
-    static XlsError readError() { return XlsError(QStringLiteral("读取记录出错")); }
+    static XlsError badFile() { return XlsError(tr("A record could not be read: the file is not valid.")); }
+    static XlsError readError() { return XlsError(tr("A record could not be read.")); }
 
 private:
     QString m_message;

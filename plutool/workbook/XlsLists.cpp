@@ -102,7 +102,7 @@ void TRowRecordList::AddRow(std::unique_ptr<TRowRecord> r)
 {
     const int row = r->row();
     if (Get(row))
-        throw XlsError(QStringLiteral("重复的ROW记录"));
+        throw XlsError(XlsError::tr("A row has more than one ROW record."));
     Put(row, std::move(r));
 }
 

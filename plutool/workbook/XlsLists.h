@@ -121,7 +121,7 @@ private:
 class TRowRecordList : public TRecordList<TRowRecord>
 {
 public:
-    // Raises "重复的ROW记录" for a second ROW record of one row.
+    // Raises an error for a second ROW record of one row.
     void AddRow(std::unique_ptr<TRowRecord> r);
 };
 

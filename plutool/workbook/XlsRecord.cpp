@@ -114,7 +114,7 @@ void TXlsRecord::Resize(int n)
 void TXlsRecord::Chain(std::unique_ptr<TContinueRecord> continuation)
 {
     if (m_continuation)
-        throw XlsError(QStringLiteral("试图在一个记录上添加多个CONTINUE记录"));
+        throw XlsError(XlsError::tr("A record has more than one CONTINUE record chained to it."));
     m_continuation = std::move(continuation);
 }
 

@@ -54,7 +54,7 @@ public:
 };
 
 // Reads bytes and characters across a record and its CONTINUE chain.
-// Running past the chain raises "读取记录出错".
+// Running past the chain raises XlsError::readError.
 class TChainCursor
 {
 public:

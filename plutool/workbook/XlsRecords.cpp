@@ -245,7 +245,7 @@ int TPaletteRecord::IndexOf(const QColor &colour)
 void TPaletteRecord::SetColor(int slot, const QColor &colour)
 {
     if (slot < 0 || slot >= count())
-        throw XlsError(QStringLiteral("过多的条目 (%1 超过最大支持数%2)").arg(slot).arg(count() - 1));
+        throw XlsError(XlsError::tr("Too many entries (%1 is more than the most supported, %2).").arg(slot).arg(count() - 1));
     m_colours[slot] = colour.rgb() & 0xFFFFFF;
 }
 

@@ -16,13 +16,13 @@ qint64 TXlsWriter::Position() const
 void TXlsWriter::Seek(qint64 position)
 {
     if (!m_device->seek(position))
-        throw XlsError(QStringLiteral("Cannot seek in the workbook stream: %1").arg(m_device->errorString()));
+        throw XlsError(XlsError::tr("Cannot seek in the workbook stream: %1").arg(m_device->errorString()));
 }
 
 void TXlsWriter::write(const char *data, qint64 n)
 {
     if (m_device->write(data, n) != n)
-        throw XlsError(QStringLiteral("Cannot write the workbook stream: %1").arg(m_device->errorString()));
+        throw XlsError(XlsError::tr("Cannot write the workbook stream: %1").arg(m_device->errorString()));
 }
 
 void TXlsWriter::WriteByte(quint8 value)
@@ -55,7 +55,7 @@ void TXlsWriter::WriteHeader(quint16 id, quint16 length)
 void TXlsWriter::WriteRecord(const TXlsRecord &record)
 {
     if (record.size() > kMaxBody)
-        throw XlsError(QStringLiteral("A record of type 0x%1 is too long for an Excel 97 workbook (%2 bytes, at most %3).")
+        throw XlsError(XlsError::tr("A record of type 0x%1 is too long for an Excel 97 workbook (%2 bytes, at most %3).")
                            .arg(QString::number(record.id(), 16).toUpper())
                            .arg(record.size())
                            .arg(kMaxBody));

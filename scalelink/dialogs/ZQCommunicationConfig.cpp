@@ -1,6 +1,8 @@
 #include "ZQCommunicationConfig.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,10 +10,10 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSerialPortInfo>
-#include <QSettings>
-
 #include "Prompt.h"
 #include "SerialAddress.h"
+#include "SettingsFile.h"
+#include "SettingsNotice.h"
 
 const QString ZQCommunicationConfig::DefaultIP = QStringLiteral("192.168.1.100");
 
@@ -61,11 +63,10 @@ void selectText(QComboBox *combo, const QString &text)
 }
 
 template <typename W>
-W *make(QWidget *parent, const char *name, int x, int y, int w, int h)
+W *make(QWidget *parent, const char *name)
 {
     auto *widget = new W(parent);
     widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(x, y, w, h);
     return widget;
 }
 }
@@ -75,7 +76,7 @@ void ZQCommunicationConfig::setStore(Store s)
     store() = std::move(s);
 }
 
-ZQCommunicationConfig::Store ZQCommunicationConfig::storeOn(QSettings *settings)
+ZQCommunicationConfig::Store ZQCommunicationConfig::storeOn(SettingsFile *settings)
 {
     return {
         [settings](const QString &group, const QString &key, const QVariant &defaultValue) {
@@ -83,6 +84,13 @@ ZQCommunicationConfig::Store ZQCommunicationConfig::storeOn(QSettings *settings)
         },
         [settings](const QString &group, const QString &key, const QVariant &value) {
             settings->setValue(group + QLatin1Char('/') + key, value);
+        },
+        [settings](QString *why) {
+            if (settings->sync())
+                return true;
+            *why = settings->errorString();
+            settings->revert();
+            return false;
         },
     };
 }
@@ -132,40 +140,65 @@ void ZQCommunicationConfig::buildForm(BaudOrder order)
     resize(342, 319);
     setWindowTitle(QStringLiteral("Dialog"));
 
-    groupBoxComMode = make<QGroupBox>(this, "groupBoxComMode", 20, 10, 301, 51);
-    groupBoxComMode->setTitle(tr("Communication Mode"));
-    radioButtonRS232 = make<QRadioButton>(groupBoxComMode, "radioButtonRS232", 40, 20, 89, 16);
-    radioButtonRS232->setText(tr("RS-232"));
-    radioButtonIP = make<QRadioButton>(groupBoxComMode, "radioButtonIP", 170, 20, 89, 16);
-    radioButtonIP->setText(tr("TCP/IP"));
+    // Laid out, not placed: every label and button takes what its text
+    // needs in the font in use ("BaudRate:" was cut short).
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 10, 21, 20);
 
-    groupBoxPort = make<QGroupBox>(this, "groupBoxPort", 20, 70, 301, 101);
+    groupBoxComMode = make<QGroupBox>(this, "groupBoxComMode");
+    groupBoxComMode->setTitle(tr("Communication Mode"));
+    auto *modes = new QHBoxLayout(groupBoxComMode);
+    radioButtonRS232 = make<QRadioButton>(groupBoxComMode, "radioButtonRS232");
+    radioButtonRS232->setText(tr("RS-232"));
+    radioButtonIP = make<QRadioButton>(groupBoxComMode, "radioButtonIP");
+    radioButtonIP->setText(tr("TCP/IP"));
+    modes->addWidget(radioButtonRS232);
+    modes->addWidget(radioButtonIP);
+    column->addWidget(groupBoxComMode);
+
+    groupBoxPort = make<QGroupBox>(this, "groupBoxPort");
     groupBoxPort->setTitle(tr("Port"));
-    labelPort = make<QLabel>(groupBoxPort, "labelPort", 30, 20, 54, 12);
+    auto *port = new QGridLayout(groupBoxPort);
+    labelPort = make<QLabel>(groupBoxPort, "labelPort");
     labelPort->setText(tr("Port:"));
-    comboBoxPort = make<QComboBox>(groupBoxPort, "comboBoxPort", 90, 20, 141, 22);
-    labelBaudRate = make<QLabel>(groupBoxPort, "labelBaudRate", 30, 70, 54, 12);
+    comboBoxPort = make<QComboBox>(groupBoxPort, "comboBoxPort");
+    labelBaudRate = make<QLabel>(groupBoxPort, "labelBaudRate");
     labelBaudRate->setText(tr("BaudRate:"));
-    comboBoxBaudRate = make<QComboBox>(groupBoxPort, "comboBoxBaudRate", 90, 60, 141, 22);
+    comboBoxBaudRate = make<QComboBox>(groupBoxPort, "comboBoxBaudRate");
     QStringList bauds = {QStringLiteral("9600"), QStringLiteral("19200"), QStringLiteral("38400"),
         QStringLiteral("57600"), QStringLiteral("115200")};
     if (order == BaudOrder::Descending)
         std::reverse(bauds.begin(), bauds.end());
     comboBoxBaudRate->addItems(bauds);
+    port->addWidget(labelPort, 0, 0);
+    port->addWidget(comboBoxPort, 0, 1);
+    port->addWidget(labelBaudRate, 1, 0);
+    port->addWidget(comboBoxBaudRate, 1, 1);
+    port->setColumnStretch(1, 1);
+    column->addWidget(groupBoxPort);
 
-    groupBoxIP = make<QGroupBox>(this, "groupBoxIP", 20, 190, 301, 51);
+    groupBoxIP = make<QGroupBox>(this, "groupBoxIP");
     groupBoxIP->setTitle(tr("Scale No./IP Address"));
-    lineEditIPAddress = make<QLineEdit>(groupBoxIP, "lineEditIPAddress", 30, 20, 171, 20);
+    auto *ip = new QHBoxLayout(groupBoxIP);
+    lineEditIPAddress = make<QLineEdit>(groupBoxIP, "lineEditIPAddress");
     lineEditIPAddress->setMaxLength(20);
     lineEditIPAddress->setText(DefaultIP);
+    ip->addWidget(lineEditIPAddress);
+    column->addWidget(groupBoxIP);
+    column->addStretch();
 
-    OKBtn = make<QPushButton>(this, "OKBtn", 30, 270, 75, 23);
+    auto *buttons = new QHBoxLayout;
+    OKBtn = make<QPushButton>(this, "OKBtn");
     OKBtn->setText(tr("OK"));
-    CancelBtn = make<QPushButton>(this, "CancelBtn", 200, 270, 75, 23);
+    CancelBtn = make<QPushButton>(this, "CancelBtn");
     CancelBtn->setText(tr("Cancel"));
     // Enter must not press OK behind the user's back while typing an address.
     OKBtn->setAutoDefault(false);
     CancelBtn->setAutoDefault(false);
+    buttons->addWidget(OKBtn);
+    buttons->addStretch();
+    buttons->addWidget(CancelBtn);
+    column->addLayout(buttons);
 
     QMetaObject::connectSlotsByName(this);
 }
@@ -216,13 +249,13 @@ void ZQCommunicationConfig::on_OKBtn_clicked()
     QString portOrBaud;
     if (m_commType == 1) {
         if (!isIPv4Address(ip)) {
-            Prompt::warning(nullptr, tr("Warning"), tr("Please input the correct IP adress"));
+            Prompt::warning(this, tr("Warning"), tr("Please input the correct IP adress"));
             return;
         }
         host = ip;
     } else {
         if (comboBoxPort->currentIndex() < 0) {
-            Prompt::warning(nullptr, tr("Warning"), tr("Serial port not recognized"));
+            Prompt::warning(this, tr("Warning"), tr("Serial port not recognized"));
             return;
         }
         host = port;
@@ -239,6 +272,9 @@ void ZQCommunicationConfig::on_OKBtn_clicked()
     writeComm(QStringLiteral("Port"), port);
     writeComm(QStringLiteral("BaudRate"), baud);
     writeComm(QStringLiteral("IP"), ip);
+    QString why;
+    if (store().sync && !store().sync(&why))
+        SettingsNotice::notStored(this, why);
 
     if (m_runner) {
         hide();

@@ -11,7 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QSettings;
+class SettingsFile;
 
 // Asks how a scale is reached: a serial port with a baud rate (RS-232) or an
 // IPv4 address (TCP/IP). Group "Comm" of the program's settings keeps the
@@ -19,6 +19,8 @@ class QSettings;
 //   ConnectionTextMode  returns the choice as a connection text and stores nothing;
 //   any other mode      stores the choice, then runs the transfer runner when
 //                       one is set (the dialog is accepted when the transfer was).
+//                       A choice that could not be stored is said; the
+//                       transfer still runs with it.
 // Each program points the dialog at its own settings store with setStore().
 class ZQCommunicationConfig : public QDialog
 {
@@ -31,11 +33,14 @@ public:
     struct Store {
         std::function<QVariant(const QString &group, const QString &key, const QVariant &defaultValue)> value;
         std::function<void(const QString &group, const QString &key, const QVariant &value)> setValue;
+        // Writes what was set; false with the reason when it could not, and
+        // then what was set is dropped, as the file holds it.
+        std::function<bool(QString *why)> sync;
     };
     // Process-wide: where group "Comm" is read and written.
     static void setStore(Store store);
-    // A store on a settings object that outlives the dialogs.
-    static Store storeOn(QSettings *settings);
+    // A store on a settings file that outlives the dialogs.
+    static Store storeOn(SettingsFile *settings);
     // Lists the serial ports offered; the system's ports unless a test sets one.
     static void setPortLister(std::function<QStringList()> lister);
 

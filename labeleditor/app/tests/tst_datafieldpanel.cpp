@@ -9,6 +9,7 @@
 
 #include "DataFieldRules.h"
 #include "EditorSettings.h"
+#include "SettingsFile.h"
 #include "LabelRecords.h"
 #include "MainWindow.h"
 #include "Prompt.h"
@@ -69,7 +70,7 @@ private slots:
     void init()
     {
         dir = std::make_unique<QTemporaryDir>();
-        appSettings = new QSettings(dir->filePath("SYSTEM.CFG"), QSettings::IniFormat);
+        appSettings = new SettingsFile(dir->filePath("SYSTEM.CFG"));
         theLabelBlock = DownLabelComponent{};
         theQrBlock = defaultQrBlock();
         window = std::make_unique<MainWindow>();

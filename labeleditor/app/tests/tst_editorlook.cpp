@@ -7,10 +7,15 @@
 #include <memory>
 
 #include "EditorSettings.h"
+#include "SettingsFile.h"
 #include "LabelRecords.h"
 #include "MainWindow.h"
 #include "Ui_MainWindow.h"
+#include "QRCodeSetDialog.h"
 #include "WindowLook.h"
+#include "ZQAboutDialog.h"
+#include "ZQCommunicationConfig.h"
+#include "ZQNewDialog.h"
 
 class TestEditorLook : public QObject
 {
@@ -24,7 +29,7 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         delete appSettings;
-        appSettings = new QSettings(m_dir->filePath("SYSTEM.CFG"), QSettings::IniFormat);
+        appSettings = new SettingsFile(m_dir->filePath("SYSTEM.CFG"));
         // With the download-font button, which the settings may add.
         setSettingValue(EditorKeys::FunctionGroup, EditorKeys::IsMakeFont, true);
     }
@@ -58,6 +63,47 @@ private slots:
             for (int i = 0; i < combo->count(); ++i)
                 QVERIFY2(WindowLook::paintsVisiblePixels(combo->itemIcon(i), combo->iconSize()),
                     qPrintable(combo->itemText(i)));
+    }
+
+    // No menu entry is offered that does nothing.
+    void noIdleMenuEntries()
+    {
+        theLabelBlock = DownLabelComponent{};
+        MainWindow w;
+        const QStringList idle = WindowLook::idleMenuEntries(&w);
+        QVERIFY2(idle.isEmpty(), qPrintable(idle.join(QStringLiteral(", "))));
+        // The check sees an entry without a command, as Copy was.
+        w.form()->actionCopy->setEnabled(true);
+        QVERIFY(WindowLook::idleMenuEntries(&w).contains(QStringLiteral("actionCopy")));
+    }
+
+    // Every label, box and button of the editor's windows shows its whole
+    // text, on both layers and every page.
+    void textsFit_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char *name : {"main window", "label size", "QR code", "communication", "about"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void textsFit()
+    {
+        QFETCH(QString, window);
+        theLabelBlock = DownLabelComponent{};
+        MainWindow w;
+        std::unique_ptr<QWidget> owned;
+        QWidget *shown = &w;
+        if (window == QLatin1String("label size"))
+            owned.reset(new ZQNewDialog);
+        else if (window == QLatin1String("QR code"))
+            shown = w.qrDialog();
+        else if (window == QLatin1String("communication"))
+            owned.reset(new ZQCommunicationConfig(nullptr, ZQCommunicationConfig::BaudOrder::Descending));
+        else if (window == QLatin1String("about"))
+            owned.reset(new ZQAboutDialog(nullptr, ZQAboutDialog::LabelEditor, &MainWindow::aboutText));
+        if (owned)
+            shown = owned.get();
+        const QStringList faults = WindowLook::clippedTextsOnEveryPage(shown);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
     }
 };
 

@@ -14,6 +14,7 @@
 
 #include "BinaryLabelFile.h"
 #include "EditorSettings.h"
+#include "SettingsFile.h"
 #include "LabelRecords.h"
 #include "MainWindow.h"
 #include "../../../manager/app/tests/ModalDriver.h"
@@ -48,7 +49,7 @@ private slots:
 
     void fromNewToTheScale()
     {
-        QSettings settings(dir.filePath("SYSTEM.CFG"), QSettings::IniFormat);
+        SettingsFile settings(dir.filePath("SYSTEM.CFG"));
         appSettings = &settings;
         theLabelBlock = DownLabelComponent{};
         auto window = std::make_unique<MainWindow>();

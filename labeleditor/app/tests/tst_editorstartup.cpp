@@ -1,9 +1,12 @@
 #include <QtTest>
+#include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include "EditorSettings.h"
 #include "EditorStartup.h"
+#include "PromptAnswers.h"
+#include "SettingsFile.h"
 
 class TestEditorStartup : public QObject
 {
@@ -47,6 +50,34 @@ private slots:
             QVERIFY(after.contains("Language=en_US"));
         else
             QCOMPARE(after, before);
+    }
+
+    // A program folder the editor cannot write: the start says so once.
+    void startSaysWhenSettingsCannotBeStored_data()
+    {
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("SYSTEM.CFG is a folder") << false;
+        QTest::newRow("writable") << true;
+    }
+    void startSaysWhenSettingsCannotBeStored()
+    {
+        QFETCH(bool, writable);
+        QTemporaryDir dir;
+        if (!writable)
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("SYSTEM.CFG")));
+        PromptAnswers answers;
+        const QStringList &warnings = answers.messages;
+        EditorStartup::openSettings(dir.path());
+        QCOMPARE(EditorStartup::startLanguage(), QStringLiteral("en_US"));
+        QCOMPARE(EditorStartup::checkSettingsWritable(), writable);
+        if (writable) {
+            QVERIFY(warnings.isEmpty());
+            return;
+        }
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings[0].contains(dir.filePath(QStringLiteral("SYSTEM.CFG"))), qPrintable(warnings[0]));
+        // Nothing of the language seems stored.
+        QVERIFY(!appSettings->hasPendingChanges());
     }
 
     void settingsKeepUtf8()

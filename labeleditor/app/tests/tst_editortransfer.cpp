@@ -14,6 +14,7 @@
 #include "../../../manager/app/tests/ModalDriver.h"
 #include "EditorLinkWorker.h"
 #include "EditorSettings.h"
+#include "SettingsFile.h"
 #include "EditorUploadDownDlg.h"
 #include "LabelRecords.h"
 #include "MainWindow.h"
@@ -217,8 +218,7 @@ void TestEditorTransfer::aboutBoxReadsEditorKeys()
         file.setValue(QStringLiteral("Version/WJB1000AppName"), QStringLiteral("not this one"));
         file.setValue(QStringLiteral("Version/version"), QStringLiteral("2.0"));
     }
-    QSettings settings(cfg, QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
+    SettingsFile settings(cfg);
     appSettings = &settings;
     {
         ZQAboutDialog dialog(nullptr, ZQAboutDialog::LabelEditor, &MainWindow::aboutText);

@@ -27,6 +27,7 @@
 #include "DialogAnswers.h"
 #include "DataFieldLayout.h"
 #include "EditorSettings.h"
+#include "SettingsFile.h"
 #include "FileSizeLimit.h"
 #include "LabelRecords.h"
 #include "LabelShape.h"
@@ -181,7 +182,7 @@ private slots:
     {
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
-        appSettings = new QSettings(dir->filePath("SYSTEM.CFG"), QSettings::IniFormat);
+        appSettings = new SettingsFile(dir->filePath("SYSTEM.CFG"));
         theLabelBlock = DownLabelComponent{};
         window = std::make_unique<MainWindow>();
         ui = window->form();
@@ -670,6 +671,34 @@ private slots:
         emit ui->TopPosEdit->editingFinished();
         ui->actionOpen->trigger();
         QCOMPARE(prompts(), 1);
+    }
+
+    // A label file brings its kind and print direction into the lists;
+    // showing them is no change.
+    void fileShowsItsKindAndPrintDirection()
+    {
+        place(ui->actionName, QPoint(40, 48));
+        window->labelKindCombo()->setCurrentIndex(3);        // A1
+        ui->PrintDirectList->setCurrentIndex(3);             // 90
+        saveAnswer = dir->filePath("kind.qlx");
+        ui->actionSave->trigger();
+        QCOMPARE(int(theLabelBlock.kind), 9);
+        QCOMPARE(int(theLabelBlock.printDirection), 18);
+        answer = QMessageBox::No;
+        answerSizeDialog("40", "30");
+        ui->actionNew->trigger();
+        window->labelKindCombo()->setCurrentIndex(0);
+        ui->PrintDirectList->setCurrentIndex(0);
+        messages.clear();
+
+        answer = QMessageBox::No;
+        openAnswer = saveAnswer;
+        ui->actionOpen->trigger();
+        QCOMPARE(window->labelKindCombo()->currentText(), QStringLiteral("A1"));
+        QCOMPARE(ui->PrintDirectList->currentText(), QStringLiteral("90"));
+        QVERIFY(!window->isModified());
+        ui->actionOpen->trigger();
+        QCOMPARE(prompts(), 1); // only the first open asked: the lists had been changed
     }
 
     void openBadFiles_data()
@@ -1181,6 +1210,9 @@ private slots:
         QTest::newRow("download pads the QR rows") << "qr store" << false;
         QTest::newRow("QR cell width changed") << "qr cell width" << true;
         QTest::newRow("rectangle drawn") << "draw" << true;
+        QTest::newRow("label kind chosen") << "kind" << true;
+        QTest::newRow("print direction chosen") << "direction" << true;
+        QTest::newRow("clipboard entries") << "clipboard" << false;
     }
     void onlyEditsAskToSave()
     {
@@ -1209,6 +1241,17 @@ private slots:
             window->qrDialog()->storeToBlock();
         } else if (step == "draw") {
             drawRect(QPoint(20, 20), QPoint(120, 90));
+        } else if (step == "kind") {
+            QTest::keyClick(window->labelKindCombo(), Qt::Key_Down); // D0 to D1
+            QCOMPARE(window->labelKindCombo()->currentText(), QStringLiteral("D1"));
+        } else if (step == "direction") {
+            QTest::keyClick(ui->PrintDirectList, Qt::Key_Down);
+        } else if (step == "clipboard") {
+            // Offered only where they do something: here they are disabled.
+            for (QAction *action : {ui->actionCopy, ui->actionCut, ui->actionPaste}) {
+                QVERIFY(!action->isEnabled());
+                action->trigger();
+            }
         }
         answer = QMessageBox::No;
         ui->actionOpen->trigger();

@@ -300,8 +300,10 @@ private slots:
         QCOMPARE(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(view->alignment(), Qt::AlignLeft | Qt::AlignTop);
 
-        QCOMPARE(ui.frame->minimumWidth(), 400);
-        QCOMPARE(ui.frame->maximumWidth(), 400);
+        // 400 wide, or wider when its labels need it in the font in use.
+        QVERIFY(ui.frame->minimumWidth() >= 400);
+        QCOMPARE(ui.frame->minimumWidth(), qMax(400, ui.frame->minimumSizeHint().width()));
+        QCOMPARE(ui.frame->maximumWidth(), ui.frame->minimumWidth());
         QCOMPARE(ui.frame->frameShape(), QFrame::StyledPanel);
         QCOMPARE(ui.frame->frameShadow(), QFrame::Sunken);
         QCOMPARE(ui.horizontalLayout_2->indexOf(ui.scrollArea), 0);

@@ -18,6 +18,7 @@
 #include "../../../scalelink/tests/FakeLinkHost.h"
 #include "EditorLinkWorker.h"
 #include "EditorSettings.h"
+#include "SettingsFile.h"
 #include "EditorUploadDownDlg.h"
 #include "LabelFileReader.h"
 #include "LabelRecords.h"
@@ -98,7 +99,7 @@ void TestLabelRoundTrip::drawnLabelComesBackIdentical()
     QFETCH(QString, suffix);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QSettings settings(dir.filePath(QStringLiteral("SYSTEM.CFG")), QSettings::IniFormat);
+    SettingsFile settings(dir.filePath(QStringLiteral("SYSTEM.CFG")));
     appSettings = &settings;
     theLabelBlock = DownLabelComponent {};
     auto window = std::make_unique<MainWindow>();

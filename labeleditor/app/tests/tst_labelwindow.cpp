@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "EditorSettings.h"
+#include "SettingsFile.h"
 #include "LabelRecords.h"
 #include "LabelShape.h"
 #include "MainWindow.h"
@@ -75,8 +76,7 @@ class TestLabelWindow : public QObject
     void openSettings()
     {
         delete appSettings;
-        appSettings = new QSettings(dir->filePath("SYSTEM.CFG"), QSettings::IniFormat);
-        appSettings->setIniCodec("UTF-8");
+        appSettings = new SettingsFile(dir->filePath("SYSTEM.CFG"));
     }
     void setting(const QString &group, const QString &key, const QVariant &value)
     {
@@ -349,7 +349,8 @@ private slots:
         QCOMPARE(window->labelKindCombo()->currentText(), QString(QTest::currentDataTag()));
         QCOMPARE(int(theLabelBlock.kind), kind);
         QCOMPARE(int(reinterpret_cast<const uint8_t *>(&theLabelBlock)[0]), kind);
-        QVERIFY(!window->isModified());
+        // The kind is part of the label: another one is a change to save.
+        QVERIFY(window->isModified());
     }
 
     void printDirection_data()
@@ -372,7 +373,7 @@ private slots:
         ui->PrintDirectList->setCurrentIndex(index);
         QCOMPARE(ui->PrintDirectList->currentText(), QString(QTest::currentDataTag()));
         QCOMPARE(int(reinterpret_cast<const uint8_t *>(&theLabelBlock)[502]), byte);
-        QVERIFY(!window->isModified());
+        QVERIFY(window->isModified());
     }
 
     void lineWidthAndFill()

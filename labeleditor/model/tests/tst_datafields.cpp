@@ -11,6 +11,7 @@
 #include "DataFieldLayout.h"
 #include "ScaleFont.h"
 #include "EditorSettings.h"
+#include "SettingsFile.h"
 #include "LabelPictureCodec.h"
 #include "LabelRecords.h"
 #include "ZQBarcodeGraphicsItem.h"
@@ -64,7 +65,7 @@ private:
         file.write(content);
         file.close();
         delete appSettings;
-        appSettings = new QSettings(file.fileName(), QSettings::IniFormat);
+        appSettings = new SettingsFile(file.fileName());
     }
 
 private slots:

@@ -30,6 +30,7 @@ private:
     std::unique_ptr<ZQConfig> m_config;
     QStringList m_messages;
     int m_editorRuns = 0;
+    QWidget *m_editorParent = nullptr;
     QString m_typedName;
     int m_sheetKeys = 0;
     QString m_secondKeyPrice;
@@ -57,6 +58,7 @@ private slots:
         // The editor places the PLUs and saves, as a user would.
         ZqSetHotKey::setRunHandler([this](ZqSetHotKey &editor) {
             ++m_editorRuns;
+            m_editorParent = editor.parentWidget();
             m_sheetKeys = editor.keyCount();
             editor.findChild<QToolButton *>(QStringLiteral("KeyAutoSort_BTN"))->click();
             m_secondKeyPrice = editor.keyModel()->record(1).price1;
@@ -90,6 +92,8 @@ private slots:
 
         w.on_TABLEVW_SHOW_doubleClicked(model->index(0, ScaleListModel::ColHotkeyFile));
         QCOMPARE(m_editorRuns, 1);
+        // Over the main window, so it never falls behind it.
+        QCOMPARE(m_editorParent, static_cast<QWidget *>(&w));
         QCOMPARE(m_sheetKeys, 56); // sheet type and price decimals come from SYSTEM.CFG
         QCOMPARE(m_secondKeyPrice, QStringLiteral("12.345"));
         QCOMPARE(m_messages, QStringList{QStringLiteral("Info|save hotkey File success.")});

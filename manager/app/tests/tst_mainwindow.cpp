@@ -1,5 +1,9 @@
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QPushButton>
+#include <QToolButton>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -16,7 +20,9 @@
 #include "ManagerStartup.h"
 #include "ProgramDir.h"
 #include "Prompt.h"
+#include "ModalDriver.h"
 #include "ScaleListModel.h"
+#include "SettingsFile.h"
 #include "ZQConfig.h"
 #include "TestFiles.h"
 
@@ -73,7 +79,12 @@ private:
         m_config = std::make_unique<ZQConfig>(path("SYSTEM.CFG"));
         appConfig = m_config.get();
     }
-    QSettings stored() { m_config->sync(); return QSettings(path("SYSTEM.CFG"), QSettings::IniFormat); }
+    // The file as a program started now reads it.
+    SettingsFile stored()
+    {
+        m_config->sync();
+        return SettingsFile(path("SYSTEM.CFG"));
+    }
 
 private slots:
     void init()
@@ -620,6 +631,76 @@ private slots:
         QSettings cfg(dir.filePath("SYSTEM.CFG"), QSettings::IniFormat);
         QCOMPARE(cfg.value("Language/Language").toString(), QStringLiteral("en_US"));
         QCOMPARE(cfg.value("WJB1000/WorkDir").toString(), dir.path());
+    }
+
+    // A program folder the manager cannot write: it says so at start, for
+    // the settings and for the sales database, and runs on.
+    void startSaysWhatCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("blocked"); // a folder made in its place
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("SYSTEM.CFG") << "SYSTEM.CFG" << "Settings cannot be stored: Cannot write the file %1";
+        QTest::newRow("sales database") << "DB/WJB1000.db" << "The sales database %1 cannot be opened";
+        QTest::newRow("writable") << QString() << QString();
+    }
+    void startSaysWhatCannotBeWritten()
+    {
+        QFETCH(QString, blocked);
+        QFETCH(QString, warning);
+        QTemporaryDir dir;
+        ProgramDir::setPath(dir.path());
+        if (!blocked.isEmpty())
+            QVERIFY(QDir(dir.path()).mkpath(blocked));
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCOMPARE(ManagerStartup::run(*qApp), 0);
+        QStringList warnings;
+        for (const Message &m : qAsConst(m_messages)) {
+            if (m.kind == Prompt::Warning)
+                warnings << m.text;
+        }
+        if (blocked.isEmpty()) {
+            QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+            return;
+        }
+        QCOMPARE(warnings.size(), 1);
+        const QString expected = warning.arg(dir.filePath(blocked));
+        QVERIFY2(warnings[0].startsWith(expected), qPrintable(warnings[0]));
+    }
+
+    // Preferences storing another work directory: the file list shows it at
+    // once, the jobs take their files from it and the watched PLU update
+    // files are the new folder's.
+    void newWorkDirectoryAppliesAtOnce()
+    {
+        startConfig(QByteArray());
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("old")) && QDir(m_dir->path()).mkdir(QStringLiteral("new")));
+        m_config->setWorkDir(path(QStringLiteral("old")));
+        MainWindow w;
+        QCOMPARE(w.workDir(), path(QStringLiteral("old")));
+        w.scaleModel()->setData(w.scaleModel()->index(0, ScaleListModel::ColPluUpdateFile), QStringLiteral("shop.PLU"));
+
+        const QString chosen = path(QStringLiteral("new"));
+        Prompt::setFileHandler([&](Prompt::FileKind kind, const QString &, const QString &, const QString &) {
+            return kind == Prompt::Directory ? chosen : QString();
+        });
+        ModalDriver driver([](QDialog *modal) {
+            if (modal->objectName() != QLatin1String("preferencesDialog"))
+                return modal->reject();
+            modal->findChild<QToolButton *>(QStringLiteral("btnSelectDir"))->click();
+            modal->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+        });
+        w.form()->actionPreferences->trigger();
+        QVERIFY(!driver.timedOut());
+        Prompt::setFileHandler({});
+
+        QCOMPARE(ZQConfig::workDir(), chosen);
+        QCOMPARE(stored().value(QStringLiteral("WJB1000/WorkDir")).toString(), chosen);
+        QCOMPARE(appWorkDir, chosen);
+        QCOMPARE(LinkHost::instance()->workDir(), chosen);
+        const auto *files = qobject_cast<QFileSystemModel *>(w.form()->listView->model());
+        QVERIFY(files);
+        QCOMPARE(files->filePath(w.form()->listView->rootIndex()), chosen);
+        QCOMPARE(w.pluUpdateFile(0).absoluteFilePath(), chosen + QStringLiteral("/shop.PLU"));
     }
 
     void languageCodeMustBePlain()

@@ -5,7 +5,17 @@
 #include <QtTest>
 #include <memory>
 
+#include "LoginDialog.h"
 #include "MainWindow.h"
+#include "SaleDetailQueryDialog.h"
+#include "SetpwdDialog.h"
+#include "ZQAboutDialog.h"
+#include "ZQCashier_passwordDialog.h"
+#include "ZQCommunicationConfig.h"
+#include "ZQCreateFontDialog.h"
+#include "ZQDownloadDataSelectDlg.h"
+#include "ZQtestconnectionDialog.h"
+#include "preferencesDialog.h"
 #include "MainWindowForm.h"
 #include "ProgramDir.h"
 #include "Prompt.h"
@@ -67,6 +77,58 @@ private slots:
             QVERIFY2(b, name);
             QVERIFY2(WindowLook::paintsVisiblePixels(b->icon(), b->iconSize()), name);
         }
+    }
+
+    // No menu entry is offered that does nothing.
+    void noIdleMenuEntries()
+    {
+        MainWindow w;
+        const QStringList idle = WindowLook::idleMenuEntries(&w);
+        QVERIFY2(idle.isEmpty(), qPrintable(idle.join(QStringLiteral(", "))));
+        // File > Font shows a chooser whose font nothing uses.
+        QVERIFY(!w.form()->actionFont->isEnabled());
+    }
+
+    // Every label, box, button and group title of the manager's windows
+    // shows its whole text, on every page.
+    void textsFit_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char *name : {"main window", "preferences", "scale functions", "communication", "download choice",
+                 "password", "login", "cashier passwords", "sale query", "batch runner", "font creation", "about"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void textsFit()
+    {
+        QFETCH(QString, window);
+        MainWindow w;
+        std::unique_ptr<QWidget> shown;
+        if (window == QLatin1String("main window"))
+            shown.reset(new MainWindow);
+        else if (window == QLatin1String("preferences"))
+            shown.reset(new preferencesDialog);
+        else if (window == QLatin1String("scale functions"))
+            shown.reset(new Scalefunsetting);
+        else if (window == QLatin1String("communication"))
+            shown.reset(new ZQCommunicationConfig);
+        else if (window == QLatin1String("download choice"))
+            shown.reset(new ZQDownloadDataSelectDlg);
+        else if (window == QLatin1String("password"))
+            shown.reset(new SetpwdDialog);
+        else if (window == QLatin1String("login"))
+            shown.reset(new LoginDialog);
+        else if (window == QLatin1String("cashier passwords"))
+            shown.reset(new ZQCashier_passwordDialog);
+        else if (window == QLatin1String("sale query"))
+            shown.reset(new SaleDetailQueryDialog);
+        else if (window == QLatin1String("batch runner"))
+            shown.reset(new ZQtestconnectionDialog);
+        else if (window == QLatin1String("font creation"))
+            shown.reset(new ZQCreateFontDialog);
+        else
+            shown.reset(new ZQAboutDialog(nullptr, ZQAboutDialog::Manager, &MainWindow::aboutText));
+        const QStringList faults = WindowLook::clippedTextsOnEveryPage(shown.get());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
     }
 };
 

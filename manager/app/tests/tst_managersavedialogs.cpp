@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
@@ -77,7 +78,12 @@ private slots:
         QFETCH(QString, written);
         DialogAnswers user;
         user.type(path("shop"), type);
-        ModalDriver driver([&](QDialog *modal) { user(modal); });
+        // The export's progress dialog is modal while it runs, long enough
+        // on a loaded machine to be seen: it is the export's, not a question.
+        ModalDriver driver([&](QDialog *modal) {
+            if (!qobject_cast<QProgressDialog *>(modal))
+                user(modal);
+        });
         if (command == "sales") {
             QSqlDatabase db;
             QVERIFY(SalesDatabase::init(db));

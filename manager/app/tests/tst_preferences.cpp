@@ -1,5 +1,6 @@
 // The preferences dialog: what it shows from SYSTEM.CFG and what OK writes.
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QLabel>
@@ -20,6 +21,10 @@
 #include "ProgramDir.h"
 #include "Prompt.h"
 #include "ConfigFile.h"
+#include "FileSizeLimit.h"
+#include "ManagerStartup.h"
+#include "PromptAnswers.h"
+#include "SettingsFile.h"
 #include "ZQConfig.h"
 #include "preferencesDialog.h"
 
@@ -44,9 +49,7 @@ class TestPreferences : public QObject
     QVariant stored(const QString &key)
     {
         appConfig->sync();
-        QSettings s(cfg(), QSettings::IniFormat);
-        s.setIniCodec("UTF-8");
-        return s.value(key);
+        return SettingsFile(cfg()).value(key);
     }
 
     template <typename T>
@@ -69,6 +72,7 @@ private slots:
     void cleanup()
     {
         Prompt::setFileHandler({});
+        Prompt::setMessageHandler({});
         delete appConfig;
         appConfig = nullptr;
         ProgramDir::setPath(QString());
@@ -292,6 +296,59 @@ private slots:
         child<QPushButton>(d, "btnOk")->click();
         QCOMPARE(ZQConfig::workDir(), answer);
         QCOMPARE(stored("WJB1000/WorkDir").toString(), answer);
+    }
+
+    // SYSTEM.CFG that cannot be written: the start says so; OK says the
+    // settings were not stored, stays open and nothing seems stored; once
+    // the file can be written the same OK stores them.
+    void okThatCannotStore_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("SYSTEM.CFG is a folder") << "folder";
+        QTest::newRow("disk full") << "full";
+    }
+    void okThatCannotStore()
+    {
+        QFETCH(QString, fault);
+        open({{"WJB1000/Position", 2}, {"Scale Font/SBCS Name", "Aharoni"}});
+        const QByteArray before = fileBytes(cfg());
+        if (fault == QLatin1String("folder")) {
+            QVERIFY(QFile::remove(cfg()));
+            QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("SYSTEM.CFG")));
+        }
+        PromptAnswers answers;
+        const QStringList &warnings = answers.messages;
+        preferencesDialog d;
+        d.show();
+        child<QSpinBox>(d, "edtDecimalPosition")->setValue(3);
+        child<QLineEdit>(d, "lineEdit")->setText(QStringLiteral("Sample"));
+        {
+            std::unique_ptr<FileSizeLimit> full;
+            if (fault == QLatin1String("full"))
+                full = std::make_unique<FileSizeLimit>(8);
+            QVERIFY(!ManagerStartup::checkSettingsWritable(appConfig));
+            child<QPushButton>(d, "btnOk")->click();
+        }
+        QCOMPARE(warnings.size(), 2);
+        QVERIFY2(warnings[0].startsWith(QStringLiteral("Warning|Settings cannot be stored")), qPrintable(warnings[0]));
+        QVERIFY2(warnings[1].startsWith(QStringLiteral("Warning|The settings were not stored")), qPrintable(warnings[1]));
+        QVERIFY2(warnings[1].contains(cfg()), qPrintable(warnings[1]));
+        QVERIFY(d.isVisible());
+        QVERIFY(d.result() != QDialog::Accepted);
+        // The program holds what the file holds.
+        QCOMPARE(ZQConfig::decimalDigits(), 2);
+        QCOMPARE(appConfig->stringValue(QStringLiteral("Scale Font"), QStringLiteral("SBCS Simple")), QString());
+        if (fault == QLatin1String("full"))
+            QCOMPARE(fileBytes(cfg()), before);
+        else
+            QVERIFY(QDir(m_dir->path()).rmdir(QStringLiteral("SYSTEM.CFG")));
+
+        child<QPushButton>(d, "btnOk")->click();
+        QCOMPARE(warnings.size(), 2);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(ZQConfig::decimalDigits(), 3);
+        QCOMPARE(stored("WJB1000/Position").toInt(), 3);
+        QCOMPARE(stored("Scale Font/SBCS Simple").toString(), QStringLiteral("Sample"));
     }
 
     void fontPreviews()

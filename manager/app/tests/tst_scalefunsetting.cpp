@@ -16,9 +16,11 @@
 #include <memory>
 
 #include "BarcodeFieldTable.h"
+#include "FileSizeLimit.h"
 #include "FunSettingWidgets.h"
 #include "Prompt.h"
 #include "ScaleSettingRules.h"
+#include "SettingsFile.h"
 #include "Scalefunsetting.h"
 #include "ScalefunsettingForm.h"
 #include "ZQConfig.h"
@@ -36,11 +38,10 @@ QByteArray readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The file as a program started now reads it.
 QVariant iniValue(const QString &path, const QString &key)
 {
-    QSettings ini(path, QSettings::IniFormat);
-    ini.setIniCodec("UTF-8");
-    return ini.value(key);
+    return SettingsFile(path).value(key);
 }
 
 template <typename T>
@@ -483,6 +484,32 @@ private slots:
     }
 
     // Download checks the formats first: a refused one is neither saved nor sent.
+    // A full disk: Save and Download say the settings were
+    // not stored, the program keeps what the file holds and nothing is sent.
+    void saveThatCannotStore()
+    {
+        const QString cfg = openConfig("[Default]\nHeat%20time=-6\n");
+        const QByteArray before = readFile(cfg);
+        Scalefunsetting d;
+        find<QSpinBox>(d, "spinboxPrintingDensity")->setValue(-5);
+        for (QPushButton *button : {d.form()->btnSave, d.form()->btnDownload}) {
+            m_messages.clear();
+            {
+                FileSizeLimit full(8);
+                button->click();
+            }
+            QCOMPARE(m_messages.size(), 1);
+            QVERIFY2(m_messages[0].startsWith(QStringLiteral("The settings were not stored")), qPrintable(m_messages[0]));
+            QVERIFY2(m_messages[0].contains(cfg), qPrintable(m_messages[0]));
+            QCOMPARE(m_config->intValue(QStringLiteral("Default"), QStringLiteral("Heat time")), -6);
+            QCOMPARE(readFile(cfg), before);
+        }
+        m_messages.clear();
+        d.form()->btnSave->click();
+        QVERIFY(m_messages.isEmpty());
+        QCOMPARE(iniValue(cfg, "Default/Heat time").toInt(), -5);
+    }
+
     void downloadRefusesABadFormatBeforeSaving()
     {
         const QString cfg = openConfig("");

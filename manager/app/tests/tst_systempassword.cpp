@@ -401,15 +401,22 @@ private slots:
             QCOMPARE(e->echoMode(), QLineEdit::Password);
         dialog.show();
 
-        // Wrong old password: nothing stored, nothing shown, texts kept.
+        // Wrong old password: nothing stored, said as the login says it;
+        // the old password is typed again, the new texts stay.
         oldEdit->setText("123");
         newEdit->setText("4711");
         confirmEdit->setText("4711");
         ok->click();
-        QVERIFY(m_shown.isEmpty());
+        QCOMPARE(m_shown.size(), 1);
+        QCOMPARE(m_shown[0].kind, Prompt::Information);
+        QCOMPARE(m_shown[0].title, QStringLiteral("Tips"));
+        QCOMPARE(m_shown[0].text, QStringLiteral("Wrong password"));
         QVERIFY(!QFile::exists(m_dir->filePath("ParamCfg.dat")));
+        QVERIFY(oldEdit->text().isEmpty());
         QCOMPARE(newEdit->text(), QStringLiteral("4711"));
         QVERIFY(dialog.isVisible());
+        QVERIFY(dialog.result() != QDialog::Accepted);
+        m_shown.clear();
 
         // Differing new and confirmation texts empty all three.
         oldEdit->setText("275913");

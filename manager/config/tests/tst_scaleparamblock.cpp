@@ -29,6 +29,7 @@ private slots:
     void lockTareFlagForcesZero();
     void decodeBlocks_data();
     void decodeBlocks();
+    void signedFieldsStoredSigned();
     void roundTripKeepsEveryField();
     void customFormatsRoundTrip_data();
     void customFormatsRoundTrip();
@@ -209,6 +210,24 @@ void TestScaleParamBlock::decodeBlocks()
             QVERIFY(!config->stringValue(QStringLiteral("Default"), key).contains(QChar(0)));
         }
     }
+}
+
+// The file holds the numbers a person reads: -6, not its unsigned 32-bit form.
+void TestScaleParamBlock::signedFieldsStoredSigned()
+{
+    uint8_t block[256] = {0};
+    block[6] = 3;
+    block[9] = 0;
+    auto config = store({});
+    decodeScaleParams(config.get(), block);
+    QVERIFY(config->sync());
+    QFile file(config->fileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY2(text.contains("Heat%20time=-6\n"), text.constData());
+    QVERIFY2(text.contains("\nAlign=-9\n"), text.constData());
+    QVERIFY(!text.contains("429496"));
+    QCOMPARE(config->intValue(QStringLiteral("Default"), QStringLiteral("Heat time")), -6);
 }
 
 void TestScaleParamBlock::customFormatsRoundTrip_data()

@@ -1,4 +1,5 @@
 #include "HotkeyChooser.h"
+#include "ModalDriver.h"
 #include "HotkeySheetModel.h"
 #include "HotkeySheetType.h"
 #include "Prompt.h"
@@ -12,6 +13,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QListView>
 #include <QMenu>
 #include <QSortFilterProxyModel>
@@ -76,6 +79,7 @@ private slots:
     void saveWritesExactFile();
     void saveFailures_data();
     void saveFailures();
+    void successBoxStandsOnTheEditor();
     void handEditsSurviveReopen_data();
     void handEditsSurviveReopen();
     void unreadableFileIsLeftAlone_data();
@@ -714,7 +718,7 @@ void TestHotkeyEditor::saveWritesExactFile()
     for (int k = 1; k <= 224; ++k)
         QCOMPARE(lines.at(k - 1), k == 57 ? QByteArray("1001\r") : QByteArray("-1\r"));
     QCOMPARE(m_messages.size(), 1);
-    QCOMPARE(m_messages.at(0).kind, Prompt::Warning);
+    QCOMPARE(m_messages.at(0).kind, Prompt::Information);
     QCOMPARE(m_messages.at(0).title, QStringLiteral("Info"));
     QCOMPARE(m_messages.at(0).text, QStringLiteral("save hotkey File success."));
 
@@ -739,6 +743,31 @@ void TestHotkeyEditor::saveFailures()
     QCOMPARE(m_messages.at(0).title, QStringLiteral("Warning"));
     QCOMPARE(m_messages.at(0).text, QStringLiteral("Create File fail"));
     QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("../x.key"))));
+}
+
+// The real boxes of Save: information for success, and both on the editor,
+// which is in front again when they close.
+void TestHotkeyEditor::successBoxStandsOnTheEditor()
+{
+    Prompt::setMessageHandler({});
+    QStringList seen;
+    QWidget *saving = nullptr;
+    ModalDriver driver([&](QDialog *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box)
+            return modal->reject();
+        seen << QStringLiteral("%1|%2|%3").arg(box->text()).arg(int(box->icon())).arg(box->parentWidget() == saving);
+        box->button(QMessageBox::Ok)->click();
+    });
+    for (const QString &name : {QStringLiteral("shop.key"), QStringLiteral("nofolder/x.key")}) {
+        ZqSetHotKey editor(name);
+        editor.show();
+        saving = &editor;
+        editor.on_SAVE_BTN_clicked();
+    }
+    QVERIFY(!driver.timedOut());
+    QCOMPARE(seen, QStringList({QStringLiteral("save hotkey File success.|%1|1").arg(int(QMessageBox::Information)),
+                       QStringLiteral("Create File fail|%1|1").arg(int(QMessageBox::Warning))}));
 }
 
 void TestHotkeyEditor::handEditsSurviveReopen_data()

@@ -2,9 +2,15 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "HotkeySheetModel.h"
+#include "InputFileNameDlg.h"
+#include "Printpreview.h"
 #include "TestHotkeyHost.h"
 #include "WindowLook.h"
 #include "ZqSetHotKey.h"
+#include "ZqsethotkeyLoadPLUdialog.h"
+
+#include <memory>
 
 class TestHotkeyLook : public QObject
 {
@@ -25,6 +31,44 @@ private slots:
             QCOMPARE(b->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
             QVERIFY2(!b->icon().isNull(), name);
         }
+    }
+
+    // No entry of the hotkey window's menus is offered that does nothing.
+    void noIdleMenuEntries()
+    {
+        QTemporaryDir dir;
+        TestHotkeyHost host;
+        host.dir = dir.path();
+        ZqSetHotKey editor(QStringLiteral("look.key"));
+        const QStringList idle = WindowLook::idleMenuEntries(&editor);
+        QVERIFY2(idle.isEmpty(), qPrintable(idle.join(QStringLiteral(", "))));
+    }
+
+    // Every label, box and button of the hotkey windows shows its whole text.
+    void textsFit_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char *name : {"hotkey window", "file name", "PLU choice", "print preview"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void textsFit()
+    {
+        QFETCH(QString, window);
+        QTemporaryDir dir;
+        TestHotkeyHost host;
+        host.dir = dir.path();
+        ZqSetHotKey editor(QStringLiteral("look.key"));
+        std::unique_ptr<QWidget> shown;
+        if (window == QLatin1String("hotkey window"))
+            shown.reset(new ZqSetHotKey(QStringLiteral("look.key")));
+        else if (window == QLatin1String("file name"))
+            shown.reset(new InputFileNameDlg);
+        else if (window == QLatin1String("PLU choice"))
+            shown.reset(new ZqsethotkeyLoadPLUdialog({}));
+        else
+            shown.reset(new Printpreview(editor.keyModel()));
+        const QStringList faults = WindowLook::clippedTextsOnEveryPage(shown.get());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
     }
 };
 

@@ -319,11 +319,13 @@ void TestHotkeyPrint::fileNameDialog()
     auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("LE_FileName"));
     auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("Btn_OK"));
     auto *cancel = dialog.findChild<QPushButton *>(QStringLiteral("Btn_Cancel"));
-    QCOMPARE(edit->geometry(), QRect(20, 50, 201, 20));
     QSignalSpy sent(&dialog, &InputFileNameDlg::sendData);
 
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // Laid out: the edit under the prompt, at least as wide as it was placed.
+    QVERIFY(edit->y() > dialog.findChild<QLabel *>(QStringLiteral("Move_To_Label"))->geometry().bottom());
+    QVERIFY(edit->width() >= 201);
     QCOMPARE(edit->nextInFocusChain(), ok);
     ok->click();
     QVERIFY(dialog.isVisible());

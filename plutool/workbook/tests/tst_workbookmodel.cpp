@@ -114,7 +114,7 @@ private slots:
             rec.SetValue(0.1234567);
             QFAIL("no error");
         } catch (const XlsError &e) {
-            QCOMPARE(e.message(), QStringLiteral("无效的单元格值: \"0.1234567\""));
+            QCOMPARE(e.message(), QStringLiteral("Invalid cell value: \"0.1234567\""));
         }
     }
 
@@ -190,7 +190,7 @@ private slots:
             p.IndexOf(QColor(11, 12, 13));
             QFAIL("57th new colour accepted");
         } catch (const XlsError &e) {
-            QCOMPARE(e.message(), QStringLiteral("过多的条目 (-1 超过最大支持数55)"));
+            QCOMPARE(e.message(), QStringLiteral("Too many entries (-1 is more than the most supported, 55)."));
         }
     }
 

@@ -242,8 +242,8 @@ private slots:
         QTest::addColumn<QByteArray>("stream");
         QTest::addColumn<QString>("message"); // empty: loads
 
-        const QString bad = QStringLiteral("读取记录失败. 文件无效");
-        const QString readErr = QStringLiteral("读取记录出错");
+        const QString bad = QStringLiteral("A record could not be read: the file is not valid.");
+        const QString readErr = QStringLiteral("A record could not be read.");
         const QByteArray number = rec(0x0203, w16(0) + w16(0) + w16(15) + QByteArray::fromHex("000000000000f03f"));
         const QByteArray good = StreamBuilder::book(QByteArray(), {number});
 
@@ -263,32 +263,32 @@ private slots:
         QTest::newRow("SST runs beyond chain")
             << StreamBuilder::book(rec(0x00FC, w32(1) + w32(1) + w16(1) + QByteArray(1, '\x08') + w16(5000) + "a"), {})
             << readErr;
-        QTest::newRow("SST too short") << StreamBuilder::book(rec(0x00FC, w32(1)), {}) << QStringLiteral("0xFC 记录无效");
+        QTest::newRow("SST too short") << StreamBuilder::book(rec(0x00FC, w32(1)), {}) << QStringLiteral("Record 0xFC is not valid.");
         QTest::newRow("cell of 3 bytes") << StreamBuilder::book(QByteArray(), {hexRec(0x0203, "000000")})
-                                          << QStringLiteral("0x203 记录无效");
+                                          << QStringLiteral("Record 0x203 is not valid.");
         QTest::newRow("RK short") << StreamBuilder::book(QByteArray(), {hexRec(0x027E, "0000000000")})
-                                  << QStringLiteral("0x27E 记录无效");
+                                  << QStringLiteral("Record 0x27E is not valid.");
         QTest::newRow("LABEL longer than record")
             << StreamBuilder::book(QByteArray(), {rec(0x0204, w16(0) + w16(0) + w16(15) + w16(5000) + QByteArray(1, '\1') + "ab")})
             << readErr;
         QTest::newRow("MULRK count beyond body")
             << StreamBuilder::book(QByteArray(), {rec(0x00BD, w16(0) + w16(0) + QByteArray(6, '\0') + w16(200))})
-            << QStringLiteral("0xBD 记录无效");
+            << QStringLiteral("Record 0xBD is not valid.");
         QTest::newRow("MULBLANK reversed columns")
             << StreamBuilder::book(QByteArray(), {rec(0x00BE, w16(0) + w16(9) + w16(15) + w16(2))}) << QString();
         QTest::newRow("MULBLANK odd body")
             << StreamBuilder::book(QByteArray(), {rec(0x00BE, w16(0) + w16(0) + w16(15) + w16(15) + QByteArray(1, 'x') + w16(1))})
-            << QStringLiteral("0xBE 记录无效");
+            << QStringLiteral("Record 0xBE is not valid.");
         QTest::newRow("merged count beyond body")
             << StreamBuilder::book(QByteArray(), {rec(0x00E5, w16(1000) + QByteArray(8, '\0'))})
-            << QStringLiteral("0xE5 记录无效");
+            << QStringLiteral("Record 0xE5 is not valid.");
         QTest::newRow("palette count beyond body")
-            << StreamBuilder::book(rec(0x0092, w16(56) + QByteArray(8, '\0')), {}) << QStringLiteral("0x92 记录无效");
+            << StreamBuilder::book(rec(0x0092, w16(56) + QByteArray(8, '\0')), {}) << QStringLiteral("Record 0x92 is not valid.");
         QTest::newRow("palette count over 56")
-            << StreamBuilder::book(rec(0x0092, w16(300) + QByteArray(1200, '\0')), {}) << QStringLiteral("0x92 记录无效");
+            << StreamBuilder::book(rec(0x0092, w16(300) + QByteArray(1200, '\0')), {}) << QStringLiteral("Record 0x92 is not valid.");
         QTest::newRow("duplicate ROW")
             << StreamBuilder::book(QByteArray(), {hexRec(0x0208, "0100000001001d010000000000010f00").repeated(2)})
-            << QStringLiteral("重复的ROW记录");
+            << QStringLiteral("A row has more than one ROW record.");
         QTest::newRow("STRING after a number") << StreamBuilder::book(QByteArray(), {number + rec(0x0207, w16(0))}) << bad;
         QTest::newRow("STRING after an ARRAY")
             << StreamBuilder::book(QByteArray(), {number + rec(0x0221, QByteArray(14, '\0')) + rec(0x0207, w16(0) + QByteArray(1, '\0'))})
@@ -315,7 +315,7 @@ private slots:
             << StreamBuilder::book(QByteArray(), {rec(0x0006, w16(0) + w16(0) + w16(15) + QByteArray(8, '\0') + w16(0) + w32(0) + w16(900) + "\x1e")})
             << QString();
         QTest::newRow("formula of 10 bytes")
-            << StreamBuilder::book(QByteArray(), {rec(0x0006, QByteArray(10, '\0'))}) << QStringLiteral("0x6 记录无效");
+            << StreamBuilder::book(QByteArray(), {rec(0x0006, QByteArray(10, '\0'))}) << QStringLiteral("Record 0x6 is not valid.");
     }
     void corrupted()
     {

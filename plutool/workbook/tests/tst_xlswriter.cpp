@@ -251,7 +251,7 @@ private slots:
             book.SaveStream(&buf);
             QFAIL("saved");
         } catch (const XlsError &e) {
-            QCOMPARE(e.message(), QStringLiteral("ROW记录数与单元格数不相同"));
+            QCOMPARE(e.message(), QStringLiteral("The ROW records do not match the rows of cells."));
         }
     }
 

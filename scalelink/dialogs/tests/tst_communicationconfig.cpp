@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include <QtTest>
 
 #include "Prompt.h"
+#include "SettingsFile.h"
 #include "ZQCommunicationConfig.h"
 
 // The link dialog: address check, connection texts, group "Comm" and the
@@ -282,7 +284,7 @@ private slots:
     void settingsFileStore()
     {
         QTemporaryDir dir;
-        QSettings settings(dir.filePath(QStringLiteral("SYSTEM.CFG")), QSettings::IniFormat);
+        SettingsFile settings(dir.filePath(QStringLiteral("SYSTEM.CFG")));
         settings.setValue(QStringLiteral("Comm/IP"), QStringLiteral("127.0.0.5"));
         ZQCommunicationConfig::setStore(ZQCommunicationConfig::storeOn(&settings));
         ZQCommunicationConfig d;
@@ -290,10 +292,37 @@ private slots:
         child<QRadioButton>(d, "radioButtonRS232")->click();
         pressOk(d);
         QCOMPARE(d.result(), int(QDialog::Accepted));
-        settings.sync();
+        QVERIFY(!settings.hasPendingChanges());
         QCOMPARE(QSettings(settings.fileName(), QSettings::IniFormat).value("Comm/CommType").toInt(), 0);
         QCOMPARE(QSettings(settings.fileName(), QSettings::IniFormat).value("Comm/Port").toString(),
             QStringLiteral("COM3"));
+    }
+
+    // A settings file that cannot be written: OK says the link settings were
+    // not stored, keeps nothing of them, and the transfer runs all the same.
+    void storeThatCannotWrite()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("SYSTEM.CFG")));
+        SettingsFile settings(dir.filePath(QStringLiteral("SYSTEM.CFG")));
+        ZQCommunicationConfig::setStore(ZQCommunicationConfig::storeOn(&settings));
+        ZQCommunicationConfig d;
+        d.setMode(1);
+        int transfers = 0;
+        d.setTransferRunner([&](const QString &, const QString &, int, int) {
+            ++transfers;
+            return int(QDialog::Accepted);
+        });
+        child<QRadioButton>(d, "radioButtonIP")->click();
+        child<QLineEdit>(d, "lineEditIPAddress")->setText(QStringLiteral("127.0.0.7"));
+        pressOk(d);
+        QCOMPARE(m_warnings.size(), 1);
+        QVERIFY2(m_warnings[0].startsWith(QStringLiteral("The settings were not stored")), qPrintable(m_warnings[0]));
+        QVERIFY2(m_warnings[0].contains(settings.fileName()), qPrintable(m_warnings[0]));
+        QCOMPARE(transfers, 1);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QVERIFY(!settings.hasPendingChanges());
+        QVERIFY(!settings.contains(QStringLiteral("Comm/IP")));
     }
 
     void cancelRejects()

@@ -1,0 +1,330 @@
+#include "SettingsFile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QMutexLocker>
+#include <QSaveFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtDebug>
+
+#include <sys/stat.h>
+
+#include "SafeFileWriter.h"
+
+namespace {
+// Long enough for the other program's write of a few kilobytes on a busy
+// machine; a lock held longer than QLockFile's stale time is taken over.
+constexpr int kLockWaitMs = 10000;
+
+QString text(const char *source)
+{
+    return QCoreApplication::translate("SettingsFile", source);
+}
+
+QByteArray readBytes(const QString &path, bool *ok)
+{
+    QFile file(path);
+    if (!file.exists()) {
+        *ok = true;
+        return QByteArray();
+    }
+    *ok = file.open(QIODevice::ReadOnly);
+    return *ok ? file.readAll() : QByteArray();
+}
+}
+
+SettingsFile::SettingsFile(const QString &fileName)
+    : m_fileName(fileName)
+{
+    QMutexLocker lock(&m_mutex);
+    refreshLocked();
+}
+
+SettingsFile::~SettingsFile()
+{
+    // After the application object, as for a store kept in a static, Qt's
+    // settings machinery may already be gone: nothing is written then.
+    if (!hasPendingChanges() || !QCoreApplication::instance())
+        return;
+    if (!sync())
+        qWarning().noquote() << m_error;
+}
+
+QByteArray SettingsFile::stamp() const
+{
+    // Every write replaces the file, so a new inode or time tells a change
+    // even when the size and the second stay the same.
+    struct stat st {};
+    if (::stat(QFile::encodeName(m_fileName).constData(), &st) != 0)
+        return QByteArrayLiteral("none");
+    return QByteArray::number(qulonglong(st.st_dev)) + ':' + QByteArray::number(qulonglong(st.st_ino)) + ':'
+        + QByteArray::number(qlonglong(st.st_size)) + ':' + QByteArray::number(qlonglong(st.st_mtim.tv_sec)) + '.'
+        + QByteArray::number(qlonglong(st.st_mtim.tv_nsec)) + ':' + QByteArray::number(qlonglong(st.st_ctim.tv_sec))
+        + '.' + QByteArray::number(qlonglong(st.st_ctim.tv_nsec));
+}
+
+void SettingsFile::refreshLocked() const
+{
+    if (m_fileName.isEmpty())
+        return;
+    const QByteArray now = stamp();
+    if (now == m_stamp)
+        return;
+    bool ok = false;
+    const QByteArray bytes = QFileInfo(m_fileName).isFile() ? readBytes(m_fileName, &ok) : QByteArray();
+    Map keys;
+    // A file that could not be read through keeps what was read before, and
+    // is read again next time.
+    if (!parse(bytes, &keys))
+        return;
+    m_keys = keys;
+    m_stamp = now;
+}
+
+QString SettingsFile::scratchPath() const
+{
+    if (!m_scratch)
+        m_scratch = std::make_unique<QTemporaryDir>();
+    if (!m_scratch->isValid())
+        return QString();
+    // A name never used before: QSettings keeps what it read of a file by
+    // name for the whole process.
+    return m_scratch->filePath(QStringLiteral("settings-%1.ini").arg(++m_scratchCount));
+}
+
+bool SettingsFile::parse(const QByteArray &bytes, Map *keys) const
+{
+    return compose(bytes, {}, nullptr, keys, nullptr);
+}
+
+bool SettingsFile::compose(const QByteArray &bytes, const QList<Change> &changes, QByteArray *out, Map *keys,
+    QString *why) const
+{
+    keys->clear();
+    if (bytes.isEmpty() && changes.isEmpty())
+        return true;
+    const QString path = scratchPath();
+    QFile scratch(path);
+    // Unbuffered, so that a full disk cannot cut the copy short unseen.
+    if (path.isEmpty() || !scratch.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+        || scratch.write(bytes) != bytes.size()) {
+        scratch.remove();
+        if (why)
+            *why = text("no temporary file could be made");
+        return false;
+    }
+    scratch.close();
+    bool ok = true;
+    {
+        // QSettings reads and writes the text, so the file keeps its format.
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setIniCodec("UTF-8");
+        for (const Change &c : changes) {
+            if (c.removed)
+                settings.remove(c.key);
+            else
+                settings.setValue(c.key, c.value);
+        }
+        if (!changes.isEmpty()) {
+            // A line QSettings cannot read is dropped as it always was; only
+            // a write that failed fails here.
+            settings.sync();
+            ok = settings.status() != QSettings::AccessError;
+        }
+        for (const QString &key : settings.allKeys())
+            keys->insert(key, settings.value(key));
+    }
+    if (ok && out) {
+        ok = scratch.open(QIODevice::ReadOnly);
+        *out = scratch.readAll();
+        scratch.close();
+    }
+    scratch.remove();
+    // QSettings can miss a short write of its file on a full disk: the text
+    // must read back as every key it is to hold.
+    if (ok && out) {
+        Map written;
+        ok = parse(*out, &written) && written.keys() == keys->keys();
+        for (auto it = written.constBegin(); ok && it != written.constEnd(); ++it)
+            ok = it.value().toString() == keys->value(it.key()).toString();
+    }
+    if (!ok && why)
+        *why = text("the settings could not be put together");
+    return ok;
+}
+
+QVariant SettingsFile::value(const QString &key, const QVariant &defaultValue) const
+{
+    QMutexLocker lock(&m_mutex);
+    for (const Change &c : m_changes) {
+        if (c.key == key)
+            return c.removed ? defaultValue : c.value;
+    }
+    refreshLocked();
+    return m_keys.value(key, defaultValue);
+}
+
+bool SettingsFile::contains(const QString &key) const
+{
+    QMutexLocker lock(&m_mutex);
+    for (const Change &c : m_changes) {
+        if (c.key == key)
+            return !c.removed;
+    }
+    refreshLocked();
+    return m_keys.contains(key);
+}
+
+QStringList SettingsFile::allKeys() const
+{
+    QMutexLocker lock(&m_mutex);
+    refreshLocked();
+    Map all = m_keys;
+    for (const Change &c : m_changes) {
+        if (c.removed)
+            all.remove(c.key);
+        else
+            all.insert(c.key, c.value);
+    }
+    return all.keys();
+}
+
+void SettingsFile::setValue(const QString &key, const QVariant &value)
+{
+    QMutexLocker lock(&m_mutex);
+    for (Change &c : m_changes) {
+        if (c.key == key) {
+            c.value = value;
+            c.removed = false;
+            return;
+        }
+    }
+    m_changes.append({key, value, false});
+}
+
+void SettingsFile::remove(const QString &key)
+{
+    QMutexLocker lock(&m_mutex);
+    for (Change &c : m_changes) {
+        if (c.key == key) {
+            c.value = QVariant();
+            c.removed = true;
+            return;
+        }
+    }
+    m_changes.append({key, QVariant(), true});
+}
+
+bool SettingsFile::hasPendingChanges() const
+{
+    QMutexLocker lock(&m_mutex);
+    return !m_changes.isEmpty();
+}
+
+QString SettingsFile::errorString() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_error;
+}
+
+bool SettingsFile::fail(const QString &why)
+{
+    m_error = text("Cannot write the file %1: %2").arg(m_fileName, why);
+    return false;
+}
+
+bool SettingsFile::sync()
+{
+    QMutexLocker lock(&m_mutex);
+    m_error.clear();
+    if (m_changes.isEmpty())
+        return true;
+    if (m_fileName.isEmpty()) {
+        // A store in memory keeps its changes as its content.
+        for (const Change &c : qAsConst(m_changes)) {
+            if (c.removed)
+                m_keys.remove(c.key);
+            else
+                m_keys.insert(c.key, c.value);
+        }
+        m_changes.clear();
+        return true;
+    }
+    QLockFile fileLock(m_fileName + QStringLiteral(".lock"));
+    if (!fileLock.tryLock(kLockWaitMs)) {
+        return fail(fileLock.error() == QLockFile::LockFailedError
+                ? text("another program keeps it locked")
+                : text("its folder cannot be written"));
+    }
+    const QFileInfo info(m_fileName);
+    if (info.exists() && !info.isFile())
+        return fail(text("it is not a file"));
+    // The file as it is now, not as this program read it last: only the
+    // keys changed here are set in it.
+    const QByteArray now = stamp();
+    bool readable = false;
+    const QByteArray current = readBytes(m_fileName, &readable);
+    if (!readable)
+        return fail(text("it cannot be read"));
+    QByteArray bytes;
+    Map keys;
+    QString why;
+    if (!compose(current, m_changes, &bytes, &keys, &why))
+        return fail(why);
+    QString error;
+    if (!SafeFileWriter::write(m_fileName, bytes, &error)) {
+        m_error = error;
+        // What the others wrote is read all the same.
+        Map fresh;
+        parse(current, &fresh);
+        m_keys = fresh;
+        m_stamp = now;
+        return false;
+    }
+    m_changes.clear();
+    m_keys = keys;
+    m_stamp = stamp();
+    return true;
+}
+
+void SettingsFile::revert()
+{
+    QMutexLocker lock(&m_mutex);
+    m_changes.clear();
+    m_error.clear();
+    m_stamp.clear();
+    refreshLocked();
+}
+
+bool SettingsFile::checkWritable(QString *why) const
+{
+    if (m_fileName.isEmpty())
+        return true;
+    const auto no = [&](const QString &reason) {
+        if (why)
+            *why = text("Cannot write the file %1: %2").arg(m_fileName, reason);
+        return false;
+    };
+    const QFileInfo info(m_fileName);
+    if (info.exists() && !info.isFile())
+        return no(text("it is not a file"));
+    bool readable = false;
+    QByteArray bytes = readBytes(m_fileName, &readable);
+    if (!readable)
+        return no(text("it cannot be read"));
+    if (bytes.isEmpty())
+        bytes = QByteArrayLiteral("\n");
+    // A copy of the file is written beside it as a save would, then dropped.
+    QSaveFile probe(m_fileName);
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return no(probe.errorString());
+    const bool written = probe.write(bytes) == bytes.size() && probe.flush();
+    const QString error = probe.error() != QFileDevice::NoError ? probe.errorString() : text("the disk is full");
+    probe.cancelWriting();
+    if (!written)
+        return no(error);
+    return true;
+}

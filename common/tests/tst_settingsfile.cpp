@@ -1,0 +1,203 @@
+// The settings file several programs write: each write keeps what the others
+// wrote, the file has QSettings' own format, and a write that fails is told.
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "FileSizeLimit.h"
+#include "SettingsFile.h"
+#include "SettingsOnDisk.h"
+#include "TestFiles.h"
+
+namespace {
+const QByteArray kSeed = "[Default]\nHeat%20time=-6\nBarcode99=DDLLLLLUUUUU\n\n[Label]\nLabelCaption=Label editor\n";
+}
+
+class TestSettingsFile : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_path = m_dir->filePath(QStringLiteral("SYSTEM.CFG"));
+        writeFile(m_path, kSeed);
+    }
+
+    // Two writers that read the file before either wrote: each sync sets
+    // only its own keys into the file as it is then.
+    void writersKeepEachOthersKeys()
+    {
+        SettingsFile manager(m_path);
+        SettingsFile editor(m_path);
+        QCOMPARE(editor.value(QStringLiteral("Default/Heat time")).toInt(), -6);
+
+        manager.setValue(QStringLiteral("WJB1000/Position"), 3);
+        editor.setValue(QStringLiteral("LabelFile/fileName"), QStringLiteral("/labels/a.qlx"));
+        editor.setValue(QStringLiteral("Comm/IP"), QStringLiteral("127.0.0.2"));
+        QVERIFY(manager.sync());
+        QVERIFY(editor.sync());
+        // The same key from both: the later write wins, nothing else moves.
+        manager.setValue(QStringLiteral("Comm/IP"), QStringLiteral("127.0.0.3"));
+        QVERIFY(manager.sync());
+
+        QCOMPARE(onDisk(m_path, QStringLiteral("WJB1000/Position")).toInt(), 3);
+        QCOMPARE(onDisk(m_path, QStringLiteral("LabelFile/fileName")).toString(), QStringLiteral("/labels/a.qlx"));
+        QCOMPARE(onDisk(m_path, QStringLiteral("Comm/IP")).toString(), QStringLiteral("127.0.0.3"));
+        QCOMPARE(onDisk(m_path, QStringLiteral("Default/Heat time")).toInt(), -6);
+        QCOMPARE(onDisk(m_path, QStringLiteral("Default/Barcode99")).toString(), QStringLiteral("DDLLLLLUUUUU"));
+        // Each reads what the other wrote.
+        QCOMPARE(manager.value(QStringLiteral("LabelFile/fileName")).toString(), QStringLiteral("/labels/a.qlx"));
+        QCOMPARE(editor.value(QStringLiteral("Comm/IP")).toString(), QStringLiteral("127.0.0.3"));
+    }
+
+    // A change of the same size with the file's time set back, as when two
+    // writes fall into one tick of the clock: still not written back over.
+    void changeTheClockCannotSeeIsKept()
+    {
+        SettingsFile manager(m_path);
+        QCOMPARE(manager.value(QStringLiteral("Default/Heat time")).toInt(), -6);
+        const QDateTime before = QFileInfo(m_path).lastModified();
+        {
+            QSettings other(m_path, QSettings::IniFormat);
+            other.setValue(QStringLiteral("Default/Heat time"), -5);
+        }
+        QFile file(m_path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(before, QFileDevice::FileModificationTime));
+        file.close();
+        QCOMPARE(QFileInfo(m_path).size(), qint64(kSeed.size()));
+
+        manager.setValue(QStringLiteral("WJB1000/Position"), 3);
+        QVERIFY(manager.sync());
+        QCOMPARE(onDisk(m_path, QStringLiteral("Default/Heat time")).toInt(), -5);
+        QCOMPARE(onDisk(m_path, QStringLiteral("WJB1000/Position")).toInt(), 3);
+    }
+
+    // The bytes are those QSettings writes for the same values.
+    void formatIsQSettingsOwn()
+    {
+        const QList<QPair<QString, QVariant>> values = {
+            {QStringLiteral("User Weight Unit/0"), QStringLiteral("Stück")},
+            {QStringLiteral("Default/Heat time"), -6},
+            {QStringLiteral("Default/Print Background"), true},
+            {QStringLiteral("Scale Font/SBCS Simple"), QStringLiteral(" leading, and ; signs ")},
+            {QStringLiteral("General/Key"), QStringLiteral("@at")},
+            {QStringLiteral("Version/version"), QStringLiteral("1.0")},
+        };
+        const QString theirs = m_dir->filePath(QStringLiteral("theirs.cfg"));
+        writeFile(theirs, kSeed);
+        {
+            QSettings settings(theirs, QSettings::IniFormat);
+            settings.setIniCodec("UTF-8");
+            for (const auto &v : values)
+                settings.setValue(v.first, v.second);
+        }
+        SettingsFile mine(m_path);
+        for (const auto &v : values)
+            mine.setValue(v.first, v.second);
+        QVERIFY(mine.sync());
+        QCOMPARE(readAll(m_path), readAll(theirs));
+        SettingsFile again(m_path);
+        for (const auto &v : values)
+            QCOMPARE(again.value(v.first).toString(), v.second.toString());
+    }
+
+    void failedWriteIsTold_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("file is a folder") << "folder";
+        QTest::newRow("disk full") << "full";
+        QTest::newRow("folder gone") << "gone";
+    }
+    void failedWriteIsTold()
+    {
+        QFETCH(QString, fault);
+        QString path = m_path;
+        if (fault == QLatin1String("folder")) {
+            QVERIFY(QFile::remove(m_path));
+            QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("SYSTEM.CFG")));
+        } else if (fault == QLatin1String("gone")) {
+            path = m_dir->filePath(QStringLiteral("missing/SYSTEM.CFG"));
+        }
+        SettingsFile settings(path);
+        settings.setValue(QStringLiteral("WJB1000/Position"), QString(400, QLatin1Char('3')));
+        QString why;
+        bool synced = true;
+        {
+            // Smaller than the file: its copy cannot be written either.
+            std::unique_ptr<FileSizeLimit> full;
+            if (fault == QLatin1String("full"))
+                full = std::make_unique<FileSizeLimit>(50);
+            QVERIFY(!settings.checkWritable(&why));
+            synced = settings.sync();
+        }
+        QVERIFY(!synced);
+        QVERIFY2(why.contains(path), qPrintable(why));
+        QVERIFY2(settings.errorString().contains(path), qPrintable(settings.errorString()));
+        // The change waits; the file is as it was, with no copy left beside it.
+        QVERIFY(settings.hasPendingChanges());
+        if (fault == QLatin1String("full")) {
+            QCOMPARE(readAll(m_path), kSeed);
+            QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("SYSTEM.CFG")});
+            // Once there is room again the same change goes out.
+            QVERIFY(settings.checkWritable(&why));
+            QVERIFY(settings.sync());
+            QCOMPARE(onDisk(m_path, QStringLiteral("WJB1000/Position")).toString().size(), 400);
+            return;
+        }
+        // Or it is dropped: the store then holds what the file holds.
+        settings.revert();
+        QVERIFY(!settings.hasPendingChanges());
+        QVERIFY(!settings.value(QStringLiteral("WJB1000/Position")).isValid());
+    }
+
+    // A full disk while the file changed: what was read stays, nothing is
+    // written from a copy cut short, and later the change goes on top of
+    // everything the file holds.
+    void fullDiskNeverLosesKeys()
+    {
+        SettingsFile manager(m_path);
+        QCOMPARE(manager.value(QStringLiteral("Default/Heat time")).toInt(), -6);
+        {
+            SettingsFile editor(m_path);
+            editor.setValue(QStringLiteral("LabelFile/fileName"), QString(80, QLatin1Char('x')));
+            QVERIFY(editor.sync());
+        }
+        manager.setValue(QStringLiteral("WJB1000/Position"), 3);
+        const QByteArray before = readAll(m_path);
+        {
+            FileSizeLimit full(50);
+            QCOMPARE(manager.value(QStringLiteral("Default/Barcode99")).toString(), QStringLiteral("DDLLLLLUUUUU"));
+            QVERIFY(!manager.sync());
+        }
+        QCOMPARE(readAll(m_path), before);
+        QVERIFY(manager.sync());
+        QCOMPARE(onDisk(m_path, QStringLiteral("WJB1000/Position")).toInt(), 3);
+        QCOMPARE(onDisk(m_path, QStringLiteral("LabelFile/fileName")).toString().size(), 80);
+        QCOMPARE(onDisk(m_path, QStringLiteral("Default/Heat time")).toInt(), -6);
+        QCOMPARE(onDisk(m_path, QStringLiteral("Label/LabelCaption")).toString(), QStringLiteral("Label editor"));
+    }
+
+    void checkingChangesNothing()
+    {
+        const QDateTime before = QFileInfo(m_path).lastModified();
+        SettingsFile settings(m_path);
+        QVERIFY(settings.checkWritable());
+        QCOMPARE(readAll(m_path), kSeed);
+        QCOMPARE(QFileInfo(m_path).lastModified(), before);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("SYSTEM.CFG")});
+        // Reading a file that is not there does not make it.
+        SettingsFile none(m_dir->filePath(QStringLiteral("none.cfg")));
+        QVERIFY(!none.value(QStringLiteral("a/b")).isValid());
+        QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("none.cfg"))));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettingsFile)
+#include "tst_settingsfile.moc"

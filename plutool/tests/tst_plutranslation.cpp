@@ -1,0 +1,142 @@
+// The PLU sheet tool speaks one language: every message reaches the user
+// through the translation files, which the tool loads for the language the
+// programs beside it are set to.
+#include <QtTest>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QScopeGuard>
+#include <QTranslator>
+
+#include "CompoundFileWriter.h"
+#include "ExcelWorkbookFiles.h"
+#include "PluTranslation.h"
+#include "PluWorkbookFiles.h"
+#include "PromptAnswers.h"
+#include "SheetControl.h"
+#include "SheetView.h"
+#include "TestFiles.h"
+#include "TfrmCommPort.h"
+#include "TfrmMain.h"
+
+namespace {
+// Marks every text it is asked for, so a text that was never asked for
+// (one written into the code as it is shown) stands out.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        return QStringLiteral("[") + QString::fromUtf8(sourceText) + QStringLiteral("]");
+    }
+    bool isEmpty() const override { return false; }
+};
+
+bool marked(const QString &text)
+{
+    return text.startsWith(QLatin1Char('[')) && text.contains(QLatin1Char(']'));
+}
+}
+
+class TestPluTranslation : public QObject
+{
+    Q_OBJECT
+private slots:
+    void languageOfThePrograms_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Chinese") << QByteArray("[Language]\nLanguage=zh_CN\n") << "zh_CN";
+        QTest::newRow("none set") << QByteArray("[WJB1000]\nPosition=2\n") << "en_US";
+        QTest::newRow("no path allowed") << QByteArray("[Language]\nLanguage=../../x\n") << "en_US";
+    }
+    void languageOfThePrograms()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(QString, language);
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("SYSTEM.CFG")), settings);
+        QCOMPARE(PluTranslation::language(dir.path()), language);
+        QCOMPARE(PluTranslation::fileName(dir.path(), language), dir.path() + "/Lang/PLU_" + language + ".qm");
+    }
+
+    // The Chinese file is built beside the program and holds the reader's
+    // messages as the tool always showed them in Chinese.
+    void chineseFileIsBuilt()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("SYSTEM.CFG")), "[Language]\nLanguage=zh_CN\n");
+        QVERIFY(QFile::link(QCoreApplication::applicationDirPath() + "/Lang", dir.filePath(QStringLiteral("Lang"))));
+        std::unique_ptr<QTranslator> translator(PluTranslation::install(dir.path()));
+        QVERIFY(!translator->isEmpty());
+        QCOMPARE(QCoreApplication::translate("XlsError", "A record could not be read: the file is not valid."),
+            QStringLiteral("读取记录失败. 文件无效"));
+        QCOMPARE(QCoreApplication::translate("TfrmMain", "Bold"), QStringLiteral("粗体"));
+        QCoreApplication::removeTranslator(translator.get());
+    }
+
+    // Every box the window shows and every status text pass through the
+    // translation: a workbook that is none, a damaged one, a paste that does
+    // not fit, a size that is no number, a save that fails, a port that does
+    // not open.
+    void everyMessageIsTranslated()
+    {
+        MarkingTranslator marking;
+        QCoreApplication::installTranslator(&marking);
+        const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&marking); });
+        QTemporaryDir dir;
+        ExcelWorkbookFiles workbooks;
+        PluWorkbookFiles::install(&workbooks);
+        const auto uninstalled = qScopeGuard([] { PluWorkbookFiles::install(nullptr); });
+        PromptAnswers answers;
+        TfrmMain w;
+        w.engine().stopLinkTimer();
+        w.show();
+
+        answers.fileName = dir.filePath(QStringLiteral("none.xls"));
+        writeFile(answers.fileName, "not a workbook");
+        w.action(QStringLiteral("menuOpen"))->trigger();
+        CompoundFileWriter damaged;
+        damaged.addStream(QStringLiteral("Workbook"), QByteArray::fromHex("0a000000"));
+        answers.fileName = dir.filePath(QStringLiteral("damaged.xls"));
+        writeFile(answers.fileName, damaged.build());
+        w.action(QStringLiteral("menuOpen"))->trigger();
+
+        SheetView *view = w.sheetControl()->activeView();
+        view->selectCell(2, 267);
+        QApplication::clipboard()->setText(QStringLiteral("a\nb\nc\n"));
+        w.action(QStringLiteral("menuPaste"))->trigger();
+        w.sizeBox()->setEditText(QStringLiteral("x"));
+        w.applyFontSize();
+        answers.fileName = dir.filePath(QStringLiteral("missing/plu.txt"));
+        w.action(QStringLiteral("menuSaveAs"))->trigger();
+
+        TfrmCommPort port(&w.engine(), &w);
+        port.showForSerialSet();
+        port.cmbPort()->setEditText(QStringLiteral("/nonexistent/ttyGone"));
+        port.openButton()->click();
+
+        // The six above, and the first port's when it did not open at start.
+        QVERIFY2(answers.messages.size() >= 6, qPrintable(answers.messages.join('\n')));
+        for (const QString &message : qAsConst(answers.messages)) {
+            const QString title = message.section(QLatin1Char('|'), 0, 0);
+            const QString text = message.section(QLatin1Char('|'), 1);
+            QVERIFY2(title == QLatin1String("LQZ515") || marked(title), qPrintable(message));
+            QVERIFY2(marked(text), qPrintable(message));
+        }
+        QVERIFY2(marked(w.statusPanel(1)->text()), qPrintable(w.statusPanel(1)->text()));
+        for (QLabel *label : port.findChildren<QLabel *>())
+            QVERIFY2(marked(label->text()), qPrintable(label->text()));
+        QVERIFY(marked(port.windowTitle()));
+        QVERIFY(marked(port.openButton()->text()));
+        port.close();
+    }
+};
+
+QTEST_MAIN(TestPluTranslation)
+#include "tst_plutranslation.moc"

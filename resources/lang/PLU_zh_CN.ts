@@ -1,0 +1,534 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>CompoundFileReader</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>无法打开 %1：%2</translation>
+    </message>
+    <message>
+        <source>The compound file has a broken sector chain.</source>
+        <translation>复合文件的扇区链已损坏。</translation>
+    </message>
+    <message>
+        <source>The compound file has a looping sector chain.</source>
+        <translation>复合文件的扇区链出现循环。</translation>
+    </message>
+    <message>
+        <source>A stream of the compound file is shorter than its size.</source>
+        <translation>复合文件中的一个流比其声明的大小短。</translation>
+    </message>
+    <message>
+        <source>The file is not a compound file.</source>
+        <translation>该文件不是复合文件。</translation>
+    </message>
+    <message>
+        <source>The compound file has an unsupported header.</source>
+        <translation>复合文件的文件头不受支持。</translation>
+    </message>
+    <message>
+        <source>The compound file is truncated.</source>
+        <translation>复合文件不完整。</translation>
+    </message>
+    <message>
+        <source>The compound file has a bad sector table.</source>
+        <translation>复合文件的扇区表已损坏。</translation>
+    </message>
+    <message>
+        <source>The compound file has no root storage.</source>
+        <translation>复合文件没有根存储。</translation>
+    </message>
+    <message>
+        <source>The compound file&apos;s mini stream is larger than the file.</source>
+        <translation>复合文件的小流大于文件本身。</translation>
+    </message>
+    <message>
+        <source>The compound file has no stream &quot;%1&quot;.</source>
+        <translation>复合文件中没有流“%1”。</translation>
+    </message>
+    <message>
+        <source>The stream &quot;%1&quot; is larger than the file.</source>
+        <translation>流“%1”大于文件本身。</translation>
+    </message>
+    <message>
+        <source>The stream &quot;%1&quot; is shorter than its size.</source>
+        <translation>流“%1”比其声明的大小短。</translation>
+    </message>
+</context>
+<context>
+    <name>PluApplication</name>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>发生了意外错误。</translation>
+    </message>
+</context>
+<context>
+    <name>PluClock</name>
+    <message>
+        <source>The computer&apos;s clock was not set: this program lacks the right to change it.</source>
+        <translation>未设置电脑时钟：本程序没有修改时钟的权限。</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s clock was not set: %1</source>
+        <translation>未设置电脑时钟：%1</translation>
+    </message>
+</context>
+<context>
+    <name>PluEngine</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Not looking for the scale.</source>
+        <translation>已停止查找电子秤。</translation>
+    </message>
+    <message>
+        <source>Upload stopped: the link was lost after %1 of %2 records. The sheet holds only those, so it is not a complete copy of the scale&apos;s PLUs.</source>
+        <translation>上传已停止：在 %2 条记录中的第 %1 条之后连接中断。表格中只有这些记录，并不是电子秤中 PLU 的完整副本。</translation>
+    </message>
+    <message>
+        <source>Download stopped: the link was lost after %1 of %2 records. The scale took only those; download the sheet again when the link is back.</source>
+        <translation>下载已停止：在 %2 条记录中的第 %1 条之后连接中断。电子秤只收到了这些记录；连接恢复后请重新下载表格。</translation>
+    </message>
+    <message>
+        <source>Pair failed: the link was lost before the scale took the date and time.</source>
+        <translation>对时失败：电子秤收到日期和时间之前连接已中断。</translation>
+    </message>
+    <message>
+        <source>Not looking for the scale: the port cannot be opened. Choose one in Serial Set.</source>
+        <translation>已停止查找电子秤：无法打开串口。请在“串口设置”中选择串口。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Connecting the scale.</source>
+        <translation>正在连接电子秤。</translation>
+    </message>
+    <message>
+        <source>The Scale is connected.</source>
+        <translation>电子秤已连接。</translation>
+    </message>
+    <message>
+        <source>Pair successful.</source>
+        <translation>对时成功。</translation>
+    </message>
+    <message>
+        <source>UpLoading Mode</source>
+        <translation>上传模式</translation>
+    </message>
+    <message>
+        <source>Stop downloading!</source>
+        <translation>已停止下载！</translation>
+    </message>
+    <message>
+        <source>Download successful.</source>
+        <translation>下载成功。</translation>
+    </message>
+    <message>
+        <source>Upload successful.</source>
+        <translation>上传成功。</translation>
+    </message>
+    <message>
+        <source>Downloading No.</source>
+        <translation>正在下载第</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>“%1”不是有效的整数</translation>
+    </message>
+    <message>
+        <source>The scale sent PLU number %1, outside 1 to %2.</source>
+        <translation>电子秤发送的 PLU 编号 %1 不在 1 到 %2 之间。</translation>
+    </message>
+    <message>
+        <source>Uploading No.</source>
+        <translation>正在上传第</translation>
+    </message>
+    <message>
+        <source>Data errors.</source>
+        <translation>数据有错误。</translation>
+    </message>
+    <message>
+        <source>Downloading Business Name</source>
+        <translation>正在下载店名</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFileWriter</name>
+    <message>
+        <source>Cannot write the file %1: %2</source>
+        <translation>无法写入文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+</context>
+<context>
+    <name>SerialComm</name>
+    <message>
+        <source>Open the serial port error<byte value="xd"/>
+This serial does not exist or occupied</source>
+        <translation>打开串口出错<byte value="xd"/>
+该串口不存在或已被占用</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCommPort</name>
+    <message>
+        <source>Open Port</source>
+        <translation>打开串口</translation>
+    </message>
+    <message>
+        <source>Comm Port</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>串口：</translation>
+    </message>
+    <message>
+        <source>Baud rate:</source>
+        <translation>波特率：</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>数据格式：</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDateTime</name>
+    <message>
+        <source>Confirm</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Date And Time</source>
+        <translation>日期和时间</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>日期：</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>发生了意外错误。</translation>
+    </message>
+    <message>
+        <source>File(&amp;F)</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>New File</source>
+        <translation>新建文件</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>打开...</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Edit(&amp;E)</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>UpLoad</source>
+        <translation>上传</translation>
+    </message>
+    <message>
+        <source>DownLoad</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>对时</translation>
+    </message>
+    <message>
+        <source>Serial Set</source>
+        <translation>串口设置</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>字号</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>粗体</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>下画线</translation>
+    </message>
+    <message>
+        <source>Font color</source>
+        <translation>字体颜色</translation>
+    </message>
+    <message>
+        <source> Thin  </source>
+        <translation> 细  </translation>
+    </message>
+    <message>
+        <source> Medium</source>
+        <translation> 中等</translation>
+    </message>
+    <message>
+        <source> Thick </source>
+        <translation> 粗 </translation>
+    </message>
+    <message>
+        <source>Border color</source>
+        <translation>边框线颜色</translation>
+    </message>
+    <message>
+        <source>Set border</source>
+        <translation>设置边框线</translation>
+    </message>
+    <message>
+        <source>Linking......</source>
+        <translation>正在连接......</translation>
+    </message>
+    <message>
+        <source> PRS Formular</source>
+        <translation> PRS 表格</translation>
+    </message>
+    <message>
+        <source> RS Formular</source>
+        <translation> RS 表格</translation>
+    </message>
+    <message>
+        <source> (incomplete upload)</source>
+        <translation>（上传不完整）</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Save the current form?</source>
+        <translation>是否保存当前表格？</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Excel File(*.xls)</source>
+        <translation>Excel 文件(*.xls)</translation>
+    </message>
+    <message>
+        <source>Excel workbooks cannot be opened by this program.</source>
+        <translation>本程序无法打开 Excel 工作簿。</translation>
+    </message>
+    <message>
+        <source>the sheet </source>
+        <translation>工作表 </translation>
+    </message>
+    <message>
+        <source>the sheets </source>
+        <translation>工作表 </translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> 以及 </translation>
+    </message>
+    <message>
+        <source>1 more sheet of the workbook that was not opened</source>
+        <translation>工作簿中另外 1 个未打开的工作表</translation>
+    </message>
+    <message>
+        <source>%1 more sheets of the workbook that were not opened</source>
+        <translation>工作簿中另外 %1 个未打开的工作表</translation>
+    </message>
+    <message>
+        <source>Only the PLU sheet &quot;%1&quot; is saved to &quot;%2&quot;; %3 will not be in the file.
+
+Save anyway?</source>
+        <translation>只有 PLU 工作表“%1”会保存到“%2”；%3 不会保存在文件中。
+
+仍然保存吗？</translation>
+    </message>
+    <message>
+        <source>Excel workbooks cannot be saved by this program.</source>
+        <translation>本程序无法保存 Excel 工作簿。</translation>
+    </message>
+    <message>
+        <source>Formulas were saved as their values.</source>
+        <translation>公式已按其计算结果保存。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>“%1”不是有效的整数</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 pasted rows did not fit below the last row (%3) and were left out.</source>
+        <translation>粘贴的 %2 行中有 %1 行超出最后一行（%3），未粘贴。</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 pasted columns did not fit right of the last column (%3) and were left out.</source>
+        <translation>粘贴的 %2 列中有 %1 列超出最后一列（%3），未粘贴。</translation>
+    </message>
+    <message>
+        <source>%1 cells are protected and were left unchanged.</source>
+        <translation>%1 个单元格受保护，未作更改。</translation>
+    </message>
+    <message>
+        <source>it holds no worksheet.</source>
+        <translation>其中没有工作表。</translation>
+    </message>
+    <message>
+        <source>The file %1 was not opened: %2
+The sheets are left as they were.</source>
+        <translation>未打开文件 %1：%2
+工作表保持原样。</translation>
+    </message>
+    <message>
+        <source>in the PLU table&apos;s headings and row labels (rows 1 to 3, column A)</source>
+        <translation>位于 PLU 表格的标题和行标签中（第 1 到 3 行，A 列）</translation>
+    </message>
+    <message>
+        <source>outside the PLU table (columns A to H, rows 1 to 268)</source>
+        <translation>位于 PLU 表格（A 到 H 列，第 1 到 268 行）之外</translation>
+    </message>
+    <message>
+        <source>The sheet &quot;%1&quot; holds %2 filled cells %3. They are not shown and will not be saved.</source>
+        <translation>工作表“%1”有 %2 个非空单元格%3。这些单元格不会显示，也不会保存。</translation>
+    </message>
+    <message>
+        <source>The sheet &quot;%1&quot; holds %2 filled cells %3. The table&apos;s own texts replace them, and they will not be saved.</source>
+        <translation>工作表“%1”有 %2 个非空单元格%3。表格自身的文字会替换它们，它们也不会保存。</translation>
+    </message>
+    <message>
+        <source>The sheet &quot;%1&quot; holds %2 filled cells the PLU table does not keep: %3 %4, which the table&apos;s own texts replace, and %5 %6, which are not shown. They will not be saved.</source>
+        <translation>工作表“%1”有 %2 个 PLU 表格不保留的非空单元格：%3 个%4，由表格自身的文字替换；%5 个%6，不会显示。这些单元格都不会保存。</translation>
+    </message>
+</context>
+<context>
+    <name>XlsError</name>
+    <message>
+        <source>Cell R%1C%2 lies outside an Excel 97 sheet (%3 rows, %4 columns).</source>
+        <translation>单元格 R%1C%2 超出 Excel 97 工作表的范围（%3 行，%4 列）。</translation>
+    </message>
+    <message>
+        <source>The text of cell R%1C%2 is too long for an Excel 97 workbook (%3 characters, at most %4).</source>
+        <translation>单元格 R%1C%2 的文本对 Excel 97 工作簿来说太长（%3 个字符，最多 %4 个）。</translation>
+    </message>
+    <message>
+        <source>List index out of bounds: a formula is invalid</source>
+        <translation>列表索引越界：公式无效</translation>
+    </message>
+    <message>
+        <source>The ROW records do not match the rows of cells.</source>
+        <translation>ROW记录数与单元格数不相同</translation>
+    </message>
+    <message>
+        <source>Invalid cell value: &quot;%1&quot;</source>
+        <translation>无效的单元格值: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>A row has more than one ROW record.</source>
+        <translation>重复的ROW记录</translation>
+    </message>
+    <message>
+        <source>A record has more than one CONTINUE record chained to it.</source>
+        <translation>试图在一个记录上添加多个CONTINUE记录</translation>
+    </message>
+    <message>
+        <source>Too many entries (%1 is more than the most supported, %2).</source>
+        <translation>过多的条目 (%1 超过最大支持数%2)</translation>
+    </message>
+    <message>
+        <source>Cannot seek in the workbook stream: %1</source>
+        <translation>无法定位工作簿流：%1</translation>
+    </message>
+    <message>
+        <source>Cannot write the workbook stream: %1</source>
+        <translation>无法写入工作簿流：%1</translation>
+    </message>
+    <message>
+        <source>A record of type 0x%1 is too long for an Excel 97 workbook (%2 bytes, at most %3).</source>
+        <translation>类型为 0x%1 的记录对 Excel 97 工作簿来说太长（%2 字节，最多 %3 字节）。</translation>
+    </message>
+    <message>
+        <source>Record 0x%1 is not valid.</source>
+        <translation>0x%1 记录无效</translation>
+    </message>
+    <message>
+        <source>A record could not be read: the file is not valid.</source>
+        <translation>读取记录失败. 文件无效</translation>
+    </message>
+    <message>
+        <source>A record could not be read.</source>
+        <translation>读取记录出错</translation>
+    </message>
+</context>
+</TS>
