@@ -3,6 +3,7 @@
 #include <QString>
 #include <QTimer>
 
+#include "LinkReportRelay.h"
 #include "ZQCommucationProcess.h"
 
 class QGridLayout;
@@ -39,7 +40,9 @@ public:
     // Log text of a failed step, naming the step.
     static QString failText(int stepType);
 
-    static constexpr int LogLineLimit = 300;
+    // Enough for every line of a batch over all 98 scales, the longest job
+    // included; older lines go first.
+    static constexpr int LogLineLimit = 10000;
 
     void setJobType(int job) { jobCode = job; }
     int jobType() const { return jobCode; }
@@ -49,6 +52,8 @@ public:
     bool isBatchActive() const;
 
     ZQCommucationProcess &linkWorker() { return worker; }
+    // The worker's reports (and the main window's progress) on their way to this window.
+    LinkReportRelay *reportRelay() { return &reports; }
     // The icon file shown in the status column of a row; empty without one.
     QString statusIcon(int row) const;
     QString logPlainText() const;
@@ -72,6 +77,8 @@ public slots:
     void onChangeStatusPictureTimer();
     void on_toolButton_clicked();
     void onUpdateStatus(bool flag, const QString &msgStr);
+    // Progress as the relay hands it over: one line for both values.
+    void onUpdatePackages(int curPack, int totalPack);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -97,13 +104,20 @@ private:
     void logOnce(bool &reported, QString line, const QString &detail);
     void setRowStatus(int result, int row);
     void setIcon(int row, const QString &file);
-    void showLog();
+    // The log only grows at its end: text is appended, and the one
+    // progress line of a running step is replaced in place.
+    void appendLog(const QString &text);
+    void dropProgressLine();
+    void scrollToEnd();
     void showProgress();
+    // The worker thread has ended: its reports are shown, the next scale starts.
+    void onWorkerEnded();
     // Log lines of a failed sales upload: why, and how many records were stored.
     QString salesUploadReport() const;
     void stopWorker();
 
     ZQCommucationProcess worker;
+    LinkReportRelay reports;
     ScaleListModel *scaleModel = nullptr;
     QTimer stepTimer;
     QTimer animationTimer;
@@ -114,8 +128,9 @@ private:
     bool readyForNext = true;
     int totalPackages = 0;
     int currentPackage = 0;
-    QString logText;
-    bool progressBaseTaken = false;
+    // The log ends with a progress line of this many characters.
+    bool progressLineShown = false;
+    int progressLineLength = 0;
     bool inStep = false;
     // Set by the preparation of the row being served: a file of it cannot
     // be sent (nothing is), or a chosen label has no file (the rest is).
