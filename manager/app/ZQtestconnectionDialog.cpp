@@ -176,7 +176,9 @@ ZQtestconnectionDialog::ZQtestconnectionDialog(QWidget *parent)
     reports.listenTo(&worker);
     connect(&reports, &LinkReportRelay::progress, this, &ZQtestconnectionDialog::onUpdatePackages);
     connect(&reports, &LinkReportRelay::stepResult, this, &ZQtestconnectionDialog::onUpdateStatusResult);
-    connect(&worker, &QThread::finished, this, &ZQtestconnectionDialog::onWorkerEnded);
+    connect(&worker, &QThread::finished, this, &ZQtestconnectionDialog::stepWhenIdle);
+    if (appMainWindow)
+        connect(&appMainWindow->readAhead(), &ScaleFileReadAhead::ready, this, &ZQtestconnectionDialog::stepWhenIdle);
 
     QMetaObject::connectSlotsByName(this);
 }
@@ -249,6 +251,7 @@ void ZQtestconnectionDialog::start()
     nextRow = 0;
     progressLineShown = false;
     rowShortfall = false;
+    readAheadFrom(0);
     if (scaleModel) {
         const int rows = qMin(scaleModel->rowCount(), tableWidget->rowCount());
         for (int row = 0; row < rows; ++row) {
@@ -294,22 +297,14 @@ void ZQtestconnectionDialog::slotCountMessageTimer()
     if (!readyForNext)
         return;
 
-    for (;; ++nextRow) {
-        if (nextRow >= rows) {
-            stepTimer.stop();
-            return;
-        }
-        const QStandardItem *item = scaleModel->item(nextRow, ScaleListModel::ColSelected);
-        if (!item)
-            continue;
-        bool isInt = false;
-        const int state = item->data(Qt::CheckStateRole).toInt(&isInt);
-        if (!isInt || state != Qt::Checked)
-            continue;
-        if (scaleModel->cellText(nextRow, ScaleListModel::ColAddress).isEmpty())
-            continue;
-        break;
+    nextRow = servedRowFrom(nextRow);
+    if (nextRow >= rows) {
+        stepTimer.stop();
+        return;
     }
+    // The row's files are being read ahead: its turn comes when they are in.
+    if (appMainWindow && appMainWindow->readAhead().isReading())
+        return;
 
     const int row = nextRow;
     const QString address = scaleModel->cellText(row, ScaleListModel::ColAddress);
@@ -341,6 +336,87 @@ void ZQtestconnectionDialog::slotCountMessageTimer()
     worker.resetFlags();
     worker.start(QThread::InheritPriority);
     readyForNext = false;
+    readAheadFrom(row + 1);
+}
+
+int ZQtestconnectionDialog::servedRowFrom(int row) const
+{
+    const int rows = scaleModel ? scaleModel->rowCount() : 0;
+    for (; row < rows; ++row) {
+        const QStandardItem *item = scaleModel->item(row, ScaleListModel::ColSelected);
+        if (!item)
+            continue;
+        bool isInt = false;
+        const int state = item->data(Qt::CheckStateRole).toInt(&isInt);
+        if (!isInt || state != Qt::Checked)
+            continue;
+        if (scaleModel->cellText(row, ScaleListModel::ColAddress).isEmpty())
+            continue;
+        break;
+    }
+    return row;
+}
+
+void ZQtestconnectionDialog::readAheadFrom(int row)
+{
+    MainWindow *w = appMainWindow;
+    if (!w)
+        return;
+    row = servedRowFrom(row);
+    if (row < (scaleModel ? scaleModel->rowCount() : 0))
+        w->readAhead().start(filesToReadAhead(row));
+}
+
+QList<ScaleFileReadAhead::File> ZQtestconnectionDialog::filesToReadAhead(int row) const
+{
+    // What prepareRow may load for the job. Only a hint: prepareRow still
+    // decides and checks everything; a file it does not ask for is not
+    // used, one it asks for and is not here it reads then.
+    QList<ScaleFileReadAhead::File> files;
+    const auto add = [&](ScaleFileReadAhead::Kind kind, int column) {
+        const QString path = HotkeyFile::pathInWorkDir(appWorkDir, scaleModel->cellText(row, column));
+        if (!path.isEmpty())
+            files.append({kind, path});
+        return path;
+    };
+    const auto addPluFile = [&]() {
+        const QString plu = add(ScaleFileReadAhead::Plu, ScaleListModel::ColPluFile);
+        if (!plu.isEmpty()) {
+            files.append({ScaleFileReadAhead::Messages, companionFile(plu, QStringLiteral(".MSG"))});
+            files.append({ScaleFileReadAhead::Lines, companionFile(plu, QStringLiteral(".Info"))});
+        }
+    };
+    switch (jobCode) {
+    case StepPluUpdate:
+    case StepPriceUpdate:
+        add(ScaleFileReadAhead::Plu, ScaleListModel::ColPluUpdateFile);
+        break;
+    case StepPluDownload:
+        addPluFile();
+        break;
+    case StepHotkeys:
+        add(ScaleFileReadAhead::Hotkeys, ScaleListModel::ColHotkeyFile);
+        break;
+    case StepDownloadAll:
+        if (downloadChoice.plu) {
+            addPluFile();
+            add(ScaleFileReadAhead::Hotkeys, ScaleListModel::ColHotkeyFile);
+        }
+        if (downloadChoice.labelD0)
+            add(ScaleFileReadAhead::Label, ScaleListModel::ColLabelD0);
+        if (downloadChoice.labelD1)
+            add(ScaleFileReadAhead::Label, ScaleListModel::ColLabelD1);
+        break;
+    default:
+        break;
+    }
+    return files;
+}
+
+QString ZQtestconnectionDialog::companionFile(const QString &pluPath, const QString &extension)
+{
+    const QFileInfo plu(pluPath);
+    return plu.absolutePath() + QLatin1Char('/') + plu.fileName().section(QLatin1Char('.'), 0, 0) + extension;
 }
 
 QString ZQtestconnectionDialog::fileKind(int column)
@@ -412,12 +488,10 @@ bool ZQtestconnectionDialog::loadPlu(int row, int column)
 
 void ZQtestconnectionDialog::loadCompanions(int row)
 {
-    // The message and advertising files beside a PLU file share its base name.
     MainWindow *w = appMainWindow;
-    const QFileInfo plu(HotkeyFile::pathInWorkDir(appWorkDir, scaleModel->cellText(row, ScaleListModel::ColPluFile)));
-    const QString base = plu.absolutePath() + QLatin1Char('/') + plu.fileName().section(QLatin1Char('.'), 0, 0);
-    w->loadMessageFile(base + QStringLiteral(".MSG"));
-    w->loadAdFile(base + QStringLiteral(".Info"));
+    const QString plu = HotkeyFile::pathInWorkDir(appWorkDir, scaleModel->cellText(row, ScaleListModel::ColPluFile));
+    w->loadMessageFile(companionFile(plu, QStringLiteral(".MSG")));
+    w->loadAdFile(companionFile(plu, QStringLiteral(".Info")));
 }
 
 bool ZQtestconnectionDialog::loadHotkeys(int row)
@@ -699,7 +773,7 @@ void ZQtestconnectionDialog::onUpdateCurPackage(int curPack)
 
 void ZQtestconnectionDialog::onUpdateStatus(bool, const QString &) {}
 
-void ZQtestconnectionDialog::onWorkerEnded()
+void ZQtestconnectionDialog::stepWhenIdle()
 {
     // A later start may have come first (the step timer saw the thread
     // gone); that run ends on its own.

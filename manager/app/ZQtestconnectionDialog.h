@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "LinkReportRelay.h"
+#include "ScaleFileReadAhead.h"
 #include "ZQCommucationProcess.h"
 
 class QGridLayout;
@@ -101,6 +102,15 @@ private:
     void loadLabel(int row, int which);
     // Logs why the firmware cannot be sent; nothing when problem is empty.
     void refuseFirmware(const QString &problem);
+    // The first row at or after row that the batch serves (checked, with an
+    // address); the row count when none is left.
+    int servedRowFrom(int row) const;
+    // Has the main window read the files of the next row served from row on
+    // ahead of its turn, while the link serves this one.
+    void readAheadFrom(int row);
+    QList<ScaleFileReadAhead::File> filesToReadAhead(int row) const;
+    // The message (".MSG") or advertising (".Info") file beside a PLU file.
+    static QString companionFile(const QString &pluPath, const QString &extension);
     void logOnce(bool &reported, QString line, const QString &detail);
     void setRowStatus(int result, int row);
     void setIcon(int row, const QString &file);
@@ -110,8 +120,9 @@ private:
     void dropProgressLine();
     void scrollToEnd();
     void showProgress();
-    // The worker thread has ended: its reports are shown, the next scale starts.
-    void onWorkerEnded();
+    // The worker thread has ended or the next scale's files are in: the
+    // last reports are shown and the next scale starts at once.
+    void stepWhenIdle();
     // Log lines of a failed sales upload: why, and how many records were stored.
     QString salesUploadReport() const;
     void stopWorker();

@@ -435,6 +435,32 @@ private slots:
         runner->close();
     }
 
+    // The next scale's files are read while the link serves this one; a
+    // file changed after that read is read again at its turn, so the scale
+    // gets what the file holds then.
+    void fileChangedWhileReadAheadIsReadAgain()
+    {
+        writeFile(path("first.txp"), "0\tApple\t101\r\n");
+        writeFile(path("next.txp"), "0\tOld\t201\r\n0\tOld too\t202\r\n");
+        MainWindow w;
+        setRow(w.scaleModel(), 0, Qt::Checked, "127.0.0.2", "first.txp");
+        setRow(w.scaleModel(), 1, Qt::Checked, "127.0.0.3", "next.txp");
+        m_sim->scale("127.0.0.2")->setHold(true);
+        w.on_actionDownload_plu_triggered();
+        ZQtestconnectionDialog *runner = w.batchRunner();
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim->heldCount("127.0.0.2") > 0, 10000);
+        QTRY_VERIFY(!w.readAhead().isReading());
+        writeFile(path("next.txp"), "0\tNew\t301\r\n");
+        m_sim->scale("127.0.0.2")->setHold(false);
+        m_sim->release("127.0.0.2");
+        QVERIFY(waitForBatch(runner));
+        const QJsonObject plus = m_sim->scale("127.0.0.3")->state().value("plu").toObject();
+        QCOMPARE(plus.keys(), QStringList({"301"}));
+        QCOMPARE(plus.value("301").toObject().value("PluName").toString(), QStringLiteral("New"));
+        QCOMPARE(runner->statusIcon(1), QString(kDone));
+        runner->close();
+    }
+
     // A scale that refuses one part of the PLU download: its row shows the
     // failure icon and its log names the part; the next scale is not touched.
     void partlyFailedDownloadIsAFailedRow_data()
