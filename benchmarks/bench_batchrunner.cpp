@@ -8,14 +8,11 @@
 // and for each the longest time the window's event loop did not turn.
 // ZQ_BENCH_PLU, ZQ_BENCH_SCALES, ZQ_BENCH_SALES_SCALES and
 // ZQ_BENCH_RECORDS pick other sizes (at most 98 scales).
-#include <benchmark/benchmark.h>
+#include "WindowBench.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -26,7 +23,6 @@
 
 #include "MainWindow.h"
 #include "ProgramDir.h"
-#include "Prompt.h"
 #include "SalesDatabase.h"
 #include "ScaleListModel.h"
 #include "ScaleSim.h"
@@ -215,22 +211,6 @@ void countRecord(const char *, int, int)
     ++g_counted;
 }
 
-int salesRows(const QString &path)
-{
-    int n = -1;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("count"));
-        db.setDatabaseName(path);
-        if (db.open()) {
-            QSqlQuery q(db);
-            n = q.exec(QStringLiteral("select count(*) from Sales")) && q.next() ? q.value(0).toInt() : -1;
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("count"));
-    return n;
-}
-
 void seedSales(ScaleSim &sim)
 {
     const QList<QJsonObject> records = SimScale::demoSales(SalesRecords);
@@ -289,7 +269,7 @@ void BM_SalesThroughRunner(benchmark::State &state)
             state.SkipWithError("the batch did not end");
             return;
         }
-        if (salesRows(SalesDatabase::filePath()) != SalesScales * SalesRecords) {
+        if (WindowBench::salesRows(SalesDatabase::filePath()) != SalesScales * SalesRecords) {
             state.SkipWithError("not every record was stored");
             return;
         }
@@ -307,18 +287,9 @@ BENCHMARK(BM_PluDownloadOneScale)->Unit(benchmark::kMillisecond)->UseManualTime(
 BENCHMARK(BM_PluDownloadManyScales)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_SalesLinkAlone)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_SalesThroughRunner)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(3);
-}
 
-int main(int argc, char **argv)
+void summary()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Prompt::setMessageHandler([](Prompt::Kind, const QString &, const QString &, QMessageBox::StandardButtons) {
-        return QMessageBox::Ok;
-    });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
     std::printf("\nPLU download of %d PLU, 1 scale:   %.3f s a scale, longest stall %lld ms\n", PluCount,
         g_pluOne.value, static_cast<long long>(g_pluOne.stallMs));
     std::printf("PLU download of %d PLU, %d scales: %.3f s a scale, longest stall %lld ms\n", PluCount, ManyScales,
@@ -332,5 +303,10 @@ int main(int argc, char **argv)
             g_pluMany.value / g_pluOne.value);
     if (g_linkAlone.value > 0)
         std::printf("Ratio records/s, runner / link alone: %.2f (goal at least 0.7)\n", g_runner.value / g_linkAlone.value);
-    return 0;
+}
+}
+
+int main(int argc, char **argv)
+{
+    return WindowBench::run(argc, argv, summary);
 }

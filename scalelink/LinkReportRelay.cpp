@@ -36,28 +36,26 @@ bool LinkReportRelay::queueProgress()
     return true;
 }
 
-void LinkReportRelay::takeTotal(int total)
+void LinkReportRelay::takeProgress(int LinkReportRelay::*value, int reported)
 {
     bool post;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_total = total;
+        this->*value = reported;
         post = queueProgress();
     }
     if (post)
         QMetaObject::invokeMethod(this, &LinkReportRelay::wake, Qt::QueuedConnection);
 }
 
+void LinkReportRelay::takeTotal(int total)
+{
+    takeProgress(&LinkReportRelay::m_total, total);
+}
+
 void LinkReportRelay::takeCurrent(int current)
 {
-    bool post;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_current = current;
-        post = queueProgress();
-    }
-    if (post)
-        QMetaObject::invokeMethod(this, &LinkReportRelay::wake, Qt::QueuedConnection);
+    takeProgress(&LinkReportRelay::m_current, current);
 }
 
 void LinkReportRelay::takeStepResult(int result, int stepType)

@@ -49,7 +49,9 @@ private:
         int first;
         int second;
     };
-    // Under the lock: queues progress with the latest values.
+    // Sets the count and queues progress with the latest values.
+    void takeProgress(int LinkReportRelay::*value, int reported);
+    // Under the lock: queues progress; true when a wake is to be posted.
     bool queueProgress();
     void wake();
 
