@@ -126,6 +126,9 @@ private slots:
         QTest::newRow("no hotkey file") << int(ScaleFileReadAhead::Hotkeys) << "none.hk" << QByteArray();
         QTest::newRow("label") << int(ScaleFileReadAhead::Label) << "a.scr" << scr;
         QTest::newRow("truncated label") << int(ScaleFileReadAhead::Label) << "b.scr" << scr.left(100);
+        block.kind = 99;
+        QTest::newRow("label out of range, with its fault") << int(ScaleFileReadAhead::Label) << "c.scr"
+            << "AL" + QByteArray(reinterpret_cast<const char *>(&block), sizeof block) + scr.mid(2 + sizeof block);
         QTest::newRow("no label file") << int(ScaleFileReadAhead::Label) << "none.qlx" << QByteArray();
     }
     void sameAsReadingAtItsTurn()
