@@ -7,6 +7,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <string>
+#include <vector>
 
 #include "Prompt.h"
 
@@ -30,8 +32,8 @@ inline int salesRows(const QString &path)
 }
 
 // Runs the registered benchmarks in an offscreen application, then prints
-// the summary.
-inline int run(int argc, char **argv, void (*summary)())
+// the summary. Flags given go before the command line's, which win.
+inline int run(int argc, char **argv, void (*summary)(), std::vector<std::string> flags = {})
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -39,7 +41,11 @@ inline int run(int argc, char **argv, void (*summary)())
     Prompt::setMessageHandler([](Prompt::Kind, const QString &, const QString &, QMessageBox::StandardButtons) {
         return QMessageBox::Ok;
     });
-    benchmark::Initialize(&argc, argv);
+    std::vector<char *> args(argv, argv + argc);
+    for (size_t i = 0; i < flags.size(); ++i)
+        args.insert(args.begin() + 1 + i, &flags[i][0]);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
     benchmark::RunSpecifiedBenchmarks();
     summary();
     return 0;

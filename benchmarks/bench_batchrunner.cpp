@@ -1,7 +1,7 @@
 // The batch runner against emulated scales on loopback, driven as the menu
 // commands drive it (window shown, offscreen):
-// - PLU download of 10,000 PLU: the time per scale with 30 scales next to
-//   one scale;
+// - PLU download of 10,000 PLU in a shop of 30 scales: the time per scale
+//   with all 30 checked next to one;
 // - sales upload of 10 scales x 10,000 records into the sales database:
 //   records per second through the runner next to the link worker alone
 //   (the same uploads, one worker, the records only counted);
@@ -12,7 +12,9 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -20,6 +22,7 @@
 #include <atomic>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "MainWindow.h"
 #include "ProgramDir.h"
@@ -44,11 +47,28 @@ const int ManyScales = sizeFromEnv("ZQ_BENCH_SCALES", 30, ScaleListModel::RowCou
 const int SalesScales = sizeFromEnv("ZQ_BENCH_SALES_SCALES", 10, ScaleListModel::RowCount);
 const int SalesRecords = sizeFromEnv("ZQ_BENCH_RECORDS", 10000, 10000000);
 
-struct Best {
-    double value = 0; // seconds per scale, or records per second
-    qint64 stallMs = 0;
+// The runs of one benchmark: seconds per scale, or records per second.
+struct Runs {
+    std::vector<double> values;
+    qint64 stallMs = 0; // the longest of all runs
+
+    void add(double value, qint64 stall)
+    {
+        values.push_back(value);
+        stallMs = std::max(stallMs, stall);
+    }
+    // The median: a busy machine slows single runs, and the other helpers'
+    // load comes and goes over minutes, so one lucky run is no measure.
+    double median() const
+    {
+        if (values.empty())
+            return 0;
+        std::vector<double> v = values;
+        std::sort(v.begin(), v.end());
+        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    }
 };
-Best g_pluOne, g_pluMany, g_linkAlone, g_runner;
+Runs g_pluOne, g_pluMany, g_linkAlone, g_runner;
 std::atomic<int> g_counted {0};
 
 QString scaleAddress(int i)
@@ -60,7 +80,12 @@ QString scaleAddress(int i)
 // directory, the emulator with its scales, and the variable naming its port.
 struct Shop {
     QTemporaryDir dir;
-    QTemporaryDir simDir;
+    // The emulator syncs every state it writes; on a shared disk that
+    // time, no part of the link, would swamp what is measured. In memory
+    // when the machine has a memory file system.
+    QTemporaryDir simDir {QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+            ? QStringLiteral("/dev/shm/bench_batchrunner-XXXXXX")
+            : QDir::tempPath() + QStringLiteral("/bench_batchrunner-XXXXXX")};
     std::unique_ptr<ZQConfig> config;
     std::unique_ptr<ScaleSim> sim;
 
@@ -164,12 +189,15 @@ void writePluFile(const QString &path)
                        .toLocal8Bit());
 }
 
-// Seconds per scale of a PLU download on `scales` scales.
-void pluDownload(benchmark::State &state, int scales, Best *best)
+// Seconds per scale of a PLU download on the first `scales` scales of the
+// shop. The emulator serves all the shop's scales either way: it runs in
+// this process, and what it costs to host them is no part of the runner's
+// pace.
+void pluDownload(benchmark::State &state, int scales, Runs *runs)
 {
     for (auto _ : state) {
         Shop shop;
-        if (!shop.open(state, scales))
+        if (!shop.open(state, ManyScales))
             return;
         writePluFile(shop.dir.filePath(QStringLiteral("shop.txp")));
         MainWindow window;
@@ -180,6 +208,14 @@ void pluDownload(benchmark::State &state, int scales, Best *best)
             state.SkipWithError("the batch did not end");
             return;
         }
+        // The emulator writes a scale's state (10,000 PLU) on its one thread
+        // a little after the scale's last request: in a batch that falls
+        // into the next scale's time, so every scale's time holds it, the
+        // last one's too.
+        QElapsedTimer flush;
+        flush.start();
+        shop.sim->flush();
+        ns += flush.nsecsElapsed();
         for (int i = 0; i < scales; ++i) {
             if (shop.sim->scale(scaleAddress(i))->state().value(QStringLiteral("plu")).toObject().size() != PluCount) {
                 state.SkipWithError("a scale did not get every PLU");
@@ -188,12 +224,9 @@ void pluDownload(benchmark::State &state, int scales, Best *best)
         }
         const double perScale = ns / 1e9 / scales;
         state.SetIterationTime(perScale);
-        if (best->value == 0 || perScale < best->value)
-            best->value = perScale;
-        best->stallMs = std::max(best->stallMs, stall);
+        runs->add(perScale, stall);
+        state.counters["stall ms"] = double(stall);
     }
-    state.counters["s/scale"] = best->value;
-    state.counters["stall ms"] = double(best->stallMs);
 }
 
 void BM_PluDownloadOneScale(benchmark::State &state)
@@ -248,10 +281,10 @@ void BM_SalesLinkAlone(benchmark::State &state)
             return;
         }
         state.SetIterationTime(elapsed.nsecsElapsed() / 1e9);
-        g_linkAlone.value = std::max(g_linkAlone.value, rate);
-        g_linkAlone.stallMs = std::max(g_linkAlone.stallMs, watch.longestMs());
+        g_linkAlone.add(rate, watch.longestMs());
+        state.counters["records/s"] = rate;
+        state.counters["stall ms"] = double(watch.longestMs());
     }
-    state.counters["records/s"] = g_linkAlone.value;
 }
 
 void BM_SalesThroughRunner(benchmark::State &state)
@@ -274,39 +307,43 @@ void BM_SalesThroughRunner(benchmark::State &state)
             return;
         }
         state.SetIterationTime(ns / 1e9);
-        g_runner.value = std::max(g_runner.value, SalesScales * SalesRecords / (ns / 1e9));
-        g_runner.stallMs = std::max(g_runner.stallMs, stall);
+        const double rate = SalesScales * SalesRecords / (ns / 1e9);
+        g_runner.add(rate, stall);
+        state.counters["records/s"] = rate;
+        state.counters["stall ms"] = double(stall);
     }
-    state.counters["records/s"] = g_runner.value;
 }
 
-// Each runs three times; the ratios take each one's best run, so that a
-// busy machine disturbs both sides of a ratio alike. The longest stall is
-// the worst of the three.
-BENCHMARK(BM_PluDownloadOneScale)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(3);
+// Repeated; the ratios compare medians, the stalls are the longest of all
+// runs. One scale runs more often: each of its runs is short.
+BENCHMARK(BM_PluDownloadOneScale)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(7);
 BENCHMARK(BM_PluDownloadManyScales)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_SalesLinkAlone)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_SalesThroughRunner)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(3);
 
 void summary()
 {
-    std::printf("\nPLU download of %d PLU, 1 scale:   %.3f s a scale, longest stall %lld ms\n", PluCount,
-        g_pluOne.value, static_cast<long long>(g_pluOne.stallMs));
+    std::printf("\nMedians of the runs:\n");
+    std::printf("PLU download of %d PLU, 1 scale:   %.3f s a scale, longest stall %lld ms\n", PluCount,
+        g_pluOne.median(), static_cast<long long>(g_pluOne.stallMs));
     std::printf("PLU download of %d PLU, %d scales: %.3f s a scale, longest stall %lld ms\n", PluCount, ManyScales,
-        g_pluMany.value, static_cast<long long>(g_pluMany.stallMs));
+        g_pluMany.median(), static_cast<long long>(g_pluMany.stallMs));
     std::printf("Sales upload, %d scales x %d records, link alone: %.0f records/s, longest stall %lld ms\n",
-        SalesScales, SalesRecords, g_linkAlone.value, static_cast<long long>(g_linkAlone.stallMs));
+        SalesScales, SalesRecords, g_linkAlone.median(), static_cast<long long>(g_linkAlone.stallMs));
     std::printf("Sales upload, %d scales x %d records, runner:     %.0f records/s, longest stall %lld ms\n",
-        SalesScales, SalesRecords, g_runner.value, static_cast<long long>(g_runner.stallMs));
-    if (g_pluOne.value > 0)
+        SalesScales, SalesRecords, g_runner.median(), static_cast<long long>(g_runner.stallMs));
+    if (g_pluOne.median() > 0)
         std::printf("Ratio time a scale, %d scales / 1 scale: %.2f (goal at most 1.3)\n", ManyScales,
-            g_pluMany.value / g_pluOne.value);
-    if (g_linkAlone.value > 0)
-        std::printf("Ratio records/s, runner / link alone: %.2f (goal at least 0.7)\n", g_runner.value / g_linkAlone.value);
+            g_pluMany.median() / g_pluOne.median());
+    if (g_linkAlone.median() > 0)
+        std::printf("Ratio records/s, runner / link alone: %.2f (goal at least 0.7)\n",
+            g_runner.median() / g_linkAlone.median());
 }
 }
 
 int main(int argc, char **argv)
 {
-    return WindowBench::run(argc, argv, summary);
+    // Repetitions of the four in random order: the load of a shared machine
+    // drifts over minutes and then weighs on both sides of a ratio alike.
+    return WindowBench::run(argc, argv, summary, {"--benchmark_enable_random_interleaving=true"});
 }
