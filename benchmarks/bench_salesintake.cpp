@@ -3,9 +3,8 @@
 // upload with the records discarded (the link's own time), and the intake
 // fed the same records without a link next to a plain SQLite insert of the
 // same rows in one transaction.
-#include <benchmark/benchmark.h>
+#include "WindowBench.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -22,7 +21,6 @@
 #include "LocalText.h"
 #include "MainWindow.h"
 #include "ProgramDir.h"
-#include "Prompt.h"
 #include "SaleRecord.h"
 #include "SalesDatabase.h"
 #include "SalesUploadIntake.h"
@@ -49,22 +47,6 @@ const QList<QJsonObject> &seed()
 {
     static const QList<QJsonObject> records = SimScale::demoSales(Records);
     return records;
-}
-
-int salesCount(const QString &path)
-{
-    int n = -1;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("count"));
-        db.setDatabaseName(path);
-        if (db.open()) {
-            QSqlQuery q(db);
-            n = q.exec(QStringLiteral("select count(*) from Sales")) && q.next() ? q.value(0).toInt() : -1;
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("count"));
-    return n;
 }
 
 // The manager's callback less the storing: progress still goes to the runner.
@@ -120,7 +102,7 @@ double uploadRate(benchmark::State &state, bool store)
         worker.start();
         loop.exec();
         rate = Records / (timer.nsecsElapsed() / 1e9);
-        const int done = store ? salesCount(SalesDatabase::filePath()) : g_discarded.load();
+        const int done = store ? WindowBench::salesRows(SalesDatabase::filePath()) : g_discarded.load();
         if (done != Records)
             state.SkipWithError("not every record was handled");
     }
@@ -173,7 +155,7 @@ void BM_IntakeWithoutLink(benchmark::State &state)
             intake.take(text.constData());
         const bool stored = intake.finish();
         g_intakeRate = std::max(g_intakeRate, Records / (timer.nsecsElapsed() / 1e9));
-        if (!stored || salesCount(setup.databasePath) != Records)
+        if (!stored || WindowBench::salesRows(setup.databasePath) != Records)
             state.SkipWithError("not every record was stored");
         ProgramDir::setPath(QString());
     }
@@ -227,18 +209,9 @@ BENCHMARK(BM_UploadDiscarded)->Unit(benchmark::kMillisecond)->UseRealTime()->Ite
 BENCHMARK(BM_UploadIntoDatabase)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_IntakeWithoutLink)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_PlainInsertOneTransaction)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
-}
 
-int main(int argc, char **argv)
+void summary()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Prompt::setMessageHandler([](Prompt::Kind, const QString &, const QString &, QMessageBox::StandardButtons) {
-        return QMessageBox::Ok;
-    });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
     std::printf("\nSales upload from the emulator, records discarded: %.0f records/s\n", g_linkRate);
     std::printf("Sales upload from the emulator into the database:  %.0f records/s\n", g_uploadRate);
     std::printf("Sales intake without a link:                       %.0f records/s\n", g_intakeRate);
@@ -247,5 +220,10 @@ int main(int argc, char **argv)
         std::printf("Ratio link alone / upload: %.2f\n", g_linkRate / g_uploadRate);
     if (g_intakeRate > 0)
         std::printf("Ratio plain / intake: %.2f\n", g_plainRate / g_intakeRate);
-    return 0;
+}
+}
+
+int main(int argc, char **argv)
+{
+    return WindowBench::run(argc, argv, summary);
 }

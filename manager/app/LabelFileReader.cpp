@@ -83,11 +83,14 @@ void convertPackedLabelBlock(const uint8_t *packed, DownLabelComponent *out)
     out->reserved2 = packed[502];
 }
 
+bool LabelFileReader::isXml(const QString &path)
+{
+    return QFileInfo(path).suffix().compare(QLatin1String("qlx"), Qt::CaseInsensitive) == 0;
+}
+
 LabelFileReader::Result LabelFileReader::read(const QString &path, LabelPayload *out, QString *fault)
 {
-    if (QFileInfo(path).suffix().compare(QLatin1String("qlx"), Qt::CaseInsensitive) == 0)
-        return readXml(path, out, fault);
-    return readBinary(path, out, fault);
+    return isXml(path) ? readXml(path, out, fault) : readBinary(path, out, fault);
 }
 
 LabelFileReader::Result LabelFileReader::readBinary(const QString &path, LabelPayload *out, QString *fault)

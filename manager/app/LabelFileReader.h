@@ -34,6 +34,7 @@ public:
 
     // By suffix: "qlx" is XML, anything else binary. out is written only
     // on Ok; fault, when given, receives the message of an OutOfRange.
+    static bool isXml(const QString &path);
     static Result read(const QString &path, LabelPayload *out, QString *fault = nullptr);
     static Result readBinary(const QString &path, LabelPayload *out, QString *fault = nullptr);
     static Result readBinary(const QByteArray &bytes, LabelPayload *out, QString *fault = nullptr);

@@ -65,8 +65,11 @@ MainWindow::MainWindow(QWidget *parent)
         s = 0;
 
     m_batchRunner = new ZQtestconnectionDialog;
-    connect(this, &MainWindow::updateTotalPackage, m_batchRunner, &ZQtestconnectionDialog::onUpdateTotalPackage);
-    connect(this, &MainWindow::updateCurPackage, m_batchRunner, &ZQtestconnectionDialog::onUpdateCurPackage);
+    // Taken where the callbacks raise them (once per sales record, say) and
+    // shown by the runner a few times a second.
+    LinkReportRelay *reports = m_batchRunner->reportRelay();
+    connect(this, &MainWindow::updateTotalPackage, reports, &LinkReportRelay::takeTotal, Qt::DirectConnection);
+    connect(this, &MainWindow::updateCurPackage, reports, &LinkReportRelay::takeCurrent, Qt::DirectConnection);
     connect(m_batchRunner, &ZQtestconnectionDialog::showMainWindow, this, &MainWindow::show);
     connect(m_batchRunner, &ZQtestconnectionDialog::hideMainWindow, this, &MainWindow::hide);
 

@@ -20,6 +20,7 @@
 #include "ReadOnlyDelegate.h"
 #include "SaleRecord.h"
 #include "LinkHost.h"
+#include "ScaleFileReadAhead.h"
 #include "TPLU.h"
 #include "ZQCommucationProcess.h"
 
@@ -118,6 +119,9 @@ public:
         QString *why = nullptr);
     bool readBinaryLabel(const QString &path, DownLabelComponent *block, QRCodeBlock *qr, int which,
         QString *why = nullptr);
+    // The loaders above take a file from here when it was read ahead and
+    // has not changed since; a batch reads the next scale's files into it.
+    ScaleFileReadAhead &readAhead() { return m_readAhead; }
 
     // A record handed to the sales callback outside an upload (an upload
     // stores through its own intake, see makeSaleSink).
@@ -235,6 +239,7 @@ private:
     QRCodeBlock m_qrBlockD1 {};
     QByteArray m_labelBitmapD1;
     ZQtestconnectionDialog *m_batchRunner = nullptr;
+    ScaleFileReadAhead m_readAhead;
     QTimer m_autoUpdateTimer;
     QTimer m_startUpdateTimer;
     QList<int> m_taskQueue;

@@ -12,6 +12,9 @@
 
 bool MainWindow::loadPluFile(const QString &path)
 {
+    bool ok = false;
+    if (m_readAhead.takePlu(path, &m_pluList, &ok))
+        return ok;
     return PluTextFile::read(path, &m_pluList);
 }
 
@@ -22,11 +25,17 @@ void MainWindow::parsePluLine(const QStringList &fields)
 
 bool MainWindow::loadMessageFile(const QString &path)
 {
+    bool ok = false;
+    if (m_readAhead.takeLines(ScaleFileReadAhead::Messages, path, &m_messageList, &ok))
+        return ok;
     return ScaleTextFiles::readMessages(path, &m_messageList);
 }
 
 bool MainWindow::loadAdFile(const QString &path)
 {
+    bool ok = false;
+    if (m_readAhead.takeLines(ScaleFileReadAhead::Lines, path, &m_adList, &ok))
+        return ok;
     return ScaleTextFiles::readLines(path, &m_adList);
 }
 
@@ -45,7 +54,10 @@ bool MainWindow::loadHotkeyFile(const QString &path, QString *why)
     // keys it lacks to nothing on the scale.
     QVector<qint32> codes;
     QString reason;
-    switch (HotkeyFile::read(path, &codes, &reason)) {
+    HotkeyFile::ReadResult result;
+    if (!m_readAhead.takeHotkeys(path, &codes, &reason, &result))
+        result = HotkeyFile::read(path, &codes, &reason);
+    switch (result) {
     case HotkeyFile::Read:
         break;
     case HotkeyFile::Absent:
@@ -120,9 +132,12 @@ bool MainWindow::loadLabel(const QString &path, int which, QString *why)
     QRCodeBlock &qr = which == 0 ? m_qrBlockD0 : m_qrBlockD1;
     block = DownLabelComponent {};
     qr = QRCodeBlock {};
-    if (QFileInfo(path).suffix().compare(QLatin1String("qlx"), Qt::CaseInsensitive) == 0)
-        return readXmlLabel(path, &block, &qr, which, why);
-    return readBinaryLabel(path, &block, &qr, which, why);
+    LabelPayload label;
+    LabelFileReader::Result r;
+    QString fault;
+    if (!m_readAhead.takeLabel(path, &label, &r, &fault))
+        r = LabelFileReader::read(path, &label, &fault);
+    return takeLabel(r, label, &block, &qr, which, fault, why);
 }
 
 bool MainWindow::loadLabelFileD0(const QString &path, QString *why)

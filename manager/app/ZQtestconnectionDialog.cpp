@@ -138,7 +138,11 @@ ZQtestconnectionDialog::ZQtestconnectionDialog(QWidget *parent)
     textBrowser->setMaximumWidth(255);
     textBrowser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     textBrowser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Trimmed one block at a time as lines are appended; the document is
+    // never set again as a whole, whose layout then stops short of the
+    // end and leaves the last lines out of the scroll range.
     textBrowser->document()->setMaximumBlockCount(LogLineLimit);
+    textBrowser->document()->setUndoRedoEnabled(false);
     gridLayout->addWidget(textBrowser, 1, 1);
 
     setWindowFlags(Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
@@ -167,9 +171,14 @@ ZQtestconnectionDialog::ZQtestconnectionDialog(QWidget *parent)
     animationTimer.setInterval(100);
     connect(&stepTimer, &QTimer::timeout, this, &ZQtestconnectionDialog::slotCountMessageTimer);
     connect(&animationTimer, &QTimer::timeout, this, &ZQtestconnectionDialog::onChangeStatusPictureTimer);
-    connect(&worker, &ZQCommucationProcess::updateTotalPackage, this, &ZQtestconnectionDialog::onUpdateTotalPackage);
-    connect(&worker, &ZQCommucationProcess::updateCurPackage, this, &ZQtestconnectionDialog::onUpdateCurPackage);
-    connect(&worker, &ZQCommucationProcess::updateStatusResult, this, &ZQtestconnectionDialog::onUpdateStatusResult);
+    // The worker never waits on this window: its reports are taken on its
+    // own thread and shown here in order, progress a few times a second.
+    reports.listenTo(&worker);
+    connect(&reports, &LinkReportRelay::progress, this, &ZQtestconnectionDialog::onUpdatePackages);
+    connect(&reports, &LinkReportRelay::stepResult, this, &ZQtestconnectionDialog::onUpdateStatusResult);
+    connect(&worker, &QThread::finished, this, &ZQtestconnectionDialog::stepWhenIdle);
+    if (appMainWindow)
+        connect(&appMainWindow->readAhead(), &ScaleFileReadAhead::ready, this, &ZQtestconnectionDialog::stepWhenIdle);
 
     QMetaObject::connectSlotsByName(this);
 }
@@ -240,8 +249,9 @@ void ZQtestconnectionDialog::start()
     stepTimer.stop();
     readyForNext = true;
     nextRow = 0;
-    progressBaseTaken = false;
+    progressLineShown = false;
     rowShortfall = false;
+    readAheadFrom(0);
     if (scaleModel) {
         const int rows = qMin(scaleModel->rowCount(), tableWidget->rowCount());
         for (int row = 0; row < rows; ++row) {
@@ -280,25 +290,21 @@ void ZQtestconnectionDialog::slotCountMessageTimer()
         stepTimer.stop();
         return;
     }
-    if (worker.isRunning() || !readyForNext)
+    if (worker.isRunning())
+        return;
+    // What the last scale reported comes before the next scale's lines.
+    reports.deliver();
+    if (!readyForNext)
         return;
 
-    for (;; ++nextRow) {
-        if (nextRow >= rows) {
-            stepTimer.stop();
-            return;
-        }
-        const QStandardItem *item = scaleModel->item(nextRow, ScaleListModel::ColSelected);
-        if (!item)
-            continue;
-        bool isInt = false;
-        const int state = item->data(Qt::CheckStateRole).toInt(&isInt);
-        if (!isInt || state != Qt::Checked)
-            continue;
-        if (scaleModel->cellText(nextRow, ScaleListModel::ColAddress).isEmpty())
-            continue;
-        break;
+    nextRow = servedRowFrom(nextRow);
+    if (nextRow >= rows) {
+        stepTimer.stop();
+        return;
     }
+    // The row's files are being read ahead: its turn comes when they are in.
+    if (appMainWindow && appMainWindow->readAhead().isReading())
+        return;
 
     const int row = nextRow;
     const QString address = scaleModel->cellText(row, ScaleListModel::ColAddress);
@@ -307,9 +313,11 @@ void ZQtestconnectionDialog::slotCountMessageTimer()
     textBrowser->append(tr("Label:%1").arg(scaleModel->cellText(row, ScaleListModel::ColScaleName)));
     textBrowser->append(tr("Serial No:%1").arg(address));
     textBrowser->append(tr("Start At:%1 \n").arg(now()));
-    logText = textBrowser->toPlainText();
+    scrollToEnd();
+    progressLineShown = false;
     currentPackage = 0;
     totalPackages = 0;
+    reports.resetProgress();
     storeErrorReported = false;
     insertErrorReported = false;
 
@@ -322,13 +330,93 @@ void ZQtestconnectionDialog::slotCountMessageTimer()
     }
 
     ++nextRow;
-    progressBaseTaken = false;
     const Link link = splitAddress(address);
     commType = link.kind;
     worker.setParam(link.host, link.portText, link.kind, jobCode);
     worker.resetFlags();
     worker.start(QThread::InheritPriority);
     readyForNext = false;
+    readAheadFrom(row + 1);
+}
+
+int ZQtestconnectionDialog::servedRowFrom(int row) const
+{
+    const int rows = scaleModel ? scaleModel->rowCount() : 0;
+    for (; row < rows; ++row) {
+        const QStandardItem *item = scaleModel->item(row, ScaleListModel::ColSelected);
+        if (!item)
+            continue;
+        bool isInt = false;
+        const int state = item->data(Qt::CheckStateRole).toInt(&isInt);
+        if (!isInt || state != Qt::Checked)
+            continue;
+        if (scaleModel->cellText(row, ScaleListModel::ColAddress).isEmpty())
+            continue;
+        break;
+    }
+    return row;
+}
+
+void ZQtestconnectionDialog::readAheadFrom(int row)
+{
+    MainWindow *w = appMainWindow;
+    if (!w)
+        return;
+    row = servedRowFrom(row);
+    if (row < (scaleModel ? scaleModel->rowCount() : 0))
+        w->readAhead().start(filesToReadAhead(row));
+}
+
+QList<ScaleFileReadAhead::File> ZQtestconnectionDialog::filesToReadAhead(int row) const
+{
+    // What prepareRow may load for the job. Only a hint: prepareRow still
+    // decides and checks everything; a file it does not ask for is not
+    // used, one it asks for and is not here it reads then.
+    QList<ScaleFileReadAhead::File> files;
+    const auto add = [&](ScaleFileReadAhead::Kind kind, int column) {
+        const QString path = HotkeyFile::pathInWorkDir(appWorkDir, scaleModel->cellText(row, column));
+        if (!path.isEmpty())
+            files.append({kind, path});
+        return path;
+    };
+    const auto addPluFile = [&]() {
+        const QString plu = add(ScaleFileReadAhead::Plu, ScaleListModel::ColPluFile);
+        if (!plu.isEmpty()) {
+            files.append({ScaleFileReadAhead::Messages, companionFile(plu, QStringLiteral(".MSG"))});
+            files.append({ScaleFileReadAhead::Lines, companionFile(plu, QStringLiteral(".Info"))});
+        }
+    };
+    switch (jobCode) {
+    case StepPluUpdate:
+    case StepPriceUpdate:
+        add(ScaleFileReadAhead::Plu, ScaleListModel::ColPluUpdateFile);
+        break;
+    case StepPluDownload:
+        addPluFile();
+        break;
+    case StepHotkeys:
+        add(ScaleFileReadAhead::Hotkeys, ScaleListModel::ColHotkeyFile);
+        break;
+    case StepDownloadAll:
+        if (downloadChoice.plu) {
+            addPluFile();
+            add(ScaleFileReadAhead::Hotkeys, ScaleListModel::ColHotkeyFile);
+        }
+        if (downloadChoice.labelD0)
+            add(ScaleFileReadAhead::Label, ScaleListModel::ColLabelD0);
+        if (downloadChoice.labelD1)
+            add(ScaleFileReadAhead::Label, ScaleListModel::ColLabelD1);
+        break;
+    default:
+        break;
+    }
+    return files;
+}
+
+QString ZQtestconnectionDialog::companionFile(const QString &pluPath, const QString &extension)
+{
+    const QFileInfo plu(pluPath);
+    return plu.absolutePath() + QLatin1Char('/') + plu.fileName().section(QLatin1Char('.'), 0, 0) + extension;
 }
 
 QString ZQtestconnectionDialog::fileKind(int column)
@@ -353,9 +441,9 @@ void ZQtestconnectionDialog::logFileProblem(int row, int column, const QString &
 {
     const QString name = scaleModel->cellText(row, column);
     if (name.isEmpty())
-        logText += tr("Error: no %1 is named for this scale\n").arg(fileKind(column));
+        appendLog(tr("Error: no %1 is named for this scale\n").arg(fileKind(column)));
     else
-        logText += tr("Error: %1 %2: %3\n").arg(fileKind(column), name, why);
+        appendLog(tr("Error: %1 %2: %3\n").arg(fileKind(column), name, why));
 }
 
 void ZQtestconnectionDialog::fileProblem(int row, int column, const QString &why)
@@ -400,12 +488,10 @@ bool ZQtestconnectionDialog::loadPlu(int row, int column)
 
 void ZQtestconnectionDialog::loadCompanions(int row)
 {
-    // The message and advertising files beside a PLU file share its base name.
     MainWindow *w = appMainWindow;
-    const QFileInfo plu(HotkeyFile::pathInWorkDir(appWorkDir, scaleModel->cellText(row, ScaleListModel::ColPluFile)));
-    const QString base = plu.absolutePath() + QLatin1Char('/') + plu.fileName().section(QLatin1Char('.'), 0, 0);
-    w->loadMessageFile(base + QStringLiteral(".MSG"));
-    w->loadAdFile(base + QStringLiteral(".Info"));
+    const QString plu = HotkeyFile::pathInWorkDir(appWorkDir, scaleModel->cellText(row, ScaleListModel::ColPluFile));
+    w->loadMessageFile(companionFile(plu, QStringLiteral(".MSG")));
+    w->loadAdFile(companionFile(plu, QStringLiteral(".Info")));
 }
 
 bool ZQtestconnectionDialog::loadHotkeys(int row)
@@ -461,7 +547,7 @@ void ZQtestconnectionDialog::refuseFirmware(const QString &problem)
 {
     if (problem.isEmpty())
         return;
-    logText += tr("Error: %1\n").arg(problem);
+    appendLog(tr("Error: %1\n").arg(problem));
     rowRefused = true;
 }
 
@@ -513,11 +599,9 @@ bool ZQtestconnectionDialog::prepareRow(int row)
     // A row whose files cannot all be sent gets nothing: no scale is sent a
     // part of what the user meant, or data loaded for another scale.
     if (rowRefused) {
-        logText += tr("Nothing was sent to this scale\n");
+        appendLog(tr("Nothing was sent to this scale\n"));
         setRowStatus(StepFailed, row);
     }
-    if (rowRefused || rowShortfall)
-        showLog();
     return !rowRefused;
 }
 
@@ -538,9 +622,8 @@ void ZQtestconnectionDialog::logOnce(bool &reported, QString line, const QString
     reported = true;
     if (!detail.trimmed().isEmpty())
         line += QStringLiteral(" (") + detail.trimmed() + QLatin1Char(')');
-    logText += line + QLatin1Char('\n');
-    progressBaseTaken = false;
-    showLog();
+    dropProgressLine();
+    appendLog(line + QLatin1Char('\n'));
 }
 
 void ZQtestconnectionDialog::setIcon(int row, const QString &file)
@@ -583,10 +666,35 @@ void ZQtestconnectionDialog::onChangeStatusPictureTimer()
     }
 }
 
-void ZQtestconnectionDialog::showLog()
+void ZQtestconnectionDialog::appendLog(const QString &text)
 {
-    textBrowser->setPlainText(logText);
+    // A progress line shown so far stays as the step's last count.
+    progressLineShown = false;
+    if (!text.isEmpty()) {
+        QTextCursor cursor(textBrowser->document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(text);
+    }
+    scrollToEnd();
+}
+
+void ZQtestconnectionDialog::scrollToEnd()
+{
     textBrowser->moveCursor(QTextCursor::End);
+    // The cursor in view leaves the document's bottom margin below it.
+    QScrollBar *bar = textBrowser->verticalScrollBar();
+    bar->setValue(bar->maximum());
+}
+
+void ZQtestconnectionDialog::dropProgressLine()
+{
+    if (!progressLineShown)
+        return;
+    QTextCursor cursor(textBrowser->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, progressLineLength);
+    cursor.removeSelectedText();
+    progressLineShown = false;
 }
 
 void ZQtestconnectionDialog::onUpdateStatusResult(int result, int stepType)
@@ -594,31 +702,27 @@ void ZQtestconnectionDialog::onUpdateStatusResult(int result, int stepType)
     const bool shortOfAsked = rowShortfall && result == StepEnded && stepType == StepLink;
     setRowStatus(shortOfAsked ? int(StepFailed) : result, nextRow - 1);
     if (result == StepBegun) {
-        logText += startText(stepType);
+        // A step's start replaces the progress line shown before it.
+        dropProgressLine();
+        appendLog(startText(stepType));
     } else if (result == StepEnded) {
-        logText = textBrowser->toPlainText();
         if (stepType == StepLink) {
             // Linked and done, but a chosen part had nothing to send.
-            logText += rowShortfall ? tr("Not everything asked was sent\n") : tr("OK!\n");
-            logText += tr("Disconnect...\n");
-            logText += tr("Last Connect:%1\n").arg(now());
+            appendLog((rowShortfall ? tr("Not everything asked was sent\n") : tr("OK!\n")) + tr("Disconnect...\n")
+                + tr("Last Connect:%1\n").arg(now()));
             readyForNext = true;
         } else {
-            logText += endText(stepType);
+            appendLog(endText(stepType));
         }
     } else {
-        logText = textBrowser->toPlainText();
-        if (stepType == StepLink) {
-            logText += tr("Disconnect...\n");
-            logText += tr("Last Connect:%1\n").arg(now());
-        } else if (stepType == StepSalesUpload) {
-            logText += salesUploadReport();
-        } else {
-            logText += failText(stepType);
-        }
+        if (stepType == StepLink)
+            appendLog(tr("Disconnect...\n") + tr("Last Connect:%1\n").arg(now()));
+        else if (stepType == StepSalesUpload)
+            appendLog(salesUploadReport());
+        else
+            appendLog(failText(stepType));
         readyForNext = true;
     }
-    showLog();
 }
 
 QString ZQtestconnectionDialog::salesUploadReport() const
@@ -637,12 +741,22 @@ QString ZQtestconnectionDialog::salesUploadReport() const
 
 void ZQtestconnectionDialog::showProgress()
 {
-    if (!progressBaseTaken) {
-        logText = textBrowser->toPlainText();
-        progressBaseTaken = true;
-    }
-    textBrowser->setPlainText(logText + QStringLiteral("(%1/%2)\n").arg(currentPackage).arg(totalPackages));
-    textBrowser->moveCursor(QTextCursor::End);
+    const QString line = QStringLiteral("(%1/%2)\n").arg(currentPackage).arg(totalPackages);
+    QTextCursor cursor(textBrowser->document());
+    cursor.movePosition(QTextCursor::End);
+    if (progressLineShown)
+        cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, progressLineLength);
+    cursor.insertText(line);
+    progressLineShown = true;
+    progressLineLength = line.size();
+    scrollToEnd();
+}
+
+void ZQtestconnectionDialog::onUpdatePackages(int curPack, int totalPack)
+{
+    currentPackage = curPack;
+    totalPackages = totalPack;
+    showProgress();
 }
 
 void ZQtestconnectionDialog::onUpdateTotalPackage(int totalPack)
@@ -659,6 +773,19 @@ void ZQtestconnectionDialog::onUpdateCurPackage(int curPack)
 
 void ZQtestconnectionDialog::onUpdateStatus(bool, const QString &) {}
 
+void ZQtestconnectionDialog::stepWhenIdle()
+{
+    // A later start may have come first (the step timer saw the thread
+    // gone); that run ends on its own.
+    if (worker.isRunning())
+        return;
+    reports.deliver();
+    // A thread that has ended reports nothing more, whatever it said last.
+    readyForNext = true;
+    if (stepTimer.isActive())
+        slotCountMessageTimer();
+}
+
 void ZQtestconnectionDialog::on_toolButton_clicked()
 {
     ScaleLibrary::breakTransfer();
@@ -673,7 +800,7 @@ void ZQtestconnectionDialog::closeEvent(QCloseEvent *event)
     emit showMainWindow();
     readyForNext = true;
     nextRow = 0;
-    progressBaseTaken = false;
+    progressLineShown = false;
     textBrowser->clear();
     QDialog::closeEvent(event);
 }

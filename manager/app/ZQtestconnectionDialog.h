@@ -3,6 +3,8 @@
 #include <QString>
 #include <QTimer>
 
+#include "LinkReportRelay.h"
+#include "ScaleFileReadAhead.h"
 #include "ZQCommucationProcess.h"
 
 class QGridLayout;
@@ -39,7 +41,9 @@ public:
     // Log text of a failed step, naming the step.
     static QString failText(int stepType);
 
-    static constexpr int LogLineLimit = 300;
+    // Enough for every line of a batch over all 98 scales, the longest job
+    // included; older lines go first.
+    static constexpr int LogLineLimit = 10000;
 
     void setJobType(int job) { jobCode = job; }
     int jobType() const { return jobCode; }
@@ -49,6 +53,8 @@ public:
     bool isBatchActive() const;
 
     ZQCommucationProcess &linkWorker() { return worker; }
+    // The worker's reports (and the main window's progress) on their way to this window.
+    LinkReportRelay *reportRelay() { return &reports; }
     // The icon file shown in the status column of a row; empty without one.
     QString statusIcon(int row) const;
     QString logPlainText() const;
@@ -72,6 +78,8 @@ public slots:
     void onChangeStatusPictureTimer();
     void on_toolButton_clicked();
     void onUpdateStatus(bool flag, const QString &msgStr);
+    // Progress as the relay hands it over: one line for both values.
+    void onUpdatePackages(int curPack, int totalPack);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -94,16 +102,33 @@ private:
     void loadLabel(int row, int which);
     // Logs why the firmware cannot be sent; nothing when problem is empty.
     void refuseFirmware(const QString &problem);
+    // The first row at or after row that the batch serves (checked, with an
+    // address); the row count when none is left.
+    int servedRowFrom(int row) const;
+    // Has the main window read the files of the next row served from row on
+    // ahead of its turn, while the link serves this one.
+    void readAheadFrom(int row);
+    QList<ScaleFileReadAhead::File> filesToReadAhead(int row) const;
+    // The message (".MSG") or advertising (".Info") file beside a PLU file.
+    static QString companionFile(const QString &pluPath, const QString &extension);
     void logOnce(bool &reported, QString line, const QString &detail);
     void setRowStatus(int result, int row);
     void setIcon(int row, const QString &file);
-    void showLog();
+    // The log only grows at its end: text is appended, and the one
+    // progress line of a running step is replaced in place.
+    void appendLog(const QString &text);
+    void dropProgressLine();
+    void scrollToEnd();
     void showProgress();
+    // The worker thread has ended or the next scale's files are in: the
+    // last reports are shown and the next scale starts at once.
+    void stepWhenIdle();
     // Log lines of a failed sales upload: why, and how many records were stored.
     QString salesUploadReport() const;
     void stopWorker();
 
     ZQCommucationProcess worker;
+    LinkReportRelay reports;
     ScaleListModel *scaleModel = nullptr;
     QTimer stepTimer;
     QTimer animationTimer;
@@ -114,8 +139,9 @@ private:
     bool readyForNext = true;
     int totalPackages = 0;
     int currentPackage = 0;
-    QString logText;
-    bool progressBaseTaken = false;
+    // The log ends with a progress line of this many characters.
+    bool progressLineShown = false;
+    int progressLineLength = 0;
     bool inStep = false;
     // Set by the preparation of the row being served: a file of it cannot
     // be sent (nothing is), or a chosen label has no file (the rest is).

@@ -1,3 +1,4 @@
+#include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QSqlQuery>
@@ -9,6 +10,8 @@
 #include <QtEndian>
 #include <QtTest>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <csignal>
 #include <functional>
 #include <cstring>
@@ -214,7 +217,7 @@ private slots:
     {
         MainWindow w;
         ZQtestconnectionDialog *runner = w.batchRunner();
-        for (int i = 0; i < 400; ++i)
+        for (int i = 0; i < ZQtestconnectionDialog::LogLineLimit + 100; ++i)
             runner->onUpdateStatusResult(StepEnded, StepPluUpdate);
         QCOMPARE(runner->findChild<QTextBrowser *>("textBrowser")->document()->blockCount(),
             ZQtestconnectionDialog::LogLineLimit);
@@ -230,6 +233,120 @@ private slots:
         // Codes without a text still refresh the log.
         runner->onUpdateStatusResult(StepBegun, StepFontCreation);
         QVERIFY(runner->logPlainText().endsWith("upload Transaction information end\n"));
+    }
+
+    // A full table: every scale's lines are in the log in table order, each
+    // row keeps its mark, and the log is scrolled to its very end with the
+    // last line laid out in view.
+    void everyScaleLoggedAtNinetyEightRows()
+    {
+        MainWindow w;
+        w.show();
+        ScaleListModel *model = w.scaleModel();
+        QCOMPARE(model->rowCount(), 98);
+        const QStringList scales = {"127.0.0.2", "127.0.0.3", "127.0.0.4"};
+        const auto unreachable = [](int row) { return row % 10 == 9; };
+        const auto unchecked = [](int row) { return row % 13 == 12; };
+        for (int row = 0; row < 98; ++row)
+            setRow(model, row, unchecked(row) ? Qt::Unchecked : Qt::Checked,
+                unreachable(row) ? QStringLiteral("127.0.0.9") : scales.at(row % 3));
+        w.on_actionScale_connection_test_triggered();
+        ZQtestconnectionDialog *runner = w.batchRunner();
+        QVERIFY(waitForBatch(runner));
+
+        const QString log = runner->logPlainText();
+        int previous = -1;
+        for (int row = 0; row < 98; ++row) {
+            const int at = log.indexOf(QStringLiteral("Department:Dept %1\n").arg(row));
+            if (unchecked(row)) {
+                QCOMPARE(at, -1);
+                QCOMPARE(runner->statusIcon(row), QString(kWait));
+                continue;
+            }
+            QVERIFY2(at > previous, qPrintable(QString::number(row)));
+            previous = at;
+            const int next = log.indexOf("--------------------------------", at);
+            const QString lines = log.mid(at, next < 0 ? -1 : next - at);
+            QVERIFY2(lines.contains("Disconnect...\nLast Connect:"), qPrintable(lines));
+            QCOMPARE(lines.contains("OK!\n"), !unreachable(row));
+            QCOMPARE(runner->statusIcon(row), QString(unreachable(row) ? kFailed : kDone));
+        }
+
+        auto *browser = runner->findChild<QTextBrowser *>("textBrowser");
+        QTextBlock last = browser->document()->lastBlock();
+        while (last.isValid() && last.text().isEmpty())
+            last = last.previous();
+        QVERIFY(last.text().startsWith("Last Connect:"));
+        const QScrollBar *bar = browser->verticalScrollBar();
+        QCOMPARE(bar->value(), bar->maximum());
+        const QRectF shown = browser->document()->documentLayout()->blockBoundingRect(last);
+        QVERIFY(shown.height() > 0);
+        QVERIFY2(shown.top() >= bar->value() && shown.bottom() <= bar->value() + browser->viewport()->height(),
+            qPrintable(QStringLiteral("line at %1..%2, view from %3").arg(shown.top()).arg(shown.bottom()).arg(bar->value())));
+        runner->close();
+    }
+
+    // Thousands of progress reports per scale: the log shows progress by
+    // time, not once per report, and still ends each step with its full
+    // count; every record sent is stored and every PLU arrives.
+    void progressShownByTime_data()
+    {
+        QTest::addColumn<int>("job");
+        QTest::newRow("PLU download") << int(StepPluDownload);
+        QTest::newRow("sales upload") << int(StepSalesUpload);
+    }
+    void progressShownByTime()
+    {
+        QFETCH(int, job);
+        const int items = 4000;
+        const QStringList scales = {"127.0.0.2", "127.0.0.3"};
+        QByteArray plu;
+        for (int i = 1; i <= items; ++i)
+            plu += "0\tItem " + QByteArray::number(i) + "\t" + QByteArray::number(i) + "\t\t\t" + QByteArray::number(i) + "\r\n";
+        writeFile(path("big.txp"), plu);
+        QMap<QString, int> sentBefore;
+        for (const QString &scale : scales) {
+            m_sim->scale(scale)->setSalesRecords(SimScale::demoSales(items));
+            sentBefore[scale] = m_sim->scale(scale)->state().value("salesSent").toInt();
+        }
+        MainWindow w;
+        w.show();
+        clearSales(w);
+        for (int row = 0; row < scales.size(); ++row)
+            setRow(w.scaleModel(), row, Qt::Checked, scales.at(row), "big.txp");
+        ZQtestconnectionDialog *runner = w.batchRunner();
+        const int shownBefore = runner->reportRelay()->progressDeliveries();
+        QElapsedTimer elapsed;
+        elapsed.start();
+        if (job == StepPluDownload)
+            w.on_actionDownload_plu_triggered();
+        else
+            w.on_actionUpload_sales_records_triggered();
+        QVERIFY(waitForBatch(runner));
+        const qint64 ms = elapsed.elapsed();
+
+        // Besides the paced ones, progress is shown once before each step report.
+        const int shown = runner->reportRelay()->progressDeliveries() - shownBefore;
+        const int stepReports = 10 * scales.size();
+        QVERIFY2(shown <= ms / LinkReportRelay::ProgressIntervalMs + stepReports + 2,
+            qPrintable(QStringLiteral("%1 shown in %2 ms").arg(shown).arg(ms)));
+        const QString log = runner->logPlainText();
+        QVERIFY(!log.contains("Error"));
+        for (int row = 0; row < scales.size(); ++row)
+            QCOMPARE(runner->statusIcon(row), QString(kDone));
+        if (job == StepPluDownload) {
+            QCOMPARE(log.count(QStringLiteral("(%1/%1)\nupdate plu end\n").arg(items / 4)), 2);
+            for (const QString &scale : scales)
+                QCOMPARE(m_sim->scale(scale)->state().value("plu").toObject().size(), items);
+        } else {
+            QCOMPARE(log.count(QStringLiteral("(%1/%1)\nupload Transaction information end\n").arg(items)), 2);
+            int sent = 0;
+            for (const QString &scale : scales)
+                sent += m_sim->scale(scale)->state().value("salesSent").toInt() - sentBefore.value(scale);
+            QCOMPARE(sent, 2 * items);
+            QCOMPARE(countRows(w, "Sales"), sent);
+        }
+        runner->close();
     }
 
     // Checked, unchecked, partly checked, address-less and unreachable rows.
@@ -315,6 +432,32 @@ private slots:
         for (int row : {0, 1, 4})
             QCOMPARE(runner->statusIcon(row), QString(kDone));
         QCOMPARE(runner->logPlainText().count("Serial No:"), 4);
+        runner->close();
+    }
+
+    // The next scale's files are read while the link serves this one; a
+    // file changed after that read is read again at its turn, so the scale
+    // gets what the file holds then.
+    void fileChangedWhileReadAheadIsReadAgain()
+    {
+        writeFile(path("first.txp"), "0\tApple\t101\r\n");
+        writeFile(path("next.txp"), "0\tOld\t201\r\n0\tOld too\t202\r\n");
+        MainWindow w;
+        setRow(w.scaleModel(), 0, Qt::Checked, "127.0.0.2", "first.txp");
+        setRow(w.scaleModel(), 1, Qt::Checked, "127.0.0.3", "next.txp");
+        m_sim->scale("127.0.0.2")->setHold(true);
+        w.on_actionDownload_plu_triggered();
+        ZQtestconnectionDialog *runner = w.batchRunner();
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim->heldCount("127.0.0.2") > 0, 10000);
+        QTRY_VERIFY(!w.readAhead().isReading());
+        writeFile(path("next.txp"), "0\tNew\t301\r\n");
+        m_sim->scale("127.0.0.2")->setHold(false);
+        m_sim->release("127.0.0.2");
+        QVERIFY(waitForBatch(runner));
+        const QJsonObject plus = m_sim->scale("127.0.0.3")->state().value("plu").toObject();
+        QCOMPARE(plus.keys(), QStringList({"301"}));
+        QCOMPARE(plus.value("301").toObject().value("PluName").toString(), QStringLiteral("New"));
+        QCOMPARE(runner->statusIcon(1), QString(kDone));
         runner->close();
     }
 
