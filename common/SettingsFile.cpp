@@ -299,6 +299,16 @@ void SettingsFile::revert()
     refreshLocked();
 }
 
+bool SettingsFile::commit(QString *why)
+{
+    if (sync())
+        return true;
+    if (why)
+        *why = errorString();
+    revert();
+    return false;
+}
+
 bool SettingsFile::checkWritable(QString *why) const
 {
     if (m_fileName.isEmpty())
