@@ -24,6 +24,12 @@ QString text(const char *source)
     return QCoreApplication::translate("SettingsFile", source);
 }
 
+// The message of every write that fails, and of a file found unwritable.
+QString cannotWrite(const QString &path, const QString &why)
+{
+    return text("Cannot write the file %1: %2").arg(path, why);
+}
+
 QByteArray readBytes(const QString &path, bool *ok)
 {
     QFile file(path);
@@ -232,7 +238,7 @@ QString SettingsFile::errorString() const
 
 bool SettingsFile::fail(const QString &why)
 {
-    m_error = text("Cannot write the file %1: %2").arg(m_fileName, why);
+    m_error = cannotWrite(m_fileName, why);
     return false;
 }
 
@@ -299,13 +305,23 @@ void SettingsFile::revert()
     refreshLocked();
 }
 
+bool SettingsFile::commit(QString *why)
+{
+    if (sync())
+        return true;
+    if (why)
+        *why = errorString();
+    revert();
+    return false;
+}
+
 bool SettingsFile::checkWritable(QString *why) const
 {
     if (m_fileName.isEmpty())
         return true;
     const auto no = [&](const QString &reason) {
         if (why)
-            *why = text("Cannot write the file %1: %2").arg(m_fileName, reason);
+            *why = cannotWrite(m_fileName, reason);
         return false;
     };
     const QFileInfo info(m_fileName);

@@ -48,6 +48,9 @@ public:
     bool sync();
     // Drops the waiting changes and reads the file again.
     void revert();
+    // A dialog's sync: when the write fails, the reason goes to why and the
+    // changes are dropped (revert), so nothing seems stored that is not.
+    bool commit(QString *why);
     QString errorString() const;
 
     // Whether the file could be written now, found without changing it: its

@@ -19,7 +19,7 @@ FirmwareFile::Problem FirmwareFile::check(const QString &path, QString *why)
         return Empty;
     // Open is not enough on every file system: the first byte must come.
     char first = 0;
-    if (!file.peek(&first, 1))
+    if (file.peek(&first, 1) != 1)
         return Unreadable;
     QString fault;
     if (!IntelHexFile::check(&file, &fault)) {

@@ -19,10 +19,5 @@ void setSettingValue(const QString &group, const QString &key, const QVariant &v
 
 bool syncSettings(QString *why)
 {
-    if (!appSettings || appSettings->sync())
-        return true;
-    if (why)
-        *why = appSettings->errorString();
-    appSettings->revert();
-    return false;
+    return !appSettings || appSettings->commit(why);
 }

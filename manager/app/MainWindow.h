@@ -115,10 +115,6 @@ public:
     // A label the scale can take: no empty file or file without a label.
     bool loadLabelFileD0(const QString &path, QString *why = nullptr);
     bool loadLabelFileD1(const QString &path, QString *why = nullptr);
-    bool readXmlLabel(const QString &path, DownLabelComponent *block, QRCodeBlock *qr, int which,
-        QString *why = nullptr);
-    bool readBinaryLabel(const QString &path, DownLabelComponent *block, QRCodeBlock *qr, int which,
-        QString *why = nullptr);
     // The loaders above take a file from here when it was read ahead and
     // has not changed since; a batch reads the next scale's files into it.
     ScaleFileReadAhead &readAhead() { return m_readAhead; }

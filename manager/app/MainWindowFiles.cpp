@@ -108,24 +108,6 @@ bool MainWindow::takeLabel(int result, const LabelPayload &label, DownLabelCompo
     return true;
 }
 
-bool MainWindow::readXmlLabel(const QString &path, DownLabelComponent *block, QRCodeBlock *qr, int which,
-    QString *why)
-{
-    LabelPayload label;
-    QString fault;
-    const LabelFileReader::Result r = LabelFileReader::readXml(path, &label, &fault);
-    return takeLabel(r, label, block, qr, which, fault, why);
-}
-
-bool MainWindow::readBinaryLabel(const QString &path, DownLabelComponent *block, QRCodeBlock *qr, int which,
-    QString *why)
-{
-    LabelPayload label;
-    QString fault;
-    const LabelFileReader::Result r = LabelFileReader::readBinary(path, &label, &fault);
-    return takeLabel(r, label, block, qr, which, fault, why);
-}
-
 bool MainWindow::loadLabel(const QString &path, int which, QString *why)
 {
     DownLabelComponent &block = which == 0 ? m_labelBlockD0 : m_labelBlockD1;

@@ -203,21 +203,23 @@ void SaleDetailQueryDialog::on_btn_query_clicked()
     filter.article = LE_PluName->text().trimmed();
 
     // No figures of an earlier query stand beside the new lines.
+    showNoLines();
+    m_query->start(filter, openDatabase());
+}
+
+void SaleDetailQueryDialog::showNoLines()
+{
     m_model->clear();
     showColumns();
     LE_Count->clear();
     LE_Total->clear();
-    m_query->start(filter, openDatabase());
 }
 
 void SaleDetailQueryDialog::queryFinished(bool ok, qint64 count, const QVariant &total, const QString &message)
 {
     if (!ok) {
         // An empty table with no figures and the reason: never read as "no sales".
-        m_model->clear();
-        showColumns();
-        LE_Count->clear();
-        LE_Total->clear();
+        showNoLines();
         Prompt::warning(this, tr("Warning"), message);
         return;
     }

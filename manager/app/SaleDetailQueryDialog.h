@@ -43,6 +43,8 @@ private:
     // Hides User and, by IsShowTickNo, Daily settlement or TickNo; again
     // after every statement, whatever it left in the model.
     void showColumns();
+    // An empty table without count and total, its columns shown as always.
+    void showNoLines();
     void queryFinished(bool ok, qint64 count, const QVariant &total, const QString &message);
     void exportFinished(int outcome, const QString &message);
 

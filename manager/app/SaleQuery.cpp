@@ -173,12 +173,17 @@ void SaleQuery::Worker::collect(int generation, const SaleFilter &filter, const 
     const QString condition = filter.condition() + QStringLiteral(" and aa.ID<=?");
     QVariantList values = filter.values();
     values << lastId;
+    // The ids and the figures are read over the same lines.
+    const auto select = [&](const QString &columns) {
+        const QString statement = QStringLiteral("select ") + columns + QStringLiteral(" from Sales as aa where ");
+        if (!query.prepare(statement + condition))
+            return false;
+        for (const QVariant &v : values)
+            query.addBindValue(v);
+        return query.exec();
+    };
 
-    if (!query.prepare(QStringLiteral("select aa.ID from Sales as aa where ") + condition))
-        return fail(generation, connection.db, query.lastError());
-    for (const QVariant &v : values)
-        query.addBindValue(v);
-    if (!query.exec())
+    if (!select(QStringLiteral("aa.ID")))
         return fail(generation, connection.db, query.lastError());
     SaleQuery *owner = m_owner;
     const auto hand = [&](QVector<qint64> &group) {
@@ -209,11 +214,7 @@ void SaleQuery::Worker::collect(int generation, const SaleFilter &filter, const 
     if (!group.isEmpty())
         hand(group);
 
-    if (!query.prepare(QStringLiteral("select count(*),sum(TotalPrice) from Sales as aa where ") + condition))
-        return fail(generation, connection.db, query.lastError());
-    for (const QVariant &v : values)
-        query.addBindValue(v);
-    if (!query.exec() || !query.next())
+    if (!select(QStringLiteral("count(*),sum(TotalPrice)")) || !query.next())
         return fail(generation, connection.db, query.lastError());
     const qint64 count = query.value(0).toLongLong();
     const QVariant total = query.value(1);

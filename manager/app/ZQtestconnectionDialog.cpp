@@ -759,18 +759,6 @@ void ZQtestconnectionDialog::onUpdatePackages(int curPack, int totalPack)
     showProgress();
 }
 
-void ZQtestconnectionDialog::onUpdateTotalPackage(int totalPack)
-{
-    totalPackages = totalPack;
-    showProgress();
-}
-
-void ZQtestconnectionDialog::onUpdateCurPackage(int curPack)
-{
-    currentPackage = curPack;
-    showProgress();
-}
-
 void ZQtestconnectionDialog::onUpdateStatus(bool, const QString &) {}
 
 void ZQtestconnectionDialog::stepWhenIdle()

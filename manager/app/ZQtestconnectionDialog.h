@@ -73,8 +73,6 @@ signals:
 public slots:
     void slotCountMessageTimer();
     void onUpdateStatusResult(int result, int stepType);
-    void onUpdateTotalPackage(int totalPack);
-    void onUpdateCurPackage(int curPack);
     void onChangeStatusPictureTimer();
     void on_toolButton_clicked();
     void onUpdateStatus(bool flag, const QString &msgStr);

@@ -182,19 +182,15 @@ QString ZQConfig::errorString() const
     return m_settings->errorString();
 }
 
-void ZQConfig::revert()
-{
-    m_settings->revert();
-    load();
-}
-
 bool ZQConfig::commit(QString *why)
 {
-    if (sync())
-        return true;
-    if (why)
-        *why = errorString();
-    revert();
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_settings->commit(why))
+            return true;
+    }
+    // The changes are dropped: the cached values follow the file again.
+    load();
     return false;
 }
 

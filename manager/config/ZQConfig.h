@@ -48,11 +48,9 @@ public:
     // they could not be written (they are then still pending).
     bool sync() override;
     QString errorString() const;
-    // Forgets the changes not yet written and reads the cached values from
-    // the file again, so that the program holds what the file holds.
-    void revert();
     // A dialog's sync: when the write fails, the reason goes to why and the
-    // changes are dropped (revert), so nothing seems stored that is not.
+    // changes are dropped, the cached values read from the file again, so
+    // nothing seems stored that is not.
     bool commit(QString *why);
     // Whether the file can be written, found without changing it.
     bool checkWritable(QString *why) const;

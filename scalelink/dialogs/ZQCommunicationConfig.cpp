@@ -85,13 +85,7 @@ ZQCommunicationConfig::Store ZQCommunicationConfig::storeOn(SettingsFile *settin
         [settings](const QString &group, const QString &key, const QVariant &value) {
             settings->setValue(group + QLatin1Char('/') + key, value);
         },
-        [settings](QString *why) {
-            if (settings->sync())
-                return true;
-            *why = settings->errorString();
-            settings->revert();
-            return false;
-        },
+        [settings](QString *why) { return settings->commit(why); },
     };
 }
 

@@ -221,9 +221,9 @@ private slots:
             runner->onUpdateStatusResult(StepEnded, StepPluUpdate);
         QCOMPARE(runner->findChild<QTextBrowser *>("textBrowser")->document()->blockCount(),
             ZQtestconnectionDialog::LogLineLimit);
-        runner->onUpdateTotalPackage(10);
-        runner->onUpdateCurPackage(3);
-        runner->onUpdateCurPackage(4);
+        runner->onUpdatePackages(0, 10);
+        runner->onUpdatePackages(3, 10);
+        runner->onUpdatePackages(4, 10);
         const QString log = runner->logPlainText();
         QVERIFY(log.endsWith("update plu end\n(4/10)\n"));
         QVERIFY(!log.contains("(3/10)"));
