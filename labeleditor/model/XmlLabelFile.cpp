@@ -1,12 +1,13 @@
 #include "XmlLabelFile.h"
 
-#include <QFile>
 #include <QGraphicsScene>
 #include <QXmlStreamWriter>
 #include <algorithm>
 #include <cstring>
 
+#include "BoundedFile.h"
 #include "LabelBitmap.h"
+#include "LabelFileLimits.h"
 #include "LabelRecords.h"
 #include "LabelShape.h"
 #include "SafeFileWriter.h"
@@ -162,13 +163,22 @@ LabelFileContent XmlLabelFile::read(const QString &path, QDomDocument *document)
     LabelFileContent content;
     if (path.isEmpty())
         return content;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    QString why;
+    switch (BoundedFile::readBytes(path, LabelFileLimits::MaxXmlBytes, &bytes, &why)) {
+    case BoundedFile::Read:
+        break;
+    case BoundedFile::TooLarge:
+        return LabelFileContent::refused(why);
+    default:
         content.status = LabelFileContent::LoadFailed;
         return content;
     }
     QDomDocument parsed;
-    if (!readDocument(file.readAll(), &parsed)) {
+    bool tooLarge = false;
+    if (!readDocument(bytes, &parsed, &tooLarge)) {
+        if (tooLarge)
+            return LabelFileContent::refused(LabelFileLimits::tooManyNodes());
         content.status = LabelFileContent::Unresolved;
         return content;
     }
@@ -178,9 +188,16 @@ LabelFileContent XmlLabelFile::read(const QString &path, QDomDocument *document)
     return content;
 }
 
-bool XmlLabelFile::readDocument(const QByteArray &bytes, QDomDocument *document)
+bool XmlLabelFile::readDocument(const QByteArray &bytes, QDomDocument *document, bool *tooLarge)
 {
-    return XmlDepthGuard::check(bytes) == XmlDepthGuard::Fits && document->setContent(bytes);
+    // The DOM parser recurses per element level, and holds every element and
+    // attribute at many times its size in the file: both are checked first.
+    const XmlDepthGuard::Verdict verdict = bytes.size() > LabelFileLimits::MaxXmlBytes
+        ? XmlDepthGuard::TooLarge
+        : XmlDepthGuard::check(bytes, LabelFileLimits::xmlLimits());
+    if (tooLarge)
+        *tooLarge = verdict == XmlDepthGuard::TooLarge;
+    return verdict == XmlDepthGuard::Fits && document->setContent(bytes);
 }
 
 LabelFileContent XmlLabelFile::parse(const QDomDocument &document)

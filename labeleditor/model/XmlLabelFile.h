@@ -29,11 +29,13 @@ public:
     // Reads the records and the picture; the drawn items come from loadItems.
     // A file that cannot be opened is LoadFailed; a malformed one, one nested
     // too deep, another document than Labels, one without a Label element
-    // and sizes that do not fit the scale's frames make it Unresolved.
+    // and sizes that do not fit the scale's frames make it Unresolved; one
+    // larger than any label file (LabelFileLimits) is TooLarge.
     static LabelFileContent read(const QString &path, QDomDocument *document = nullptr);
     // Parses the file's bytes; false for a malformed document and for one
-    // nested deeper than any label file, which the DOM parser cannot take.
-    static bool readDocument(const QByteArray &bytes, QDomDocument *document);
+    // nested deeper or holding more elements than any label file, which the
+    // DOM parser cannot take (*tooLarge tells the latter).
+    static bool readDocument(const QByteArray &bytes, QDomDocument *document, bool *tooLarge = nullptr);
     static LabelFileContent parse(const QDomDocument &document);
     // Adds the drawn items of the document's Background elements to the scene,
     // keeping their stacking order (the first element ends on top).

@@ -33,7 +33,9 @@ public:
     static constexpr int DescriptorSize = 8;
 
     // By suffix: "qlx" is XML, anything else binary. out is written only
-    // on Ok; fault, when given, receives the message of an OutOfRange.
+    // on Ok; fault, when given, receives the message of an OutOfRange or a
+    // TooLarge. A file larger than any label file (LabelFileLimits) is not
+    // read past that size.
     static bool isXml(const QString &path);
     static Result read(const QString &path, LabelPayload *out, QString *fault = nullptr);
     static Result readBinary(const QString &path, LabelPayload *out, QString *fault = nullptr);

@@ -947,6 +947,29 @@ private slots:
         w.database().close();
     }
 
+    // A scale that claims more records than a scale holds would keep an
+    // upload going for ever: it stops at once and the log says why.
+    void salesClaimPastTheBoundStops()
+    {
+        SimScale *scale = m_sim->scale("127.0.0.2");
+        scale->setSalesRecords(SimScale::demoSales(5));
+        scale->setClaimedSalesCount(INT_MAX);
+        MainWindow w;
+        setRow(w.scaleModel(), 0, Qt::Checked, "127.0.0.2");
+        w.on_actionUpload_sales_records_triggered();
+        ZQtestconnectionDialog *runner = w.batchRunner();
+        const bool ended = waitForBatch(runner);
+        scale->setClaimedSalesCount(-1);
+        QVERIFY(ended);
+        const QString log = runner->logPlainText();
+        QVERIFY2(log.contains(QStringLiteral("Error: The scale claims more sales records than a scale holds (at most %1)")
+                                  .arg(ZQSCALE_MAX_SALE_RECORDS)),
+            qPrintable(log));
+        QVERIFY(log.contains("Stored 0 of 0 sales records\n"));
+        QCOMPARE(runner->statusIcon(0), QString(kFailed));
+        runner->close();
+    }
+
     void failedDatabaseOpenIsLogged()
     {
         m_sim->scale("127.0.0.2")->setSalesRecords(SimScale::demoSales(5));

@@ -193,6 +193,14 @@ private slots:
         QVERIFY(m_messages.first().text.startsWith(QStringLiteral("Open File Error\n")));
         QVERIFY(m_messages.first().text.contains(path("dir.WJB")));
         QVERIFY(w.currentFile().isEmpty());
+
+        // Lines longer than any scale list holds: the warning names the file.
+        writeFile(path("long.WJB"), QByteArray(8 * 1024 + 1, 'Y'));
+        m_config->setValue("WJBFile", "fileName", path("long.WJB"));
+        MainWindow again;
+        QCOMPARE(m_messages.size(), 2);
+        QVERIFY(m_messages.last().text.contains(QDir::toNativeSeparators(path("long.WJB"))));
+        QVERIFY(again.currentFile().isEmpty());
     }
 
     // Damaged scale lists opened over a table with edits: each is refused
@@ -588,6 +596,44 @@ private slots:
         QCOMPARE(why, QStringLiteral("the label is too large for the scale"));
         QVERIFY(w.labelBitmapD1().isNull());
         QCOMPARE(m_messages.size(), boxes);
+    }
+
+    // A file larger than any of its kind is refused with a warning that
+    // names it; what the window held before stays (the PLU list and the
+    // labels) or is emptied as a failed read empties it (messages, texts).
+    void oversizePayloadRefused()
+    {
+        startConfig(QByteArray());
+        MainWindow w;
+        writeFile(path("p.txp"), "1\tA\t11\n");
+        QVERIFY(w.loadPluFile(path("p.txp")));
+        const auto huge = [this](const QString &name) {
+            const QString file = path(name);
+            writeFile(file, "1\n");
+            QFile f(file);
+            f.resize(qint64(200) << 20);
+            return file;
+        };
+        const auto warned = [this](const QString &file) {
+            return !m_messages.isEmpty() && m_messages.last().text.contains(QDir::toNativeSeparators(file));
+        };
+        m_messages.clear();
+        QVERIFY(!w.loadPluFile(huge("big.txp")));
+        QVERIFY(warned(path("big.txp")));
+        QCOMPARE(w.pluList().size(), 1);
+        QVERIFY(!w.loadMessageFile(huge("big.MSG")));
+        QVERIFY(warned(path("big.MSG")));
+        QVERIFY(w.messageList().isEmpty());
+        QVERIFY(!w.loadAdFile(huge("big.Info")));
+        QVERIFY(warned(path("big.Info")));
+        QVERIFY(!w.loadHotkeyFile(huge("big.key")));
+        QVERIFY(warned(path("big.key")));
+        QVERIFY(!w.loadLabelFileD0(huge("big.qlx")));
+        QVERIFY(warned(path("big.qlx")));
+        QVERIFY(!w.loadLabelFileD1(huge("big.scr")));
+        QVERIFY(warned(path("big.scr")));
+        QVERIFY(w.labelBitmapD1().isNull());
+        QCOMPARE(m_messages.size(), 6);
     }
 
     void salesArriveFromWorkerThread()
