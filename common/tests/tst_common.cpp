@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(int(BoundedFile::readLines(path, bounds, &read, &why)), status);
         QCOMPARE(read, lines);
         if (status == BoundedFile::TooLarge)
-            QVERIFY2(why.contains(QDir::toNativeSeparators(path)), qPrintable(why));
+            QVERIFY2(why.contains("at most"), qPrintable(why));
     }
 
     // A file far past its bound (sparse, so it costs no disk) is refused
@@ -204,7 +204,7 @@ private slots:
         QString why;
         QCOMPARE(int(BoundedFile::readBytes(path, 1 << 20, &bytes, &why)), int(BoundedFile::TooLarge));
         QVERIFY(bytes.isEmpty());
-        QVERIFY(why.contains(QStringLiteral("1048576 bytes")));
+        QCOMPARE(why, BoundedFile::tooManyBytes(1 << 20));
         QCOMPARE(int(BoundedFile::checkSize(path, 1 << 20, &why)), int(BoundedFile::TooLarge));
         QCOMPARE(int(BoundedFile::readLines(path, {1 << 20, 1000}, &lines, &why)), int(BoundedFile::TooLarge));
         QCOMPARE(int(BoundedFile::readLines(path, {1 << 20, 2, true}, &lines, &why)), int(BoundedFile::Read));

@@ -598,9 +598,9 @@ private slots:
         QCOMPARE(m_messages.size(), boxes);
     }
 
-    // A file larger than any of its kind is refused with a warning that
-    // names it; what the window held before stays (the PLU list and the
-    // labels) or is emptied as a failed read empties it (messages, texts).
+    // A file larger than any of its kind is refused with the reason; what
+    // the window held before stays (the PLU list) or is emptied as a failed
+    // read empties it (messages, texts, hotkeys, labels). No loader warns.
     void oversizePayloadRefused()
     {
         startConfig(QByteArray());
@@ -614,26 +614,27 @@ private slots:
             f.resize(qint64(200) << 20);
             return file;
         };
-        const auto warned = [this](const QString &file) {
-            return !m_messages.isEmpty() && m_messages.last().text.contains(QDir::toNativeSeparators(file));
-        };
-        m_messages.clear();
-        QVERIFY(!w.loadPluFile(huge("big.txp")));
-        QVERIFY(warned(path("big.txp")));
+        QString why;
+        QVERIFY(!w.loadPluFile(huge("big.txp"), &why));
+        QVERIFY2(why.startsWith("it is larger than a file of its kind"), qPrintable(why));
         QCOMPARE(w.pluList().size(), 1);
-        QVERIFY(!w.loadMessageFile(huge("big.MSG")));
-        QVERIFY(warned(path("big.MSG")));
+        why.clear();
+        QVERIFY(!w.loadMessageFile(huge("big.MSG"), &why));
+        QVERIFY(!why.isEmpty());
         QVERIFY(w.messageList().isEmpty());
-        QVERIFY(!w.loadAdFile(huge("big.Info")));
-        QVERIFY(warned(path("big.Info")));
-        QVERIFY(!w.loadHotkeyFile(huge("big.key")));
-        QVERIFY(warned(path("big.key")));
-        QVERIFY(!w.loadLabelFileD0(huge("big.qlx")));
-        QVERIFY(warned(path("big.qlx")));
-        QVERIFY(!w.loadLabelFileD1(huge("big.scr")));
-        QVERIFY(warned(path("big.scr")));
-        QVERIFY(w.labelBitmapD1().isNull());
-        QCOMPARE(m_messages.size(), 6);
+        why.clear();
+        QVERIFY(!w.loadAdFile(huge("big.Info"), &why));
+        QVERIFY(!why.isEmpty());
+        why.clear();
+        QVERIFY(!w.loadHotkeyFile(huge("big.key"), &why));
+        QVERIFY(!why.isEmpty());
+        for (const char *name : {"big.qlx", "big.scr"}) {
+            why.clear();
+            QVERIFY(!w.loadLabelFileD1(huge(name), &why));
+            QVERIFY2(why.startsWith("it is larger than a file of its kind"), qPrintable(why));
+            QVERIFY(w.labelBitmapD1().isNull());
+        }
+        QVERIFY(m_messages.isEmpty());
     }
 
     void salesArriveFromWorkerThread()
