@@ -1,5 +1,6 @@
 #include "XmlLabelFile.h"
 
+#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QXmlStreamWriter>
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include "BoundedFile.h"
 #include "LabelBitmap.h"
 #include "LabelFileLimits.h"
+#include "LabelPictureCodec.h"
 #include "LabelRecords.h"
 #include "LabelShape.h"
 #include "SafeFileWriter.h"
@@ -174,6 +176,12 @@ LabelFileContent XmlLabelFile::read(const QString &path, QDomDocument *document)
         content.status = LabelFileContent::LoadFailed;
         return content;
     }
+    return decode(bytes, document);
+}
+
+LabelFileContent XmlLabelFile::decode(const QByteArray &bytes, QDomDocument *document)
+{
+    LabelFileContent content;
     QDomDocument parsed;
     bool tooLarge = false;
     if (!readDocument(bytes, &parsed, &tooLarge)) {
@@ -182,6 +190,10 @@ LabelFileContent XmlLabelFile::read(const QString &path, QDomDocument *document)
         content.status = LabelFileContent::Unresolved;
         return content;
     }
+    // A small file may name pictures of many gigabytes: counted before any is decoded.
+    if (picturePixels(parsed) > LabelPictureCodec::kMaxLabelPixels)
+        return LabelFileContent::refused(QCoreApplication::translate("XmlLabelFile",
+            "its pictures hold more than %1 dots").arg(LabelPictureCodec::kMaxLabelPixels));
     content = parse(parsed);
     if (document)
         *document = parsed;
@@ -256,6 +268,28 @@ LabelFileContent XmlLabelFile::parse(const QDomDocument &document)
     if (hasBlock)
         content.checkRanges();
     return content;
+}
+
+qint64 XmlLabelFile::picturePixels(const QDomDocument &document)
+{
+    qint64 pixels = 0;
+    const QDomElement root = document.documentElement();
+    if (root.tagName() != QLatin1String("Labels"))
+        return 0;
+    // The elements loadItems makes pictures of.
+    for (QDomElement label = root.firstChildElement(QStringLiteral("Label")); !label.isNull();
+         label = label.nextSiblingElement(QStringLiteral("Label"))) {
+        for (QDomElement background = label.firstChildElement(QStringLiteral("Background")); !background.isNull();
+             background = background.nextSiblingElement(QStringLiteral("Background"))) {
+            for (QDomElement e = background.firstChildElement(QStringLiteral("Pixmap")); !e.isNull();
+                 e = e.nextSiblingElement(QStringLiteral("Pixmap"))) {
+                const QSize size = LabelPictureCodec::textImageSize(e.attribute(QStringLiteral("pixmap")));
+                if (size.isValid())
+                    pixels += qint64(size.width()) * size.height();
+            }
+        }
+    }
+    return pixels;
 }
 
 int XmlLabelFile::loadItems(const QDomDocument &document, QGraphicsScene *scene)

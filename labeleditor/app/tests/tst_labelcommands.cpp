@@ -31,6 +31,7 @@
 #include "SettingsFile.h"
 #include "FileSizeLimit.h"
 #include "LabelFileLimits.h"
+#include "LabelPictureCodec.h"
 #include "LabelRecords.h"
 #include "LabelShape.h"
 #include "MainWindow.h"
@@ -750,6 +751,16 @@ private slots:
             << "elements";
         QTest::newRow("longer than any binary label")
             << "long.scr" << "BL" + QByteArray(int(LabelFileLimits::MaxBinaryBytes) - 1, '\0') << "bytes";
+        // Two pictures of 4096 x 4096 dots: a few kilobytes of file, 128 MB decoded.
+        QImage square(4096, 4096, QImage::Format_Mono);
+        square.fill(0);
+        const QString picture = LabelPictureCodec::imageToText(square);
+        const QByteArray pixmap = "<Pixmap left=\"0\" top=\"0\" pixmap=\"" + picture.toLatin1() + "\"/>";
+        QTest::newRow("pictures past what a label holds")
+            << "pictures.qlx"
+            << "<Labels><Label LabelWidth=\"40\" LabelHeight=\"30\"><Background>" + pixmap + pixmap
+                   + "</Background></Label></Labels>"
+            << QString("its pictures hold more than %1 dots").arg(LabelPictureCodec::kMaxLabelPixels);
     }
     void openBadFiles()
     {
