@@ -273,33 +273,22 @@ LabelFileContent XmlLabelFile::parse(const QDomDocument &document)
 qint64 XmlLabelFile::picturePixels(const QDomDocument &document)
 {
     qint64 pixels = 0;
-    const QDomElement root = document.documentElement();
-    if (root.tagName() != QLatin1String("Labels"))
-        return 0;
-    // The elements loadItems makes pictures of.
-    for (QDomElement label = root.firstChildElement(QStringLiteral("Label")); !label.isNull();
-         label = label.nextSiblingElement(QStringLiteral("Label"))) {
-        for (QDomElement background = label.firstChildElement(QStringLiteral("Background")); !background.isNull();
-             background = background.nextSiblingElement(QStringLiteral("Background"))) {
-            for (QDomElement e = background.firstChildElement(QStringLiteral("Pixmap")); !e.isNull();
-                 e = e.nextSiblingElement(QStringLiteral("Pixmap"))) {
-                const QSize size = LabelPictureCodec::textImageSize(e.attribute(QStringLiteral("pixmap")));
-                if (size.isValid())
-                    pixels += qint64(size.width()) * size.height();
-            }
-        }
+    for (const QDomElement &e : drawnElements(document)) {
+        if (e.tagName() != QLatin1String("Pixmap"))
+            continue;
+        const QSize size = LabelPictureCodec::textImageSize(e.attribute(QStringLiteral("pixmap")));
+        if (size.isValid())
+            pixels += qint64(size.width()) * size.height();
     }
     return pixels;
 }
 
-int XmlLabelFile::loadItems(const QDomDocument &document, QGraphicsScene *scene)
+QList<QDomElement> XmlLabelFile::drawnElements(const QDomDocument &document)
 {
-    if (!scene)
-        return 0;
     QList<QDomElement> elements;
     const QDomElement root = document.documentElement();
     if (root.tagName() != QLatin1String("Labels"))
-        return 0;
+        return elements;
     for (QDomElement label = root.firstChildElement(QStringLiteral("Label")); !label.isNull();
          label = label.nextSiblingElement(QStringLiteral("Label"))) {
         for (QDomElement background = label.firstChildElement(QStringLiteral("Background")); !background.isNull();
@@ -308,6 +297,14 @@ int XmlLabelFile::loadItems(const QDomDocument &document, QGraphicsScene *scene)
                 elements.append(e);
         }
     }
+    return elements;
+}
+
+int XmlLabelFile::loadItems(const QDomDocument &document, QGraphicsScene *scene)
+{
+    if (!scene)
+        return 0;
+    const QList<QDomElement> elements = drawnElements(document);
     // The writer puts the topmost item first: add from the last element up.
     int added = 0;
     for (int i = elements.size() - 1; i >= 0; --i) {

@@ -42,6 +42,8 @@ public:
     // The pixels of the pictures placed on the label, as their headers give
     // them (nothing is decoded).
     static qint64 picturePixels(const QDomDocument &document);
+    // The elements of the Background elements, the topmost item first.
+    static QList<QDomElement> drawnElements(const QDomDocument &document);
     // Adds the drawn items of the document's Background elements to the scene,
     // keeping their stacking order (the first element ends on top).
     static int loadItems(const QDomDocument &document, QGraphicsScene *scene);
