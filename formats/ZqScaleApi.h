@@ -15,6 +15,13 @@
 #define ZQSCALE_DEFAULT_TCP_PORT 5077
 // Size of the answer buffer of zqscaleUploadData.
 #define ZQSCALE_ANSWER_SIZE 512
+// The largest file the library sends to a scale (firmware, custom font).
+#define ZQSCALE_MAX_FILE_BYTES (16 * 1024 * 1024)
+// The most sales records an upload takes: a scale numbers its tickets with
+// five digits (the barcode's serial field and the ticket number keep five),
+// and this leaves room for ten records a ticket. A scale that claims more
+// is refused before any record is fetched.
+#define ZQSCALE_MAX_SALE_RECORDS (99999 * 10)
 
 // Failure codes of the library itself (the scale answers its own).
 enum ZqScaleError {
@@ -26,7 +33,8 @@ enum ZqScaleError {
     ZqScaleBadArgument = -6,
     ZqScaleProtocol = -7,   // a garbled answer
     ZqScaleBadFrame = -8,   // the scale rejected the frame (length, envelope, check word)
-    ZqScaleNoFile = -9      // a local file could not be read or written
+    ZqScaleNoFile = -9,     // a local file could not be read or written
+    ZqScaleTooLarge = -10   // a file, or a count the scale claims, past the bounds above
 };
 
 // Callbacks run on the caller's thread, inside the call that was given them.

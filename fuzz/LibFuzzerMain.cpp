@@ -6,11 +6,34 @@
 #include <QFont>
 #include <sanitizer/lsan_interface.h>
 #include <cstdlib>
+#include <dlfcn.h>
 
 #include "FuzzTarget.h"
 
 namespace {
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
+}
+
+// Text in a font that lacks its characters makes Qt ask fontconfig for a
+// fallback font, once for each fallback of each font engine (every family,
+// size and style a label names has one), and keep the answer with the engine
+// while the engine stays in Qt's cache. Fontconfig links the parts of that
+// answer by offsets instead of pointers, so LSan would take them for leaks
+// the moment they are made. The program exports this function in place of
+// fontconfig's and makes the lookup with leak tracking off, as the first
+// lookup at start is made; nothing else of fontconfig or Qt is exempt.
+extern "C" void *FcFontMatch(void *config, void *pattern, int *result)
+{
+    using Match = void *(*)(void *, void *, int *);
+    // Fontconfig came with Qt's platform plugin, out of the global scope.
+    static void *const library = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_NOLOAD);
+    static const Match match = library ? reinterpret_cast<Match>(dlsym(library, "FcFontMatch")) : nullptr;
+    if (!match)
+        std::abort();
+    __lsan_disable();
+    void *found = match(config, pattern, result);
+    __lsan_enable();
+    return found;
 }
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)

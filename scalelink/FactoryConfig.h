@@ -9,6 +9,8 @@ class FactoryConfig
 {
 public:
     enum { BlockSize = 256 };
+    // 255 byte keys and a firmware path take a few kilobytes.
+    static constexpr qint64 MaxBytes = 64 * 1024;
 
     // Fills block (byte 0 the marker, bytes 1..255 from the keys) and returns
     // the configured firmware path as written in the file, or empty when no

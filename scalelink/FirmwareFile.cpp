@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "IntelHexFile.h"
+#include "ZqScaleApi.h"
 
 FirmwareFile::Problem FirmwareFile::check(const QString &path, QString *why)
 {
@@ -17,6 +18,8 @@ FirmwareFile::Problem FirmwareFile::check(const QString &path, QString *why)
         return Unreadable;
     if (file.size() == 0)
         return Empty;
+    if (file.size() > ZQSCALE_MAX_FILE_BYTES)
+        return TooLarge;
     // Open is not enough on every file system: the first byte must come.
     char first = 0;
     if (file.peek(&first, 1) != 1)
@@ -46,6 +49,10 @@ QString FirmwareFile::message(Problem problem, const QString &shownPath, const Q
         return tr("The firmware file %1 cannot be read").arg(shownPath);
     case NotIntelHex:
         return tr("The firmware file %1 is not an Intel HEX file: %2").arg(shownPath, why);
+    case TooLarge:
+        return tr("The firmware file %1 is too large: a scale takes at most %2 bytes")
+            .arg(shownPath)
+            .arg(ZQSCALE_MAX_FILE_BYTES);
     }
     return QString();
 }

@@ -7,7 +7,8 @@
 class FirmwareFile
 {
 public:
-    enum Problem { Fine, Missing, Empty, Unreadable, NotIntelHex };
+    // TooLarge: more than the library sends (ZQSCALE_MAX_FILE_BYTES).
+    enum Problem { Fine, Missing, Empty, Unreadable, NotIntelHex, TooLarge };
 
     // why gets the Intel HEX fault of a file that is not one.
     static Problem check(const QString &path, QString *why = nullptr);

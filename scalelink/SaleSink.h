@@ -21,6 +21,13 @@ public:
     int stored() const { return m_stored; }
     // Why records were not stored; empty when none was lost.
     QString failure() const { return m_failure; }
+    // The upload was refused before records came (the scale claimed more
+    // than a scale holds): why, unless a failure of the store came first.
+    void refuse(const QString &why)
+    {
+        if (m_failure.isEmpty())
+            m_failure = why;
+    }
 
     // The sink of the upload running on the calling thread, or null.
     static SaleSink *current();

@@ -421,16 +421,25 @@ int ZQCommucationProcess::downloadAds(int handle, const QStringList &lines)
 int ZQCommucationProcess::uploadSales(int handle)
 {
     const ZqSaleRecordCallback callback = theSaleRecordCallback.load();
-    bool uploaded = false;
+    int r = ZqScaleFailed;
     {
         const SaleSink::Scope scope(m_saleSink.get());
-        uploaded = callback && call(m_entries.zqscaleUploadSaleData, handle, 1, callback) >= 0;
+        if (callback)
+            r = call(m_entries.zqscaleUploadSaleData, handle, 1, callback);
     }
     // What arrived is committed before the job reports, also when the link
     // broke or the worker is being stopped.
     const bool stored = !m_saleSink || m_saleSink->finish();
-    if (!uploaded) {
+    if (r < 0) {
         emit updateStatus(true, tr("Upload Scale Data fail"));
+        if (r == ZqScaleTooLarge) {
+            const QString why = tr("The scale claims more sales records than a scale holds (at most %1); "
+                                   "none was uploaded")
+                                    .arg(ZQSCALE_MAX_SALE_RECORDS);
+            emit updateStatus(true, why);
+            if (m_saleSink)
+                m_saleSink->refuse(why);
+        }
         return -1;
     }
     if (!stored) {

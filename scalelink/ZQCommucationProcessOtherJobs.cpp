@@ -10,6 +10,7 @@
 
 #include <cstring>
 
+#include "BoundedFile.h"
 #include "ByteFunctions.h"
 #include "DownloadChoice.h"
 #include "FactoryConfig.h"
@@ -204,6 +205,15 @@ int ZQCommucationProcess::downloadFactoryAndFirmware(int handle)
 {
     uint8_t block[FactoryConfig::BlockSize] = {0};
     m_firmwareMissing = false;
+    // The settings class reads the file whole; a block read from part of it
+    // is not sent either.
+    const QString ini = ProgramDir::filePath(QStringLiteral("facconfig.ini"));
+    QString why;
+    if (BoundedFile::checkSize(ini, FactoryConfig::MaxBytes, &why) == BoundedFile::TooLarge) {
+        emit updateStatus(true, tr("The file %1 was not read: %2").arg(QDir::toNativeSeparators(ini), why));
+        emit updateStatusResult(StepFailed, StepFactoryBlock);
+        return -1;
+    }
     const QString path = readFactoryBlock(block);
     const int r = sendFactoryBlock(handle, block, path);
     // A firmware file named but not found is a part not sent.
@@ -222,7 +232,17 @@ int ZQCommucationProcess::sendFontFile(int handle, int number, bool cancelAfterE
         emit updateStatusResult(StepFailed, f.step);
         return FontFailed;
     }
-    const int packets = packetCount(int(qMin<qint64>(file.size(), INT32_MAX)), FontPacketBytes);
+    // Packet numbers have 16 bits: the packets of a longer file would wrap
+    // onto the bank's first ones.
+    const qint64 maxBytes = qint64(0x10000 - f.startIndex) * FontPacketBytes;
+    if (file.size() > maxBytes) {
+        emit updateStatus(true, tr("The font file %1 is too large: the scale takes at most %2 bytes")
+                                    .arg(QDir::toNativeSeparators(file.fileName()))
+                                    .arg(maxBytes));
+        emit updateStatusResult(StepFailed, f.step);
+        return FontFailed;
+    }
+    const int packets = packetCount(int(file.size()), FontPacketBytes);
     emit updateTotalPackage(packets);
     bool failed = false;
     for (int p = 0; p < packets; ++p) {

@@ -3,12 +3,19 @@
 #include "LocalText.h"
 #include "ScaleTextFiles.h"
 
+#include <cstdlib>
+
 int fuzzOneInput(const uint8_t *data, size_t size)
 {
     QStringList lines;
-    if (ScaleTextFiles::readLines(fuzz::scratchFile(fuzz::bytes(data, size), QStringLiteral(".Info")), &lines))
-        for (const QString &line : lines)
-            LocalText::toBytes(line);
+    QString why;
+    const bool read =
+        ScaleTextFiles::readLines(fuzz::scratchFile(fuzz::bytes(data, size), QStringLiteral(".Info")), &lines, &why);
+    // Never more than the bound, and a refused file says why.
+    if (lines.size() > ScaleTextFiles::MaxAdLines || (!read && why.isEmpty()))
+        std::abort();
+    for (const QString &line : lines)
+        LocalText::toBytes(line);
     return 0;
 }
 

@@ -50,8 +50,12 @@ bool sameRate(double a, double b)
 int fuzzOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes = fuzz::bytes(data, size);
-    const QList<DeptSetRecord> list = SalesIntake::readDeptSet(fuzz::freshFile(bytes, QStringLiteral("DeptSet.dat")));
-    if (list.size() != bytes.size() / SalesIntake::DeptRecordSize)
+    QString why;
+    const QList<DeptSetRecord> list =
+        SalesIntake::readDeptSet(fuzz::freshFile(bytes, QStringLiteral("DeptSet.dat")), &why);
+    // More departments than a barcode can name: none, and the reason.
+    const bool refused = bytes.size() / SalesIntake::DeptRecordSize > SalesIntake::MaxDepts;
+    if (list.size() != (refused ? 0 : bytes.size() / SalesIntake::DeptRecordSize) || why.isEmpty() != !refused)
         qFatal("%d records read from %d bytes", list.size(), bytes.size());
     QSqlDatabase db = SalesStore::intake();
     for (int i = 0; i < list.size(); ++i) {

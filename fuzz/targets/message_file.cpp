@@ -3,12 +3,20 @@
 #include "LocalText.h"
 #include "ScaleTextFiles.h"
 
+#include <cstdlib>
+
 int fuzzOneInput(const uint8_t *data, size_t size)
 {
     QStringList messages;
-    if (ScaleTextFiles::readMessages(fuzz::scratchFile(fuzz::bytes(data, size), QStringLiteral(".MSG")), &messages))
-        for (const QString &message : messages)
-            LocalText::toBytes(message);
+    QString why;
+    const bool read = ScaleTextFiles::readMessages(
+        fuzz::scratchFile(fuzz::bytes(data, size), QStringLiteral(".MSG")), &messages, &why);
+    // Never more messages than a scale holds; a refused file says why (an
+    // empty one is no message file and needs no reason).
+    if (messages.size() > ScaleTextFiles::MaxMessages || (!read && size > 0 && why.isEmpty()))
+        std::abort();
+    for (const QString &message : messages)
+        LocalText::toBytes(message);
     return 0;
 }
 

@@ -10,16 +10,19 @@
 #include "ZQConfig.h"
 
 namespace {
+// Never destroyed, like the fuzz program's application: a store writes its
+// file when it goes, and at the program's exit Qt's globals it needs for
+// that are gone.
 ZQConfig &config()
 {
-    static ZQConfig c(fuzz::scratchDir() + QStringLiteral("/PARAM.CFG"), nullptr, ZQConfig::Detached);
-    return c;
+    static ZQConfig *c = new ZQConfig(fuzz::scratchDir() + QStringLiteral("/PARAM.CFG"), nullptr, ZQConfig::Detached);
+    return *c;
 }
 
 ZQConfig &uploaded()
 {
-    static ZQConfig c(fuzz::scratchDir() + QStringLiteral("/UPLOAD.CFG"), nullptr, ZQConfig::Detached);
-    return c;
+    static ZQConfig *c = new ZQConfig(fuzz::scratchDir() + QStringLiteral("/UPLOAD.CFG"), nullptr, ZQConfig::Detached);
+    return *c;
 }
 }
 

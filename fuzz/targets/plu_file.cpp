@@ -4,10 +4,16 @@
 #include "PluTextFile.h"
 #include "TPLU.h"
 
+#include <cstdlib>
+
 int fuzzOneInput(const uint8_t *data, size_t size)
 {
     QList<TPLU> records;
-    PluTextFile::read(fuzz::scratchFile(fuzz::bytes(data, size), QStringLiteral(".txp")), &records);
+    QString why;
+    const bool read = PluTextFile::read(fuzz::scratchFile(fuzz::bytes(data, size), QStringLiteral(".txp")), &records, &why);
+    // Never more records than the bound; a refused file says why.
+    if (records.size() > PluTextFile::MaxRecords || read == !why.isEmpty())
+        std::abort();
     return 0;
 }
 

@@ -12,9 +12,7 @@
 int fuzzOneInput(const uint8_t *data, size_t size)
 {
     QDomDocument document;
-    if (!XmlLabelFile::readDocument(fuzz::bytes(data, size), &document))
-        return 0;
-    const LabelFileContent content = XmlLabelFile::parse(document);
+    const LabelFileContent content = XmlLabelFile::decode(fuzz::bytes(data, size), &document);
     if (!content.ok())
         return 0;
     ZQGraphicsScene scene;

@@ -153,9 +153,11 @@ void MainWindow::addPicture(const QString &path, const QPointF &position)
         m_modified = true;
     else if (!path.isEmpty())
         Prompt::warning(this, tr("Warning"),
-            tr("The picture %1 was not added: it cannot be read as a picture, or it is larger than %2 dots a side.")
+            tr("The picture %1 was not added: it cannot be read as a picture, it is larger than %2 dots a side, "
+               "or the label's pictures would hold more than %3 dots.")
                 .arg(QDir::toNativeSeparators(path))
-                .arg(LabelPictureCodec::kMaxSide));
+                .arg(LabelPictureCodec::kMaxSide)
+                .arg(LabelPictureCodec::kMaxLabelPixels));
 }
 
 void MainWindow::onActionLoadPicTriggered()

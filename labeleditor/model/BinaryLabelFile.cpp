@@ -1,9 +1,10 @@
 #include "BinaryLabelFile.h"
 
-#include <QFile>
 #include <cstring>
 
+#include "BoundedFile.h"
 #include "LabelBitmap.h"
+#include "LabelFileLimits.h"
 #include "LabelRecords.h"
 #include "SafeFileWriter.h"
 
@@ -88,21 +89,27 @@ LabelFileContent BinaryLabelFile::read(const QString &path)
     LabelFileContent content;
     if (path.isEmpty())
         return content;  // Ignored
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    QString why;
+    switch (BoundedFile::readBytes(path, LabelFileLimits::MaxBinaryBytes, &bytes, &why)) {
+    case BoundedFile::Read:
+        return decode(bytes);
+    case BoundedFile::TooLarge:
+        return LabelFileContent::refused(why);
+    default:
         content.status = LabelFileContent::LoadFailed;
         return content;
     }
-    return decode(file.readAll());
 }
 
 LabelFileContent BinaryLabelFile::decode(const QByteArray &bytes)
 {
     LabelFileContent content;
     // A file too short for the header and the label block holds no label:
-    // opening it as an empty 0 x 0 label would let a Save overwrite it.
+    // opening it as an empty 0 x 0 label would let a Save overwrite it. One
+    // longer than the longest label file holds none either.
     content.status = LabelFileContent::Unresolved;
-    if (bytes.size() <= 513)
+    if (bytes.size() <= 513 || bytes.size() > LabelFileLimits::MaxBinaryBytes)
         return content;
     const uint16_t magic = u16(bytes, 0);
     int headerLength = 0;

@@ -12,6 +12,7 @@ QString LabelFileContent::message() const
     case Unresolved:
         return QCoreApplication::translate("MainWindow", "The file could not be resolved");
     case OutOfRange:
+    case TooLarge:
         return fault;
     default:
         return QString();
@@ -28,4 +29,12 @@ bool LabelFileContent::checkRanges()
     status = OutOfRange;
     fault = found.message();
     return false;
+}
+
+LabelFileContent LabelFileContent::refused(const QString &reason)
+{
+    LabelFileContent content;
+    content.status = TooLarge;
+    content.fault = reason;
+    return content;
 }

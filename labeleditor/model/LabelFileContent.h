@@ -13,7 +13,8 @@ struct LabelFileContent
     // LoadFailed: missing or unreadable file; Unresolved: no label in it
     // (damaged, cut short, empty, of another kind, or another document);
     // OutOfRange: the records hold a value outside its range; fault names it.
-    enum Status { Ok, Ignored, LoadFailed, Unresolved, OutOfRange };
+    // TooLarge: the file is larger than any label file; fault names the bound.
+    enum Status { Ok, Ignored, LoadFailed, Unresolved, OutOfRange, TooLarge };
 
     Status status = Ignored;
     DownLabelComponent block = {};
@@ -23,7 +24,7 @@ struct LabelFileContent
     int widthMm = 0;          // XML files: the Label element's size
     int heightMm = 0;
     bool hasLabel = false;    // XML files: a Label element was present
-    QString fault;            // OutOfRange: the field, its value and its range
+    QString fault;            // OutOfRange: the field, its value and its range; TooLarge: the bound
 
     bool ok() const { return status == Ok; }
     // The message to show for a failed read (empty when none is shown).
@@ -31,4 +32,6 @@ struct LabelFileContent
     // Checks the block's records against their ranges; a record out of range
     // turns the content into an OutOfRange failure that names it.
     bool checkRanges();
+    // A file larger than any label file, refused for the reason given.
+    static LabelFileContent refused(const QString &reason);
 };

@@ -12,6 +12,10 @@ class LabelPictureCodec
 public:
     // Largest picture a label file may carry, in pixels per side.
     static constexpr int kMaxSide = 16384;
+    // All pictures of one label together, in pixels: 64 times the largest
+    // label (448 x 1152 dots), some 128 MB decoded. A file of a few
+    // megabytes could otherwise name pictures of many gigabytes.
+    static constexpr qint64 kMaxLabelPixels = qint64(64) * 448 * 1152;
 
     static QString imageToText(const QImage &image);
     static QString pixmapToText(const QPixmap &pixmap);
@@ -20,4 +24,7 @@ public:
     static QPixmap textToPixmap(const QString &text);
     // Decodes a picture file's bytes after checking its size; null when too large or bad.
     static QImage decodeChecked(const QByteArray &bytes);
+    // The size a picture's text gives in its header, nothing decoded;
+    // invalid for bad text.
+    static QSize textImageSize(const QString &text);
 };

@@ -1,12 +1,15 @@
 #include "XmlLabelFile.h"
 
-#include <QFile>
+#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QXmlStreamWriter>
 #include <algorithm>
 #include <cstring>
 
+#include "BoundedFile.h"
 #include "LabelBitmap.h"
+#include "LabelFileLimits.h"
+#include "LabelPictureCodec.h"
 #include "LabelRecords.h"
 #include "LabelShape.h"
 #include "SafeFileWriter.h"
@@ -162,25 +165,51 @@ LabelFileContent XmlLabelFile::read(const QString &path, QDomDocument *document)
     LabelFileContent content;
     if (path.isEmpty())
         return content;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    QString why;
+    switch (BoundedFile::readBytes(path, LabelFileLimits::MaxXmlBytes, &bytes, &why)) {
+    case BoundedFile::Read:
+        break;
+    case BoundedFile::TooLarge:
+        return LabelFileContent::refused(why);
+    default:
         content.status = LabelFileContent::LoadFailed;
         return content;
     }
+    return decode(bytes, document);
+}
+
+LabelFileContent XmlLabelFile::decode(const QByteArray &bytes, QDomDocument *document)
+{
+    LabelFileContent content;
     QDomDocument parsed;
-    if (!readDocument(file.readAll(), &parsed)) {
+    bool tooLarge = false;
+    if (!readDocument(bytes, &parsed, &tooLarge)) {
+        if (tooLarge)
+            return LabelFileContent::refused(LabelFileLimits::tooManyNodes());
         content.status = LabelFileContent::Unresolved;
         return content;
     }
+    // A small file may name pictures of many gigabytes: counted before any is decoded.
+    if (picturePixels(parsed) > LabelPictureCodec::kMaxLabelPixels)
+        return LabelFileContent::refused(QCoreApplication::translate("XmlLabelFile",
+            "its pictures hold more than %1 dots").arg(LabelPictureCodec::kMaxLabelPixels));
     content = parse(parsed);
     if (document)
         *document = parsed;
     return content;
 }
 
-bool XmlLabelFile::readDocument(const QByteArray &bytes, QDomDocument *document)
+bool XmlLabelFile::readDocument(const QByteArray &bytes, QDomDocument *document, bool *tooLarge)
 {
-    return XmlDepthGuard::check(bytes) == XmlDepthGuard::Fits && document->setContent(bytes);
+    // The DOM parser recurses per element level, and holds every element and
+    // attribute at many times its size in the file: both are checked first.
+    const XmlDepthGuard::Verdict verdict = bytes.size() > LabelFileLimits::MaxXmlBytes
+        ? XmlDepthGuard::TooLarge
+        : XmlDepthGuard::check(bytes, LabelFileLimits::xmlLimits());
+    if (tooLarge)
+        *tooLarge = verdict == XmlDepthGuard::TooLarge;
+    return verdict == XmlDepthGuard::Fits && document->setContent(bytes);
 }
 
 LabelFileContent XmlLabelFile::parse(const QDomDocument &document)
@@ -241,14 +270,25 @@ LabelFileContent XmlLabelFile::parse(const QDomDocument &document)
     return content;
 }
 
-int XmlLabelFile::loadItems(const QDomDocument &document, QGraphicsScene *scene)
+qint64 XmlLabelFile::picturePixels(const QDomDocument &document)
 {
-    if (!scene)
-        return 0;
+    qint64 pixels = 0;
+    for (const QDomElement &e : drawnElements(document)) {
+        if (e.tagName() != QLatin1String("Pixmap"))
+            continue;
+        const QSize size = LabelPictureCodec::textImageSize(e.attribute(QStringLiteral("pixmap")));
+        if (size.isValid())
+            pixels += qint64(size.width()) * size.height();
+    }
+    return pixels;
+}
+
+QList<QDomElement> XmlLabelFile::drawnElements(const QDomDocument &document)
+{
     QList<QDomElement> elements;
     const QDomElement root = document.documentElement();
     if (root.tagName() != QLatin1String("Labels"))
-        return 0;
+        return elements;
     for (QDomElement label = root.firstChildElement(QStringLiteral("Label")); !label.isNull();
          label = label.nextSiblingElement(QStringLiteral("Label"))) {
         for (QDomElement background = label.firstChildElement(QStringLiteral("Background")); !background.isNull();
@@ -257,6 +297,14 @@ int XmlLabelFile::loadItems(const QDomDocument &document, QGraphicsScene *scene)
                 elements.append(e);
         }
     }
+    return elements;
+}
+
+int XmlLabelFile::loadItems(const QDomDocument &document, QGraphicsScene *scene)
+{
+    if (!scene)
+        return 0;
+    const QList<QDomElement> elements = drawnElements(document);
     // The writer puts the topmost item first: add from the last element up.
     int added = 0;
     for (int i = elements.size() - 1; i >= 0; --i) {

@@ -29,12 +29,21 @@ public:
     // Reads the records and the picture; the drawn items come from loadItems.
     // A file that cannot be opened is LoadFailed; a malformed one, one nested
     // too deep, another document than Labels, one without a Label element
-    // and sizes that do not fit the scale's frames make it Unresolved.
+    // and sizes that do not fit the scale's frames make it Unresolved; one
+    // larger than any label file (LabelFileLimits) is TooLarge.
     static LabelFileContent read(const QString &path, QDomDocument *document = nullptr);
+    // read without the file: the file's bytes.
+    static LabelFileContent decode(const QByteArray &bytes, QDomDocument *document = nullptr);
     // Parses the file's bytes; false for a malformed document and for one
-    // nested deeper than any label file, which the DOM parser cannot take.
-    static bool readDocument(const QByteArray &bytes, QDomDocument *document);
+    // nested deeper or holding more elements than any label file, which the
+    // DOM parser cannot take (*tooLarge tells the latter).
+    static bool readDocument(const QByteArray &bytes, QDomDocument *document, bool *tooLarge = nullptr);
     static LabelFileContent parse(const QDomDocument &document);
+    // The pixels of the pictures placed on the label, as their headers give
+    // them (nothing is decoded).
+    static qint64 picturePixels(const QDomDocument &document);
+    // The elements of the Background elements, the topmost item first.
+    static QList<QDomElement> drawnElements(const QDomDocument &document);
     // Adds the drawn items of the document's Background elements to the scene,
     // keeping their stacking order (the first element ends on top).
     static int loadItems(const QDomDocument &document, QGraphicsScene *scene);

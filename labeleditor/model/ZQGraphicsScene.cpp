@@ -245,6 +245,15 @@ void ZQGraphicsScene::addPixmapFile(const QString &path, const QPointF &)
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > LabelPictureCodec::kMaxSide || size.height() > LabelPictureCodec::kMaxSide)
         return;
+    qint64 pixels = qint64(size.width()) * size.height();
+    for (QGraphicsItem *item : items()) {
+        if (item->type() == PixmapItemType) {
+            const QSize held = static_cast<ZQPixmapGraphicsItem *>(item)->pixmap().size();
+            pixels += qint64(held.width()) * held.height();
+        }
+    }
+    if (pixels > LabelPictureCodec::kMaxLabelPixels)
+        return;
     QImage image;
     if (!reader.read(&image))
         return;

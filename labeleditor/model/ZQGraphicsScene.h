@@ -45,7 +45,9 @@ public:
     void selectComponentItem(TPartName n);
     void moveComponentItem(TPartName n, double xMm, double yMm);
     void removeComponentItem(TPartName n);
-    // Loads a picture file as a new picture item at (0, 0); nothing when it cannot be read.
+    // Loads a picture file as a new picture item at (0, 0); nothing when it
+    // cannot be read, or when the label's pictures would pass
+    // LabelPictureCodec::kMaxLabelPixels, which no label file may carry.
     void addPixmapFile(const QString &path, const QPointF &dropPosition = QPointF());
 
     // Data fields.

@@ -2,13 +2,14 @@
 
 #include <QCoreApplication>
 #include <QDomDocument>
-#include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 #include <cstring>
 
+#include "BoundedFile.h"
 #include "LabelBitmap.h"
 #include "LabelBlockCheck.h"
+#include "LabelFileLimits.h"
 #include "XmlDepthGuard.h"
 
 namespace {
@@ -50,19 +51,29 @@ LabelFileReader::Result checked(const LabelPayload &label, LabelPayload *out, QS
     return LabelFileReader::Ok;
 }
 
-bool readFile(const QString &path, QByteArray *bytes, LabelFileReader::Result *result)
+bool readFile(const QString &path, qint64 maxBytes, QByteArray *bytes, LabelFileReader::Result *result,
+    QString *fault)
 {
-    if (path.isEmpty() || !QFileInfo::exists(path)) {
+    if (path.isEmpty()) {
         *result = LabelFileReader::Missing;
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QString why;
+    switch (BoundedFile::readBytes(path, maxBytes, bytes, &why)) {
+    case BoundedFile::Read:
+        return true;
+    case BoundedFile::Missing:
+        *result = LabelFileReader::Missing;
+        return false;
+    case BoundedFile::TooLarge:
+        *result = LabelFileReader::TooLarge;
+        if (fault)
+            *fault = why;
+        return false;
+    default:
         *result = LabelFileReader::OpenFailed;
         return false;
     }
-    *bytes = file.readAll();
-    return true;
 }
 }
 
@@ -97,7 +108,7 @@ LabelFileReader::Result LabelFileReader::readBinary(const QString &path, LabelPa
 {
     QByteArray bytes;
     Result result = Ok;
-    if (!readFile(path, &bytes, &result))
+    if (!readFile(path, LabelFileLimits::MaxBinaryBytes, &bytes, &result, fault))
         return result;
     return readBinary(bytes, out, fault);
 }
@@ -105,6 +116,11 @@ LabelFileReader::Result LabelFileReader::readBinary(const QString &path, LabelPa
 LabelFileReader::Result LabelFileReader::readBinary(const QByteArray &bytes, LabelPayload *out, QString *fault)
 {
     const qint64 size = bytes.size();
+    if (size > LabelFileLimits::MaxBinaryBytes) {
+        if (fault)
+            *fault = BoundedFile::tooManyBytes(LabelFileLimits::MaxBinaryBytes);
+        return TooLarge;
+    }
     const auto *data = reinterpret_cast<const uint8_t *>(bytes.constData());
     // Too short for the magic, a block and its descriptor: no label at all
     // (a file just named in the scale table is empty), never a blank one.
@@ -155,16 +171,30 @@ LabelFileReader::Result LabelFileReader::readXml(const QString &path, LabelPaylo
 {
     QByteArray bytes;
     Result result = Ok;
-    if (!readFile(path, &bytes, &result))
+    if (!readFile(path, LabelFileLimits::MaxXmlBytes, &bytes, &result, fault))
         return result;
     return readXml(bytes, out, fault);
 }
 
 LabelFileReader::Result LabelFileReader::readXml(const QByteArray &bytes, LabelPayload *out, QString *fault)
 {
-    // The DOM parser recurses per element level; a deep file would end the program.
-    if (XmlDepthGuard::check(bytes) != XmlDepthGuard::Fits)
+    if (bytes.size() > LabelFileLimits::MaxXmlBytes) {
+        if (fault)
+            *fault = BoundedFile::tooManyBytes(LabelFileLimits::MaxXmlBytes);
+        return TooLarge;
+    }
+    // The DOM parser recurses per element level, and holds every element and
+    // attribute at many times its size in the file: both are checked first.
+    switch (XmlDepthGuard::check(bytes, LabelFileLimits::xmlLimits())) {
+    case XmlDepthGuard::Fits:
+        break;
+    case XmlDepthGuard::TooLarge:
+        if (fault)
+            *fault = LabelFileLimits::tooManyNodes();
+        return TooLarge;
+    default:
         return ParseFailed;
+    }
     QDomDocument doc(QStringLiteral("ZQLabel"));
     if (!doc.setContent(bytes))
         return ParseFailed;
@@ -238,6 +268,7 @@ QString LabelFileReader::reason(Result result, const QString &fault)
     case Empty:
         return tr("it holds no label");
     case OutOfRange:
+    case TooLarge:
         if (!fault.isEmpty())
             return fault;
         break;

@@ -105,10 +105,10 @@ public:
 
     // Per-scale files read into the payload (paths are complete). A file
     // that is not loaded says why in *why; no loader asks or warns.
-    bool loadPluFile(const QString &path);
+    bool loadPluFile(const QString &path, QString *why = nullptr);
     void parsePluLine(const QStringList &fields);
-    bool loadMessageFile(const QString &path);
-    bool loadAdFile(const QString &path);
+    bool loadMessageFile(const QString &path, QString *why = nullptr);
+    bool loadAdFile(const QString &path, QString *why = nullptr);
     // A whole hotkey table (224 lines, one LF code each), or nothing.
     bool loadHotkeyFile(const QString &path, QString *why = nullptr);
     bool buildHotkeyListFromPlu();

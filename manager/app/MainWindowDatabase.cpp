@@ -82,7 +82,14 @@ void MainWindow::storeSale(const SaleRecord &record)
 
 void MainWindow::loadDeptSet()
 {
-    m_deptList = SalesIntake::readDeptSet(ProgramDir::filePath(QStringLiteral("DeptSet.dat")));
+    const QString path = ProgramDir::filePath(QStringLiteral("DeptSet.dat"));
+    QString why;
+    m_deptList = SalesIntake::readDeptSet(path, &why);
+    // Only a file past its bound is reported; a missing one gives no rates, as ever.
+    if (!why.isEmpty())
+        Prompt::warning(this, tr("Warning"),
+            tr("The file %1 was not read: %2.\nSales are stored without department rates.")
+                .arg(QDir::toNativeSeparators(path), why));
 }
 
 DeptSetRecord MainWindow::deptSetFor(int deptNo) const

@@ -10,12 +10,12 @@
 #include "ScaleTextFiles.h"
 #include "ZQConfig.h"
 
-bool MainWindow::loadPluFile(const QString &path)
+bool MainWindow::loadPluFile(const QString &path, QString *why)
 {
     bool ok = false;
-    if (m_readAhead.takePlu(path, &m_pluList, &ok))
+    if (m_readAhead.takePlu(path, &m_pluList, &ok, why))
         return ok;
-    return PluTextFile::read(path, &m_pluList);
+    return PluTextFile::read(path, &m_pluList, why);
 }
 
 void MainWindow::parsePluLine(const QStringList &fields)
@@ -23,20 +23,20 @@ void MainWindow::parsePluLine(const QStringList &fields)
     m_pluList.append(PluTextFile::parseLine(fields));
 }
 
-bool MainWindow::loadMessageFile(const QString &path)
+bool MainWindow::loadMessageFile(const QString &path, QString *why)
 {
     bool ok = false;
-    if (m_readAhead.takeLines(ScaleFileReadAhead::Messages, path, &m_messageList, &ok))
+    if (m_readAhead.takeLines(ScaleFileReadAhead::Messages, path, &m_messageList, &ok, why))
         return ok;
-    return ScaleTextFiles::readMessages(path, &m_messageList);
+    return ScaleTextFiles::readMessages(path, &m_messageList, why);
 }
 
-bool MainWindow::loadAdFile(const QString &path)
+bool MainWindow::loadAdFile(const QString &path, QString *why)
 {
     bool ok = false;
-    if (m_readAhead.takeLines(ScaleFileReadAhead::Lines, path, &m_adList, &ok))
+    if (m_readAhead.takeLines(ScaleFileReadAhead::Lines, path, &m_adList, &ok, why))
         return ok;
-    return ScaleTextFiles::readLines(path, &m_adList);
+    return ScaleTextFiles::readLines(path, &m_adList, why);
 }
 
 // The database belongs to this (GUI) thread, so the overrides are applied

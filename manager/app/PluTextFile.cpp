@@ -1,8 +1,8 @@
 #include "PluTextFile.h"
 
-#include <QFile>
 #include <cstring>
 
+#include "BoundedFile.h"
 #include "LocalText.h"
 
 namespace {
@@ -84,13 +84,19 @@ TPLU PluTextFile::parseLine(const QStringList &fields)
     return p;
 }
 
-bool PluTextFile::read(const QString &path, QList<TPLU> *records)
+bool PluTextFile::read(const QString &path, QList<TPLU> *records, QString *why)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QStringList lines;
+    QString reason;
+    const BoundedFile::Status status = BoundedFile::readLines(path, {MaxBytes, MaxRecords}, &lines, &reason);
+    if (status != BoundedFile::Read) {
+        if (status == BoundedFile::TooLarge && why)
+            *why = reason;
         return false;
+    }
     records->clear();
-    for (const QString &line : LocalText::lines(file.readAll()))
+    records->reserve(lines.size());
+    for (const QString &line : qAsConst(lines))
         records->append(parseLine(line.split(QLatin1Char('\t'), Qt::KeepEmptyParts)));
     return true;
 }

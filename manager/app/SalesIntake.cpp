@@ -1,7 +1,6 @@
 #include "SalesIntake.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlError>
@@ -11,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "BoundedFile.h"
 #include "LocalText.h"
 
 namespace {
@@ -241,17 +241,20 @@ bool SalesIntake::insertGstSale(QSqlDatabase &db, const SaleRecord &r, const Dep
     return ok;
 }
 
-QList<DeptSetRecord> SalesIntake::readDeptSet(const QString &path)
+QList<DeptSetRecord> SalesIntake::readDeptSet(const QString &path, QString *why)
 {
     QList<DeptSetRecord> list;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    QString reason;
+    // Every department, and a trailing partial record.
+    const qint64 maxBytes = qint64(MaxDepts) * DeptRecordSize + DeptRecordSize - 1;
+    const BoundedFile::Status status = BoundedFile::readBytes(path, maxBytes, &bytes, &reason);
+    if (status == BoundedFile::TooLarge && why)
+        *why = reason;
+    if (status != BoundedFile::Read)
         return list;
-    for (;;) {
-        const QByteArray rec = file.read(DeptRecordSize);
-        if (rec.size() != DeptRecordSize)
-            break;
-        const auto *p = reinterpret_cast<const uchar *>(rec.constData());
+    for (int at = 0; at + DeptRecordSize <= bytes.size(); at += DeptRecordSize) {
+        const auto *p = reinterpret_cast<const uchar *>(bytes.constData() + at);
         DeptSetRecord d;
         d.deptNo = qFromLittleEndian<qint32>(p + 2);
         const quint64 cg = qFromLittleEndian<quint64>(p + 20);

@@ -15,6 +15,8 @@ class SalesIntake
 public:
     static constexpr int TicketTotalLfCode = 990000;
     static constexpr int DeptRecordSize = 36;
+    // A barcode carries at most three digits of a department number.
+    static constexpr int MaxDepts = 1000;
 
     // The connection is closed after the record; on a failure, error (when
     // given) receives the driver's reason, which the close would lose.
@@ -33,8 +35,9 @@ public:
     // rate x total rounded to hundredths, halves upwards.
     static double taxAmount(double rate, double total);
     static QString leftPad(const QString &text, QChar fill, int width);
-    // DeptSet.dat: 36-byte records; a trailing partial record is ignored.
-    static QList<DeptSetRecord> readDeptSet(const QString &path);
+    // DeptSet.dat: 36-byte records; a trailing partial record is ignored. A
+    // file of more than MaxDepts records gives none, and *why names it.
+    static QList<DeptSetRecord> readDeptSet(const QString &path, QString *why = nullptr);
     // The department's rates; a department not listed gets zero rates.
     static DeptSetRecord deptSetFor(const QList<DeptSetRecord> &list, int deptNo);
 };

@@ -44,13 +44,13 @@ void ScaleFileReadAhead::read(Entry &e)
     e.stamp = stampOf(e.file.path);
     switch (e.file.kind) {
     case Plu:
-        e.ok = PluTextFile::read(e.file.path, &e.records);
+        e.ok = PluTextFile::read(e.file.path, &e.records, &e.why);
         break;
     case Messages:
-        e.ok = ScaleTextFiles::readMessages(e.file.path, &e.lines);
+        e.ok = ScaleTextFiles::readMessages(e.file.path, &e.lines, &e.why);
         break;
     case Lines:
-        e.ok = ScaleTextFiles::readLines(e.file.path, &e.lines);
+        e.ok = ScaleTextFiles::readLines(e.file.path, &e.lines, &e.why);
         break;
     case Hotkeys:
         e.hotkeyResult = HotkeyFile::read(e.file.path, &e.codes, &e.why);
@@ -119,7 +119,7 @@ std::unique_ptr<ScaleFileReadAhead::Entry> ScaleFileReadAhead::take(Kind kind, c
     return found;
 }
 
-bool ScaleFileReadAhead::takePlu(const QString &path, QList<TPLU> *records, bool *ok)
+bool ScaleFileReadAhead::takePlu(const QString &path, QList<TPLU> *records, bool *ok, QString *why)
 {
     const std::unique_ptr<Entry> e = take(Plu, path);
     if (!e)
@@ -128,16 +128,20 @@ bool ScaleFileReadAhead::takePlu(const QString &path, QList<TPLU> *records, bool
     if (e->ok)
         *records = std::move(e->records);
     *ok = e->ok;
+    if (why && !e->why.isEmpty())
+        *why = e->why;
     return true;
 }
 
-bool ScaleFileReadAhead::takeLines(Kind kind, const QString &path, QStringList *lines, bool *ok)
+bool ScaleFileReadAhead::takeLines(Kind kind, const QString &path, QStringList *lines, bool *ok, QString *why)
 {
     const std::unique_ptr<Entry> e = take(kind, path);
     if (!e)
         return false;
     *lines = std::move(e->lines);
     *ok = e->ok;
+    if (why && !e->why.isEmpty())
+        *why = e->why;
     return true;
 }
 

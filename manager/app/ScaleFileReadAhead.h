@@ -39,10 +39,10 @@ public:
     bool isReading() const;
 
     // True, with what the reader gave, when the file was read ahead and has
-    // not changed since.
-    bool takePlu(const QString &path, QList<TPLU> *records, bool *ok);
+    // not changed since; why gets the reason of a file past its bound.
+    bool takePlu(const QString &path, QList<TPLU> *records, bool *ok, QString *why = nullptr);
     // Messages or Lines.
-    bool takeLines(Kind kind, const QString &path, QStringList *lines, bool *ok);
+    bool takeLines(Kind kind, const QString &path, QStringList *lines, bool *ok, QString *why = nullptr);
     bool takeHotkeys(const QString &path, QVector<qint32> *codes, QString *why, HotkeyFile::ReadResult *result);
     bool takeLabel(const QString &path, LabelPayload *label, LabelFileReader::Result *result, QString *fault);
 

@@ -1,8 +1,8 @@
 #include "ScaleListFile.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
+#include "BoundedFile.h"
 #include "LocalText.h"
 #include "SafeFileWriter.h"
 #include "ScaleListModel.h"
@@ -44,20 +44,18 @@ bool ScaleListFile::read(const QString &path, QList<QStringList> *lines, int max
             *why = reason;
         return false;
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(file.errorString());
-    // Line by line, so an oversized file is never held whole.
+    // Line by line and no further than the table's rows, so an oversized
+    // file is never held whole.
+    QStringList texts;
+    QString reason;
+    const BoundedFile::LineBounds bounds {maxLines * MaxLineBytes, maxLines, true, MaxLineBytes};
+    if (BoundedFile::readLines(path, bounds, &texts, &reason) != BoundedFile::Read)
+        return fail(reason);
     bool scaleLine = false;
-    while (lines->size() < maxLines && !file.atEnd()) {
-        QByteArray raw = file.readLine();
-        if (raw.contains('\0'))
+    for (const QString &text : qAsConst(texts)) {
+        if (text.contains(QChar(0)))
             return fail(QCoreApplication::translate("ScaleListFile", "it is not a text file"));
-        if (raw.endsWith('\n'))
-            raw.chop(1);
-        if (raw.endsWith('\r'))
-            raw.chop(1);
-        const QStringList fields = LocalText::toText(raw).split(QLatin1Char('\t'), Qt::KeepEmptyParts);
+        const QStringList fields = text.split(QLatin1Char('\t'), Qt::KeepEmptyParts);
         const QString first = fields.first().trimmed().toUpper();
         if (!first.isEmpty() && first != QLatin1String("Y") && first != QLatin1String("N"))
             return fail(QCoreApplication::translate("ScaleListFile", "line %1 is not a line of a scale list")
@@ -65,8 +63,6 @@ bool ScaleListFile::read(const QString &path, QList<QStringList> *lines, int max
         scaleLine = scaleLine || !first.isEmpty();
         lines->append(fields);
     }
-    if (file.error() != QFileDevice::NoError)
-        return fail(file.errorString());
     if (!scaleLine)
         return fail(lines->isEmpty() ? QCoreApplication::translate("ScaleListFile", "it is empty")
                                      : QCoreApplication::translate("ScaleListFile", "it lists no scale"));

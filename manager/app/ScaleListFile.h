@@ -18,11 +18,14 @@ public:
     // Writes through SafeFileWriter, so a failed save leaves the old file whole.
     static bool write(const QString &path, const ScaleListModel &model, QString *error = nullptr,
         const QDateTime &savedAt = QDateTime::currentDateTime());
+    // A row's twelve fields, names of files among them, take far less.
+    static constexpr qint64 MaxLineBytes = 8 * 1024;
     // Reads at most maxLines lines (CR LF or LF), split at TAB with empty
-    // fields kept. Returns false, with the reason in why, when the file
-    // cannot be opened or holds no scale list: it is empty, holds a zero
-    // byte, has a line whose first field is not Y, N or empty, or has no
-    // line starting with Y or N. lines is empty then.
+    // fields kept; the rest of the file is not read. Returns false, with the
+    // reason in why, when the file cannot be opened or holds no scale list:
+    // it is empty, holds a zero byte, has a line longer than MaxLineBytes or
+    // whose first field is not Y, N or empty, or has no line starting with Y
+    // or N. lines is empty then.
     static bool read(const QString &path, QList<QStringList> *lines, int maxLines = 98, QString *why = nullptr);
     // A cell text made safe for one field: TAB, CR and LF become blanks.
     static QString fieldText(const QString &text);

@@ -1,24 +1,30 @@
 #include "ScaleTextFiles.h"
 
-#include <QFile>
+#include "BoundedFile.h"
 
-#include "LocalText.h"
-
-bool ScaleTextFiles::readLines(const QString &path, QStringList *lines)
+namespace {
+// *why only for a file past its bound: a missing one is no fault here.
+bool readBounded(const QString &path, const BoundedFile::LineBounds &bounds, QStringList *lines, QString *why)
 {
-    lines->clear();
-    QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return false;
-    *lines = LocalText::lines(file.readAll());
-    return true;
+    QString reason;
+    const BoundedFile::Status status = BoundedFile::readLines(path, bounds, lines, &reason);
+    if (status == BoundedFile::TooLarge && why)
+        *why = reason;
+    return status == BoundedFile::Read;
+}
 }
 
-bool ScaleTextFiles::readMessages(const QString &path, QStringList *messages)
+bool ScaleTextFiles::readLines(const QString &path, QStringList *lines, QString *why)
+{
+    return readBounded(path, {MaxAdBytes, MaxAdLines}, lines, why);
+}
+
+bool ScaleTextFiles::readMessages(const QString &path, QStringList *messages, QString *why)
 {
     messages->clear();
     QStringList lines;
-    if (!readLines(path, &lines) || lines.isEmpty())
+    // Every message the scale holds, and the end mark after them.
+    if (!readBounded(path, {MaxMessageBytes, MaxMessages * MessageLines + 1}, &lines, why) || lines.isEmpty())
         return false;
     if (lines.last() == QString(QChar(0x1C)))
         lines.removeLast();

@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "BarcodeFieldTable.h"
+#include "BoundedFile.h"
 #include "FunSettingWidgets.h"
 #include "MainWindow.h"
 #include "Prompt.h"
@@ -515,10 +516,12 @@ void Scalefunsetting::on_btnImport_clicked()
 
 QString Scalefunsetting::importProblem(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return file.errorString() + QLatin1Char('.');
-    const QByteArray bytes = file.readAll();
+    // The settings class reads the file whole: one far larger than every
+    // key of the programs is no settings file.
+    QByteArray bytes;
+    QString why;
+    if (BoundedFile::readBytes(fileName, ZQConfig::MaxImportBytes, &bytes, &why) != BoundedFile::Read)
+        return why + QLatin1Char('.');
     if (bytes.isEmpty())
         return tr("it is empty.");
     if (bytes.contains('\0'))

@@ -476,8 +476,9 @@ bool ZQtestconnectionDialog::loadPlu(int row, int column)
     const QString path = rowFilePath(row, column);
     if (path.isEmpty())
         return false;
-    if (!w->loadPluFile(path))
-        fileProblem(row, column, tr("it cannot be read"));
+    QString why;
+    if (!w->loadPluFile(path, &why))
+        fileProblem(row, column, why.isEmpty() ? tr("it cannot be read") : why);
     // Nothing to send: the download would only clear the scale's PLUs.
     else if (w->pluList().isEmpty())
         fileProblem(row, column, tr("it holds no PLU"));
@@ -490,8 +491,18 @@ void ZQtestconnectionDialog::loadCompanions(int row)
 {
     MainWindow *w = appMainWindow;
     const QString plu = HotkeyFile::pathInWorkDir(appWorkDir, scaleModel->cellText(row, ScaleListModel::ColPluFile));
-    w->loadMessageFile(companionFile(plu, QStringLiteral(".MSG")));
-    w->loadAdFile(companionFile(plu, QStringLiteral(".Info")));
+    // Either may be missing; one larger than a scale takes is logged and not
+    // sent, and the rest goes out.
+    QString why;
+    for (const QString &suffix : {QStringLiteral(".MSG"), QStringLiteral(".Info")}) {
+        const QString path = companionFile(plu, suffix);
+        why.clear();
+        if (!(suffix == QLatin1String(".MSG") ? w->loadMessageFile(path, &why) : w->loadAdFile(path, &why))
+            && !why.isEmpty()) {
+            appendLog(tr("Error: %1: %2\n").arg(QFileInfo(path).fileName(), why));
+            rowShortfall = true;
+        }
+    }
 }
 
 bool ZQtestconnectionDialog::loadHotkeys(int row)

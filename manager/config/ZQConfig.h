@@ -31,6 +31,9 @@ class ZQConfig : public QObject, public SettingsStore
     Q_OBJECT
 public:
     enum Scope { Program, Detached };
+    // A settings file handed over for import is read whole by the settings
+    // class: every key the programs write takes some tens of kilobytes.
+    static constexpr qint64 MaxImportBytes = 1024 * 1024;
 
     explicit ZQConfig(const QString &fileName, QObject *parent = nullptr, Scope scope = Program);
     ~ZQConfig() override;

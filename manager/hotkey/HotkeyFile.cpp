@@ -10,9 +10,6 @@
 #include "SafeFileWriter.h"
 
 namespace {
-// Far above 224 lines of the longest LF code; anything larger is no hotkey file.
-constexpr qint64 MaxFileBytes = 64 * 1024;
-
 QString tr(const char *text)
 {
     return QCoreApplication::translate("HotkeyFile", text);

@@ -16,6 +16,9 @@ public:
         Unreadable,
     };
 
+    // Far above 224 lines of the longest LF code; anything larger is no hotkey file.
+    static constexpr qint64 MaxFileBytes = 64 * 1024;
+
     // workDir + "/" + fileName when that stays inside workDir, else empty.
     static QString pathInWorkDir(const QString &workDir, const QString &fileName);
     // Replaces the file as a whole; false when it cannot be written.

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -748,6 +749,16 @@ void ZqSetHotKey::importpicture()
         tr("*.bmp *.jpg *.pbm *.pgm *.png *.ppm *.xbm *.xpm);;All files (*.*)"));
     if (file.isEmpty())
         return;
+    // A key shows its picture a few centimetres wide; the size in the
+    // picture's header is checked before it is decoded.
+    const QSize size = QImageReader(file).size();
+    if (size.width() > MaxPictureSide || size.height() > MaxPictureSide) {
+        Prompt::warning(this, tr("Warning"),
+            tr("The picture %1 is too large for a key (at most %2 x %2 pixels); the keys are left as they were.")
+                .arg(QDir::toNativeSeparators(file))
+                .arg(MaxPictureSide));
+        return;
+    }
     // A file that is no picture changes no key: cancel picture clears one.
     const QPixmap picture(file);
     if (picture.isNull()) {

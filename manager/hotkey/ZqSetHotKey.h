@@ -65,6 +65,8 @@ public:
     // A number typed into a code field as a name-list position: -1 when it is
     // not a number or falls outside the list.
     static int listIndexForCode(const QString &text, int count);
+    // The largest picture a key takes, in pixels per side.
+    static constexpr int MaxPictureSide = 4096;
 
 public slots:
     int exec() override;

@@ -23,7 +23,13 @@ bool CompoundFileReader::openFile(const QString &path)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return fail(tr("Cannot open %1: %2").arg(path, f.errorString()));
-    return open(f.readAll());
+    // One byte past the bound tells a file too large.
+    const QByteArray bytes = f.read(MaxFileBytes + 1);
+    if (f.error() != QFileDevice::NoError)
+        return fail(tr("Cannot read %1: %2").arg(path, f.errorString()));
+    if (bytes.size() > MaxFileBytes)
+        return fail(tr("The file %1 is too large to open as a workbook (at most %2 bytes).").arg(path).arg(MaxFileBytes));
+    return open(bytes);
 }
 
 // Follows a sector chain through table; every link must lie below limit and

@@ -13,7 +13,13 @@ class CompoundFileReader
     Q_DECLARE_TR_FUNCTIONS(CompoundFileReader)
 
 public:
+    // Far larger than any workbook of PLU sheets (a sheet's 65,536 rows of
+    // a dozen cells take some 15 MB); the reader holds the file and a copy of
+    // its largest stream at once.
+    static constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
+
     bool open(const QByteArray &file);
+    // Reads no more than MaxFileBytes of the file; a larger one is refused.
     bool openFile(const QString &path);
     QString errorString() const { return m_error; }
 

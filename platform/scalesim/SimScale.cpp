@@ -116,6 +116,11 @@ QString SimScale::eventsPath() const
     return QDir(m_dir).filePath(QStringLiteral("events.jsonl"));
 }
 
+QString SimScale::olderEventsPath() const
+{
+    return QDir(m_dir).filePath(QStringLiteral("events.1.jsonl"));
+}
+
 QString SimScale::statePath() const
 {
     return QDir(m_dir).filePath(QStringLiteral("state.json"));
@@ -200,6 +205,18 @@ bool SimScale::holding() const
 {
     QMutexLocker lock(&m_mutex);
     return m_hold;
+}
+
+void SimScale::setClaimedSalesCount(int count)
+{
+    QMutexLocker lock(&m_mutex);
+    m_claimedSales = count;
+}
+
+void SimScale::setEventsLimit(qint64 bytes)
+{
+    QMutexLocker lock(&m_mutex);
+    m_eventsLimit = bytes;
 }
 
 SimScale::Reply SimScale::handle(uint16_t op, const std::string &payload)
@@ -429,9 +446,10 @@ SimScale::Reply SimScale::dispatch(uint16_t op, const std::string &payload, QJso
         const int mode = in.i32();
         if (!in.done())
             return bad();
+        const int count = m_claimedSales >= 0 ? m_claimedSales : m_sales.size();
         event.insert(QStringLiteral("mode"), mode);
-        event.insert(QStringLiteral("records"), m_sales.size());
-        return ok(Writer().i32(m_sales.size()).data());
+        event.insert(QStringLiteral("records"), count);
+        return ok(Writer().i32(count).data());
     }
     case zqwire::OpSaleRecord: {
         const int index = in.i32();
@@ -638,8 +656,22 @@ void SimScale::logEvent(const QJsonObject &event)
     if (!m_events.isOpen())
         return;
     const QByteArray line = QJsonDocument(event).toJson(QJsonDocument::Compact) + '\n';
+    if (m_events.size() > 0 && m_events.size() + line.size() > m_eventsLimit && !rotateEvents())
+        return;
     if (m_events.write(line) != line.size() || !m_events.flush())
         fileFailed(QStringLiteral("cannot write %1: %2").arg(eventsPath(), m_events.errorString()));
+}
+
+bool SimScale::rotateEvents()
+{
+    m_events.close();
+    const QString older = olderEventsPath();
+    QFile::remove(older);
+    if (!QFile::rename(eventsPath(), older) || !m_events.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        fileFailed(QStringLiteral("cannot start a new %1").arg(eventsPath()));
+        return false;
+    }
+    return true;
 }
 
 QJsonObject SimScale::state() const

@@ -53,6 +53,16 @@ public:
     int delayMs() const;
     void setHold(bool hold);
     bool holding() const;
+    // The count of sales records the scale answers, whatever it holds (a
+    // negative count: what it holds); a record it lacks is refused.
+    void setClaimedSalesCount(int count);
+
+    // events.jsonl is kept below this size: when a line would pass it the
+    // file becomes events.1.jsonl (replacing the one before) and a new one
+    // starts, so a flood of requests never fills the disk.
+    static constexpr qint64 DefaultEventsLimit = 16 * 1024 * 1024;
+    void setEventsLimit(qint64 bytes);
+    QString olderEventsPath() const;
 
     // What the scale holds, as written to state.json.
     QJsonObject state() const;
@@ -95,6 +105,8 @@ private:
     std::string answerFrame(const Frame &request, const QByteArray &payload) const;
     Reply storeJson(const std::string &text, QJsonValue &slot, bool wantArray, QJsonObject &event);
     void logEvent(const QJsonObject &event);
+    // Moves a full events.jsonl aside and starts a new one.
+    bool rotateEvents();
     QJsonObject stateLocked() const;
     // Keeps the first write failure and reports it once.
     void fileFailed(const QString &why);
@@ -104,6 +116,7 @@ private:
     const QString m_dir;
     mutable QMutex m_mutex;
     QFile m_events;
+    qint64 m_eventsLimit = DefaultEventsLimit;
     qint64 m_seq = 0;
     bool m_dirty = true;
     QString m_fileError;
@@ -143,6 +156,7 @@ private:
     QMap<int, Label> m_labels;
     QMap<int, QMap<uint32_t, QByteArray>> m_fonts;
     QList<QJsonObject> m_sales;
+    int m_claimedSales = -1;
     int m_salesSent = 0;
     Transfer m_transfer;
     QJsonObject m_firmware, m_customFont;

@@ -82,7 +82,12 @@ int sendFile(int handle, int32_t kind, const QString &path, const std::function<
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return ZqScaleNoFile;
-    const QByteArray data = file.readAll();
+    // One byte past the bound tells a file too large for any scale.
+    const QByteArray data = file.read(qint64(ZQSCALE_MAX_FILE_BYTES) + 1);
+    if (file.error() != QFileDevice::NoError)
+        return ZqScaleNoFile;
+    if (data.size() > ZQSCALE_MAX_FILE_BYTES)
+        return ZqScaleTooLarge;
     const std::string name = QFileInfo(path).fileName().toLocal8Bit().toStdString();
     int r = callOn(handle, zqwire::OpFileBegin,
                    Writer().i32(kind).text(name).u32(uint32_t(data.size())).data());
@@ -358,6 +363,9 @@ ZQSCALE_API int zqscaleUploadSaleData(int handle, int mode, ZqSaleRecordCallback
     const int total = countReader.i32();
     if (!countReader.done() || total < 0)
         return traced("zqscaleUploadSaleData", args, ZqScaleProtocol);
+    args.insert(QStringLiteral("claimed"), total);
+    if (total > ZQSCALE_MAX_SALE_RECORDS)
+        return traced("zqscaleUploadSaleData", args, ZqScaleTooLarge);
     for (int i = 0; i < total; ++i) {
         r = callOn(handle, zqwire::OpSaleRecord, Writer().i32(i).data(), &answer);
         if (r < 0)

@@ -428,6 +428,10 @@ private slots:
         QTest::newRow("job 22, bad check sum") << all << "check sum"
                                                << "The firmware file %1 is not an Intel HEX file: the check sum of line 1"
                                                   " is wrong";
+        const QString tooLarge = "The firmware file %1 is too large: a scale takes at most "
+            + QString::number(ZQSCALE_MAX_FILE_BYTES) + " bytes";
+        QTest::newRow("job 13, too large") << alone << "large" << tooLarge;
+        QTest::newRow("job 22, too large") << all << "large" << tooLarge;
     }
     void firmwareThatCannotBeSentIsRefused()
     {
@@ -443,6 +447,8 @@ private slots:
             QVERIFY(writeFile(path, "Firmware 2.1 for the shop scales\r\n"));
         else if (kind == "check sum")
             QVERIFY(writeFile(path, ":0300300002337A1F\r\n:00000001FF\r\n"));
+        else if (kind == "large") // sparse: no disk is used
+            QVERIFY(writeFile(path, "x") && QFile(path).resize(qint64(ZQSCALE_MAX_FILE_BYTES) + 1));
         auto w = makeWorker();
         Reports r;
         r.attach(*w);
@@ -467,8 +473,39 @@ private slots:
         } else {
             QVERIFY(!s.value("factoryBlock").toString().isEmpty());
             QVERIFY(r.lines.contains("step -1 22"));
-            QCOMPARE(r.lines.contains("step -1 13"), kind == "empty" || kind == "check sum");
+            QCOMPARE(r.lines.contains("step -1 13"), kind == "empty" || kind == "check sum" || kind == "large");
         }
+    }
+
+    // facconfig.ini is read whole by the settings class, and a font file's
+    // packets are numbered in 16 bits: past those bounds nothing of them is
+    // sent, and the status names the file.
+    void factoryAndFontFilesPastTheirBounds()
+    {
+        const QString ini = prog() + "/facconfig.ini";
+        QVERIFY(writeFile(ini, "[factory]\nbyte[2  ]=7\n") && QFile(ini).resize(FactoryConfig::MaxBytes + 1));
+        const QString font = work() + "/8x16.fnt";
+        const qint64 fontBound = qint64(0x10000 - 256) * 256;
+        QVERIFY(writeFile(font, "x") && QFile(font).resize(fontBound + 1));
+        QVERIFY(writeFile(work() + "/8x24.fnt", pattern(256, 3)));
+        downloadChoice.factory = true;
+        downloadChoice.singleFont = true;
+        auto w = makeWorker();
+        Reports r;
+        r.attach(*w);
+        runJob(*w, "127.0.0.2", StepDownloadAll);
+        const QJsonObject s = state("127.0.0.2");
+        QVERIFY(s.value("factoryBlock").toString().isEmpty());
+        QVERIFY(m_sim->scale("127.0.0.2")->fontBytes(0x03).isEmpty());
+        QCOMPARE(m_sim->scale("127.0.0.2")->fontBytes(0x04), pattern(256, 3));
+        for (const QString &line : QStringList{"status 1 The file " + ini
+                     + " was not read: it is larger than a file of its kind can be (at most "
+                     + QString::number(FactoryConfig::MaxBytes) + " bytes)",
+                 QStringLiteral("step -1 36"),
+                 "status 1 The font file " + font + " is too large: the scale takes at most "
+                     + QString::number(fontBound) + " bytes",
+                 QStringLiteral("step -1 24"), QStringLiteral("step -1 22")})
+            QVERIFY2(r.lines.contains(line), qPrintable(line + " in " + r.lines.join(", ")));
     }
 };
 

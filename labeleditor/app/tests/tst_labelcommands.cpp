@@ -24,11 +24,14 @@
 #include <memory>
 
 #include "BinaryLabelFile.h"
+#include "BoundedFile.h"
 #include "DialogAnswers.h"
 #include "DataFieldLayout.h"
 #include "EditorSettings.h"
 #include "SettingsFile.h"
 #include "FileSizeLimit.h"
+#include "LabelFileLimits.h"
+#include "LabelPictureCodec.h"
 #include "LabelRecords.h"
 #include "LabelShape.h"
 #include "MainWindow.h"
@@ -375,14 +378,15 @@ private slots:
         QTest::addColumn<bool>("goesOn");
         const int ok = QMessageBox::Ok, no = QMessageBox::No, cancel = QMessageBox::Cancel;
         for (const char *command : {"new", "open", "close", "exit"}) {
-            const auto row = [command](const char *what) { return qPrintable(QString("%1 %2").arg(command, what)); };
-            QTest::newRow(row("ok")) << command << true << ok << "file" << 1 << true << true;
+            // addRow copies the name it formats; a name made by qPrintable would be gone by then.
+            const auto row = [command](const char *what) -> QTestData & { return QTest::addRow("%s %s", command, what); };
+            row("ok") << command << true << ok << "file" << 1 << true << true;
             // A save that did not happen stops the command that asked for it.
-            QTest::newRow(row("ok, name dialog cancelled")) << command << true << ok << "cancel" << 1 << false << false;
-            QTest::newRow(row("ok, disk full")) << command << true << ok << "full" << 1 << false << false;
-            QTest::newRow(row("no")) << command << true << no << "file" << 1 << false << true;
-            QTest::newRow(row("cancel")) << command << true << cancel << "file" << 1 << false << false;
-            QTest::newRow(row("unchanged")) << command << false << cancel << "file" << 0 << false << true;
+            row("ok, name dialog cancelled") << command << true << ok << "cancel" << 1 << false << false;
+            row("ok, disk full") << command << true << ok << "full" << 1 << false << false;
+            row("no") << command << true << no << "file" << 1 << false << true;
+            row("cancel") << command << true << cancel << "file" << 1 << false << false;
+            row("unchanged") << command << false << cancel << "file" << 0 << false << true;
         }
         QTest::newRow("upload cancel") << "upload" << true << cancel << "file" << 1 << false << false;
         QTest::newRow("upload ok, name dialog cancelled") << "upload" << true << ok << "cancel" << 1 << false << false;
@@ -738,6 +742,25 @@ private slots:
                                            << XmlLabelFile::toBytes(XmlLabelFile::buildDocument(
                                                   nullptr, 40, 30, map, block, theQrBlock, map))
                                            << "Data field 1 \"Name\": scale font 99 is out of range (0..17).";
+        // Past the bounds of any label file; the test puts the bound in.
+        QTest::newRow("more elements than a label holds")
+            << "many.qlx"
+            << "<Labels><Label LabelWidth=\"40\" LabelHeight=\"30\"><Background>"
+                   + QByteArray("<Shape type=\"Rect\"/>").repeated(LabelFileLimits::MaxXmlNodes)
+                   + "</Background></Label></Labels>"
+            << "elements";
+        QTest::newRow("longer than any binary label")
+            << "long.scr" << "BL" + QByteArray(int(LabelFileLimits::MaxBinaryBytes) - 1, '\0') << "bytes";
+        // Two pictures of 4096 x 4096 dots: a few kilobytes of file, 128 MB decoded.
+        QImage square(4096, 4096, QImage::Format_Mono);
+        square.fill(0);
+        const QString picture = LabelPictureCodec::imageToText(square);
+        const QByteArray pixmap = "<Pixmap left=\"0\" top=\"0\" pixmap=\"" + picture.toLatin1() + "\"/>";
+        QTest::newRow("pictures past what a label holds")
+            << "pictures.qlx"
+            << "<Labels><Label LabelWidth=\"40\" LabelHeight=\"30\"><Background>" + pixmap + pixmap
+                   + "</Background></Label></Labels>"
+            << QString("its pictures hold more than %1 dots").arg(LabelPictureCodec::kMaxLabelPixels);
     }
     void openBadFiles()
     {
@@ -754,6 +777,10 @@ private slots:
         file.write(bytes);
         file.close();
         ui->actionOpen->trigger();
+        if (message == QLatin1String("elements"))
+            message = LabelFileLimits::tooManyNodes();
+        else if (message == QLatin1String("bytes"))
+            message = BoundedFile::tooManyBytes(LabelFileLimits::MaxBinaryBytes);
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages[0].kind, Prompt::Warning);
         QCOMPARE(messages[0].title, QString("Warning"));

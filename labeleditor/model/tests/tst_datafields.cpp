@@ -387,6 +387,16 @@ private slots:
         QCOMPARE(scene.items().size(), 1);
         QCOMPARE(scene.items().first()->type(), int(PixmapItemType));
         QCOMPARE(scene.items().first()->pos(), QPointF(0, 0));
+
+        // The label's pictures together stay within what a label file may
+        // carry: a second picture of 4096 x 4096 dots would pass it.
+        QImage square(4096, 4096, QImage::Format_Mono);
+        square.fill(0);
+        QVERIFY(square.save(dir.filePath("square.png")));
+        scene.addPixmapFile(dir.filePath("square.png"));
+        QCOMPARE(scene.items().size(), 2);
+        scene.addPixmapFile(dir.filePath("square.png"));
+        QCOMPARE(scene.items().size(), 2);
     }
 
     void selectBlockXml()

@@ -19,14 +19,18 @@
 #include <sys/resource.h>
 #include <thread>
 
+#include "BoundedFile.h"
 #include "DeptSetFixture.h"
 #include "DownloadChoice.h"
+#include "LabelFileLimits.h"
 #include "MainWindow.h"
+#include "PluTextFile.h"
 #include "ProgramDir.h"
 #include "Prompt.h"
 #include "SaleRecord.h"
 #include "SalesDatabase.h"
 #include "ScaleListModel.h"
+#include "ScaleTextFiles.h"
 #include "ScaleSim.h"
 #include "SimScale.h"
 #include "StepType.h"
@@ -698,6 +702,18 @@ private slots:
         QTest::newRow("download data, long hotkey file") << int(StepDownloadAll) << hotkeys << "long.key"
                                                          << QByteArray("101\n").repeated(300)
                                                          << "Error: hotkey file long.key: it has more than 224 lines";
+        // Past the bounds that fit each kind of file.
+        QTest::newRow("PLU download, more records than a PLU file holds")
+            << int(StepPluDownload) << int(ScaleListModel::ColPluFile) << "many.txp"
+            << QByteArray("1\tA\t1\n").repeated(PluTextFile::MaxRecords + 1)
+            << "Error: PLU file many.txp: " + BoundedFile::tooManyLines(PluTextFile::MaxRecords);
+        QTest::newRow("download data, longer than any binary label")
+            << int(StepDownloadAll) << d0 << "long.scr" << "BL" + QByteArray(int(LabelFileLimits::MaxBinaryBytes) - 1, '\0')
+            << "Error: label file D0 long.scr: " + BoundedFile::tooManyBytes(LabelFileLimits::MaxBinaryBytes);
+        QTest::newRow("download data, more elements than a label holds")
+            << int(StepDownloadAll) << d1 << "many.qlx"
+            << "<Labels>" + QByteArray("<x/>").repeated(LabelFileLimits::MaxXmlNodes) + "</Labels>"
+            << "Error: label file D1 many.qlx: " + LabelFileLimits::tooManyNodes();
     }
     void unusableFileLeavesTheScaleAlone()
     {
@@ -756,6 +772,31 @@ private slots:
         QCOMPARE(first.count("Error:"), 1);
         QVERIFY(!first.contains("connect..."));
         QVERIFY(log.mid(second).contains("OK!\n"));
+        QVERIFY(m_warnings.isEmpty());
+        runner->close();
+    }
+
+    // A message or advertising file past its bound is logged and not sent;
+    // the PLUs go out and the row says not everything asked was sent.
+    void companionsPastTheirBounds()
+    {
+        writeFile(path("big.txp"), readAll(path("shop.txp")));
+        writeFile(path("big.MSG"), QByteArray("m\r\n").repeated(ScaleTextFiles::MaxMessages * 16 + 2));
+        writeFile(path("big.Info"), QByteArray("ad\r\n").repeated(ScaleTextFiles::MaxAdLines + 1));
+        MainWindow w;
+        setRow(w.scaleModel(), 0, Qt::Checked, "127.0.0.3", "big.txp");
+        w.on_actionDownload_plu_triggered();
+        ZQtestconnectionDialog *runner = w.batchRunner();
+        QVERIFY(waitForBatch(runner));
+        const QString log = runner->logPlainText();
+        QVERIFY2(log.contains("Error: big.MSG: " + BoundedFile::tooManyLines(ScaleTextFiles::MaxMessages * 16 + 1)),
+            qPrintable(log));
+        QVERIFY(log.contains("Error: big.Info: " + BoundedFile::tooManyLines(ScaleTextFiles::MaxAdLines)));
+        QVERIFY(log.contains("Not everything asked was sent\n"));
+        QCOMPARE(runner->statusIcon(0), QString(kFailed));
+        const QJsonObject state = m_sim->scale("127.0.0.3")->state();
+        QCOMPARE(state.value("plu").toObject().size(), 5);
+        QVERIFY(state.value("messages").toObject().isEmpty());
         QVERIFY(m_warnings.isEmpty());
         runner->close();
     }
@@ -945,6 +986,29 @@ private slots:
         QCOMPARE(q.value(5).toString(), QStringLiteral("0"));
         q = QSqlQuery();
         w.database().close();
+    }
+
+    // A scale that claims more records than a scale holds would keep an
+    // upload going for ever: it stops at once and the log says why.
+    void salesClaimPastTheBoundStops()
+    {
+        SimScale *scale = m_sim->scale("127.0.0.2");
+        scale->setSalesRecords(SimScale::demoSales(5));
+        scale->setClaimedSalesCount(INT_MAX);
+        MainWindow w;
+        setRow(w.scaleModel(), 0, Qt::Checked, "127.0.0.2");
+        w.on_actionUpload_sales_records_triggered();
+        ZQtestconnectionDialog *runner = w.batchRunner();
+        const bool ended = waitForBatch(runner);
+        scale->setClaimedSalesCount(-1);
+        QVERIFY(ended);
+        const QString log = runner->logPlainText();
+        QVERIFY2(log.contains(QStringLiteral("Error: The scale claims more sales records than a scale holds (at most %1)")
+                                  .arg(ZQSCALE_MAX_SALE_RECORDS)),
+            qPrintable(log));
+        QVERIFY(log.contains("Stored 0 of 0 sales records\n"));
+        QCOMPARE(runner->statusIcon(0), QString(kFailed));
+        runner->close();
     }
 
     void failedDatabaseOpenIsLogged()

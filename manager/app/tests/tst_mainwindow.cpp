@@ -193,6 +193,14 @@ private slots:
         QVERIFY(m_messages.first().text.startsWith(QStringLiteral("Open File Error\n")));
         QVERIFY(m_messages.first().text.contains(path("dir.WJB")));
         QVERIFY(w.currentFile().isEmpty());
+
+        // Lines longer than any scale list holds: the warning names the file.
+        writeFile(path("long.WJB"), QByteArray(8 * 1024 + 1, 'Y'));
+        m_config->setValue("WJBFile", "fileName", path("long.WJB"));
+        MainWindow again;
+        QCOMPARE(m_messages.size(), 2);
+        QVERIFY(m_messages.last().text.contains(QDir::toNativeSeparators(path("long.WJB"))));
+        QVERIFY(again.currentFile().isEmpty());
     }
 
     // Damaged scale lists opened over a table with edits: each is refused
@@ -588,6 +596,45 @@ private slots:
         QCOMPARE(why, QStringLiteral("the label is too large for the scale"));
         QVERIFY(w.labelBitmapD1().isNull());
         QCOMPARE(m_messages.size(), boxes);
+    }
+
+    // A file larger than any of its kind is refused with the reason; what
+    // the window held before stays (the PLU list) or is emptied as a failed
+    // read empties it (messages, texts, hotkeys, labels). No loader warns.
+    void oversizePayloadRefused()
+    {
+        startConfig(QByteArray());
+        MainWindow w;
+        writeFile(path("p.txp"), "1\tA\t11\n");
+        QVERIFY(w.loadPluFile(path("p.txp")));
+        const auto huge = [this](const QString &name) {
+            const QString file = path(name);
+            writeFile(file, "1\n");
+            QFile f(file);
+            f.resize(qint64(200) << 20);
+            return file;
+        };
+        QString why;
+        QVERIFY(!w.loadPluFile(huge("big.txp"), &why));
+        QVERIFY2(why.startsWith("it is larger than a file of its kind"), qPrintable(why));
+        QCOMPARE(w.pluList().size(), 1);
+        why.clear();
+        QVERIFY(!w.loadMessageFile(huge("big.MSG"), &why));
+        QVERIFY(!why.isEmpty());
+        QVERIFY(w.messageList().isEmpty());
+        why.clear();
+        QVERIFY(!w.loadAdFile(huge("big.Info"), &why));
+        QVERIFY(!why.isEmpty());
+        why.clear();
+        QVERIFY(!w.loadHotkeyFile(huge("big.key"), &why));
+        QVERIFY(!why.isEmpty());
+        for (const char *name : {"big.qlx", "big.scr"}) {
+            why.clear();
+            QVERIFY(!w.loadLabelFileD1(huge(name), &why));
+            QVERIFY2(why.startsWith("it is larger than a file of its kind"), qPrintable(why));
+            QVERIFY(w.labelBitmapD1().isNull());
+        }
+        QVERIFY(m_messages.isEmpty());
     }
 
     void salesArriveFromWorkerThread()

@@ -4,8 +4,12 @@
 #include <QtTest>
 #include <cstring>
 
+#include "HotkeyFile.h"
+#include "LabelFileLimits.h"
 #include "LabelFileReader.h"
 #include "PluTextFile.h"
+#include "SalesIntake.h"
+#include "ScaleListFile.h"
 #include "ScaleTextFiles.h"
 #include "TestFiles.h"
 
@@ -408,6 +412,115 @@ private slots:
         QCOMPARE(int(label.block.width), 80);
         QCOMPARE(label.bitmap, bitmap(240));
         QCOMPARE(label.qr.marker[0] == 0xA1, hasQr);
+    }
+
+    // Every reader up to its bound, and one line, byte or element past it.
+    // A sparse tail makes a 200 MB file without using the disk: it is
+    // refused, or left unread by the scale list, after reading the bound.
+    void oversizeFiles_data()
+    {
+        QTest::addColumn<QString>("reader");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<qint64>("sparseTail");
+        QTest::addColumn<bool>("refused");
+        const qint64 huge = qint64(200) << 20;
+        const int messageLines = ScaleTextFiles::MaxMessages * ScaleTextFiles::MessageLines;
+        QTest::newRow("messages, all and the end mark")
+            << "messages" << QByteArray("m\r\n").repeated(messageLines) + "\x1C\r\n" << qint64(0) << false;
+        QTest::newRow("messages, a line past")
+            << "messages" << QByteArray("m\r\n").repeated(messageLines + 2) << qint64(0) << true;
+        QTest::newRow("messages, a byte past")
+            << "messages" << QByteArray(int(ScaleTextFiles::MaxMessageBytes) + 1, 'm') << qint64(0) << true;
+        QTest::newRow("messages, 200 MB") << "messages" << QByteArray("m\n") << huge << true;
+        QTest::newRow("advertising at the bound")
+            << "advertising" << QByteArray(int(ScaleTextFiles::MaxAdBytes) - 1, 'a') + "\n" << qint64(0) << false;
+        QTest::newRow("advertising, a byte past")
+            << "advertising" << QByteArray(int(ScaleTextFiles::MaxAdBytes), 'a') + "\n" << qint64(0) << true;
+        QTest::newRow("advertising, every line")
+            << "advertising" << QByteArray("a\n").repeated(ScaleTextFiles::MaxAdLines) << qint64(0) << false;
+        QTest::newRow("advertising, a line past")
+            << "advertising" << QByteArray("a\n").repeated(ScaleTextFiles::MaxAdLines + 1) << qint64(0) << true;
+        QTest::newRow("advertising, 200 MB") << "advertising" << QByteArray("head\n") << huge << true;
+        QTest::newRow("hotkeys, 200 MB") << "hotkeys" << QByteArray("-1\r\n").repeated(224) << huge << true;
+        QTest::newRow("PLU, every record") << "plu" << QByteArray("\n").repeated(PluTextFile::MaxRecords) << qint64(0)
+                                           << false;
+        QTest::newRow("PLU, a record past")
+            << "plu" << QByteArray("\n").repeated(PluTextFile::MaxRecords + 1) << qint64(0) << true;
+        QTest::newRow("PLU, 200 MB") << "plu" << QByteArray("1\tA\t1\n") << huge << true;
+        QTest::newRow("scale list, the rest unread")
+            << "scale list" << QByteArray("Y\tdept\r\n").repeated(98) << huge << false;
+        QTest::newRow("scale list, lines at their bound")
+            << "scale list" << ("Y\t" + QByteArray(int(ScaleListFile::MaxLineBytes) - 4, 'x') + "\r\n").repeated(98)
+            << qint64(0) << false;
+        QTest::newRow("scale list, a line a byte past")
+            << "scale list" << "Y\r\n" + QByteArray(int(ScaleListFile::MaxLineBytes) + 1, 'x') << qint64(0) << true;
+        QTest::newRow("departments, all and a partial record")
+            << "departments" << QByteArray(SalesIntake::MaxDepts * SalesIntake::DeptRecordSize + 35, '\0') << qint64(0)
+            << false;
+        QTest::newRow("departments, one past")
+            << "departments" << QByteArray((SalesIntake::MaxDepts + 1) * SalesIntake::DeptRecordSize, '\0')
+            << qint64(0) << true;
+        QTest::newRow("binary label at the longest")
+            << "label.scr" << QByteArray(int(LabelFileLimits::MaxBinaryBytes), 'B') << qint64(0) << false;
+        QTest::newRow("binary label, a byte past")
+            << "label.scr" << QByteArray(int(LabelFileLimits::MaxBinaryBytes) + 1, 'B') << qint64(0) << true;
+        const QByteArray nodes = QByteArray("<x/>").repeated(LabelFileLimits::MaxXmlNodes - 1);
+        QTest::newRow("XML label, every element")
+            << "label.qlx" << "<Labels>" + nodes + "</Labels>" << qint64(0) << false;
+        QTest::newRow("XML label, an element past")
+            << "label.qlx" << "<Labels>" + nodes + "<x/></Labels>" << qint64(0) << true;
+        QByteArray wide("<Labels><Label");
+        for (int i = 0; i <= LabelFileLimits::MaxXmlAttributes; ++i)
+            wide += " a" + QByteArray::number(i) + "=\"\"";
+        QTest::newRow("XML label, an attribute past") << "label.qlx" << wide + "/></Labels>" << qint64(0) << true;
+        QTest::newRow("XML label, 200 MB") << "label.qlx" << QByteArray("<Labels>") << huge << true;
+    }
+    void oversizeFiles()
+    {
+        QFETCH(QString, reader);
+        QFETCH(QByteArray, content);
+        QFETCH(qint64, sparseTail);
+        QFETCH(bool, refused);
+        const QString file = path(QStringLiteral("big-") + QString(QTest::currentDataTag()).remove(' ').remove(',')
+            + (reader.startsWith("label") ? reader.mid(5) : QString()));
+        writeFile(file, content);
+        if (sparseTail > 0) {
+            QFile f(file);
+            QVERIFY(f.resize(content.size() + sparseTail));
+        }
+        QString why;
+        bool read = false;
+        if (reader == "messages") {
+            QStringList list;
+            read = ScaleTextFiles::readMessages(file, &list, &why);
+            QCOMPARE(list.size(), read ? ScaleTextFiles::MaxMessages : 0);
+        } else if (reader == "advertising") {
+            QStringList list;
+            read = ScaleTextFiles::readLines(file, &list, &why);
+        } else if (reader == "hotkeys") {
+            QVector<qint32> codes;
+            read = HotkeyFile::read(file, &codes, &why) == HotkeyFile::Read;
+        } else if (reader == "plu") {
+            QList<TPLU> list {TPLU()};
+            read = PluTextFile::read(file, &list, &why);
+            // A refused file leaves the records as they were.
+            QCOMPARE(list.size(), read ? PluTextFile::MaxRecords : 1);
+        } else if (reader == "scale list") {
+            QList<QStringList> lines;
+            read = ScaleListFile::read(file, &lines, 98, &why);
+            QCOMPARE(lines.size(), read ? 98 : 0);
+        } else if (reader == "departments") {
+            read = SalesIntake::readDeptSet(file, &why).size() == SalesIntake::MaxDepts;
+        } else {
+            LabelPayload label;
+            read = LabelFileReader::read(file, &label, &why) != LabelFileReader::TooLarge;
+        }
+        QCOMPARE(read, !refused);
+        // The reason follows the file's name where it is shown.
+        QCOMPARE(why.isEmpty(), !refused);
+        if (refused && reader != "hotkeys")
+            QVERIFY2(why.contains("at most"), qPrintable(why));
+        QFile::remove(file);
     }
 
     void missingLabelFile()

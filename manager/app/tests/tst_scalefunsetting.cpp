@@ -735,6 +735,9 @@ private slots:
         QTest::newRow("truncated: group header only") << QByteArray("[Defa") << true;
         QTest::newRow("bad magic: a label file") << QByteArray("<?xml version=\"1.0\"?>\n<Labels/>\n") << true;
         QTest::newRow("no such file") << QByteArray() << false;
+        // The settings class would read it whole.
+        QTest::newRow("larger than any settings file")
+            << QByteArray("[Default]\nRounding=3\n;") + QByteArray(int(ZQConfig::MaxImportBytes), 'x') << true;
     }
     void damagedImportChangesNothing()
     {

@@ -624,6 +624,21 @@ void TestHotkeyEditor::pictureImport()
 
     editor.cancelpicture();
     QVERIFY(editor.keyModel()->record(2).picture.isNull());
+
+    // A picture wider than a key takes is refused by its header's size;
+    // the key keeps the picture it had.
+    m_openFile = picture;
+    editor.importpicture();
+    const QString wide = m_dir->filePath(QStringLiteral("wide.png"));
+    QImage wideImage(ZqSetHotKey::MaxPictureSide + 1, 1, QImage::Format_Mono);
+    wideImage.fill(0);
+    QVERIFY(wideImage.save(wide));
+    m_messages.clear();
+    m_openFile = wide;
+    editor.importpicture();
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY(m_messages[0].text.contains(QDir::toNativeSeparators(wide)));
+    QCOMPARE(editor.keyModel()->record(2).picture.width(), 10);
 }
 
 void TestHotkeyEditor::colourAndFontCommands()

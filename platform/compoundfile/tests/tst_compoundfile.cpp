@@ -21,6 +21,27 @@ private:
     }
 
 private slots:
+    // A file past the bound is refused after reading one byte more than it
+    // (sparse, so the disk holds nothing); one at the bound is read.
+    void fileLargerThanAnyWorkbook()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("huge.xls"));
+        CompoundFileWriter w;
+        w.addStream(QStringLiteral("Workbook"), pattern(100, 1));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(w.build());
+        file.close();
+        CompoundFileReader r;
+        QVERIFY(file.resize(CompoundFileReader::MaxFileBytes));
+        QVERIFY2(r.openFile(path), qPrintable(r.errorString()));
+        QVERIFY(file.resize(CompoundFileReader::MaxFileBytes + 1));
+        QVERIFY(!r.openFile(path));
+        QVERIFY2(r.errorString().contains(path) && r.errorString().contains(QString::number(CompoundFileReader::MaxFileBytes)),
+            qPrintable(r.errorString()));
+    }
+
     void roundTrip_data()
     {
         QTest::addColumn<QList<int>>("sizes");

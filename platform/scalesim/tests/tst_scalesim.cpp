@@ -96,6 +96,10 @@ private slots:
     void badArguments();
     void traceLog();
     void stateAndEventFiles();
+    void salesClaimPastTheBound_data();
+    void salesClaimPastTheBound();
+    void eventsFileStaysBounded();
+    void fileLargerThanAScaleTakes();
 
 private:
     const ZqScaleEntries &e() const { return m_library->entries(); }
@@ -608,6 +612,88 @@ void TestScaleSim::stateAndEventFiles()
     QCOMPARE(rate.value(QStringLiteral("op")).toString(), QStringLiteral("ExchangeRate"));
     QCOMPARE(rate.value(QStringLiteral("rate")).toInt(), 7);
     QCOMPARE(rate.value(QStringLiteral("result")).toInt(-1), 0);
+}
+
+// A scale that claims more sales records than a scale holds is refused
+// before a record is fetched; a claim at the bound is taken (and here fails
+// at the first record the scale lacks).
+void TestScaleSim::salesClaimPastTheBound_data()
+{
+    QTest::addColumn<int>("claimed");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("fetched");
+    QTest::newRow("largest int") << INT_MAX << int(ZqScaleTooLarge) << 0;
+    QTest::newRow("one past") << ZQSCALE_MAX_SALE_RECORDS + 1 << int(ZqScaleTooLarge) << 0;
+    QTest::newRow("at the bound") << ZQSCALE_MAX_SALE_RECORDS << int(ZqScaleFailed) << 2;
+}
+
+void TestScaleSim::salesClaimPastTheBound()
+{
+    QFETCH(int, claimed);
+    QFETCH(int, result);
+    QFETCH(int, fetched);
+    SimScale *scale = m_sim->scale(QStringLiteral("127.0.0.4"));
+    scale->setSalesRecords(SimScale::demoSales(2));
+    scale->setClaimedSalesCount(claimed);
+    resetProgress();
+    const int h = connectTo(QStringLiteral("127.0.0.4"), 0);
+    QVERIFY(h > 0);
+    QCOMPARE(e().zqscaleUploadSaleData(h, 1, onSale), result);
+    QCOMPARE(g_sales.size(), fetched);
+    if (fetched)
+        QCOMPARE(g_progress.totals.first(), claimed);
+    QCOMPARE(e().zqscaleDisConnect(h), 0);
+    scale->setClaimedSalesCount(-1);
+    scale->setSalesRecords({});
+}
+
+// Past its limit events.jsonl moves to events.1.jsonl (replacing the one
+// before) and a new one starts: two files at most, the newest events kept.
+void TestScaleSim::eventsFileStaysBounded()
+{
+    SimScale *scale = m_sim->scale(QStringLiteral("127.0.0.4"));
+    const qint64 limit = 4096;
+    scale->setEventsLimit(limit);
+    const int h = connectTo(QStringLiteral("127.0.0.4"), 0);
+    QVERIFY(h > 0);
+    for (int rate = 1; rate <= 200; ++rate)
+        QCOMPARE(e().zqscaleDownloadExchangeRate(h, rate), 0);
+    QCOMPARE(e().zqscaleDisConnect(h), 0);
+    scale->setEventsLimit(SimScale::DefaultEventsLimit);
+    QFile events(scale->eventsPath());
+    QFile older(scale->olderEventsPath());
+    QVERIFY(events.size() > 0 && events.size() <= limit);
+    QVERIFY(older.size() > limit / 2 && older.size() <= limit);
+    QVERIFY(events.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = events.readAll().trimmed().split('\n');
+    QCOMPARE(QJsonDocument::fromJson(lines.last()).object().value(QStringLiteral("op")).toString(),
+             QStringLiteral("Bye"));
+    const QJsonObject rate = QJsonDocument::fromJson(lines.at(lines.size() - 2)).object();
+    QCOMPARE(rate.value(QStringLiteral("rate")).toInt(), 200);
+}
+
+// A firmware file past what the library sends is refused before the scale
+// hears of it; the file is sparse, so it costs no disk.
+void TestScaleSim::fileLargerThanAScaleTakes()
+{
+    const QString path = m_dir.filePath(QStringLiteral("huge.Hex"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(qint64(ZQSCALE_MAX_FILE_BYTES) + 1));
+    file.close();
+    SimScale *scale = m_sim->scale(QStringLiteral("127.0.0.4"));
+    QCOMPARE(e().zqscaleUpgradeFirmware(path.toLocal8Bit().constData(), "127.0.0.4", 0, nullptr, nullptr),
+             int(ZqScaleTooLarge));
+    QFile::remove(path);
+    // The link was opened and closed; no file transfer began.
+    QFile events(scale->eventsPath());
+    QVERIFY(events.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = events.readAll().trimmed().split('\n');
+    QVERIFY(lines.size() >= 2);
+    QCOMPARE(QJsonDocument::fromJson(lines.at(lines.size() - 2)).object().value(QStringLiteral("op")).toString(),
+             QStringLiteral("Hello"));
+    QCOMPARE(QJsonDocument::fromJson(lines.last()).object().value(QStringLiteral("op")).toString(),
+             QStringLiteral("Bye"));
 }
 
 QTEST_GUILESS_MAIN(TestScaleSim)

@@ -1,0 +1,45 @@
+#pragma once
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+// Reads a file that a user or a scale handed over within a bound that fits
+// what the file is for. The file is read a piece at a time and the reading
+// stops one byte or one line past the bound, so a file far larger than any
+// real one costs no more memory or time than the bound itself.
+class BoundedFile
+{
+    Q_DECLARE_TR_FUNCTIONS(BoundedFile)
+public:
+    enum Status {
+        Read,
+        Missing,    // no such file
+        Unreadable, // it cannot be opened or read; the reason says why
+        TooLarge,   // past the bound; the reason names the bound
+    };
+
+    struct LineBounds {
+        qint64 maxBytes;  // bytes of the lines taken, line breaks included
+        int maxLines;
+        // Lines past maxLines are left unread instead of refused.
+        bool restIgnored = false;
+        // Bytes of one line, its break included; 0: only maxBytes counts.
+        qint64 maxLineBytes = 0;
+    };
+
+    // The whole file when it holds at most maxBytes.
+    static Status readBytes(const QString &path, qint64 maxBytes, QByteArray *bytes, QString *why);
+    // The lines of a local 8-bit text file, CR LF or LF; a line break at the
+    // end starts no further line (as LocalText::lines splits them).
+    static Status readLines(const QString &path, const LineBounds &bounds, QStringList *lines, QString *why);
+    // Reads nothing: Read when the file holds at most maxBytes, for readers
+    // that open the file themselves (the settings class).
+    static Status checkSize(const QString &path, qint64 maxBytes, QString *why);
+
+    // The reason given for a file past a bound of bytes, of lines or of one
+    // line, to follow the file's name ("The file x was not opened: ...").
+    static QString tooManyBytes(qint64 maxBytes);
+    static QString tooManyLines(qint64 maxLines);
+    static QString tooLongLine(int line, qint64 maxLineBytes);
+};
