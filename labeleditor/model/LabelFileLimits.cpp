@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "BoundedFile.h"
+
 XmlDepthGuard::Limits LabelFileLimits::xmlLimits()
 {
     XmlDepthGuard::Limits limits;
@@ -16,4 +18,17 @@ QString LabelFileLimits::tooManyNodes()
         "it holds more than any label can (at most %1 elements of %2 attributes)")
         .arg(MaxXmlNodes)
         .arg(MaxXmlAttributes);
+}
+
+XmlDepthGuard::Verdict LabelFileLimits::checkXml(const QByteArray &bytes, QString *why)
+{
+    if (bytes.size() > MaxXmlBytes) {
+        if (why)
+            *why = BoundedFile::tooManyBytes(MaxXmlBytes);
+        return XmlDepthGuard::TooLarge;
+    }
+    const XmlDepthGuard::Verdict verdict = XmlDepthGuard::check(bytes, xmlLimits());
+    if (verdict == XmlDepthGuard::TooLarge && why)
+        *why = tooManyNodes();
+    return verdict;
 }

@@ -28,4 +28,9 @@ public:
     static XmlDepthGuard::Limits xmlLimits();
     // Why an XML label file is refused when the check gives TooLarge.
     static QString tooManyNodes();
+    // The bytes of an XML label before the DOM parser sees them, which
+    // recurses per element level and holds every element and attribute at
+    // many times its size in the file: their size, then depth, elements and
+    // attributes. A TooLarge verdict gives its reason in *why.
+    static XmlDepthGuard::Verdict checkXml(const QByteArray &bytes, QString *why = nullptr);
 };

@@ -183,10 +183,10 @@ LabelFileContent XmlLabelFile::decode(const QByteArray &bytes, QDomDocument *doc
 {
     LabelFileContent content;
     QDomDocument parsed;
-    bool tooLarge = false;
+    QString tooLarge;
     if (!readDocument(bytes, &parsed, &tooLarge)) {
-        if (tooLarge)
-            return LabelFileContent::refused(LabelFileLimits::tooManyNodes());
+        if (!tooLarge.isEmpty())
+            return LabelFileContent::refused(tooLarge);
         content.status = LabelFileContent::Unresolved;
         return content;
     }
@@ -200,16 +200,9 @@ LabelFileContent XmlLabelFile::decode(const QByteArray &bytes, QDomDocument *doc
     return content;
 }
 
-bool XmlLabelFile::readDocument(const QByteArray &bytes, QDomDocument *document, bool *tooLarge)
+bool XmlLabelFile::readDocument(const QByteArray &bytes, QDomDocument *document, QString *tooLarge)
 {
-    // The DOM parser recurses per element level, and holds every element and
-    // attribute at many times its size in the file: both are checked first.
-    const XmlDepthGuard::Verdict verdict = bytes.size() > LabelFileLimits::MaxXmlBytes
-        ? XmlDepthGuard::TooLarge
-        : XmlDepthGuard::check(bytes, LabelFileLimits::xmlLimits());
-    if (tooLarge)
-        *tooLarge = verdict == XmlDepthGuard::TooLarge;
-    return verdict == XmlDepthGuard::Fits && document->setContent(bytes);
+    return LabelFileLimits::checkXml(bytes, tooLarge) == XmlDepthGuard::Fits && document->setContent(bytes);
 }
 
 LabelFileContent XmlLabelFile::parse(const QDomDocument &document)

@@ -36,8 +36,8 @@ public:
     static LabelFileContent decode(const QByteArray &bytes, QDomDocument *document = nullptr);
     // Parses the file's bytes; false for a malformed document and for one
     // nested deeper or holding more elements than any label file, which the
-    // DOM parser cannot take (*tooLarge tells the latter).
-    static bool readDocument(const QByteArray &bytes, QDomDocument *document, bool *tooLarge = nullptr);
+    // DOM parser cannot take (*tooLarge gets the reason of the latter).
+    static bool readDocument(const QByteArray &bytes, QDomDocument *document, QString *tooLarge = nullptr);
     static LabelFileContent parse(const QDomDocument &document);
     // The pixels of the pictures placed on the label, as their headers give
     // them (nothing is decoded).

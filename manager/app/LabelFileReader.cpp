@@ -178,19 +178,10 @@ LabelFileReader::Result LabelFileReader::readXml(const QString &path, LabelPaylo
 
 LabelFileReader::Result LabelFileReader::readXml(const QByteArray &bytes, LabelPayload *out, QString *fault)
 {
-    if (bytes.size() > LabelFileLimits::MaxXmlBytes) {
-        if (fault)
-            *fault = BoundedFile::tooManyBytes(LabelFileLimits::MaxXmlBytes);
-        return TooLarge;
-    }
-    // The DOM parser recurses per element level, and holds every element and
-    // attribute at many times its size in the file: both are checked first.
-    switch (XmlDepthGuard::check(bytes, LabelFileLimits::xmlLimits())) {
+    switch (LabelFileLimits::checkXml(bytes, fault)) {
     case XmlDepthGuard::Fits:
         break;
     case XmlDepthGuard::TooLarge:
-        if (fault)
-            *fault = LabelFileLimits::tooManyNodes();
         return TooLarge;
     default:
         return ParseFailed;
