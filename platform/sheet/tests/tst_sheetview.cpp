@@ -26,6 +26,23 @@ private:
         sheet.setLockedView(2, 4);
     }
 
+    // A spin cell (0 to 999) holding the value at A1, a combo cell (kg, lb,
+    // oz) holding "lb" at B1.
+    static void addEditorCells(GridSheet &sheet, const QVariant &spinValue)
+    {
+        GridCell spin;
+        spin.kind = GridCell::Spin;
+        spin.spinMin = 0;
+        spin.spinMax = 999;
+        spin.value = spinValue;
+        sheet.setCell(1, 1, spin);
+        GridCell combo;
+        combo.kind = GridCell::Combo;
+        combo.comboItems = QStringList{"kg", "lb", "oz"};
+        combo.value = QStringLiteral("lb");
+        sheet.setCell(2, 1, combo);
+    }
+
 private slots:
     void layoutFollowsTheSheet()
     {
@@ -60,17 +77,7 @@ private slots:
     {
         GridSheet sheet;
         sheet.setSize(4, 4);
-        GridCell spin;
-        spin.kind = GridCell::Spin;
-        spin.spinMin = 0;
-        spin.spinMax = 999;
-        spin.value = 5.0;
-        sheet.setCell(1, 1, spin);
-        GridCell combo;
-        combo.kind = GridCell::Combo;
-        combo.comboItems = QStringList{"kg", "lb", "oz"};
-        combo.value = QStringLiteral("lb");
-        sheet.setCell(2, 1, combo);
+        addEditorCells(sheet, 5.0);
 
         SheetDelegate delegate;
         QWidget parent;
@@ -129,17 +136,7 @@ private slots:
         for (const bool byReturn : {true, false}) {
             GridSheet sheet;
             sheet.setSize(5, 4);
-            GridCell spin;
-            spin.kind = GridCell::Spin;
-            spin.spinMin = 0;
-            spin.spinMax = 999;
-            spin.value = 5.0;
-            sheet.setCell(1, 1, spin);
-            GridCell combo;
-            combo.kind = GridCell::Combo;
-            combo.comboItems = QStringList{"kg", "lb", "oz"};
-            combo.value = QStringLiteral("lb");
-            sheet.setCell(2, 1, combo);
+            addEditorCells(sheet, 5.0);
             SheetView view(&sheet);
             QSignalSpy refusals(&view, &SheetView::entryRefused);
             view.show();
@@ -196,12 +193,7 @@ private slots:
         QFETCH(QVariant, value);
         GridSheet sheet;
         sheet.setSize(3, 3);
-        GridCell spin;
-        spin.kind = GridCell::Spin;
-        spin.spinMin = 0;
-        spin.spinMax = 999;
-        spin.value = value;
-        sheet.setCell(1, 1, spin);
+        addEditorCells(sheet, value);
         SheetView view(&sheet);
         QSignalSpy refusals(&view, &SheetView::entryRefused);
         view.show();
