@@ -702,6 +702,28 @@ private slots:
         QTest::newRow("download data, long hotkey file") << int(StepDownloadAll) << hotkeys << "long.key"
                                                          << QByteArray("101\n").repeated(300)
                                                          << "Error: hotkey file long.key: it has more than 224 lines";
+        // Numbers the scale would hold as 0, and a file another program is
+        // still writing: the line and the field are named.
+        const int pluFile = ScaleListModel::ColPluFile, updateFile = ScaleListModel::ColPluUpdateFile;
+        QTest::newRow("PLU download, price with a fraction")
+            << int(StepPluDownload) << pluFile << "price.txp"
+            << QByteArray("1\tApple\t101\t\t\t1250\r\n2\tPear\t102\t\t\t1.50\r\n")
+            << "Error: PLU file price.txp: line 2, field 6 (UnitPrice): \"1.50\" is not a whole number";
+        QTest::newRow("PLU download, letter in the LF code")
+            << int(StepPluDownload) << pluFile << "code.txp" << QByteArray("1\tApple\t5O4\t\t\t1250\r\n")
+            << "Error: PLU file code.txp: line 1, field 3 (LFCode): \"5O4\" is not a whole number";
+        QTest::newRow("PLU download, last line still being written")
+            << int(StepPluDownload) << pluFile << "cut.txp" << QByteArray("1\tApple\t101\t\t\t1250\r\n4\tL")
+            << "Error: PLU file cut.txp: " + BoundedFile::cutShort(2);
+        QTest::newRow("PLU update, line without LF code")
+            << int(StepPluUpdate) << updateFile << "nocode.txp" << QByteArray("1\tApple\t101\r\n4\tL\r\n")
+            << "Error: PLU update file nocode.txp: line 2, field 3 (LFCode): there is no LF code";
+        QTest::newRow("price update, price with a fraction")
+            << int(StepPriceUpdate) << updateFile << "price.txp" << QByteArray("1\tApple\t101\t\t\t9.99\r\n")
+            << "Error: PLU update file price.txp: line 1, field 6 (UnitPrice): \"9.99\" is not a whole number";
+        QTest::newRow("download data, price with a fraction")
+            << int(StepDownloadAll) << pluFile << "price.txp" << QByteArray("1\tApple\t101\t\t\t1,50\r\n")
+            << "Error: PLU file price.txp: line 1, field 6 (UnitPrice): \"1,50\" is not a whole number";
         // Past the bounds that fit each kind of file.
         QTest::newRow("PLU download, more records than a PLU file holds")
             << int(StepPluDownload) << int(ScaleListModel::ColPluFile) << "many.txp"
@@ -773,6 +795,59 @@ private slots:
         QVERIFY(!first.contains("connect..."));
         QVERIFY(log.mid(second).contains("OK!\n"));
         QVERIFY(m_warnings.isEmpty());
+        runner->close();
+    }
+
+    // A PLU file another program writes while its scale's turn comes is
+    // never sent half written: read again once it is still, or refused
+    // with the row failed and nothing linked while it keeps changing.
+    void pluFileChangingWhileRead_data()
+    {
+        QTest::addColumn<int>("changes"); // reads during which the file grows
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("once, while read ahead") << 1 << true;
+        QTest::newRow("at every read") << 1000 << false;
+    }
+    void pluFileChangingWhileRead()
+    {
+        QFETCH(int, changes);
+        QFETCH(bool, sent);
+        static QString growing;
+        static int left;
+        growing = path("growing.txp");
+        left = changes;
+        writeFile(growing, "1\tApple\t101\t\t\t1250\r\n");
+        BoundedFile::setReadHook([](const QString &file) {
+            QFile f(file);
+            if (file == growing && left > 0 && f.open(QIODevice::Append)) {
+                --left;
+                f.write("2\tPear\t102\t\t\t300\r\n");
+            }
+        });
+        MainWindow w;
+        setRow(w.scaleModel(), 0, Qt::Checked, "127.0.0.4", "growing.txp");
+        const QJsonObject before = m_sim->scale("127.0.0.4")->state();
+        w.on_actionDownload_plu_triggered();
+        ZQtestconnectionDialog *runner = w.batchRunner();
+        const bool ended = waitForBatch(runner);
+        BoundedFile::setReadHook(nullptr);
+        QVERIFY(ended);
+        const QString log = runner->logPlainText();
+        const QJsonObject plus = m_sim->scale("127.0.0.4")->state().value("plu").toObject();
+        if (sent) {
+            QVERIFY2(log.contains("OK!\n"), qPrintable(log));
+            QCOMPARE(runner->statusIcon(0), QString(kDone));
+            // Cleared first, then the file as it was once still.
+            QCOMPARE(plus.size(), 2);
+            QVERIFY(plus.contains("102"));
+        } else {
+            QVERIFY2(log.contains("Error: PLU file growing.txp: " + BoundedFile::changedWhileRead()
+                         + "\nNothing was sent to this scale\n"),
+                qPrintable(log));
+            QCOMPARE(runner->statusIcon(0), QString(kFailed));
+            QCOMPARE(sessions("127.0.0.4"), before.value("sessions").toInt());
+            QCOMPARE(plus, before.value("plu").toObject());
+        }
         runner->close();
     }
 
