@@ -117,6 +117,8 @@ private:
     // both name lists, placing nothing.
     void fillPluLists();
     void buildKeyModel();
+    // True when a key is selected; otherwise says so.
+    bool keysSelected();
     void nameChanged(int page, int index);
     void codeEntered(int page);
     // The LF code of the selected key's page, empty when it shows no PLU.
