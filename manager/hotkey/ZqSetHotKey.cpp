@@ -406,14 +406,12 @@ void ZqSetHotKey::showlick(const QModelIndex &index)
     Color1_Show->setAutoFillBackground(true);
     showColor(Color1_Show, data.color1);
     Font1_Show->setText(ItemData::fontFamilyText(data.font1));
-    if (!data.name1.isEmpty())
-        Name1_Box->setCurrentText(data.name1);
-    else
-        Name1_Box->setCurrentIndex(-1);
-    if (!data.name2.isEmpty())
-        Name2_Box->setCurrentText(data.name2);
-    else
-        Name2_Box->setCurrentIndex(-1);
+    // The name handling this runs touches the clicked key alone: the other
+    // selected keys keep their PLUs.
+    const int row = m_proxy->mapToSource(index).row();
+    const QList<int> rows = selectedRows().contains(row) ? QList<int>{row} : QList<int>();
+    showName(1, data.name1, rows);
+    showName(2, data.name2, rows);
     showColor(Color2_Show, data.color2);
     Font2_Show->setText(ItemData::fontFamilyText(data.font2));
     Color2_Show->setAutoFillBackground(true);
@@ -444,7 +442,22 @@ void ZqSetHotKey::keyPressEvent(QKeyEvent *event)
 
 // --- placing PLUs ---
 
-void ZqSetHotKey::nameChanged(int page, int index)
+void ZqSetHotKey::showName(int page, const QString &name, const QList<int> &rows)
+{
+    QComboBox *names = page == 1 ? Name1_Box : Name2_Box;
+    const int before = names->currentIndex();
+    {
+        const QSignalBlocker block(names);
+        if (name.isEmpty())
+            names->setCurrentIndex(-1);
+        else
+            names->setCurrentText(name);
+    }
+    if (names->currentIndex() != before)
+        nameChanged(page, names->currentIndex(), rows);
+}
+
+void ZqSetHotKey::nameChanged(int page, int index, const QList<int> &rows)
 {
     QComboBox *names = page == 1 ? Name1_Box : Name2_Box;
     QLineEdit *price = page == 1 ? Price1_Show : Price2_Show;
@@ -457,7 +470,6 @@ void ZqSetHotKey::nameChanged(int page, int index)
     if (index >= m_pluList.size())
         return;
     const TPLU plu = m_pluList.at(index);
-    const QList<int> rows = selectedRows();
     if (rows.isEmpty()) {
         // Without a key to put it on, the name would only be taken off the
         // key that shows it: the list shows no PLU instead.
@@ -482,12 +494,12 @@ bool ZqSetHotKey::keysSelected()
 
 void ZqSetHotKey::on_Name1_Box_currentIndexChanged(int index)
 {
-    nameChanged(1, index);
+    nameChanged(1, index, selectedRows());
 }
 
 void ZqSetHotKey::on_Name2_Box_currentIndexChanged(int index)
 {
-    nameChanged(2, index);
+    nameChanged(2, index, selectedRows());
 }
 
 void ZqSetHotKey::codeEntered(int page)
@@ -865,8 +877,8 @@ void ZqSetHotKey::on_KeyAutoSort_BTN_clicked()
     // Runs the name handling with -1 when the refill left an entry current.
     Name1_Box->setCurrentIndex(-1);
     Name2_Box->setCurrentIndex(-1);
-    nameChanged(1, -1);
-    nameChanged(2, -1);
+    nameChanged(1, -1, {});
+    nameChanged(2, -1, {});
     if (m_keyCount > 0) {
         listView->setCurrentIndex(m_proxy->index(0, 0));
         const ItemData first = m_model->record(0);

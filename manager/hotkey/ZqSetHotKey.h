@@ -119,7 +119,10 @@ private:
     void buildKeyModel();
     // True when a key is selected; otherwise says so.
     bool keysSelected();
-    void nameChanged(int page, int index);
+    // The name handling of a name list's new entry, for the given keys.
+    void nameChanged(int page, int index, const QList<int> &rows);
+    // Shows a key's caption in a name list; a change runs the name handling for rows.
+    void showName(int page, const QString &name, const QList<int> &rows);
     void codeEntered(int page);
     // The LF code of the selected key's page, empty when it shows no PLU.
     QString shownCode(int page) const;

@@ -76,6 +76,7 @@ private slots:
     void keyAutoSortFillsListsAndSheet();
     void keyAutoSortAtOpenWhenSet();
     void nameChoiceMovesCaption();
+    void clickLeavesTheOtherKeys();
     void codeEntryPicksLastMatchingPlu();
     void typedCodesNeverLeaveTheList_data();
     void typedCodesNeverLeaveTheList();
@@ -286,6 +287,34 @@ void TestHotkeyEditor::nameChoiceMovesCaption()
     QCOMPARE(editor.keyModel()->record(5).name1, QStringLiteral("Kiwi"));
     QCOMPARE(editor.keyModel()->record(5).color1, QColor(Qt::white));
     QCOMPARE(editor.keyModel()->record(9).name1, QStringLiteral("Apple"));
+}
+
+// A click (with Ctrl, adding a key to the selection or taking one out of it)
+// shows the clicked key: no other selected key takes its PLU, and a key
+// that the click took out of the selection keeps its own.
+void TestHotkeyEditor::clickLeavesTheOtherKeys()
+{
+    m_host->plus = {makePlu(QStringLiteral("Apple"), 11, 1250, 0), makePlu(QStringLiteral("Kiwi"), 12, 300, 0)};
+    ZqSetHotKey editor(QStringLiteral("a.key"));
+    QVERIFY(editor.prepareSheet());
+    auto *names = child<QComboBox>(&editor, "Name1_Box");
+    select(editor, {2});
+    names->setCurrentIndex(0);
+    select(editor, {5});
+    names->setCurrentIndex(1);
+    const QByteArray sheet = editor.keyModel()->hotkeyFileBytes();
+    QVERIFY(sheet.contains("\r\n11\r\n-1\r\n-1\r\n12\r\n"));
+
+    select(editor, {2, 5});
+    editor.showlick(editor.proxyModel()->index(2, 0));
+    QCOMPARE(names->currentText(), QStringLiteral("Apple"));
+    QCOMPARE(editor.keyModel()->record(5).name1, QStringLiteral("Kiwi"));
+    select(editor, {2});
+    editor.showlick(editor.proxyModel()->index(5, 0));
+    QCOMPARE(editor.keyModel()->record(5).name1, QStringLiteral("Kiwi"));
+    QCOMPARE(editor.keyModel()->record(2).name1, QStringLiteral("Apple"));
+    QCOMPARE(editor.keyModel()->hotkeyFileBytes(), sheet);
+    QVERIFY(m_messages.isEmpty());
 }
 
 void TestHotkeyEditor::codeEntryPicksLastMatchingPlu()
