@@ -5,6 +5,7 @@
 #include <QSqlRecord>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QtEndian>
@@ -36,8 +37,11 @@
 #include "StepType.h"
 #include "ZQCommucationProcess.h"
 #include "ZQConfig.h"
+#include "ZQDownloadDataSelectDlg.h"
 #include "ZQtestconnectionDialog.h"
+#include "FileSizeLimit.h"
 #include "FirmwareFixture.h"
+#include "ModalDriver.h"
 #include "TestFiles.h"
 
 namespace {
@@ -645,6 +649,85 @@ private slots:
         QVERIFY(!m_sim->scale("127.0.0.3")->state().value("labels").toObject().contains("6"));
         QCOMPARE(m_sim->scale("127.0.0.3")->state().value("plu").toObject().size(), 5);
         runner->close();
+    }
+
+    // "Download data" with the double-byte font made again while HZWORD.FNT
+    // cannot be written (a file-size limit stands in for a full disk): the
+    // user is told which file, the old file stays on disk and reaches no
+    // scale, the fonts that were made and the PLUs go out, and every row
+    // shows the download as failed.
+    void fullDownloadWithFontThatCannotBeMade()
+    {
+        const QByteArray oldFont = QByteArray(4096, 'o');
+        writeFile(path("HZWORD.FNT"), oldFont);
+        QFile::remove(path("16H16.fnt"));
+        m_config->setValue("ChoiceDownLoad", "Download Double Font", true);
+        m_config->setValue("ChoiceDownLoad", "Download Plu", true);
+        const QStringList scales{"127.0.0.2", "127.0.0.3"};
+        QMap<QString, QByteArray> hzBefore;
+        for (const QString &scale : scales)
+            hzBefore[scale] = m_sim->scale(scale)->fontBytes(0x07);
+        MainWindow w;
+        for (int row = 0; row < scales.size(); ++row)
+            setRow(w.scaleModel(), row, Qt::Checked, scales.at(row), "shop.txp");
+
+        std::unique_ptr<FileSizeLimit> full;
+        QStringList prompts;
+        Prompt::setMessageHandler([&](Prompt::Kind, const QString &, const QString &text, QMessageBox::StandardButtons) {
+            prompts << text;
+            if (text == QLatin1String("Do you want to regenerate the font")) {
+                // HZWORD.FNT is 64 KiB; the other double-byte fonts are smaller.
+                full = std::make_unique<FileSizeLimit>(40 * 1024);
+                return QMessageBox::Yes;
+            }
+            full.reset();
+            return QMessageBox::Ok;
+        });
+        ZQtestconnectionDialog *runner = w.batchRunner();
+        QString log;
+        ModalDriver driver([&](QDialog *modal) {
+            if (auto *choice = qobject_cast<ZQDownloadDataSelectDlg *>(modal))
+                choice->findChild<QPushButton *>("OKBtn")->click();
+            else if (modal == runner && !runner->isBatchActive() && !runner->linkWorker().isRunning()) {
+                log = runner->logPlainText();
+                runner->close();
+            }
+        }, 60000);
+        w.on_actionDownload_data_triggered();
+        full.reset();
+        Prompt::setMessageHandler([this](Prompt::Kind, const QString &, const QString &text, QMessageBox::StandardButtons) {
+            m_warnings << text;
+            return QMessageBox::Ok;
+        });
+        QVERIFY(!driver.timedOut());
+
+        QCOMPARE(prompts.size(), 2);
+        QCOMPARE(prompts.at(1), QStringLiteral("The font files HZWORD.FNT could not be made in %1.\nThey are not sent: "
+                                               "the scales keep the fonts they have, and the download shows them as "
+                                               "failed.").arg(m_dir.path()));
+        QFile old(path("HZWORD.FNT"));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), oldFont);
+        const QByteArray made16 = [&] {
+            QFile f(path("16H16.fnt"));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        QCOMPARE(made16.size(), 1024 * 32);
+        for (int row = 0; row < scales.size(); ++row) {
+            SimScale *scale = m_sim->scale(scales.at(row));
+            QCOMPARE(scale->fontBytes(0x07), hzBefore.value(scales.at(row)));
+            QCOMPARE(scale->fontBytes(0x94), made16);
+            QCOMPARE(scale->state().value("plu").toObject().size(), 5);
+            QCOMPARE(runner->statusIcon(row), QString(kFailed));
+        }
+        QCOMPARE(log.count("download HZWORD.font fail\n"), 2);
+        QCOMPARE(log.count("download 16H16.font end\n"), 2);
+        QVERIFY(!log.contains("OK!"));
+        QCOMPARE(ZQCommucationProcess::unmadeFontFiles(), QStringList{"HZWORD.FNT"});
+        ZQCommucationProcess::setUnmadeFontFiles({});
+        downloadChoice = DownloadChoice();
+        QFile::remove(path("HZWORD.FNT"));
+        QFile::remove(path("16H16.fnt"));
     }
 
     // A row with a file the scale cannot take gets nothing at all: no link,
