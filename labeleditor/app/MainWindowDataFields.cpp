@@ -15,7 +15,6 @@
 #include "Prompt.h"
 #include "Ui_MainWindow.h"
 #include "ZQGraphicsScene.h"
-#include "ZQShapeGraphicsItem.h"
 
 namespace {
 
@@ -53,15 +52,8 @@ QString millimetres(int dots)
 
 int MainWindow::componentNumber(QGraphicsItem *item)
 {
-    ZQShapeGraphicsItem *shape = ZQGraphicsScene::shapeOf(item);
-    if (!shape)
-        return kNoPart;
-    QString name = shape->objectName();
-    if (!name.contains(QLatin1String("Component")))
-        return kNoPart;
-    bool ok = false;
-    const int n = name.remove(QStringLiteral("Component")).toInt(&ok, 10);
-    return ok && DataFieldRules::isRecord(n) ? n : kNoPart;
+    const int n = ZQGraphicsScene::fieldNumber(item);
+    return n >= 0 ? n : kNoPart;
 }
 
 void MainWindow::onActionComponentConfig()

@@ -243,14 +243,22 @@ QPoint ZQGraphicsScene::farthestFieldPosition(TPartName n)
         qMax(0, int(theLabelBlock.height) - fieldHeightDots(n)));
 }
 
+int ZQGraphicsScene::fieldNumber(QGraphicsItem *item)
+{
+    ZQShapeGraphicsItem *shape = shapeOf(item);
+    if (!shape)
+        return -1;
+    const QString name = shape->objectName();
+    bool number = false;
+    const int n = name.midRef(int(qstrlen("Component"))).toInt(&number, 10);
+    return number && n >= 0 && n < kPartRecordCount && name == componentName(n) ? n : -1;
+}
+
 QPointF ZQGraphicsScene::heldOnLabel(QGraphicsItem *item, const QPointF &position)
 {
     ZQShapeGraphicsItem *shape = shapeOf(item);
-    if (!shape || shape->m_layer != 1)
-        return position;
-    bool number = false;
-    const int n = shape->objectName().midRef(int(qstrlen("Component"))).toInt(&number);
-    if (!number || partIndex(n) < 0 || shape->objectName() != componentName(n))
+    const int n = fieldNumber(item);
+    if (n < 0 || shape->m_layer != 1)
         return position;
     const QPoint farthest = farthestFieldPosition(TPartName(n));
     return QPointF(qBound(0.0, position.x(), qreal(farthest.x())), qBound(0.0, position.y(), qreal(farthest.y())));
@@ -615,8 +623,8 @@ void ZQGraphicsScene::discardDrawing()
     ZQShapeGraphicsItem *shape = shapeOf(item);
     // A data field given up while it is being placed stays free to place again.
     if (shape && shape->m_shape == Component && shape->m_layer == 1) {
-        const int n = shape->objectName().midRef(int(qstrlen("Component"))).toInt();
-        if (partIndex(n) >= 0 && shape->objectName() == componentName(n)) {
+        const int n = fieldNumber(item);
+        if (n >= 0) {
             m_parts[n].placed = 0;
             emit delComponent(m_parts, TPartName(n));
         }

@@ -88,6 +88,8 @@ public:
     // The label item part of an item (null for foreign items).
     static ZQGraphicsProperty *propertyOf(QGraphicsItem *item);
     static ZQShapeGraphicsItem *shapeOf(QGraphicsItem *item);
+    // The data field an item shows ("Component%1" with a record number), or -1.
+    static int fieldNumber(QGraphicsItem *item);
 
 signals:
     void selectItemChanged(QGraphicsItem *selectItem);
