@@ -5,7 +5,9 @@
 #include <QtTest>
 #include <memory>
 
+#include "InputFileNameDlg.h"
 #include "LoginDialog.h"
+#include "ModalDriver.h"
 #include "MainWindow.h"
 #include "SaleDetailQueryDialog.h"
 #include "SetpwdDialog.h"
@@ -129,6 +131,56 @@ private slots:
             shown.reset(new ZQAboutDialog(nullptr, ZQAboutDialog::Manager, &MainWindow::aboutText));
         const QStringList faults = WindowLook::clippedTextsOnEveryPage(shown.get());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+    }
+
+    // Return in a dialog that asks for a choice confirms it, wherever the
+    // focus is when the dialog opens (or on a button that opens more).
+    void returnConfirmsChoice_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("focus"); // empty: where the dialog puts it
+        QTest::addColumn<QString>("confirm");
+        QTest::newRow("download choice") << "download choice" << "" << "OKBtn";
+        for (const char *button : {"FunSetBtn", "signleFontBtn", "doubleFontBtn", "UserWeightUnitBtn"})
+            QTest::newRow(qPrintable(QStringLiteral("download choice, focus on %1").arg(QLatin1String(button))))
+                << "download choice" << button << "OKBtn";
+        QTest::newRow("preferences") << "preferences" << "" << "btnOk";
+        QTest::newRow("password") << "password" << "" << "pushButton";
+        QTest::newRow("login") << "login" << "" << "pushButton";
+        QTest::newRow("file name") << "file name" << "" << "Btn_OK";
+    }
+    void returnConfirmsChoice()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, focus);
+        QFETCH(QString, confirm);
+        MainWindow w;
+        // What a button opens is not looked at here.
+        ZQDownloadDataSelectDlg::setFunctionSettingsOpener([] {});
+        ModalDriver others([](QDialog *modal) { modal->reject(); });
+        std::unique_ptr<QDialog> dialog;
+        if (window == QLatin1String("download choice"))
+            dialog.reset(new ZQDownloadDataSelectDlg);
+        else if (window == QLatin1String("preferences"))
+            dialog.reset(new preferencesDialog);
+        else if (window == QLatin1String("password"))
+            dialog.reset(new SetpwdDialog);
+        else if (window == QLatin1String("login"))
+            dialog.reset(new LoginDialog);
+        else
+            dialog.reset(new InputFileNameDlg);
+        QStringList clicked;
+        for (QPushButton *b : dialog->findChildren<QPushButton *>())
+            connect(b, &QPushButton::clicked, this, [&clicked, b] { clicked << b->objectName(); });
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        if (!focus.isEmpty())
+            dialog->findChild<QWidget *>(focus)->setFocus();
+        QWidget *target = dialog->focusWidget() ? dialog->focusWidget() : dialog.get();
+        QTest::keyClick(target, Qt::Key_Return);
+        ZQDownloadDataSelectDlg::setFunctionSettingsOpener({});
+        QCOMPARE(clicked, QStringList{confirm});
     }
 };
 
