@@ -1244,6 +1244,8 @@ private slots:
         QVERIFY(runner->logPlainText().isEmpty());
     }
 
+    // Cancel mid-batch breaks the held call, serves no further scale, and
+    // leaves nothing of the broken run for the next one.
     void cancelMidBatch()
     {
         MainWindow w;
@@ -1268,8 +1270,22 @@ private slots:
         QVERIFY(w.isVisible());
         m_sim->scale("127.0.0.2")->setHold(false);
         m_sim->release("127.0.0.2");
+        // Whatever the broken worker left on its way arrives now.
         QTest::qWait(200);
         QCOMPARE(sessions("127.0.0.3"), before3);
+        QVERIFY2(runner->logPlainText().isEmpty(), qPrintable(runner->logPlainText()));
+
+        // What the worker of the cancelled run still reported stays with
+        // that run: the next run's log starts with its own first scale.
+        model->item(0, ScaleListModel::ColSelected)->setCheckState(Qt::Unchecked);
+        w.on_actionDownload_plu_triggered();
+        QVERIFY(waitForBatch(runner));
+        const QString log = runner->logPlainText().trimmed();
+        QVERIFY2(log.startsWith("--------------------------------\nDepartment:Dept 1\n"), qPrintable(log));
+        QVERIFY2(!log.contains("Dept 0") && !log.contains("fail", Qt::CaseInsensitive), qPrintable(log));
+        QCOMPARE(log.count("Last Connect:"), 1);
+        QCOMPARE(runner->statusIcon(1), QString(kDone));
+        runner->close();
     }
 
     // Every way out of the runner (Cancel, Escape, the window's close, which
@@ -1357,37 +1373,6 @@ private slots:
         QCOMPARE(m_warnings, QStringList {"\"Scale connection test\" was cancelled. These scales did not get it:\n"
                                           "row 1: Dept 0, Scale 0 (127.0.0.2)\nrow 2: Dept 1, Scale 1 (127.0.0.3)\n"
                                           "row 3: Dept 2, Scale 2 (127.0.0.4)"});
-    }
-
-    // What the worker of a cancelled run still reports stays with that run:
-    // the next run's log starts with its own first scale.
-    void cancelledRunStaysOutOfTheNextLog()
-    {
-        MainWindow w;
-        w.show();
-        ScaleListModel *model = w.scaleModel();
-        setRow(model, 0, Qt::Checked, "127.0.0.2", "shop.txp");
-        setRow(model, 1, Qt::Checked, "127.0.0.3", "shop.txp");
-        m_sim->scale("127.0.0.2")->setHold(true);
-        w.on_actionDownload_plu_triggered();
-        ZQtestconnectionDialog *runner = w.batchRunner();
-        QTRY_VERIFY_WITH_TIMEOUT(m_sim->heldCount("127.0.0.2") > 0, 10000);
-        runner->findChild<QToolButton *>("toolButton")->click();
-        m_sim->scale("127.0.0.2")->setHold(false);
-        m_sim->release("127.0.0.2");
-        // Whatever the broken worker left on its way arrives now.
-        QTest::qWait(200);
-        QVERIFY2(runner->logPlainText().isEmpty(), qPrintable(runner->logPlainText()));
-
-        model->item(0, ScaleListModel::ColSelected)->setCheckState(Qt::Unchecked);
-        w.on_actionDownload_plu_triggered();
-        QVERIFY(waitForBatch(runner));
-        const QString log = runner->logPlainText().trimmed();
-        QVERIFY2(log.startsWith("--------------------------------\nDepartment:Dept 1\n"), qPrintable(log));
-        QVERIFY2(!log.contains("Dept 0") && !log.contains("fail", Qt::CaseInsensitive), qPrintable(log));
-        QCOMPARE(log.count("Last Connect:"), 1);
-        QCOMPARE(runner->statusIcon(1), QString(kDone));
-        runner->close();
     }
 
     // While a batch runs, another batch command or a job on one scale

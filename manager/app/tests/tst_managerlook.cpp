@@ -26,6 +26,38 @@
 #include "WindowLook.h"
 #include "TestFiles.h"
 
+namespace {
+// The manager's windows by the names the tests give them.
+std::unique_ptr<QWidget> makeWindow(const QString &window)
+{
+    if (window == QLatin1String("main window"))
+        return std::unique_ptr<QWidget>(new MainWindow);
+    if (window == QLatin1String("preferences"))
+        return std::unique_ptr<QWidget>(new preferencesDialog);
+    if (window == QLatin1String("scale functions"))
+        return std::unique_ptr<QWidget>(new Scalefunsetting);
+    if (window == QLatin1String("communication"))
+        return std::unique_ptr<QWidget>(new ZQCommunicationConfig);
+    if (window == QLatin1String("download choice"))
+        return std::unique_ptr<QWidget>(new ZQDownloadDataSelectDlg);
+    if (window == QLatin1String("password"))
+        return std::unique_ptr<QWidget>(new SetpwdDialog);
+    if (window == QLatin1String("login"))
+        return std::unique_ptr<QWidget>(new LoginDialog);
+    if (window == QLatin1String("cashier passwords"))
+        return std::unique_ptr<QWidget>(new ZQCashier_passwordDialog);
+    if (window == QLatin1String("sale query"))
+        return std::unique_ptr<QWidget>(new SaleDetailQueryDialog);
+    if (window == QLatin1String("batch runner"))
+        return std::unique_ptr<QWidget>(new ZQtestconnectionDialog);
+    if (window == QLatin1String("font creation"))
+        return std::unique_ptr<QWidget>(new ZQCreateFontDialog);
+    if (window == QLatin1String("file name"))
+        return std::unique_ptr<QWidget>(new InputFileNameDlg);
+    return std::unique_ptr<QWidget>(new ZQAboutDialog(nullptr, ZQAboutDialog::Manager, &MainWindow::aboutText));
+}
+}
+
 class TestManagerLook : public QObject
 {
     Q_OBJECT
@@ -104,31 +136,7 @@ private slots:
     {
         QFETCH(QString, window);
         MainWindow w;
-        std::unique_ptr<QWidget> shown;
-        if (window == QLatin1String("main window"))
-            shown.reset(new MainWindow);
-        else if (window == QLatin1String("preferences"))
-            shown.reset(new preferencesDialog);
-        else if (window == QLatin1String("scale functions"))
-            shown.reset(new Scalefunsetting);
-        else if (window == QLatin1String("communication"))
-            shown.reset(new ZQCommunicationConfig);
-        else if (window == QLatin1String("download choice"))
-            shown.reset(new ZQDownloadDataSelectDlg);
-        else if (window == QLatin1String("password"))
-            shown.reset(new SetpwdDialog);
-        else if (window == QLatin1String("login"))
-            shown.reset(new LoginDialog);
-        else if (window == QLatin1String("cashier passwords"))
-            shown.reset(new ZQCashier_passwordDialog);
-        else if (window == QLatin1String("sale query"))
-            shown.reset(new SaleDetailQueryDialog);
-        else if (window == QLatin1String("batch runner"))
-            shown.reset(new ZQtestconnectionDialog);
-        else if (window == QLatin1String("font creation"))
-            shown.reset(new ZQCreateFontDialog);
-        else
-            shown.reset(new ZQAboutDialog(nullptr, ZQAboutDialog::Manager, &MainWindow::aboutText));
+        const std::unique_ptr<QWidget> shown = makeWindow(window);
         const QStringList faults = WindowLook::clippedTextsOnEveryPage(shown.get());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
     }
@@ -158,26 +166,18 @@ private slots:
         // What a button opens is not looked at here.
         ZQDownloadDataSelectDlg::setFunctionSettingsOpener([] {});
         ModalDriver others([](QDialog *modal) { modal->reject(); });
-        std::unique_ptr<QDialog> dialog;
-        if (window == QLatin1String("download choice"))
-            dialog.reset(new ZQDownloadDataSelectDlg);
-        else if (window == QLatin1String("preferences"))
-            dialog.reset(new preferencesDialog);
-        else if (window == QLatin1String("password"))
-            dialog.reset(new SetpwdDialog);
-        else if (window == QLatin1String("login"))
-            dialog.reset(new LoginDialog);
-        else
-            dialog.reset(new InputFileNameDlg);
+        const std::unique_ptr<QWidget> shown = makeWindow(window);
+        auto *dialog = qobject_cast<QDialog *>(shown.get());
+        QVERIFY(dialog);
         QStringList clicked;
         for (QPushButton *b : dialog->findChildren<QPushButton *>())
             connect(b, &QPushButton::clicked, this, [&clicked, b] { clicked << b->objectName(); });
         dialog->show();
-        QApplication::setActiveWindow(dialog.get());
-        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
         if (!focus.isEmpty())
             dialog->findChild<QWidget *>(focus)->setFocus();
-        QWidget *target = dialog->focusWidget() ? dialog->focusWidget() : dialog.get();
+        QWidget *target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
         QTest::keyClick(target, Qt::Key_Return);
         ZQDownloadDataSelectDlg::setFunctionSettingsOpener({});
         QCOMPARE(clicked, QStringList{confirm});
