@@ -2,7 +2,7 @@
 
 #include <QSaveFile>
 
-bool SafeFileWriter::write(const QString &path, const QByteArray &bytes, QString *error)
+bool SafeFileWriter::write(const QString &path, const QByteArray &bytes, QString *error, Readers readers)
 {
     QSaveFile file(path);
     auto fail = [&](const QString &why) {
@@ -12,6 +12,9 @@ bool SafeFileWriter::write(const QString &path, const QByteArray &bytes, QString
         return false;
     };
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(file.errorString());
+    // Set on the new copy before any byte is in it.
+    if (readers == OwnerOnly && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return fail(file.errorString());
     // A short count without an error is a full disk or a file-size limit.
     const qint64 written = file.write(bytes);
