@@ -19,7 +19,7 @@ bool FileLock::lock(QString *why)
     };
     QElapsedTimer waited;
     waited.start();
-    int pause = 5;
+    int pause = 2;
     for (;;) {
         // QLockFile itself takes over the lock of a process that has ended.
         if (m_lock.tryLock(0))
@@ -45,6 +45,6 @@ bool FileLock::lock(QString *why)
             return refuse(tr("another program keeps it locked"));
         }
         QThread::msleep(ulong(qMin<qint64>(pause, left)));
-        pause = qMin(pause * 2, 50);
+        pause = qMin(pause * 2, 20);
     }
 }
