@@ -8,7 +8,8 @@
 // never keeps the window waiting long:
 // - a lock its owner left behind is taken over at once: one naming a process
 //   that has ended, and an empty or unreadable one, as a program killed
-//   while making the lock leaves it;
+//   while making the lock leaves it (an empty one once it is older than
+//   making a lock takes, a fraction of a second);
 // - a lock a running program holds is waited for only as long as that
 //   program's write of a small file takes (WaitMs), then refused with a
 //   reason that names the program when the lock says which.
@@ -30,6 +31,11 @@ public:
     bool lock(QString *why);
 
 private:
+    // Removes the lock file when its owner left it: nobody holds it, and it
+    // is empty since longer than making a lock takes, or names no process.
+    bool removeLeftLock() const;
+
     QString m_folder;
+    QString m_path;
     QLockFile m_lock;
 };
