@@ -1,6 +1,7 @@
 #include "TfrmMain.h"
 #include "GridSheet.h"
 #include "IconSet.h"
+#include "PluReadProgress.h"
 #include "PluSheetTemplate.h"
 #include "PluTextFile.h"
 #include "PluWorkbookFiles.h"
@@ -518,19 +519,34 @@ void TfrmMain::OpenFile()
     // read whole and holds a worksheet.
     std::vector<std::unique_ptr<GridSheet>> read;
     int fileSheets = 0;
+    // Of the PLU sheet only the table is read: the cells past it are counted.
+    PluWorkbookFiles::TableOpen table;
+    table.cols = PluSheetTemplate::Cols;
+    table.rows = PluSheetTemplate::Rows;
     QString failure;
-    try {
-        fileSheets = files->loadFromExcel(fileName, [&read] {
-            read.push_back(std::make_unique<GridSheet>());
-            return read.back().get();
-        });
-        if (read.empty())
-            failure = tr("it holds no worksheet.");
-    } catch (const std::exception &e) {
-        failure = exceptionText(e);
-    } catch (...) {
-        failure = tr("An unexpected error occurred.");
+    bool cancelled = false;
+    {
+        // A long read keeps the window alive and can be cancelled.
+        PluReadProgress progress(this, QFileInfo(fileName).fileName());
+        table.progress = [&progress](int permille) { return progress.step(permille); };
+        try {
+            fileSheets = files->loadTable(fileName, [&read] {
+                read.push_back(std::make_unique<GridSheet>());
+                return read.back().get();
+            }, table);
+            if (read.empty())
+                failure = tr("it holds no worksheet.");
+        } catch (const std::exception &e) {
+            failure = exceptionText(e);
+        } catch (...) {
+            failure = tr("An unexpected error occurred.");
+        }
+        cancelled = progress.cancelled();
+        table.progress = nullptr;
     }
+    // Cancelled by the user: the sheets stay as they were, as he asked.
+    if (cancelled)
+        return;
     if (!failure.isEmpty()) {
         Prompt::critical(this, QStringLiteral("LQZ515"),
             tr("The file %1 was not opened: %2\nThe sheets are left as they were.")
@@ -551,7 +567,7 @@ void TfrmMain::OpenFile()
     // The PLU table has 8 columns and 268 rows; the template drops the rest
     // and writes its own headings and row labels over what stands there.
     const int replaced = PluSheetTemplate::replacedCells(*pluSheet());
-    const int outside = pluSheet()->filledCellsOutside(PluSheetTemplate::Cols, PluSheetTemplate::Rows);
+    const int outside = table.cellsPast + pluSheet()->filledCellsOutside(PluSheetTemplate::Cols, PluSheetTemplate::Rows);
     ApplySheetTemplate(false);
     if (replaced > 0 || outside > 0)
         Prompt::warning(this, QStringLiteral("LQZ515"), droppedCellsText(pluSheet()->name(), replaced, outside));
