@@ -23,10 +23,17 @@ PluReadProgress::PluReadProgress(QWidget *window, const QString &fileName)
 
 PluReadProgress::~PluReadProgress() = default;
 
+void PluReadProgress::close()
+{
+    m_dialog.reset();
+}
+
 bool PluReadProgress::step(int permille)
 {
     if (m_cancelled)
         return false;
+    if (!m_dialog)
+        return true;
     if (m_clock.elapsed() - m_servedAt < kServeEveryMs)
         return true;
     m_dialog->setValue(qBound(1, permille, 1000));

@@ -22,6 +22,8 @@ public:
     // permille: how much is read. False once the read was cancelled.
     bool step(int permille);
     bool cancelled() const { return m_cancelled; }
+    // The read is over: the progress box goes.
+    void close();
     QProgressDialog *dialog() const { return m_dialog.get(); }
 
     static constexpr int ShowAfterMs = 500;

@@ -523,29 +523,25 @@ void TfrmMain::OpenFile()
     PluWorkbookFiles::TableOpen table;
     table.cols = PluSheetTemplate::Cols;
     table.rows = PluSheetTemplate::Rows;
+    // A long read keeps the window alive and can be cancelled.
+    PluReadProgress progress(this, QFileInfo(fileName).fileName());
+    table.progress = [&progress](int permille) { return progress.step(permille); };
     QString failure;
-    bool cancelled = false;
-    {
-        // A long read keeps the window alive and can be cancelled.
-        PluReadProgress progress(this, QFileInfo(fileName).fileName());
-        table.progress = [&progress](int permille) { return progress.step(permille); };
-        try {
-            fileSheets = files->loadTable(fileName, [&read] {
-                read.push_back(std::make_unique<GridSheet>());
-                return read.back().get();
-            }, table);
-            if (read.empty())
-                failure = tr("it holds no worksheet.");
-        } catch (const std::exception &e) {
-            failure = exceptionText(e);
-        } catch (...) {
-            failure = tr("An unexpected error occurred.");
-        }
-        cancelled = progress.cancelled();
-        table.progress = nullptr;
+    try {
+        fileSheets = files->loadTable(fileName, [&read] {
+            read.push_back(std::make_unique<GridSheet>());
+            return read.back().get();
+        }, table);
+        if (read.empty())
+            failure = tr("it holds no worksheet.");
+    } catch (const std::exception &e) {
+        failure = exceptionText(e);
+    } catch (...) {
+        failure = tr("An unexpected error occurred.");
     }
-    // Cancelled by the user: the sheets stay as they were, as he asked.
-    if (cancelled)
+    progress.close();
+    // Cancelled: the sheets stay as they were, as asked.
+    if (progress.cancelled())
         return;
     if (!failure.isEmpty()) {
         Prompt::critical(this, QStringLiteral("LQZ515"),

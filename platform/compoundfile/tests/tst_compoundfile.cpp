@@ -1,5 +1,6 @@
 #include "CompoundFileReader.h"
 #include "CompoundFileWriter.h"
+#include "TestFiles.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -234,10 +235,7 @@ private slots:
         QFETCH(int, size);
         QTemporaryDir tmp;
         const QString path = tmp.filePath(QStringLiteral("s.xls"));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(file);
-        f.close();
+        writeFile(path, file);
 
         CompoundFileReader r;
         QVERIFY2(r.openFile(path), qPrintable(r.errorString()));

@@ -5,6 +5,7 @@
 #include "ScreenMetrics.h"
 #include "SheetExcel.h"
 #include "StreamBuilder.h"
+#include "TestFiles.h"
 #include "XlsError.h"
 
 #include <QJsonArray>
@@ -237,10 +238,7 @@ private slots:
         QFETCH(int, past);
         QTemporaryDir tmp;
         const QString path = tmp.filePath(QStringLiteral("book.xls"));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(fileOf(stream));
-        f.close();
+        writeFile(path, fileOf(stream));
 
         const Opened whole = open(path, false);
         const Opened bounded = open(path, true);
@@ -268,10 +266,7 @@ private slots:
             QSKIP("python3-xlrd is not installed");
         QTemporaryDir tmp;
         const QString path = tmp.filePath(QStringLiteral("large.xls"));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(LargeWorkbook::file(3000));
-        f.close();
+        writeFile(path, LargeWorkbook::file(3000));
 
         // One line per kept cell (row, column, n or s, value), then the filled
         // cells past the table.
