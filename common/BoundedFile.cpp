@@ -1,7 +1,9 @@
 #include "BoundedFile.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
 
 #include "LocalText.h"
 
@@ -22,6 +24,41 @@ bool readLine(QFile &file, qint64 room, QByteArray *line)
             break;
     }
     return true;
+}
+
+std::atomic<BoundedFile::ReadHook> readHook {nullptr};
+
+// What tells one version of a file from the next, looked at by path before
+// and after a read: a writer that appends, truncates or rewrites the file
+// in the meantime changes at least one of them.
+struct Stamp {
+    qint64 size = 0;
+    QDateTime modified;
+    QDateTime changed;
+    bool operator!=(const Stamp &o) const { return size != o.size || modified != o.modified || changed != o.changed; }
+};
+
+Stamp stampOf(const QString &path)
+{
+    const QFileInfo info(path);
+    return {info.size(), info.lastModified(), info.metadataChangeTime()};
+}
+
+Stamp lookBeforeReading(const QFile &file)
+{
+    const Stamp stamp = stampOf(file.fileName());
+    if (const BoundedFile::ReadHook hook = readHook.load())
+        hook(file.fileName());
+    return stamp;
+}
+
+// Whether the bytes read are one version of the file: its stamp is as it
+// was, and a read to the end took as many bytes as it held.
+bool readWhole(const QFile &file, const Stamp &before, bool atEnd, qint64 bytesRead)
+{
+    if (stampOf(file.fileName()) != before)
+        return false;
+    return !atEnd || file.isSequential() || bytesRead == before.size;
 }
 
 BoundedFile::Status openFile(QFile &file, QString *why)
@@ -58,6 +95,21 @@ QString BoundedFile::tooLongLine(int line, qint64 maxLineBytes)
     return tr("its line %1 is longer than a line of its kind can be (at most %2 bytes)").arg(line).arg(maxLineBytes);
 }
 
+QString BoundedFile::changedWhileRead()
+{
+    return tr("it changed while it was read; another program may still be writing it");
+}
+
+QString BoundedFile::cutShort(int line)
+{
+    return tr("its last line, line %1, has no line end: the file is cut short or still being written").arg(line);
+}
+
+void BoundedFile::setReadHook(ReadHook hook)
+{
+    readHook.store(hook);
+}
+
 BoundedFile::Status BoundedFile::checkSize(const QString &path, qint64 maxBytes, QString *why)
 {
     QFile file(path);
@@ -79,6 +131,7 @@ BoundedFile::Status BoundedFile::readBytes(const QString &path, qint64 maxBytes,
     const Status opened = openFile(file, why);
     if (opened != Read)
         return opened;
+    const Stamp before = lookBeforeReading(file);
     // One byte past the bound tells a file that is too large, also one whose
     // size the file system does not know.
     QByteArray read = file.read(maxBytes + 1);
@@ -89,6 +142,10 @@ BoundedFile::Status BoundedFile::readBytes(const QString &path, qint64 maxBytes,
     if (read.size() > maxBytes) {
         *why = tooManyBytes(maxBytes);
         return TooLarge;
+    }
+    if (!readWhole(file, before, true, read.size())) {
+        *why = changedWhileRead();
+        return Unsettled;
     }
     bytes->swap(read);
     return Read;
@@ -102,12 +159,17 @@ BoundedFile::Status BoundedFile::readLines(const QString &path, const LineBounds
     const Status opened = openFile(file, why);
     if (opened != Read)
         return opened;
+    const Stamp before = lookBeforeReading(file);
     QStringList read;
     qint64 bytes = 0;
+    bool atEnd = true;
+    bool lastEnded = true;
     while (!file.atEnd()) {
         if (read.size() == bounds.maxLines) {
-            if (bounds.restIgnored)
+            if (bounds.restIgnored) {
+                atEnd = false;
                 break;
+            }
             *why = tooManyLines(bounds.maxLines);
             return TooLarge;
         }
@@ -129,11 +191,20 @@ BoundedFile::Status BoundedFile::readLines(const QString &path, const LineBounds
             *why = tooManyBytes(bounds.maxBytes);
             return TooLarge;
         }
-        if (raw.endsWith('\n'))
+        lastEnded = raw.endsWith('\n');
+        if (lastEnded)
             raw.chop(1);
         if (raw.endsWith('\r'))
             raw.chop(1);
         read.append(LocalText::toText(raw));
+    }
+    if (!readWhole(file, before, atEnd, bytes)) {
+        *why = changedWhileRead();
+        return Unsettled;
+    }
+    if (bounds.lastLineEnded && !lastEnded) {
+        *why = cutShort(read.size());
+        return Unsettled;
     }
     lines->swap(read);
     return Read;

@@ -7,7 +7,9 @@
 // Reads a file that a user or a scale handed over within a bound that fits
 // what the file is for. The file is read a piece at a time and the reading
 // stops one byte or one line past the bound, so a file far larger than any
-// real one costs no more memory or time than the bound itself.
+// real one costs no more memory or time than the bound itself. A file that
+// changes while it is read (another program still writing it) is refused,
+// never taken half old and half new.
 class BoundedFile
 {
     Q_DECLARE_TR_FUNCTIONS(BoundedFile)
@@ -17,6 +19,10 @@ public:
         Missing,    // no such file
         Unreadable, // it cannot be opened or read; the reason says why
         TooLarge,   // past the bound; the reason names the bound
+        // It changed while it was read, or its last line has no line end
+        // where every line must have one: another program may still be
+        // writing it. The reason says which.
+        Unsettled,
     };
 
     struct LineBounds {
@@ -26,6 +32,9 @@ public:
         bool restIgnored = false;
         // Bytes of one line, its break included; 0: only maxBytes counts.
         qint64 maxLineBytes = 0;
+        // Every line ends with a break, the last one too: a file whose last
+        // line has none is cut short (Unsettled).
+        bool lastLineEnded = false;
     };
 
     // The whole file when it holds at most maxBytes.
@@ -42,4 +51,12 @@ public:
     static QString tooManyBytes(qint64 maxBytes);
     static QString tooManyLines(qint64 maxLines);
     static QString tooLongLine(int line, qint64 maxLineBytes);
+    // The reasons given for an Unsettled file.
+    static QString changedWhileRead();
+    static QString cutShort(int line);
+
+    // Tests only: called with the path once a file is opened and looked at,
+    // before its bytes are read, so a test can change it there. Null: none.
+    using ReadHook = void (*)(const QString &path);
+    static void setReadHook(ReadHook hook);
 };

@@ -18,6 +18,7 @@ int ExcelWorkbookFiles::loadTable(const QString &fileName, const std::function<G
         };
     const int sheets = SheetExcel::LoadFromExcel(fileName, addSheet, &table);
     open.cellsPast = table.cellsPast;
+    open.rowsPast = table.rowsPast;
     return sheets;
 }
 

@@ -53,6 +53,20 @@ char unitCode(const QString &unit)
     return '0';
 }
 
+// A reply as a message may quote it: printable, and short.
+QString quoted(const QByteArray &body)
+{
+    QString text;
+    for (const char c : body.left(20))
+        text += (quint8(c) < 0x20 || quint8(c) == 0x7F) ? QChar(QLatin1Char('?')) : QChar(quint8(c));
+    return QLatin1Char('"') + text + (body.size() > 20 ? QStringLiteral("...\"") : QStringLiteral("\""));
+}
+
+QString wrongAnswer(const QByteArray &body)
+{
+    return PluEngine::tr("the scale answered %1, which is no answer to the frame sent").arg(quoted(body));
+}
+
 // Counts a handler in for as long as it runs.
 struct HandlerScope
 {
@@ -146,13 +160,59 @@ void PluEngine::showMessages()
 
 void PluEngine::clearSheetIncomplete()
 {
-    if (!m_sheetIncomplete)
+    m_rowsLost = 0;
+    m_knownPlus = 0;
+    if (m_incomplete == Incomplete::No)
         return;
-    m_sheetIncomplete = false;
+    m_incomplete = Incomplete::No;
     m_host->updateCaption();
 }
 
-void PluEngine::endCutShort()
+void PluEngine::markWorkbookIncomplete(int rowsLost)
+{
+    if (rowsLost <= 0)
+        return;
+    m_incomplete = Incomplete::Workbook;
+    m_rowsLost = rowsLost;
+    m_knownPlus = 0;
+    m_host->updateCaption();
+}
+
+int PluEngine::plusAtRisk() const
+{
+    if (m_incomplete == Incomplete::No)
+        return 0;
+    int n = 0;
+    for (int plu = m_knownPlus + 1; plu <= PluCount; ++plu)
+        n += rowIsEmpty(plu + 3);
+    return n;
+}
+
+bool PluEngine::confirmIncompleteDownload()
+{
+    const int atRisk = plusAtRisk();
+    if (atRisk == 0)
+        return true;
+    const QString why = m_incomplete == Incomplete::Upload
+        ? tr("This sheet holds an upload that stopped after %1 of %2 records.").arg(m_knownPlus).arg(PluCount)
+        : tr("The workbook this sheet was opened from had filled rows past the PLU table (%1), which the sheet "
+             "dropped.")
+              .arg(m_rowsLost);
+    const QString text = why + QLatin1Char(' ')
+        + tr("A download now sends the PLUs that the sheet has no data for as empty records: the scale would "
+             "lose up to %1 of its PLUs.")
+              .arg(atRisk)
+        + QStringLiteral("\n\n") + tr("Download anyway?");
+    // Yes with a link that went while the question was open sends nothing either.
+    return m_host->confirm(tWarning(), text) && m_connected;
+}
+
+void PluEngine::noteFault(const QString &cause)
+{
+    m_fault = cause;
+}
+
+void PluEngine::endCutShort(const QString &cause)
 {
     const Job job = m_job;
     m_job = NoJob;
@@ -160,23 +220,42 @@ void PluEngine::endCutShort()
     m_pendingFrame = PluFrames::linkFrame();
     setStatus(2, QString());
     UnlockUi();
+    // The link went quiet, or the scale answered and its answers were of no
+    // use: the message tells which.
     if (job == UploadJob) {
-        m_sheetIncomplete = true;
+        m_incomplete = Incomplete::Upload;
+        m_knownPlus = m_uploadPosition;
+        m_rowsLost = 0;
         m_host->updateCaption();
         report(PluSheetHost::Warning, tWarning(),
-            tr("Upload stopped: the link was lost after %1 of %2 records. "
-               "The sheet holds only those, so it is not a complete copy of the scale's PLUs.")
-                .arg(m_uploadPosition)
-                .arg(PluCount));
+            cause.isEmpty()
+                ? tr("Upload stopped: the link was lost after %1 of %2 records. "
+                     "The sheet holds only those, so it is not a complete copy of the scale's PLUs.")
+                      .arg(m_uploadPosition)
+                      .arg(PluCount)
+                : tr("Upload stopped after %1 of %2 records: the link was there, but %3. "
+                     "The sheet holds only those, so it is not a complete copy of the scale's PLUs.")
+                      .arg(m_uploadPosition)
+                      .arg(PluCount)
+                      .arg(cause));
     } else if (job == DownloadJob) {
         report(PluSheetHost::Warning, tWarning(),
-            tr("Download stopped: the link was lost after %1 of %2 records. "
-               "The scale took only those; download the sheet again when the link is back.")
-                .arg(m_recordsTaken)
-                .arg(PluCount));
+            cause.isEmpty()
+                ? tr("Download stopped: the link was lost after %1 of %2 records. "
+                     "The scale took only those; download the sheet again when the link is back.")
+                      .arg(m_recordsTaken)
+                      .arg(PluCount)
+                : tr("Download stopped after %1 of %2 records: the link was there, but %3. "
+                     "The scale took only those records.")
+                      .arg(m_recordsTaken)
+                      .arg(PluCount)
+                      .arg(cause));
     } else if (job == ClockJob) {
         report(PluSheetHost::Warning, tWarning(),
-            tr("Pair failed: the link was lost before the scale took the date and time."));
+            cause.isEmpty() ? tr("Pair failed: the link was lost before the scale took the date and time.")
+                            : tr("Pair failed: the link was there, but %1. The scale did not take the date and "
+                                 "time.")
+                                  .arg(cause));
     }
 }
 
@@ -260,7 +339,8 @@ void PluEngine::Timer1Timer()
                 // The job ends here, so its frame does not go out again
                 // unasked: the link frame looks for the scale instead.
                 if (m_job != NoJob)
-                    endCutShort();
+                    endCutShort(m_fault);
+                m_fault.clear();
             }
         }
         if (!m_awaitingReply) {
@@ -297,6 +377,7 @@ void PluEngine::Timer1Timer()
 
 void PluEngine::progressed()
 {
+    m_fault.clear();
     m_awaitingReply = false;
     m_sentAgainUnasked = false;
     m_replyTicks = 0;
@@ -314,6 +395,7 @@ void PluEngine::askedAgain()
     // A scale that asks for the same frame without end gives the link no
     // more time than one that answers wrongly.
     if (++m_requestsInRow > MaxRequestsInRow) {
+        noteFault(tr("the scale asked for the same frame again %1 times").arg(m_requestsInRow));
         notProgressed();
         return;
     }
@@ -343,20 +425,22 @@ bool PluEngine::expectsReply(const QByteArray &body, PluFrames::ReplyKind kind) 
 void PluEngine::Comm1ReceiveData(const QByteArray &chunk)
 {
     const HandlerScope scope(m_handlerDepth);
-    // No reply is longer than the receive buffer; a longer chunk is noise.
-    if (chunk.size() > ReceiveBufferSize)
-        return;
     // The frame sent last already has its reply: this one is a repeat.
     if (!m_awaitingReply)
         return;
+    // No reply is longer than the receive buffer; a longer chunk is noise.
     QByteArray body;
-    if (!PluFrames::bodyOf(chunk, &body))
+    if (chunk.size() > ReceiveBufferSize || !PluFrames::bodyOf(chunk, &body)) {
+        noteFault(tr("the scale's answers were garbled"));
         return;
+    }
     // A reply whose form belongs to another request is late or repeated;
     // taken here it would put the link one reply behind.
     const PluFrames::ReplyKind kind = PluFrames::replyKind(body);
-    if (kind != PluFrames::ReplyKind::Other && !expectsReply(body, kind))
+    if (kind != PluFrames::ReplyKind::Other && !expectsReply(body, kind)) {
+        noteFault(wrongAnswer(body));
         return;
+    }
     switch (PluFrames::letterOf(m_lastFrame)) {
     case 'L':
         handleLink(body);
@@ -380,8 +464,10 @@ void PluEngine::Comm1ReceiveData(const QByteArray &chunk)
 
 void PluEngine::handleLink(const QByteArray &body)
 {
-    if (!body.startsWith("LLQZ1000"))
+    if (!body.startsWith("LLQZ1000")) {
+        noteFault(wrongAnswer(body));
         return;
+    }
     QString cap = QString::fromLatin1(body.right(2));
     cap.remove(QLatin1Char(' '));
     const QString title = PluRules::modelTitleFor(cap);
@@ -414,6 +500,7 @@ void PluEngine::handleClock(const QByteArray &body)
     // Only "T" sets the clock. Any other answer has the frame sent again,
     // and is no progress: a scale that never takes it loses the link.
     if (body != "T") {
+        noteFault(tr("the scale answered %1 to the date and time").arg(quoted(body)));
         notProgressed();
         return;
     }
@@ -444,10 +531,12 @@ void PluEngine::handleUpload(const QByteArray &body, PluFrames::ReplyKind kind)
         if (kind == PluFrames::ReplyKind::EmptyRecord && answered(body.mid(1)))
             return;
         m_pendingFrame = PluFrames::nextUploadFrame();
-        if (storeEmptyRecord(body))
+        if (storeEmptyRecord(body)) {
             progressed();
-        else
+        } else {
+            noteFault(wrongAnswer(body));
             notProgressed();
+        }
         return;
     }
     const bool checkRight = kind == PluFrames::ReplyKind::UploadRecord;
@@ -455,20 +544,25 @@ void PluEngine::handleUpload(const QByteArray &body, PluFrames::ReplyKind kind)
         return;
     if (!checkRight) {
         m_pendingFrame = PluFrames::repeatUploadFrame();
+        noteFault(tr("the record after PLU %1 came with a wrong check word each time").arg(m_uploadPosition));
         notProgressed();
         return;
     }
     m_pendingFrame = PluFrames::nextUploadFrame();
-    if (StoreUploadRecord(body))
+    if (StoreUploadRecord(body)) {
         progressed();
-    else
+    } else {
+        noteFault(wrongAnswer(body));
         notProgressed();
+    }
 }
 
 void PluEngine::handleBusinessName(const QByteArray &body)
 {
     if (m_lastFrame == PluFrames::uploadStartFrame()) {
         if (body.size() != 44 || body.mid(40, 4) != PluFrames::Crc16Hex(body, 40)) {
+            noteFault(body.size() == 44 ? tr("the business name came with a wrong check word each time")
+                                        : wrongAnswer(body));
             notProgressed();
             return;
         }
@@ -482,22 +576,27 @@ void PluEngine::handleBusinessName(const QByteArray &body)
         return;
     }
     // An answer that is no business-name answer belongs to another frame.
-    if (!body.startsWith('B'))
+    if (!body.startsWith('B')) {
+        noteFault(wrongAnswer(body));
         return;
+    }
     if (body == "BA") {
         askedAgain();
     } else if (body == "BD") {
         progressed();
         BuildNextDownloadFrame();
     } else {
+        noteFault(wrongAnswer(body));
         notProgressed();
     }
 }
 
 void PluEngine::handleDownload(const QByteArray &body)
 {
-    if (!body.startsWith('D'))
+    if (!body.startsWith('D')) {
+        noteFault(wrongAnswer(body));
         return;
+    }
     // Any "D" answer to the end frame ends the download: scales answer it
     // with "D", "DD", "DO" or "DE". A late answer to the last record was
     // dropped when the end frame went out.
@@ -519,6 +618,9 @@ void PluEngine::finishDownload()
 {
     m_job = NoJob;
     m_transferring = false;
+    // The scale holds the whole sheet now: nothing it had is missing from it.
+    if (!m_stopRequested)
+        clearSheetIncomplete();
     m_pendingFrame = PluFrames::linkFrame();
     setStatus(2, QString());
     UnlockUi();
@@ -536,21 +638,39 @@ void PluEngine::finishUpload()
     report(PluSheetHost::Information, tInformation(), tr("Upload successful."));
 }
 
-bool PluEngine::checkTextCell(int col, int row)
+bool PluEngine::checkTextCell(int col, int row, int width)
 {
     const QString text = m_host->shownText(col, row);
     const QByteArray scale = PluFrames::ToScaleText(text.trimmed());
     const QString upper = text.toUpper();
     if (upper != text)
         m_host->setCellText(col, row, upper);
-    for (const char c : scale) {
-        if (!scaleCharAllowed(quint8(c))) {
-            m_dataErrors = true;
-            m_host->markRow(row, 6);
-            return false;
-        }
+    // A text longer than its field would reach the scale cut short.
+    bool ok = scale.size() <= width;
+    for (const char c : scale)
+        ok = ok && scaleCharAllowed(quint8(c));
+    if (!ok) {
+        m_dataErrors = true;
+        m_host->markRow(row, 6);
     }
-    return true;
+    return ok;
+}
+
+bool PluEngine::numberCellPasses(int col, int row, int decimals, quint64 *units) const
+{
+    // The frame takes the number as the cell shows it; a value with more
+    // to it than it shows (12.5 under the format "0" shows 13, 1.505 under
+    // ".00" shows 1.51) would reach the scale other than it was typed.
+    const QString shown = m_host->shownText(col, row).trimmed();
+    const QString value = m_host->valueText(col, row).trimmed();
+    quint64 shownUnits = 0;
+    quint64 valueUnits = 0;
+    if (decimals == 0 && (!allDigits(shown) || !allDigits(value)))
+        return false;
+    if (!PluRules::fieldUnits(shown, decimals, &shownUnits) || !PluRules::fieldUnits(value, decimals, &valueUnits))
+        return false;
+    *units = shownUnits;
+    return shownUnits == valueUnits;
 }
 
 bool PluEngine::rowFieldsPass(int row)
@@ -564,20 +684,20 @@ bool PluEngine::rowFieldsPass(int row)
         // A named PLU without its numbers has no record the scale could take.
         return m_host->shownText(2, row).trimmed().isEmpty() && m_host->shownText(3, row).trimmed().isEmpty();
     }
-    if (!allDigits(life) || life.size() > 9 || life.toUInt() > 999)
+    // Each number as shown and as held, in its field's units; price and
+    // tare fields hold six hexadecimal digits.
+    quint64 units = 0;
+    if (!numberCellPasses(4, row, 0, &units) || units > 999)
         return false;
     if (unit != QLatin1String("kg") && unit != QLatin1String("lb") && unit != QLatin1String("oz"))
         return false;
-    // Price and tare go out as the numbers shown, in their fields' units;
-    // each field holds six hexadecimal digits.
-    quint64 units = 0;
-    if (!PluRules::fieldUnits(price, PluRules::PriceDecimals, &units)
+    if (!numberCellPasses(6, row, PluRules::PriceDecimals, &units)
         || units >= 1000000 * pow10(PluRules::PriceDecimals) || units > 0xFFFFFF)
         return false;
-    if (!allDigits(code) || code.size() > 9 || code.toUInt() >= 100000)
+    if (!numberCellPasses(8, row, 0, &units) || units >= 100000)
         return false;
     const int tareDecimals = PluRules::tareDecimals(capacity(), unit);
-    if (!PluRules::fieldUnits(tare, tareDecimals, &units)
+    if (!numberCellPasses(7, row, tareDecimals, &units)
         || units * 10 > quint64(PluRules::tareLimitTenths(capacity(), unit)) * pow10(tareDecimals))
         return false;
     return units <= 0xFFFFFF;
@@ -586,11 +706,11 @@ bool PluEngine::rowFieldsPass(int row)
 bool PluEngine::ValidateSheet()
 {
     m_dataErrors = false;
-    checkTextCell(3, 1);
-    checkTextCell(3, 2);
+    checkTextCell(3, 1, PluFrames::NameWidth);
+    checkTextCell(3, 2, PluFrames::NameWidth);
     for (int row = FirstPluRow; row <= LastPluRow; ++row) {
-        const bool nameOk = checkTextCell(2, row);
-        const bool ingredientsOk = checkTextCell(3, row);
+        const bool nameOk = checkTextCell(2, row, PluFrames::NameWidth);
+        const bool ingredientsOk = checkTextCell(3, row, PluFrames::IngredientsWidth);
         if (!nameOk || !ingredientsOk)
             continue;
         if (!rowFieldsPass(row)) {
@@ -608,15 +728,21 @@ QByteArray PluEngine::businessNameFrame() const
     return PluFrames::businessNameFrame(l1, l2);
 }
 
+bool PluEngine::rowIsEmpty(int row) const
+{
+    for (int col = 2; col <= 8; ++col) {
+        if (!m_host->shownText(col, row).trimmed().isEmpty())
+            return false;
+    }
+    return true;
+}
+
 QByteArray PluEngine::recordFrameForRow(int index, int row) const
 {
+    if (rowIsEmpty(row))
+        return PluFrames::emptyRecordFrame(index);
     const QByteArray name = PluFrames::ToScaleText(m_host->shownText(2, row).trimmed().left(20));
     const QByteArray ingredients = PluFrames::ToScaleText(m_host->shownText(3, row).trimmed().left(80));
-    QString numbers;
-    for (int col = 4; col <= 8; ++col)
-        numbers += m_host->shownText(col, row).trimmed();
-    if (name.isEmpty() && ingredients.isEmpty() && numbers.isEmpty())
-        return PluFrames::emptyRecordFrame(index);
     PluFrames::Record r;
     r.index = index;
     r.name = name;
@@ -724,6 +850,9 @@ void PluEngine::menuStartClick()
         report(PluSheetHost::Warning, tWarning(), tr("Data errors."));
         return;
     }
+    // "No" sends nothing.
+    if (!confirmIncompleteDownload())
+        return;
     m_host->applySheetTemplate(false);
     m_transferring = true;
     m_job = DownloadJob;

@@ -48,10 +48,20 @@ public:
     QByteArray pendingFrame() const { return m_pendingFrame; }
     QByteArray lastFrame() const { return m_lastFrame; }
     PluCommandStates commandStates() const { return m_commands; }
-    // The sheet holds an upload that the link cut short. Cleared when the
-    // sheet is replaced.
-    bool sheetIncomplete() const { return m_sheetIncomplete; }
+    // What the sheet is known to lack: an upload cut short (the PLUs after
+    // the last one the scale sent never came), or a workbook that lost rows
+    // when it was opened. Cleared when the sheet is replaced, and once the
+    // scale took a whole download of it. A download of such a sheet asks
+    // first.
+    enum class Incomplete { No, Upload, Workbook };
+    bool sheetIncomplete() const { return m_incomplete != Incomplete::No; }
+    Incomplete incomplete() const { return m_incomplete; }
     void clearSheetIncomplete();
+    // The workbook the sheet was read from had filled rows the sheet dropped.
+    void markWorkbookIncomplete(int rowsLost);
+    // PLUs that a download of the sheet now would empty on the scale while
+    // the sheet does not know them to be empty there.
+    int plusAtRisk() const;
 
     PluPortSettings &portSettings() { return m_portSettings; }
     SerialComm &comm() { return m_comm; }
@@ -103,8 +113,14 @@ private:
     void report(PluSheetHost::MessageKind kind, const QString &title, const QString &text);
     void showMessages();
     // The link went while a job ran: the job ends and says so; an upload or
-    // download says how far it came.
-    void endCutShort();
+    // download says how far it came, and each says why: no answer, or
+    // answers that were wrong (cause, from noteFault).
+    void endCutShort(const QString &cause = QString());
+    // A reply that the job could not use: its cause is named if the link
+    // goes before the next reply that makes progress.
+    void noteFault(const QString &cause);
+    // Whether F8 may go on with a sheet known to lack PLUs: asks first.
+    bool confirmIncompleteDownload();
     bool expectsReply(const QByteArray &body, PluFrames::ReplyKind kind) const;
     void handleLink(const QByteArray &body);
     void handleClock(const QByteArray &body);
@@ -126,10 +142,17 @@ private:
     void send(const QByteArray &frame);
     void setCommands(const PluCommandStates &states);
     void setStatus(int panel, const QString &text);
-    bool checkTextCell(int col, int row);
+    // A name, ingredients or business name line the scale can take whole:
+    // at most width characters, each one of the scale's.
+    bool checkTextCell(int col, int row, int width);
+    // A number cell whose shown text and value are the same number, with at
+    // most the field's decimals; units: that number in the field's units.
+    bool numberCellPasses(int col, int row, int decimals, quint64 *units) const;
     bool rowFieldsPass(int row);
     QByteArray businessNameFrame() const;
     QByteArray recordFrameForRow(int index, int row) const;
+    // The row goes out as an empty record.
+    bool rowIsEmpty(int row) const;
     // A decimal number field of an uploaded record; reports a bad one.
     bool decimalField(const QByteArray &field, int *value);
 
@@ -160,7 +183,12 @@ private:
     Job m_job = NoJob;
     int m_recordsTaken = 0;   // download: records the scale took
     int m_uploadPosition = 0; // upload: last PLU number the scale answered for
-    bool m_sheetIncomplete = false;
+    Incomplete m_incomplete = Incomplete::No;
+    int m_rowsLost = 0;       // workbook: filled rows dropped when opened
+    int m_knownPlus = 0;      // upload: PLUs 1 to this came, data or empty
+    // Why the replies since the last progress were of no use; empty while
+    // none came.
+    QString m_fault;
     int m_handlerDepth = 0;
     bool m_messagesQueued = false;
     bool m_showingMessages = false;

@@ -99,15 +99,15 @@ QByteArray PluFrames::endFrame() { return envelope("DE"); }
 
 QByteArray PluFrames::businessNameFrame(const QByteArray &line1, const QByteArray &line2)
 {
-    return withCheck("BD" + padLeft(line1, 20) + padLeft(line2, 20));
+    return withCheck("BD" + padLeft(line1, NameWidth) + padLeft(line2, NameWidth));
 }
 
 QByteArray PluFrames::recordFrame(const Record &r)
 {
     QByteArray body = "D";
     body += hex(quint32(r.index), 3);
-    body += padLeft(r.name, 20);
-    body += padLeft(r.ingredients, 80);
+    body += padLeft(r.name, NameWidth);
+    body += padLeft(r.ingredients, IngredientsWidth);
     body += hex(r.life, 3);
     body += r.unit;
     body += hex(r.unitPrice, 6);

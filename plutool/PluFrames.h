@@ -13,6 +13,10 @@ public:
     static constexpr char Stx = 0x02;
     static constexpr char Cr = 0x0D;
     static constexpr char Etx = 0x03;
+    // Characters of a product name or business name line, and of the
+    // ingredients, in their fields.
+    static constexpr int NameWidth = 20;
+    static constexpr int IngredientsWidth = 80;
 
     // CRC-16/MODBUS of the first count bytes (at most the bytes there are),
     // as four upper-case hexadecimal digits.

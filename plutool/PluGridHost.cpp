@@ -1,10 +1,20 @@
 #include "PluGridHost.h"
 #include "GridSheet.h"
+#include "SheetFormat.h"
 
 QString PluGridHost::shownText(int col, int row) const
 {
     const GridSheet *sheet = pluSheet();
     return sheet ? sheet->displayText(col, row) : QString();
+}
+
+QString PluGridHost::valueText(int col, int row) const
+{
+    const GridSheet *sheet = pluSheet();
+    if (!sheet)
+        return QString();
+    const QVariant value = sheet->value(col, row);
+    return value.type() == QVariant::Double ? SheetFormat::general(value.toDouble()) : value.toString();
 }
 
 void PluGridHost::setCellText(int col, int row, const QString &text)

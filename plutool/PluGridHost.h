@@ -13,6 +13,7 @@ public:
     virtual GridSheet *pluSheet() const = 0;
 
     QString shownText(int col, int row) const override;
+    QString valueText(int col, int row) const override;
     void setCellText(int col, int row, const QString &text) override;
     void setCellFormat(int col, int row, const QString &format) override;
     void markRow(int row, int lastCol) override;

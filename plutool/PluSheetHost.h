@@ -33,6 +33,9 @@ public:
 
     // The text as the cell shows it (numbers formatted by the cell's format).
     virtual QString shownText(int col, int row) const = 0;
+    // What the cell holds, as its editor shows it: a number with up to 15
+    // significant digits and no format, a text as it is.
+    virtual QString valueText(int col, int row) const = 0;
     // Enters a text into the cell as typing it would.
     virtual void setCellText(int col, int row, const QString &text) = 0;
     virtual void setCellFormat(int col, int row, const QString &format) = 0;
@@ -49,4 +52,6 @@ public:
     virtual void setStatusText(int panel, const QString &text) = 0;
     virtual void setCommandStates(const PluCommandStates &states) = 0;
     virtual void showMessage(MessageKind kind, const QString &title, const QString &text) = 0;
+    // A question answered with Yes (true) or No.
+    virtual bool confirm(const QString &title, const QString &text) = 0;
 };

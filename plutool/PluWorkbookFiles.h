@@ -34,8 +34,10 @@ public:
         // it is done (0 to 1000); answering false stops the read, which
         // then fails.
         std::function<bool(int permille)> progress;
-        // Set: the filled cells past the table, counted instead of read.
+        // Set: the filled cells past the table, counted instead of read,
+        // and the rows below the table that hold one.
         int cellsPast = 0;
+        int rowsPast = 0;
     };
 
     // Open for the PLU table: as loadFromExcel, within the bounds of open.
@@ -43,6 +45,7 @@ public:
     virtual int loadTable(const QString &fileName, const std::function<GridSheet *()> &addSheet, TableOpen &open)
     {
         open.cellsPast = 0;
+        open.rowsPast = 0;
         return loadFromExcel(fileName, addSheet);
     }
 

@@ -1,5 +1,6 @@
 #include "TfrmCommPort.h"
 #include "PluEngine.h"
+#include "WindowTitleRoom.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -38,6 +39,9 @@ TfrmCommPort::TfrmCommPort(PluEngine *engine, QWidget *parent)
     grid->addWidget(m_data, 2, 1);
     grid->addWidget(m_open, 3, 0, 1, 2);
     grid->setSizeConstraint(QLayout::SetFixedSize);
+    // The dialog is as wide as its title needs, so the title bar shows it whole.
+    const QMargins margins = grid->contentsMargins();
+    m_open->setMinimumWidth(WindowTitleRoom::width(this) - margins.left() - margins.right());
     connect(m_open, &QPushButton::clicked, this, &TfrmCommPort::openPortClicked);
 
     m_engine->openAtStart();

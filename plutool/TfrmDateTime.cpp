@@ -2,6 +2,7 @@
 #include "PluClock.h"
 #include "PluEngine.h"
 #include "Prompt.h"
+#include "WindowTitleRoom.h"
 
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -36,6 +37,9 @@ TfrmDateTime::TfrmDateTime(PluEngine *engine, PluClock *clock, QWidget *parent)
     grid->addWidget(m_time, 1, 1);
     grid->addWidget(m_confirm, 2, 0, 1, 2);
     grid->setSizeConstraint(QLayout::SetFixedSize);
+    // The dialog is as wide as its title needs, so the title bar shows it whole.
+    const QMargins margins = grid->contentsMargins();
+    m_confirm->setMinimumWidth(WindowTitleRoom::width(this) - margins.left() - margins.right());
 
     connect(m_date, &QDateEdit::dateChanged, this, [this] { m_dateChanged = true; });
     connect(m_confirm, &QPushButton::clicked, this, &TfrmDateTime::confirmClicked);

@@ -19,7 +19,6 @@
 #include <QScopeGuard>
 #include <QFontComboBox>
 #include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
@@ -129,6 +128,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     // screenful of PLU rows, within a 1366 x 768 screen.
     resize(1280, 680);
     connect(m_sheets, &SheetControl::currentCellChanged, this, &TfrmMain::onCurrentCellChanged);
+    connect(m_sheets, &SheetControl::entryRefused, this, &TfrmMain::onEntryRefused);
     connect(m_sheets, &SheetControl::contentsChanged, this, [this] { m_edited = true; });
 
     // Form creation.
@@ -379,12 +379,12 @@ void TfrmMain::buildStatusBar()
     const int widths[] = {200, 300, 50};
     const QString texts[] = {QStringLiteral("COM1, 8N1"), tr("Linking......"), QString()};
     for (int i = 0; i < 3; ++i) {
-        m_panels[i] = new QLabel(texts[i], this);
+        // At least this wide, and wider for a text that needs it while the
+        // window has room; past that the text is cut with "..." and shown
+        // whole in the tool tip.
+        m_panels[i] = new PluStatusPanel(widths[i], this);
         m_panels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        m_panels[i]->setAlignment(Qt::AlignCenter);
-        // At least this wide, and wider for a text that needs it.
-        m_panels[i]->setMinimumWidth(widths[i]);
-        m_panels[i]->setFrameShape(QFrame::StyledPanel);
+        m_panels[i]->setText(texts[i]);
         statusBar()->addWidget(m_panels[i]);
     }
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
@@ -425,6 +425,11 @@ void TfrmMain::showMessage(MessageKind kind, const QString &title, const QString
     }
 }
 
+bool TfrmMain::confirm(const QString &title, const QString &text)
+{
+    return Prompt::question(this, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
 void TfrmMain::ApplySheetTemplate(bool freshFormats)
 {
     if (freshFormats) {
@@ -456,11 +461,16 @@ void TfrmMain::ApplySheetTemplate(bool freshFormats)
 
 void TfrmMain::UpdateCaption()
 {
-    // A sheet from an upload that the link cut short says so until it is
-    // replaced: downloaded as it is, it would empty the PLUs that never came.
+    // A sheet known to lack PLUs says so until it is replaced: downloaded
+    // as it is, it would empty the PLUs it lacks.
+    QString incomplete;
+    if (m_engine.incomplete() == PluEngine::Incomplete::Upload)
+        incomplete = tr(" (incomplete upload)");
+    else if (m_engine.incomplete() == PluEngine::Incomplete::Workbook)
+        incomplete = tr(" (incomplete workbook)");
     setWindowTitle(m_engine.modelTitle() + (m_engine.prsMode() ? tr(" PRS Formular") : tr(" RS Formular"))
         + QStringLiteral(" - ") + (m_currentFileName.isEmpty() ? QStringLiteral("Book1") : m_currentFileName)
-        + (m_engine.sheetIncomplete() ? tr(" (incomplete upload)") : QString()));
+        + incomplete);
 }
 
 bool TfrmMain::ConfirmSaveCurrent()
@@ -564,6 +574,9 @@ void TfrmMain::OpenFile()
     // and writes its own headings and row labels over what stands there.
     const int replaced = PluSheetTemplate::replacedCells(*pluSheet());
     const int outside = table.cellsPast + pluSheet()->filledCellsOutside(PluSheetTemplate::Cols, PluSheetTemplate::Rows);
+    // Rows the table dropped may have been PLUs the workbook held shifted
+    // down: a download of what is left asks first.
+    m_engine.markWorkbookIncomplete(table.rowsPast + pluSheet()->filledRowsFrom(PluSheetTemplate::Rows));
     ApplySheetTemplate(false);
     if (replaced > 0 || outside > 0)
         Prompt::warning(this, QStringLiteral("LQZ515"), droppedCellsText(pluSheet()->name(), replaced, outside));
@@ -760,16 +773,27 @@ void TfrmMain::paste()
         return;
     // What did not fit is said, so no pasted line vanishes unseen.
     QStringList lines;
-    if (r.rowsLeftOut > 0)
-        lines << tr("%1 of the %2 pasted rows did not fit below the last row (%3) and were left out.")
-                     .arg(r.rowsLeftOut)
-                     .arg(r.rows)
-                     .arg(view->sheet()->rowCount() - 1);
-    if (r.colsLeftOut > 0)
-        lines << tr("%1 of the %2 pasted columns did not fit right of the last column (%3) and were left out.")
-                     .arg(r.colsLeftOut)
-                     .arg(r.cols)
-                     .arg(GridSheet::columnLetters(view->sheet()->colCount() - 1));
+    if (r.intoSelection) {
+        if (r.rowsLeftOut > 0)
+            lines << tr("%1 of the %2 pasted rows did not fit the selection and were left out.")
+                         .arg(r.rowsLeftOut)
+                         .arg(r.rows);
+        if (r.colsLeftOut > 0)
+            lines << tr("%1 of the %2 pasted columns did not fit the selection and were left out.")
+                         .arg(r.colsLeftOut)
+                         .arg(r.cols);
+    } else {
+        if (r.rowsLeftOut > 0)
+            lines << tr("%1 of the %2 pasted rows did not fit below the last row (%3) and were left out.")
+                         .arg(r.rowsLeftOut)
+                         .arg(r.rows)
+                         .arg(view->sheet()->rowCount() - 1);
+        if (r.colsLeftOut > 0)
+            lines << tr("%1 of the %2 pasted columns did not fit right of the last column (%3) and were left out.")
+                         .arg(r.colsLeftOut)
+                         .arg(r.cols)
+                         .arg(GridSheet::columnLetters(view->sheet()->colCount() - 1));
+    }
     if (r.lockedCells > 0)
         lines << tr("%1 cells are protected and were left unchanged.").arg(r.lockedCells);
     Prompt::warning(this, QStringLiteral("LQZ515"), lines.join(QLatin1Char('\n')));
@@ -797,6 +821,20 @@ void TfrmMain::onCurrentCellChanged(int col, int row)
     action(QStringLiteral("actBold"))->setChecked(f.bold());
     action(QStringLiteral("actItalic"))->setChecked(f.italic());
     action(QStringLiteral("actUnderline"))->setChecked(f.underline());
+}
+
+void TfrmMain::onEntryRefused(int col, int row, const QString &typed, int min, int max)
+{
+    GridSheet *sheet = activeSheet();
+    const QString heading = sheet ? sheet->displayText(col, 3).trimmed() : QString();
+    const QString cell = GridSheet::columnLetters(col) + QString::number(row);
+    const QString where = heading.isEmpty() ? cell : QStringLiteral("%1 (%2)").arg(heading, cell);
+    Prompt::warning(this, QStringLiteral("LQZ515"),
+        tr("%1 takes a whole number from %2 to %3; \"%4\" was not entered, the cell keeps what it held.")
+            .arg(where)
+            .arg(min)
+            .arg(max)
+            .arg(typed));
 }
 
 void TfrmMain::menuSerialSetClick()

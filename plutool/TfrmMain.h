@@ -1,6 +1,7 @@
 #pragma once
 #include "PluEngine.h"
 #include "PluGridHost.h"
+#include "PluStatusPanel.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -9,7 +10,6 @@ class PluClock;
 class QAction;
 class QComboBox;
 class QFontComboBox;
-class QLabel;
 class QMenu;
 class QToolButton;
 class SheetControl;
@@ -35,7 +35,7 @@ public:
     QFontComboBox *fontBox() const { return m_fontBox; }
     QComboBox *sizeBox() const { return m_sizeBox; }
     QComboBox *lineWidthBox() const { return m_lineBox; }
-    QLabel *statusPanel(int panel) const { return m_panels[panel]; }
+    PluStatusPanel *statusPanel(int panel) const { return m_panels[panel]; }
     QColor fontColor() const { return m_fontColor; }
     QColor borderColor() const { return m_borderColor; }
     int borderPreset() const { return m_borderPreset; }
@@ -53,6 +53,7 @@ public:
     void setStatusText(int panel, const QString &text) override;
     void setCommandStates(const PluCommandStates &states) override;
     void showMessage(MessageKind kind, const QString &title, const QString &text) override;
+    bool confirm(const QString &title, const QString &text) override;
 
     void ApplySheetTemplate(bool freshFormats);
     void UpdateCaption();
@@ -101,6 +102,8 @@ private:
     void buildToolBars();
     void buildStatusBar();
     void onCurrentCellChanged(int col, int row);
+    // A spin cell refused what was typed into it: says why.
+    void onEntryRefused(int col, int row, const QString &typed, int min, int max);
     QToolButton *colorButton(const QString &caption, const QString &objectName, bool applyOnClick);
     QMenu *borderPanel();
     // Runs a file or sheet command; an error it throws is shown in a box.
@@ -120,7 +123,7 @@ private:
     QToolButton *m_fontColorButton = nullptr;
     QToolButton *m_borderColorButton = nullptr;
     QToolButton *m_borderButton = nullptr;
-    QLabel *m_panels[3] = {};
+    PluStatusPanel *m_panels[3] = {};
     QColor m_fontColor = Qt::black;
     QColor m_borderColor = Qt::black;
     int m_borderPreset = 0;

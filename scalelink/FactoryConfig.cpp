@@ -90,6 +90,17 @@ QString FactoryConfig::read(const QString &iniPath, uint8_t *block)
     return path;
 }
 
+QString FactoryConfig::fileProblem(const QString &iniPath)
+{
+    const QString shown = QDir::toNativeSeparators(iniPath);
+    if (!QFileInfo::exists(iniPath))
+        return tr("The factory settings file %1 is missing").arg(shown);
+    QFile file(iniPath);
+    if (!QFileInfo(iniPath).isFile() || !file.open(QIODevice::ReadOnly))
+        return tr("The factory settings file %1 cannot be read").arg(shown);
+    return QString();
+}
+
 QString FactoryConfig::resolvePath(const QString &path, const QString &baseDir)
 {
     QString p = path.trimmed();

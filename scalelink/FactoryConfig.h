@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstdint>
@@ -7,6 +8,8 @@
 // firmware file that may follow it.
 class FactoryConfig
 {
+    Q_DECLARE_TR_FUNCTIONS(FactoryConfig)
+
 public:
     enum { BlockSize = 256 };
     // 255 byte keys and a firmware path take a few kilobytes.
@@ -16,6 +19,9 @@ public:
     // the configured firmware path as written in the file, or empty when no
     // firmware follows. A missing file yields a block of zeros after the marker.
     static QString read(const QString &iniPath, uint8_t *block);
+    // Why the file cannot give a block: missing or unreadable (a block of
+    // zeros would overwrite a scale's factory settings). Empty when it can.
+    static QString fileProblem(const QString &iniPath);
 
     // The key of byte n (1..255): the number padded with blanks to three places.
     static QString byteKey(int n);

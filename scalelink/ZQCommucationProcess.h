@@ -87,7 +87,13 @@ public:
     // fields into a copy of the block.
     static void labelHeaderPayload(DownLabelComponent block, uint8_t *payload, bool weightUnit = true);
     // Fonts, factory block, firmware and the full download (job 22).
+    // Makes the chosen scale fonts; -1, with the files named, when the
+    // library could not make them all.
     int createFontLibrary();
+    // The font files the last font creation could not make: a full
+    // download fails them rather than send the old files as new ones.
+    static QStringList unmadeFontFiles();
+    static void setUnmadeFontFiles(const QStringList &names);
     // The font creation object for the chosen fonts; empty when none is chosen.
     static QJsonObject fontCreationObject(SettingsStore *config, const DownloadChoice &choice);
     // Scale font file 0..9 as the font creation numbers them.
@@ -98,8 +104,8 @@ public:
     static SettingsStore *hostSettings();
     // Returns the firmware file to send after the block, or empty.
     QString readFactoryBlock(uint8_t *block);
-    // Why the firmware that facconfig.ini names for the factory part cannot
-    // be sent; empty when it can or none is named.
+    // Why the factory part cannot be sent: facconfig.ini missing or
+    // unreadable, or the firmware it names unfit; empty when it can.
     static QString factoryFirmwareProblem();
     int sendFactoryBlock(int handle, const uint8_t *block, const QString &firmwarePath);
     int downloadFactoryAndFirmware(int handle);

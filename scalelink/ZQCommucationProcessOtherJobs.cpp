@@ -7,8 +7,11 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
+#include <QMutexLocker>
 
 #include <cstring>
+#include <sys/stat.h>
 
 #include "BoundedFile.h"
 #include "ByteFunctions.h"
@@ -48,6 +51,49 @@ int call(F entry, Args... args)
 {
     return entry ? entry(args...) : ZqScaleFailed;
 }
+
+// What tells a file made again from the one it replaced: a file written
+// anew or in place changes its inode, time or size.
+struct FileStamp {
+    bool exists = false;
+    ino_t inode = 0;
+    qint64 mtimeNs = 0;
+    qint64 size = 0;
+    bool operator==(const FileStamp &o) const
+    {
+        return exists == o.exists && inode == o.inode && mtimeNs == o.mtimeNs && size == o.size;
+    }
+};
+
+FileStamp stampOf(const QString &path)
+{
+    struct stat st {};
+    FileStamp stamp;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return stamp;
+    stamp.exists = true;
+    stamp.inode = st.st_ino;
+    stamp.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    stamp.size = st.st_size;
+    return stamp;
+}
+
+// The font files the last font creation could not make; written by job 34,
+// read by the full downloads after it.
+QMutex unmadeMutex;
+QStringList unmadeFonts;
+}
+
+QStringList ZQCommucationProcess::unmadeFontFiles()
+{
+    QMutexLocker lock(&unmadeMutex);
+    return unmadeFonts;
+}
+
+void ZQCommucationProcess::setUnmadeFontFiles(const QStringList &names)
+{
+    QMutexLocker lock(&unmadeMutex);
+    unmadeFonts = names;
 }
 
 QString ZQCommucationProcess::workDir()
@@ -94,13 +140,36 @@ QJsonObject ZQCommucationProcess::fontCreationObject(SettingsStore *config, cons
 
 int ZQCommucationProcess::createFontLibrary()
 {
+    setUnmadeFontFiles({});
     const QJsonObject o = fontCreationObject(hostSettings(), downloadChoice);
     if (o.isEmpty())
         return 0;
     const QByteArray text = LocalText::toBytes(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented)));
+    QStringList names;
+    QList<FileStamp> before;
+    for (int n = o.value(QStringLiteral("FntStart")).toInt(); n <= o.value(QStringLiteral("FntEnd")).toInt(); ++n) {
+        names << fontFileName(n);
+        before << stampOf(workDir() + QLatin1Char('/') + names.last());
+    }
     call(m_entries.zqscaleLoadHZCode, 1);
-    call(m_entries.zqscaleCreateFontLib, text.constData(), &ZQCommucationProcess::fontLibProgressCallback);
-    return 0;
+    const int r = call(m_entries.zqscaleCreateFontLib, text.constData(), &ZQCommucationProcess::fontLibProgressCallback);
+    if (r == 0)
+        return 0;
+    // The library gives one result for all files: those it left as they
+    // were are the ones it could not make; when it touched them all, none
+    // of them can be trusted.
+    QStringList unmade;
+    for (int i = 0; i < names.size(); ++i) {
+        if (stampOf(workDir() + QLatin1Char('/') + names.at(i)) == before.at(i))
+            unmade << names.at(i);
+    }
+    if (unmade.isEmpty())
+        unmade = names;
+    setUnmadeFontFiles(unmade);
+    emit updateStatus(true, tr("The font files %1 could not be made in %2 (error %3)")
+                                .arg(unmade.join(QStringLiteral(", ")), QDir::toNativeSeparators(workDir()))
+                                .arg(r));
+    return -1;
 }
 
 bool ZQCommucationProcess::firmwareFileReady(const QString &path)
@@ -155,6 +224,9 @@ QString ZQCommucationProcess::readFactoryBlock(uint8_t *block)
 
 QString ZQCommucationProcess::factoryFirmwareProblem()
 {
+    const QString fileProblem = FactoryConfig::fileProblem(ProgramDir::filePath(QStringLiteral("facconfig.ini")));
+    if (!fileProblem.isEmpty())
+        return fileProblem;
     uint8_t block[FactoryConfig::BlockSize];
     QString configured;
     const QString path = factoryFirmware(block, &configured);
@@ -208,6 +280,12 @@ int ZQCommucationProcess::downloadFactoryAndFirmware(int handle)
     // The settings class reads the file whole; a block read from part of it
     // is not sent either.
     const QString ini = ProgramDir::filePath(QStringLiteral("facconfig.ini"));
+    const QString problem = FactoryConfig::fileProblem(ini);
+    if (!problem.isEmpty()) {
+        emit updateStatus(true, problem);
+        emit updateStatusResult(StepFailed, StepFactoryBlock);
+        return -1;
+    }
     QString why;
     if (BoundedFile::checkSize(ini, FactoryConfig::MaxBytes, &why) == BoundedFile::TooLarge) {
         emit updateStatus(true, tr("The file %1 was not read: %2").arg(QDir::toNativeSeparators(ini), why));
@@ -224,6 +302,14 @@ int ZQCommucationProcess::sendFontFile(int handle, int number, bool cancelAfterE
 {
     const FontBank &f = fontBanks[number];
     QFile file(workDir() + QLatin1Char('/') + QString::fromLatin1(f.name));
+    // The user asked for a new font: the old file is not sent in its place.
+    if (unmadeFontFiles().contains(QString::fromLatin1(f.name))) {
+        emit updateStatusResult(StepBegun, f.step);
+        emit updateStatus(true, tr("The font file %1 could not be made again; it was not sent")
+                                    .arg(QDir::toNativeSeparators(file.fileName())));
+        emit updateStatusResult(StepFailed, f.step);
+        return FontFailed;
+    }
     if (!file.exists() || file.size() <= 0)
         return 0;
     emit updateStatusResult(StepBegun, f.step);

@@ -5,6 +5,7 @@
 #include "BoundedFile.h"
 #include "LanguageCode.h"
 #include "LocalText.h"
+#include "NumberText.h"
 #include "SerialAddress.h"
 #include "XmlDepthGuard.h"
 
@@ -186,6 +187,122 @@ private slots:
         QCOMPARE(read, lines);
         if (status == BoundedFile::TooLarge)
             QVERIFY2(why.contains("at most"), qPrintable(why));
+    }
+
+    // A number column takes a number of its kind or is refused: nothing
+    // turns silently into 0.
+    void numberText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<int>("wholeValue");
+        QTest::addColumn<bool>("decimal");
+        QTest::addColumn<double>("decimalValue");
+        QTest::newRow("whole") << "1250" << true << 1250 << true << 1250.0;
+        QTest::newRow("blanks around") << " 12\t" << true << 12 << true << 12.0;
+        QTest::newRow("signs") << "-7" << true << -7 << true << -7.0;
+        QTest::newRow("plus") << "+5" << true << 5 << true << 5.0;
+        QTest::newRow("fraction") << "1.50" << false << 0 << true << 1.5;
+        QTest::newRow("leading point") << ".5" << false << 0 << true << 0.5;
+        QTest::newRow("letter O for zero") << "5O4" << false << 0 << false << 0.0;
+        QTest::newRow("comma") << "2,5" << false << 0 << false << 0.0;
+        QTest::newRow("group separator") << "1,000" << false << 0 << false << 0.0;
+        QTest::newRow("empty") << "" << false << 0 << false << 0.0;
+        QTest::newRow("blank") << "  " << false << 0 << false << 0.0;
+        QTest::newRow("past 32 bits") << "2147483648" << false << 0 << true << 2147483648.0;
+        QTest::newRow("lowest") << "-2147483648" << true << int(-2147483647 - 1) << true << -2147483648.0;
+        QTest::newRow("hexadecimal") << "0x10" << false << 0 << false << 0.0;
+        QTest::newRow("two numbers") << "1 2" << false << 0 << false << 0.0;
+        QTest::newRow("not a number") << "nan" << false << 0 << false << 0.0;
+        QTest::newRow("infinite") << "inf" << false << 0 << false << 0.0;
+        QTest::newRow("past a double") << "1e400" << false << 0 << false << 0.0;
+    }
+    void numberText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, whole);
+        QFETCH(int, wholeValue);
+        QFETCH(bool, decimal);
+        QFETCH(double, decimalValue);
+        qint32 w = 99;
+        QCOMPARE(NumberText::toWhole(text, &w), whole);
+        QCOMPARE(w, whole ? wholeValue : 99);
+        double d = 99.0;
+        QCOMPARE(NumberText::toDecimal(text, &d), decimal);
+        QCOMPARE(d, decimal ? decimalValue : 99.0);
+    }
+
+    // A file still being written is refused, never taken half written: a
+    // last line without its end where every line has one, or a change
+    // between looking at the file and reading it to its end.
+    void unsettledFiles_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("change"); // what another program does while the file is read
+        QTest::addColumn<bool>("lastLineEnded");
+        QTest::addColumn<QString>("why");    // empty: read
+        const QString changed = BoundedFile::changedWhileRead();
+        QTest::newRow("every line ended") << QByteArray("a\r\nb\n") << "" << true << "";
+        QTest::newRow("last line cut") << QByteArray("a\r\nb") << "" << true << BoundedFile::cutShort(2);
+        QTest::newRow("last line cut after CR") << QByteArray("a\r\nb\r") << "" << true << BoundedFile::cutShort(2);
+        QTest::newRow("cut, where a last line may lack its end") << QByteArray("a\r\nb") << "" << false << "";
+        QTest::newRow("empty file") << QByteArray() << "" << true << "";
+        QTest::newRow("appended to") << QByteArray("a\n") << "append" << false << changed;
+        QTest::newRow("emptied") << QByteArray("a\nb\n") << "truncate" << false << changed;
+        QTest::newRow("rewritten, same size, later") << QByteArray("a\nb\n") << "rewrite" << false << changed;
+        QTest::newRow("removed") << QByteArray("a\nb\n") << "remove" << false << changed;
+    }
+    void unsettledFiles()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, change);
+        QFETCH(bool, lastLineEnded);
+        QFETCH(QString, why);
+        QTemporaryDir dir;
+        static QString target, action;
+        target = dir.filePath(QStringLiteral("changing.txt"));
+        action = change;
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        BoundedFile::setReadHook([](const QString &path) {
+            if (path != target || action.isEmpty())
+                return;
+            QFile f(path);
+            if (action == "append" && f.open(QIODevice::Append)) {
+                f.write("more\n");
+            } else if (action == "truncate") {
+                f.resize(0);
+            } else if (action == "rewrite" && f.open(QIODevice::ReadWrite)) {
+                f.write("x\ny\n");
+                f.flush();
+                // Later than the write before, as a writer a moment later.
+                f.setFileTime(QDateTime::currentDateTime().addSecs(2), QFileDevice::FileModificationTime);
+            } else if (action == "remove") {
+                f.remove();
+            }
+        });
+        for (const bool lines : {true, false}) {
+            // The file as it was before each read.
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+            file.close();
+            QStringList read {QStringLiteral("old")};
+            QByteArray bytes("old");
+            QString reason;
+            BoundedFile::LineBounds bounds {1024, 10};
+            bounds.lastLineEnded = lastLineEnded;
+            const BoundedFile::Status status = lines ? BoundedFile::readLines(target, bounds, &read, &reason)
+                                                     : BoundedFile::readBytes(target, 1024, &bytes, &reason);
+            // The byte reader knows no lines: only a change refuses there.
+            const QString expected = lines || why == BoundedFile::changedWhileRead() ? why : QString();
+            QCOMPARE(int(status), int(expected.isEmpty() ? BoundedFile::Read : BoundedFile::Unsettled));
+            QCOMPARE(reason, expected);
+            if (!expected.isEmpty())
+                QVERIFY(lines ? read.isEmpty() : bytes.isEmpty());
+        }
+        BoundedFile::setReadHook(nullptr);
     }
 
     // A file far past its bound (sparse, so it costs no disk) is refused

@@ -302,9 +302,18 @@ bool ZQCommucationProcess::takeOverUpload() const
 bool ZQCommucationProcess::downloadFont(int handle)
 {
     theFontWorker = this;
-    if (m_regenerate && m_entries.zqscaleCreateCustomFont) {
+    if (m_regenerate) {
         const QByteArray family = LocalText::toBytes(m_fontFamily);
-        m_entries.zqscaleCreateCustomFont(family.constData(), createFontProgressCallback);
+        const int made = m_entries.zqscaleCreateCustomFont
+            ? m_entries.zqscaleCreateCustomFont(family.constData(), createFontProgressCallback)
+            : int(ZqScaleFailed);
+        // The font file made before is not sent as if it were the new one.
+        if (made != 0) {
+            emit updateStatus(true, tr("The font file %1 could not be made (error %2); it was not sent")
+                                        .arg(QStringLiteral("CustomFont.fnt"))
+                                        .arg(made));
+            return false;
+        }
     }
     const bool sent = m_entries.zqscaleDownloadCustomFontFile
         && m_entries.zqscaleDownloadCustomFontFile(handle, downloadFontProgressCallback) != 0;

@@ -106,7 +106,8 @@ public:
     // Per-scale files read into the payload (paths are complete). A file
     // that is not loaded says why in *why; no loader asks or warns.
     bool loadPluFile(const QString &path, QString *why = nullptr);
-    void parsePluLine(const QStringList &fields);
+    // Appends the line's record; false, with why, for a line the PLU file reader refuses.
+    bool parsePluLine(const QStringList &fields, QString *why = nullptr);
     bool loadMessageFile(const QString &path, QString *why = nullptr);
     bool loadAdFile(const QString &path, QString *why = nullptr);
     // A whole hotkey table (224 lines, one LF code each), or nothing.

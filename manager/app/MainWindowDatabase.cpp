@@ -85,7 +85,8 @@ void MainWindow::loadDeptSet()
     const QString path = ProgramDir::filePath(QStringLiteral("DeptSet.dat"));
     QString why;
     m_deptList = SalesIntake::readDeptSet(path, &why);
-    // Only a file past its bound is reported; a missing one gives no rates, as ever.
+    // A file past its bound or still being written is reported; a missing
+    // one gives no rates, as ever.
     if (!why.isEmpty())
         Prompt::warning(this, tr("Warning"),
             tr("The file %1 was not read: %2.\nSales are stored without department rates.")

@@ -1,6 +1,7 @@
 // Preferences, the font chooser and "Download data" with the scale fonts.
 #include "MainWindow.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFontDialog>
 
@@ -44,6 +45,8 @@ QStringList MainWindow::chosenFontFiles()
 
 void MainWindow::createFontsBeforeDownload()
 {
+    // Only what this command's font creation could not make is held back.
+    ZQCommucationProcess::setUnmadeFontFiles({});
     const QStringList files = chosenFontFiles();
     if (files.isEmpty())
         return;
@@ -63,6 +66,12 @@ void MainWindow::createFontsBeforeDownload()
     while (m_fontDialog->isBusy())
         m_fontDialog->exec();
     setFontCreationRunning(false);
+    const QStringList unmade = ZQCommucationProcess::unmadeFontFiles();
+    if (!unmade.isEmpty())
+        Prompt::warning(this, tr("Warning"),
+            tr("The font files %1 could not be made in %2.\nThey are not sent: the scales keep the fonts they have, "
+               "and the download shows them as failed.")
+                .arg(unmade.join(QStringLiteral(", ")), QDir::toNativeSeparators(appWorkDir)));
 }
 
 void MainWindow::on_actionDownload_data_triggered()
@@ -70,7 +79,8 @@ void MainWindow::on_actionDownload_data_triggered()
     ZQDownloadDataSelectDlg choice;
     if (choice.exec() != QDialog::Accepted)
         return;
-    // The factory part would send its block to every scale, then fail on the firmware.
+    // The factory part would send its block to every scale, then fail on the
+    // firmware, or send a block of zeros without its settings file.
     if (downloadChoice.factory) {
         const QString problem = ZQCommucationProcess::factoryFirmwareProblem();
         if (!problem.isEmpty()) {

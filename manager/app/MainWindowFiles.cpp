@@ -18,9 +18,15 @@ bool MainWindow::loadPluFile(const QString &path, QString *why)
     return PluTextFile::read(path, &m_pluList, why);
 }
 
-void MainWindow::parsePluLine(const QStringList &fields)
+bool MainWindow::parsePluLine(const QStringList &fields, QString *why)
 {
-    m_pluList.append(PluTextFile::parseLine(fields));
+    if (PluTextFile::isBlank(fields))
+        return true;
+    TPLU p;
+    if (!PluTextFile::parseLine(fields, &p, why))
+        return false;
+    m_pluList.append(p);
+    return true;
 }
 
 bool MainWindow::loadMessageFile(const QString &path, QString *why)

@@ -31,10 +31,13 @@ void MainWindow::openHotkeyCell(const QModelIndex &index)
     }
     // The sheet's names and prices come from the PLU file: without it the
     // sheet does not open, and the user is told which file failed.
-    if (!loadPluFile(pluPath)) {
-        Prompt::warning(this, tr("Warning"),
-            tr("The PLU file %1 cannot be read; the hotkey sheet is not opened.")
-                .arg(QDir::toNativeSeparators(pluPath)));
+    QString why;
+    if (!loadPluFile(pluPath, &why)) {
+        QString text = tr("The PLU file %1 cannot be read; the hotkey sheet is not opened.")
+                           .arg(QDir::toNativeSeparators(pluPath));
+        if (!why.isEmpty())
+            text += QLatin1Char('\n') + why;
+        Prompt::warning(this, tr("Warning"), text);
         return;
     }
     HotkeyHost::setManagerSources([this] { return pluList(); }, [] { return appWorkDir; });

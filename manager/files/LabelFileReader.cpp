@@ -59,14 +59,16 @@ bool readFile(const QString &path, qint64 maxBytes, QByteArray *bytes, LabelFile
         return false;
     }
     QString why;
-    switch (BoundedFile::readBytes(path, maxBytes, bytes, &why)) {
+    const BoundedFile::Status status = BoundedFile::readBytes(path, maxBytes, bytes, &why);
+    switch (status) {
     case BoundedFile::Read:
         return true;
     case BoundedFile::Missing:
         *result = LabelFileReader::Missing;
         return false;
     case BoundedFile::TooLarge:
-        *result = LabelFileReader::TooLarge;
+    case BoundedFile::Unsettled:
+        *result = status == BoundedFile::TooLarge ? LabelFileReader::TooLarge : LabelFileReader::Unsettled;
         if (fault)
             *fault = why;
         return false;
@@ -260,6 +262,7 @@ QString LabelFileReader::reason(Result result, const QString &fault)
         return tr("it holds no label");
     case OutOfRange:
     case TooLarge:
+    case Unsettled:
         if (!fault.isEmpty())
             return fault;
         break;

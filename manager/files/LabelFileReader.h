@@ -29,14 +29,15 @@ public:
         OutOfRange,  // a label record outside its range: the fault names it
         Empty,       // too short to hold a label, or XML without one
         TooLarge,    // more bytes or XML elements than any label file: the fault names the bound
+        Unsettled,   // it changed while it was read: the fault says so
     };
     static constexpr int PackedBlockSize = 503;
     static constexpr int DescriptorSize = 8;
 
     // By suffix: "qlx" is XML, anything else binary. out is written only
-    // on Ok; fault, when given, receives the message of an OutOfRange or a
-    // TooLarge. A file larger than any label file (LabelFileLimits) is not
-    // read past that size.
+    // on Ok; fault, when given, receives the message of an OutOfRange, a
+    // TooLarge or an Unsettled. A file larger than any label file
+    // (LabelFileLimits) is not read past that size.
     static bool isXml(const QString &path);
     static Result read(const QString &path, LabelPayload *out, QString *fault = nullptr);
     static Result readBinary(const QString &path, LabelPayload *out, QString *fault = nullptr);
@@ -45,7 +46,8 @@ public:
     static Result readXml(const QByteArray &bytes, LabelPayload *out, QString *fault = nullptr);
 
     // Why a file with this result is not sent, for the transfer log: the
-    // fault of an OutOfRange or a TooLarge, a fixed text otherwise; empty for Ok.
+    // fault of an OutOfRange, a TooLarge or an Unsettled, a fixed text
+    // otherwise; empty for Ok.
     static QString reason(Result result, const QString &fault = QString());
 };
 

@@ -5,7 +5,12 @@
 #include "TPLU.h"
 
 // PLU text files (.txp, .TXT, .PLU): one TAB-separated record per line,
-// columns 0 to 25, local 8-bit text.
+// columns 0 to 25, local 8-bit text. A file with a number column that holds
+// no number of its kind, a line without an LF code, a last line without a
+// line end or a file that changed while it was read is refused as a whole,
+// with the line and the field named: no scale gets a price or an LF code
+// of 0 in place of what the file says. Empty fields read as 0; blank lines
+// hold no PLU.
 class PluTextFile
 {
 public:
@@ -13,10 +18,15 @@ public:
     // Far more PLUs than a label scale holds, and the bytes of that many lines.
     static constexpr int MaxRecords = 100000;
     static constexpr qint64 MaxBytes = qint64(MaxRecords) * 160;
-    // One record from the fields of a line.
-    static TPLU parseLine(const QStringList &fields);
-    // False when the file cannot be opened or is larger than any PLU file
-    // (*why then names it); *records is then untouched.
+    // One record from the fields of a line; false with the field and why
+    // when a number column holds no number of its kind or the LF code is
+    // missing.
+    static bool parseLine(const QStringList &fields, TPLU *record, QString *why = nullptr);
+    // A line of blank fields only: no record, and no fault.
+    static bool isBlank(const QStringList &fields);
+    // False when the file cannot be opened, or is refused as above or for
+    // being larger than any PLU file (*why then says why); *records is then
+    // untouched.
     static bool read(const QString &path, QList<TPLU> *records, QString *why = nullptr);
     // Copies text into a fixed byte field, cut at a character boundary when
     // it is too long; the rest of the field stays zero.

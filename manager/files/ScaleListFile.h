@@ -25,7 +25,7 @@ public:
     // reason in why, when the file cannot be opened or holds no scale list:
     // it is empty, holds a zero byte, has a line longer than MaxLineBytes or
     // whose first field is not Y, N or empty, or has no line starting with Y
-    // or N. lines is empty then.
+    // or N, or when it changed while it was read. lines is empty then.
     static bool read(const QString &path, QList<QStringList> *lines, int maxLines = 98, QString *why = nullptr);
     // A cell text made safe for one field: TAB, CR and LF become blanks.
     static QString fieldText(const QString &text);

@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
+#include "BoundedFile.h"
 #include "HotkeySheetType.h"
 #include "LocalText.h"
+#include "NumberText.h"
 #include "SafeFileWriter.h"
 
 namespace {
@@ -38,24 +38,25 @@ bool HotkeyFile::write(const QString &path, const QByteArray &bytes)
 HotkeyFile::ReadResult HotkeyFile::read(const QString &path, QVector<qint32> *codes, QString *why)
 {
     codes->clear();
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    if (path.isEmpty())
         return Absent;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *why = file.errorString();
+    QByteArray bytes;
+    QString reason;
+    switch (BoundedFile::readBytes(path, MaxFileBytes, &bytes, &reason)) {
+    case BoundedFile::Read:
+        break;
+    case BoundedFile::Missing:
+        return Absent;
+    case BoundedFile::TooLarge:
+        *why = tr("it is larger than a hotkey file");
         return Unreadable;
-    }
-    const QByteArray bytes = file.read(MaxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        *why = file.errorString();
+    case BoundedFile::Unreadable:
+    case BoundedFile::Unsettled:
+        *why = reason;
         return Unreadable;
     }
     if (bytes.isEmpty())
         return Absent;
-    if (bytes.size() > MaxFileBytes) {
-        *why = tr("it is larger than a hotkey file");
-        return Unreadable;
-    }
     return parse(bytes, codes, why) ? Read : Unreadable;
 }
 
@@ -77,9 +78,8 @@ bool HotkeyFile::parse(const QByteArray &bytes, QVector<qint32> *codes, QString 
     QVector<qint32> read;
     read.reserve(count);
     for (int k = 0; k < count; ++k) {
-        bool ok = false;
-        const qint32 code = lines.at(k).trimmed().toInt(&ok, 10);
-        if (!ok) {
+        qint32 code = 0;
+        if (!NumberText::toWhole(lines.at(k), &code)) {
             *why = tr("line %1 is not an LF code").arg(k + 1);
             return false;
         }

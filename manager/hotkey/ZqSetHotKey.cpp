@@ -183,6 +183,9 @@ ZqSetHotKey::ZqSetHotKey(const QString &fileName, QWidget *parent)
     listView->setMovement(QListView::Static);
     listView->viewport()->installEventFilter(this);
     connect(listView, &QListView::clicked, this, &ZqSetHotKey::showlick);
+    // A name chosen with no key selected places nothing: the user is told why.
+    for (QComboBox *names : {Name1_Box, Name2_Box})
+        connect(names, QOverload<int>::of(&QComboBox::activated), this, [this] { keysSelected(); });
     buildKeyModel();
     m_savedBytes = m_model->hotkeyFileBytes();
 
@@ -332,16 +335,16 @@ bool ZqSetHotKey::prepareSheet()
         return false;
     case HotkeyFile::Read:
         // The saved keys stand as the user left them; Key Auto Sort would move them.
-        if (autoSet) {
-            fillPluLists();
-            Name1_Box->setCurrentIndex(-1);
-            Name2_Box->setCurrentIndex(-1);
-        }
+        fillPluLists();
         m_model->placeFromFile(codes, host->pluList(), host->priceDecimals());
         break;
     case HotkeyFile::Absent:
+        // The LF code fields and the picker find the row's PLUs before any
+        // Key Auto Sort.
         if (autoSet)
             on_KeyAutoSort_BTN_clicked();
+        else
+            fillPluLists();
         break;
     }
     m_savedBytes = m_model->hotkeyFileBytes();
@@ -403,14 +406,12 @@ void ZqSetHotKey::showlick(const QModelIndex &index)
     Color1_Show->setAutoFillBackground(true);
     showColor(Color1_Show, data.color1);
     Font1_Show->setText(ItemData::fontFamilyText(data.font1));
-    if (!data.name1.isEmpty())
-        Name1_Box->setCurrentText(data.name1);
-    else
-        Name1_Box->setCurrentIndex(-1);
-    if (!data.name2.isEmpty())
-        Name2_Box->setCurrentText(data.name2);
-    else
-        Name2_Box->setCurrentIndex(-1);
+    // The name handling this runs touches the clicked key alone: the other
+    // selected keys keep their PLUs.
+    const int row = m_proxy->mapToSource(index).row();
+    const QList<int> rows = selectedRows().contains(row) ? QList<int>{row} : QList<int>();
+    showName(1, data.name1, rows);
+    showName(2, data.name2, rows);
     showColor(Color2_Show, data.color2);
     Font2_Show->setText(ItemData::fontFamilyText(data.font2));
     Color2_Show->setAutoFillBackground(true);
@@ -441,7 +442,22 @@ void ZqSetHotKey::keyPressEvent(QKeyEvent *event)
 
 // --- placing PLUs ---
 
-void ZqSetHotKey::nameChanged(int page, int index)
+void ZqSetHotKey::showName(int page, const QString &name, const QList<int> &rows)
+{
+    QComboBox *names = page == 1 ? Name1_Box : Name2_Box;
+    const int before = names->currentIndex();
+    {
+        const QSignalBlocker block(names);
+        if (name.isEmpty())
+            names->setCurrentIndex(-1);
+        else
+            names->setCurrentText(name);
+    }
+    if (names->currentIndex() != before)
+        nameChanged(page, names->currentIndex(), rows);
+}
+
+void ZqSetHotKey::nameChanged(int page, int index, const QList<int> &rows)
 {
     QComboBox *names = page == 1 ? Name1_Box : Name2_Box;
     QLineEdit *price = page == 1 ? Price1_Show : Price2_Show;
@@ -454,22 +470,36 @@ void ZqSetHotKey::nameChanged(int page, int index)
     if (index >= m_pluList.size())
         return;
     const TPLU plu = m_pluList.at(index);
-    const QList<int> rows = selectedRows();
-    m_model->placeByName(page, names->currentText(), plu, index, rows);
-    if (!rows.isEmpty()) {
-        price->setText(HotkeySheetModel::priceText(plu.UnitPrice, 2));
-        code->setText(QString::number(plu.LFCode));
+    if (rows.isEmpty()) {
+        // Without a key to put it on, the name would only be taken off the
+        // key that shows it: the list shows no PLU instead.
+        const QSignalBlocker block(names);
+        names->setCurrentIndex(-1);
+        price->clear();
+        code->clear();
+        return;
     }
+    m_model->placeByName(page, names->currentText(), plu, index, rows);
+    price->setText(HotkeySheetModel::priceText(plu.UnitPrice, 2));
+    code->setText(QString::number(plu.LFCode));
+}
+
+bool ZqSetHotKey::keysSelected()
+{
+    if (!selectedRows().isEmpty())
+        return true;
+    Prompt::information(this, tr("Info"), tr("No key is selected. Click the key to change first."));
+    return false;
 }
 
 void ZqSetHotKey::on_Name1_Box_currentIndexChanged(int index)
 {
-    nameChanged(1, index);
+    nameChanged(1, index, selectedRows());
 }
 
 void ZqSetHotKey::on_Name2_Box_currentIndexChanged(int index)
 {
-    nameChanged(2, index);
+    nameChanged(2, index, selectedRows());
 }
 
 void ZqSetHotKey::codeEntered(int page)
@@ -479,6 +509,10 @@ void ZqSetHotKey::codeEntered(int page)
     const QString text = code->text().trimmed();
     if (text.isEmpty())
         return;
+    if (!keysSelected()) {
+        code->clear();
+        return;
+    }
     bool isNumber = false;
     const int number = text.toInt(&isNumber);
     // The list holds the PLUs in list order: choose by position, so a PLU
@@ -524,6 +558,8 @@ void ZqSetHotKey::sendloadplu(const QList<TPLU> &plus)
 
 bool ZqSetHotKey::pickPlus()
 {
+    if (!keysSelected())
+        return false;
     ZqsethotkeyLoadPLUdialog picker(m_pluList);
     const bool accepted = pickerHandler() ? pickerHandler()(picker) : picker.exec() == QDialog::Accepted;
     if (accepted)
@@ -579,6 +615,8 @@ void ZqSetHotKey::loadplu3()
 
 void ZqSetHotKey::setBackground(int pages, bool fillLabel)
 {
+    if (!keysSelected())
+        return;
     const QColor color = HotkeyChooser::color(Qt::red, this, tr("select"));
     if (!color.isValid())
         return;
@@ -627,6 +665,8 @@ void ZqSetHotKey::on_Color2_Btn_clicked()
 
 void ZqSetHotKey::setFont(int pages)
 {
+    if (!keysSelected())
+        return;
     bool ok = false;
     const QFont font = HotkeyChooser::font(&ok, QFont());
     if (!ok)
@@ -667,6 +707,8 @@ void ZqSetHotKey::on_Font1_Btn_clicked()
 
 void ZqSetHotKey::on_Font2_Btn_clicked()
 {
+    if (!keysSelected())
+        return;
     bool ok = false;
     const QFont font = HotkeyChooser::font(&ok, QFont());
     if (!ok)
@@ -711,12 +753,16 @@ void ZqSetHotKey::clear3()
 
 void ZqSetHotKey::showprice()
 {
+    if (!keysSelected())
+        return;
     for (int row : selectedRows())
         m_model->setFlags(row, KeyFlags::toggledPrice(m_model->flags(row)));
 }
 
 void ZqSetHotKey::setPage2(bool inUse)
 {
+    if (!keysSelected())
+        return;
     const QList<int> rows = selectedRows();
     for (int row : rows) {
         const int flags = m_model->flags(row);
@@ -738,6 +784,11 @@ void ZqSetHotKey::cancel_page()
 
 void ZqSetHotKey::on_checkBox_clicked()
 {
+    // The box shows the page of the keys it changes.
+    if (!keysSelected()) {
+        checkBox->setChecked(!checkBox->isChecked());
+        return;
+    }
     m_currentKeyFlags = KeyFlags::fromCheckBox(m_currentKeyFlags, checkBox->isChecked());
     for (int row : selectedRows())
         m_model->setFlags(row, m_currentKeyFlags);
@@ -745,6 +796,8 @@ void ZqSetHotKey::on_checkBox_clicked()
 
 void ZqSetHotKey::importpicture()
 {
+    if (!keysSelected())
+        return;
     const QString file = Prompt::openFileName(this, tr("Open File"), QStringLiteral("."),
         tr("*.bmp *.jpg *.pbm *.pgm *.png *.ppm *.xbm *.xpm);;All files (*.*)"));
     if (file.isEmpty())
@@ -771,6 +824,8 @@ void ZqSetHotKey::importpicture()
 
 void ZqSetHotKey::cancelpicture()
 {
+    if (!keysSelected())
+        return;
     setPicture(QPixmap());
 }
 
@@ -810,6 +865,8 @@ void ZqSetHotKey::fillPluLists()
         Name1_Box->addItem(HotkeySheetModel::pluName(plu));
         Name2_Box->addItem(HotkeySheetModel::pluName(plu));
     }
+    Name1_Box->setCurrentIndex(-1);
+    Name2_Box->setCurrentIndex(-1);
 }
 
 void ZqSetHotKey::on_KeyAutoSort_BTN_clicked()
@@ -820,8 +877,8 @@ void ZqSetHotKey::on_KeyAutoSort_BTN_clicked()
     // Runs the name handling with -1 when the refill left an entry current.
     Name1_Box->setCurrentIndex(-1);
     Name2_Box->setCurrentIndex(-1);
-    nameChanged(1, -1);
-    nameChanged(2, -1);
+    nameChanged(1, -1, {});
+    nameChanged(2, -1, {});
     if (m_keyCount > 0) {
         listView->setCurrentIndex(m_proxy->index(0, 0));
         const ItemData first = m_model->record(0);

@@ -117,7 +117,12 @@ private:
     // both name lists, placing nothing.
     void fillPluLists();
     void buildKeyModel();
-    void nameChanged(int page, int index);
+    // True when a key is selected; otherwise says so.
+    bool keysSelected();
+    // The name handling of a name list's new entry, for the given keys.
+    void nameChanged(int page, int index, const QList<int> &rows);
+    // Shows a key's caption in a name list; a change runs the name handling for rows.
+    void showName(int page, const QString &name, const QList<int> &rows);
     void codeEntered(int page);
     // The LF code of the selected key's page, empty when it shows no PLU.
     QString shownCode(int page) const;

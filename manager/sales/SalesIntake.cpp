@@ -249,7 +249,7 @@ QList<DeptSetRecord> SalesIntake::readDeptSet(const QString &path, QString *why)
     // Every department, and a trailing partial record.
     const qint64 maxBytes = qint64(MaxDepts) * DeptRecordSize + DeptRecordSize - 1;
     const BoundedFile::Status status = BoundedFile::readBytes(path, maxBytes, &bytes, &reason);
-    if (status == BoundedFile::TooLarge && why)
+    if ((status == BoundedFile::TooLarge || status == BoundedFile::Unsettled) && why)
         *why = reason;
     if (status != BoundedFile::Read)
         return list;

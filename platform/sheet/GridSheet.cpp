@@ -5,6 +5,13 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+namespace {
+bool isFilled(const GridCell &c)
+{
+    return !c.formula.isEmpty() || (c.value.isValid() && !c.value.toString().isEmpty());
+}
+}
+
 GridSheet::GridSheet(QObject *parent)
     : QAbstractTableModel(parent)
 {
@@ -81,11 +88,24 @@ int GridSheet::filledCellsOutside(int cols, int rows) const
     for (auto it = m_cells.constBegin(); it != m_cells.constEnd(); ++it) {
         const int c = int(it.key() >> 32);
         const int r = int(it.key() & 0xffffffffu);
-        const bool filled = !it->formula.isEmpty() || (it->value.isValid() && !it->value.toString().isEmpty());
+        const bool filled = isFilled(*it);
         if (filled && (c >= cols || r >= rows) && c < m_cols && r < m_rows)
             ++n;
     }
     return n;
+}
+
+int GridSheet::filledRowsFrom(int row) const
+{
+    QSet<int> rows;
+    for (auto it = m_cells.constBegin(); it != m_cells.constEnd(); ++it) {
+        const int c = int(it.key() >> 32);
+        const int r = int(it.key() & 0xffffffffu);
+        const bool filled = isFilled(*it);
+        if (filled && r >= row && c < m_cols && r < m_rows)
+            rows.insert(r);
+    }
+    return rows.size();
 }
 
 void GridSheet::setValue(int col, int row, const QVariant &v)
@@ -312,8 +332,9 @@ bool GridSheet::setData(const QModelIndex &index, const QVariant &value, int rol
         return false;
     if (!(flags(index) & Qt::ItemIsEditable))
         return false;
-    // Committing a formula's own text unchanged keeps the formula.
-    if (value.toString() == data(index, Qt::EditRole).toString() && !cell(colOf(index), rowOf(index)).formula.isEmpty())
+    // An editor left with the text it showed changes nothing: a formula
+    // stays, a number keeps its digits past the 15 shown, a text its kind.
+    if (value.toString() == data(index, Qt::EditRole).toString())
         return true;
     setText(colOf(index), rowOf(index), value.toString());
     return true;

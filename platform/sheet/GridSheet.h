@@ -51,6 +51,8 @@ public:
     // Cells holding a value or formula in a column from cols or a row from
     // rows on: what setSize(cols, rows) would drop.
     int filledCellsOutside(int cols, int rows) const;
+    // Rows from row on (within the sheet's size) that hold a filled cell.
+    int filledRowsFrom(int row) const;
 
     QVariant value(int col, int row) const { return cell(col, row).value; }
     // A new value; a formula cell becomes a plain one.

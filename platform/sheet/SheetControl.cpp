@@ -78,6 +78,7 @@ GridSheet *SheetControl::adoptSheet(GridSheet *sheet)
         if (view == activeView())
             emit currentCellChanged(col, row);
     });
+    connect(view, &SheetView::entryRefused, this, &SheetControl::entryRefused);
     connect(sheet, &GridSheet::dataChanged, this, &SheetControl::contentsChanged);
     connect(sheet, &GridSheet::modelReset, this, &SheetControl::contentsChanged);
     connect(sheet, &GridSheet::layoutSettingsChanged, this, &SheetControl::contentsChanged);

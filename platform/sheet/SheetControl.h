@@ -35,6 +35,8 @@ signals:
     void activeSheetChanged(int index);
     // The current cell of the active sheet moved.
     void currentCellChanged(int col, int row);
+    // A spin cell of a sheet refused what its editor held (SheetView).
+    void entryRefused(int col, int row, const QString &typed, int min, int max);
     // Cells, formats or the layout of one of the sheets changed.
     void contentsChanged();
 

@@ -1,67 +1,56 @@
 #include "SheetDelegate.h"
 #include "GridSheet.h"
+#include "SheetSpinBox.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QPainter>
-#include <QSpinBox>
 
-namespace {
-// Properties of a spin editor: the user emptied it, and its number then.
-const char *const kEmptied = "emptiedByUser";
-const char *const kEmptiedAt = "emptiedAtValue";
-}
+#include <limits>
 
 QWidget *SheetDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
     const QModelIndex &index) const
 {
     switch (index.data(GridSheet::KindRole).toInt()) {
     case GridCell::Spin: {
-        auto *spin = new QSpinBox(parent);
+        auto *spin = new SheetSpinBox(parent);
         spin->setFrame(false);
         spin->setRange(index.data(GridSheet::SpinMinRole).toInt(), index.data(GridSheet::SpinMaxRole).toInt());
         spin->setSingleStep(index.data(GridSheet::SpinStepRole).toInt());
-        // A spin box cannot keep an empty text: on Return or when left it
-        // puts its last number back (and reports it again). What the user
-        // emptied is remembered, so the cell is emptied; a number typed, or
-        // another one stepped to, undoes that.
-        if (auto *text = spin->findChild<QLineEdit *>()) {
-            connect(text, &QLineEdit::textEdited, spin, [spin](const QString &typed) {
-                spin->setProperty(kEmptied, typed.trimmed().isEmpty());
-                spin->setProperty(kEmptiedAt, spin->value());
-            });
-        }
-        connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), spin, [spin](int value) {
-            if (value != spin->property(kEmptiedAt).toInt())
-                spin->setProperty(kEmptied, false);
-        });
         return spin;
     }
     case GridCell::Combo: {
         auto *combo = new QComboBox(parent);
         combo->setEditable(true);
         combo->addItems(index.data(GridSheet::ComboItemsRole).toStringList());
+        // What is typed stays as typed: "KG" is not turned into the item "kg".
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        if (combo->completer())
+            combo->completer()->setCaseSensitivity(Qt::CaseSensitive);
         return combo;
     }
-    default:
-        return QStyledItemDelegate::createEditor(parent, option, index);
+    default: {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        // A line edit cuts a longer text to its default of 32,767 characters.
+        if (auto *line = qobject_cast<QLineEdit *>(editor))
+            line->setMaxLength(std::numeric_limits<int>::max());
+        return editor;
+    }
     }
 }
 
 void SheetDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
     const QString text = index.data(Qt::EditRole).toString();
-    if (auto *spin = qobject_cast<QSpinBox *>(editor)) {
-        // An empty cell shows an empty box, not the lowest number.
-        if (text.trimmed().isEmpty()) {
-            spin->clear();
-            spin->setProperty(kEmptied, true);
-            spin->setProperty(kEmptiedAt, spin->value());
-        } else {
-            spin->setValue(text.toInt());
-            spin->setProperty(kEmptied, false);
-        }
+    if (auto *spin = qobject_cast<SheetSpinBox *>(editor)) {
+        // The cell's text as it is: a value the range cannot hold is shown,
+        // not clamped or read as 0.
+        int value = 0;
+        if (spin->valueOf(text, &value))
+            spin->setValue(value);
+        spin->setTypedText(text);
         return;
     }
     if (auto *combo = qobject_cast<QComboBox *>(editor)) {
@@ -73,13 +62,20 @@ void SheetDelegate::setEditorData(QWidget *editor, const QModelIndex &index) con
 
 void SheetDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
-    if (auto *spin = qobject_cast<QSpinBox *>(editor)) {
-        if (spin->property(kEmptied).toBool() || spin->cleanText().trimmed().isEmpty()) {
+    if (auto *spin = qobject_cast<SheetSpinBox *>(editor)) {
+        const QString typed = spin->typedText();
+        // Left as it was: the cell keeps its value, whatever it is.
+        if (typed == index.data(Qt::EditRole).toString())
+            return;
+        if (typed.trimmed().isEmpty()) {
             model->setData(index, QString(), Qt::EditRole);
             return;
         }
-        spin->interpretText();
-        model->setData(index, QString::number(spin->value()), Qt::EditRole);
+        int value = 0;
+        if (spin->valueOf(typed, &value))
+            model->setData(index, QString::number(value), Qt::EditRole);
+        else
+            emit const_cast<SheetDelegate *>(this)->entryRefused(index, typed, spin->minimum(), spin->maximum());
         return;
     }
     if (auto *combo = qobject_cast<QComboBox *>(editor)) {

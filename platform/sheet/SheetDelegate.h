@@ -14,6 +14,11 @@ public:
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
+signals:
+    // A spin cell's editor held a text that is no whole number from min to
+    // max; the cell was left as it was.
+    void entryRefused(const QModelIndex &index, const QString &typed, int min, int max);
+
 protected:
     void paintWrapped(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;

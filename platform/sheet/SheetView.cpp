@@ -1,5 +1,6 @@
 #include "SheetView.h"
 #include "GridSheet.h"
+#include "ClipboardTable.h"
 #include "SheetBorders.h"
 #include "SheetDelegate.h"
 
@@ -21,7 +22,14 @@ SheetView::SheetView(GridSheet *sheet, QWidget *parent)
     , m_sheet(sheet)
 {
     setModel(sheet);
-    setItemDelegate(new SheetDelegate(this));
+    auto *delegate = new SheetDelegate(this);
+    setItemDelegate(delegate);
+    // Said once the editor has closed, not from inside its focus change.
+    connect(delegate, &SheetDelegate::entryRefused, this,
+        [this](const QModelIndex &index, const QString &typed, int min, int max) {
+            emit entryRefused(GridSheet::colOf(index), GridSheet::rowOf(index), typed, min, max);
+        },
+        Qt::QueuedConnection);
     setHorizontalScrollMode(ScrollPerPixel);
     setVerticalScrollMode(ScrollPerPixel);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -333,14 +341,14 @@ void SheetView::copySelection()
     const QRect area = selectionArea();
     if (area.isNull())
         return;
-    QStringList lines;
+    QVector<QStringList> rows;
     for (int row = area.top(); row <= area.bottom(); ++row) {
         QStringList fields;
         for (int col = area.left(); col <= area.right(); ++col)
             fields << m_sheet->displayText(col, row);
-        lines << fields.join(QLatin1Char('\t'));
+        rows << fields;
     }
-    QApplication::clipboard()->setText(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    QApplication::clipboard()->setText(ClipboardTable::write(rows));
 }
 
 void SheetView::cutSelection()
@@ -370,6 +378,13 @@ void SheetView::keyPressEvent(QKeyEvent *event)
         return;
     }
     QTableView::keyPressEvent(event);
+    // Home goes to column A, Ctrl+Home to A1: cells that always show in the
+    // locked part, so the rest of the view is brought back to its start too.
+    if (event->key() == Qt::Key_Home && state() != EditingState) {
+        horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+        if (event->modifiers() & Qt::ControlModifier)
+            verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+    }
 }
 
 SheetView::PasteResult SheetView::paste()
@@ -377,37 +392,51 @@ SheetView::PasteResult SheetView::paste()
     PasteResult result;
     if (!currentIndex().isValid())
         return result;
-    QString text = QApplication::clipboard()->text();
-    if (text.isEmpty())
+    const QVector<QStringList> lines = ClipboardTable::parse(QApplication::clipboard()->text());
+    if (lines.isEmpty())
         return result;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    const int col0 = currentCol();
-    const int row0 = currentRow();
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    const int rowRoom = m_sheet->rowCount() - row0;
-    const int colRoom = m_sheet->colCount() - col0;
+    // The block is as wide as its longest line; shorter lines and empty
+    // ones leave the rest of their row in the block empty, as a spreadsheet
+    // pastes it.
     result.rows = lines.size();
-    result.rowsLeftOut = qMax(0, result.rows - rowRoom);
-    int lastCol = col0;
-    for (int i = 0; i < lines.size(); ++i) {
-        const QStringList fields = lines.at(i).split(QLatin1Char('\t'));
+    for (const QStringList &fields : lines)
         result.cols = qMax(result.cols, int(fields.size()));
-        if (i >= rowRoom)
-            continue;
-        for (int j = 0; j < fields.size() && j < colRoom; ++j) {
+    result.cols = qMax(result.cols, 1);
+    // It lands at the current cell and stays within the sheet; into a
+    // selection of more than one cell (or merged area) it lands at the
+    // selection's top left and stays within the selection.
+    int col0 = currentCol();
+    int row0 = currentRow();
+    const QRect selected = selectionArea();
+    QRect own = m_sheet->mergedAreaAt(col0, row0);
+    if (own.isNull())
+        own = QRect(col0, row0, 1, 1);
+    result.intoSelection = !selected.isNull() && selected != own;
+    if (result.intoSelection) {
+        col0 = selected.left();
+        row0 = selected.top();
+    }
+    int colRoom = m_sheet->colCount() - col0;
+    int rowRoom = m_sheet->rowCount() - row0;
+    if (result.intoSelection) {
+        colRoom = qMin(colRoom, selected.width());
+        rowRoom = qMin(rowRoom, selected.height());
+    }
+    result.rowsLeftOut = qMax(0, result.rows - rowRoom);
+    result.colsLeftOut = qMax(0, result.cols - colRoom);
+    const int rowsIn = result.rows - result.rowsLeftOut;
+    const int colsIn = result.cols - result.colsLeftOut;
+    for (int i = 0; i < rowsIn; ++i) {
+        const QStringList &fields = lines.at(i);
+        for (int j = 0; j < colsIn; ++j) {
             if (m_sheet->isEditable(col0 + j, row0 + i))
-                m_sheet->setText(col0 + j, row0 + i, fields.at(j));
+                m_sheet->setText(col0 + j, row0 + i, j < fields.size() ? fields.at(j) : QString());
             else
                 ++result.lockedCells;
-            lastCol = qMax(lastCol, col0 + j);
         }
     }
-    result.colsLeftOut = qMax(0, result.cols - colRoom);
-    const int lastRow = qMin(row0 + lines.size() - 1, m_sheet->rowCount() - 1);
     const QModelIndex tl = model()->index(row0 - 1, col0 - 1);
-    const QModelIndex br = model()->index(lastRow - 1, lastCol - 1);
+    const QModelIndex br = model()->index(row0 + rowsIn - 2, col0 + colsIn - 2);
     selectionModel()->select(QItemSelection(tl, br), QItemSelectionModel::ClearAndSelect);
     return result;
 }

@@ -32,15 +32,17 @@ public:
     // Fits the height of each selected row to its content.
     void fitSelectedRowHeights();
 
-    // What a paste could not place: lines and fields past the sheet's last
-    // row and column, and cells a protected sheet keeps.
+    // What a paste could not place: rows and columns of the block past the
+    // sheet's last row and column (or past the selection it was pasted
+    // into), and cells a protected sheet keeps.
     struct PasteResult
     {
-        int rows = 0;          // lines of the clipboard text
-        int cols = 0;          // fields of its longest line
+        int rows = 0;          // rows of the clipboard's block
+        int cols = 0;          // its width: fields of its longest row
         int rowsLeftOut = 0;
         int colsLeftOut = 0;
         int lockedCells = 0;
+        bool intoSelection = false; // the room was the selection's
         bool complete() const { return rowsLeftOut == 0 && colsLeftOut == 0 && lockedCells == 0; }
     };
 
@@ -50,7 +52,9 @@ public:
     // Empties the selected cells a protected sheet lets change (Delete,
     // Backspace): their values and formulas go, their looks stay.
     void emptySelection();
-    // Places the clipboard text from the current cell on.
+    // Places the clipboard's cells (ClipboardTable) from the current cell
+    // on; nothing is written past the sheet or a selection of more than
+    // one cell.
     PasteResult paste();
 
     // The frozen parts, for tests: top rows, left columns and their corner.
@@ -63,6 +67,9 @@ public:
 signals:
     // The current cell moved to (col, row).
     void currentCellChanged(int col, int row);
+    // A spin cell's editor held a text that is no whole number from min to
+    // max; the cell kept its value.
+    void entryRefused(int col, int row, const QString &typed, int min, int max);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

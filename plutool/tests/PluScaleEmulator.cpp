@@ -67,7 +67,9 @@ void PluScaleEmulator::onReadyRead()
 
 void PluScaleEmulator::reply(const QByteArray &body)
 {
-    const QByteArray frame = PluFrames::envelope(body);
+    QByteArray frame = PluFrames::envelope(body);
+    if (garbleAnswers && body != identity)
+        frame.chop(1);
     const auto answer = [this, frame, body] {
         replies << body;
         write(frame);
@@ -136,6 +138,8 @@ void PluScaleEmulator::handle(const QByteArray &body)
         if (onRecord)
             onRecord(index);
         reply("DO");
+    } else if (body.startsWith('D') && !recordReply.isEmpty()) {
+        reply(recordReply);
     } else if (body.startsWith('D')) {
         const int index = body.mid(1, 3).toInt(nullptr, 16);
         if (!checkOk() || body.size() != 130 || (answerDaOnce.contains(index) && !m_daDone.contains(index))) {
@@ -177,7 +181,7 @@ void PluScaleEmulator::sendUploadPosition(bool repeat)
         return;
     }
     QByteArray body = uploadRecords.value(m_cursor);
-    if (!repeat && badCheckOnce.contains(m_cursor) && !m_badDone.contains(m_cursor)) {
+    if (badCheckAlways.contains(m_cursor) || (!repeat && badCheckOnce.contains(m_cursor) && !m_badDone.contains(m_cursor))) {
         m_badDone.insert(m_cursor);
         body[body.size() - 1] = body.at(body.size() - 1) == '0' ? '1' : '0';
     }

@@ -26,6 +26,8 @@ public:
     // the copy that much later.
     int replyDelayMs = 0;
     int repeatGapMs = -1;
+    // Every answer but the identification is written without its ETX.
+    bool garbleAnswers = false;
     // Called with every frame's body before it is answered; a handler that
     // closes the line (the scale gone) leaves it unanswered.
     std::function<void(const QByteArray &body)> onFrame;
@@ -40,6 +42,7 @@ public:
     bool answerBaOnce = false;
     int endFrames = 0;
     QByteArray endReply = "DE";           // answer to the end frame
+    QByteArray recordReply;               // answer to every record instead of taking it
     QList<QByteArray> received;           // every body received, in order
     std::function<void(int index)> onRecord; // called before a record is answered
 
@@ -49,6 +52,7 @@ public:
     QMap<int, QByteArray> uploadRecords;  // PLU number -> 128-character body
     int lastPosition = 265;               // "UE" follows this position
     QSet<int> badCheckOnce;               // PLU numbers first sent with a wrong check
+    QSet<int> badCheckAlways;             // PLU numbers always sent with a wrong check
     QMap<int, QByteArray> rawOnce;        // PLU position -> body sent instead the first time
     QByteArray clockBody;                 // last "T" body received
     // Answer to every clock frame; empty: "T" when its check is right, else "TA".

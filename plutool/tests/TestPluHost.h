@@ -36,6 +36,14 @@ public:
         if (onMessage)
             onMessage(messages.last());
     }
+    // Questions asked ("title|text") and the answer each gets.
+    QStringList questions;
+    bool answerYes = false;
+    bool confirm(const QString &title, const QString &text) override
+    {
+        questions << title + QLatin1Char('|') + text;
+        return answerYes;
+    }
     // Fills a PLU row (columns 2 to 8) as a user would type it.
     void setRow(int plu, const QStringList &cells);
 };

@@ -136,8 +136,8 @@ private slots:
         for (const char *answer : {"D", "DD", "DO", "DE", "DA"})
             QTest::newRow(answer) << QByteArray(answer) << stopped;
         QTest::newRow("E") << QByteArray("E")
-                           << "Warning|Download stopped: the link was lost after 7 of 265 records. The scale took "
-                              "only those; download the sheet again when the link is back.";
+                           << "Warning|Download stopped after 7 of 265 records: the link was there, but the scale "
+                              "answered \"E\", which is no answer to the frame sent. The scale took only those records.";
     }
     void endFrameAnswer()
     {
@@ -308,7 +308,6 @@ private slots:
     void pairThatTheScaleDoesNotConfirm_data()
     {
         QTest::addColumn<QByteArray>("answer");  // empty: none
-        QTest::newRow("asks again") << QByteArray("TA");
         QTest::newRow("no answer") << QByteArray();
     }
     void pairThatTheScaleDoesNotConfirm()
@@ -334,6 +333,74 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(clockFrames(), sent);
         QCOMPARE(rig.engine.pendingFrame(), PluFrames::linkFrame());
+    }
+
+    // The link is there but the scale's answers are wrong: the message says
+    // so and what was wrong, not that the link was lost.
+    void wrongAnswersAreNamed_data()
+    {
+        QTest::addColumn<QString>("job");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message");
+        const QString kept = " The sheet holds only those, so it is not a complete copy of the scale's PLUs.";
+        QTest::newRow("bad check word on a record")
+            << "upload" << "bad check"
+            << "Warning|Upload stopped after 2 of 265 records: the link was there, but the record after PLU 2 came "
+               "with a wrong check word each time." + kept;
+        QTest::newRow("garbled upload answers")
+            << "upload" << "garbled"
+            << "Warning|Upload stopped after 0 of 265 records: the link was there, but the scale's answers were "
+               "garbled." + kept;
+        QTest::newRow("X to the time frame")
+            << "pair" << "X"
+            << "Warning|Pair failed: the link was there, but the scale answered \"X\" to the date and time. The "
+               "scale did not take the date and time.";
+        QTest::newRow("TA to the time frame")
+            << "pair" << "TA"
+            << "Warning|Pair failed: the link was there, but the scale answered \"TA\" to the date and time. The "
+               "scale did not take the date and time.";
+        QTest::newRow("X to a record")
+            << "download" << "X"
+            << "Warning|Download stopped after 0 of 265 records: the link was there, but the scale answered \"X\", "
+               "which is no answer to the frame sent. The scale took only those records.";
+        QTest::newRow("no answer to a record")
+            << "download" << "silent"
+            << "Warning|Download stopped: the link was lost after 0 of 265 records. The scale took only those; "
+               "download the sheet again when the link is back.";
+    }
+    void wrongAnswersAreNamed()
+    {
+        QFETCH(QString, job);
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
+        Rig rig;
+        QVERIFY(rig.start());
+        if (job == "upload") {
+            rig.scale.lastPosition = 5;
+            for (int plu = 1; plu <= 5; ++plu)
+                rig.scale.uploadRecords.insert(plu, PluScaleEmulator::uploadRecord(plu, "ITEM", "", 1, 0, 100, 0, plu));
+            if (fault == "bad check")
+                rig.scale.badCheckAlways.insert(3);
+            else
+                rig.scale.garbleAnswers = true;
+            rig.engine.menuUpLoadClick();
+        } else if (job == "pair") {
+            rig.scale.clockReply = fault.toLatin1();
+            rig.engine.sendDateTime(QDateTime(QDate(2026, 12, 31), QTime(14, 5, 9)));
+        } else {
+            rig.host.setRow(1, {"A", "", "5", "kg", "1", "0", "1"});
+            if (fault == "silent")
+                rig.scale.onFrame = [&rig](const QByteArray &body) { rig.scale.silent = body.startsWith("D000"); };
+            else
+                rig.scale.recordReply = fault.toLatin1();
+            rig.engine.menuStartClick();
+        }
+        QVERIFY(rig.waitMessage(message, 5000));
+        QCOMPARE(rig.host.messages, QStringList{message});
+        QCOMPARE(rig.engine.sheetIncomplete(), job == "upload");
+        // The scale still answers the link frame: the link comes back.
+        rig.scale.silent = false;
+        QVERIFY(QTest::qWaitFor([&] { return rig.engine.connected(); }, 3000));
     }
 
     void pairSendsTheClock()

@@ -235,6 +235,64 @@ private slots:
         QVERIFY(!rig.window.windowTitle().endsWith(incomplete));
     }
 
+    // An upload the stand-in scale cut short, the line back, F8: the window
+    // asks first, naming the PLUs the scale would lose; No sends nothing,
+    // Yes sends the sheet and the mark goes.
+    void downloadOfAnIncompleteUploadAsksFirst()
+    {
+        PromptAnswers answers;
+        WindowRig rig;
+        QVERIFY(rig.start());
+        rig.window.engine().portSettings().ports.removeLast();  // the line comes back on the same port
+        rig.scale.lastPosition = 10;
+        for (int plu = 1; plu <= 10; ++plu)
+            rig.scale.uploadRecords.insert(plu, PluScaleEmulator::uploadRecord(plu, "ITEM " + QByteArray::number(plu), "", 1, 0, 100, 0, plu));
+        int asked = 0;
+        rig.scale.onFrame = [&](const QByteArray &body) {
+            if (body == "U" && ++asked == 6)
+                rig.scale.close();
+        };
+        rig.window.action("menuUpLoad")->trigger();
+        const QString stopped = "Warning|Upload stopped: the link was lost after 5 of 265 records. The sheet holds "
+                                "only those, so it is not a complete copy of the scale's PLUs.";
+        QVERIFY(answers.waitFor(stopped, 5000));
+        QVERIFY(rig.window.windowTitle().endsWith(" (incomplete upload)"));
+        rig.scale.onFrame = nullptr;
+        QVERIFY(rig.scale.open(rig.pair.endB()));
+        QVERIFY(QTest::qWaitFor([&] { return rig.window.engine().connected(); }, 6000));
+        // A PLU typed after the cut is the user's own; it is not at risk.
+        rig.window.activeSheet()->setText(2, 3 + 8, "TYPED");
+        for (int col = 4; col <= 8; ++col)
+            rig.window.activeSheet()->setText(col, 3 + 8, QStringList{"1", "kg", "1", "0", "8"}.at(col - 4));
+
+        rig.scale.received.clear();
+        answers.question = QMessageBox::No;
+        rig.window.action("menuStart")->trigger();
+        QCOMPARE(answers.questions,
+            QStringList{"Warning|This sheet holds an upload that stopped after 5 of 265 records. A download now "
+                        "sends the PLUs that the sheet has no data for as empty records: the scale would lose up to "
+                        "259 of its PLUs.\n\nDownload anyway?"});
+        QTest::qWait(300);
+        for (const QByteArray &body : qAsConst(rig.scale.received))
+            QVERIFY2(body == "L", body.constData());
+        QVERIFY(rig.scale.records.isEmpty() && rig.scale.emptied.isEmpty() && rig.scale.businessName.isEmpty());
+        QVERIFY(rig.window.action("menuUpLoad")->isEnabled());
+
+        answers.question = QMessageBox::Yes;
+        rig.window.action("menuStart")->trigger();
+        QVERIFY(answers.waitFor("Information|Download successful.", 20000));
+        QCOMPARE(answers.questions.size(), 2);
+        QCOMPARE(rig.scale.records.keys(), QList<int>({0, 1, 2, 3, 4, 7}));
+        QCOMPARE(rig.scale.emptied.size(), 265 - 6);
+        // The scale holds the sheet now: nothing of it is missing any more.
+        QVERIFY(!rig.window.windowTitle().endsWith(" (incomplete upload)"));
+        answers.questions.clear();
+        answers.messages.clear();
+        rig.window.action("menuStart")->trigger();
+        QVERIFY(answers.waitFor("Information|Download successful.", 20000));
+        QVERIFY(answers.questions.isEmpty());
+    }
+
     // The scale is exchanged for one of the same kind but another capacity
     // while linked: the caption follows.
     void captionFollowsTheCapacity()

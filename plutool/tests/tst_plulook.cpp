@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTranslator>
 #include <QtTest>
 
@@ -12,6 +13,7 @@
 #include "PromptAnswers.h"
 #include "PluEngine.h"
 #include "PluSheetTemplate.h"
+#include "PluStatusPanel.h"
 #include "PluTranslation.h"
 #include "SheetBorders.h"
 #include "SheetControl.h"
@@ -20,6 +22,7 @@
 #include "TfrmDateTime.h"
 #include "TfrmMain.h"
 #include "WindowLook.h"
+#include "WindowTitleRoom.h"
 
 class TestPluLook : public QObject
 {
@@ -237,7 +240,63 @@ private slots:
         for (QWidget *window : {static_cast<QWidget *>(&w), static_cast<QWidget *>(&port),
                  static_cast<QWidget *>(&dateTime)})
             faults << WindowLook::clippedTextsOnEveryPage(window);
+        // The dialogs are wide enough for their title bars to show the title.
+        for (QDialog *dialog : {static_cast<QDialog *>(&port), static_cast<QDialog *>(&dateTime)}) {
+            if (dialog->width() < WindowTitleRoom::width(dialog))
+                faults << QStringLiteral("title \"%1\": %2 wide, needs %3")
+                              .arg(dialog->windowTitle())
+                              .arg(dialog->width())
+                              .arg(WindowTitleRoom::width(dialog));
+        }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+    }
+
+    // Status texts longer than their panels stay inside the status bar: a
+    // panel takes the room the window has and cuts the rest with "...",
+    // the whole text in its tool tip.
+    void longStatusTextsStayInTheirPanels_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("wide window") << 2400;
+        QTest::newRow("first size") << 1280;
+        QTest::newRow("narrow window") << 700;
+    }
+    void longStatusTextsStayInTheirPanels()
+    {
+        QFETCH(int, width);
+        PromptAnswers answers;
+        TfrmMain w;
+        w.engine().stopLinkTimer();
+        w.resize(width, 600);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QString texts[] = {
+            QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0,19200,8N1"),
+            QStringLiteral("Not looking for the scale: the port cannot be opened. Choose one in Serial Set."),
+            QStringLiteral("Downloading No.265"),
+        };
+        for (int i = 0; i < 3; ++i)
+            w.setStatusText(i, texts[i]);
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(w.statusPanel(2)->geometry().right() < w.statusBar()->width());
+        for (int i = 0; i < 3; ++i) {
+            PluStatusPanel *panel = w.statusPanel(i);
+            QCOMPARE(panel->text(), texts[i]);
+            QVERIFY2(panel->geometry().right() < w.statusBar()->width(), qPrintable(texts[i]));
+            const QString shown = panel->shownText();
+            QVERIFY(QFontMetrics(panel->font()).horizontalAdvance(shown) <= panel->contentsRect().width());
+            if (shown == texts[i])
+                QVERIFY(panel->toolTip().isEmpty());
+            else
+                QCOMPARE(panel->toolTip(), texts[i]);
+        }
+        // The least widths hold: port 200, link 300, progress 50.
+        QVERIFY(w.statusPanel(0)->width() >= 200 && w.statusPanel(1)->width() >= 300 && w.statusPanel(2)->width() >= 50);
+        // With room enough every text shows whole.
+        if (width >= 2400) {
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(w.statusPanel(i)->shownText(), texts[i]);
+        }
     }
 
     // In a Chinese interface the captions and hints are drawn with real

@@ -516,7 +516,9 @@ private slots:
         QCOMPARE(w.sheetControl()->count(), 2);
         QCOMPARE(w.pluSheet()->displayText(2, 4), QStringLiteral("LOADED"));
         QCOMPARE(w.currentFileName(), QStringLiteral("/tmp/prices.xls"));
-        QCOMPARE(w.windowTitle(), QStringLiteral("QUELLIX dorvane for KPW-RA-15kg RS Formular - /tmp/prices.xls"));
+        // The sheet read before lost a row past the table, and still says so.
+        QCOMPARE(w.windowTitle(),
+            QStringLiteral("QUELLIX dorvane for KPW-RA-15kg RS Formular - /tmp/prices.xls (incomplete workbook)"));
 
         // A workbook without a worksheet holds nothing to open.
         answers.messages.clear();
@@ -567,6 +569,86 @@ private slots:
                                                "table (columns A to H, rows 1 to 268), which are not shown. They will "
                                                "not be saved."});
         PluWorkbookFiles::install(nullptr);
+    }
+
+    // A workbook whose rows past the PLU table were dropped when it was
+    // opened: a download asks first, naming the PLUs the scale would lose,
+    // and No sends nothing. A new sheet is whole again.
+    void downloadOfAWorkbookThatLostRowsAsksFirst()
+    {
+        Answers answers;
+        answers.fileName = QStringLiteral("/tmp/shifted.xls");
+        FakeWorkbooks books;
+        books.sheetsToLoad = books.sheetsInFile = 1;
+        books.beyondTable = true;
+        books.extra = [](GridSheet *s) {
+            const QStringList cells{"LOADED", "", "5", "kg", "1", "0", "1"};
+            for (int col = 2; col <= 8; ++col)
+                s->setText(col, 4, cells.at(col - 2));
+            s->setText(2, 5, QStringLiteral("SECOND"));
+        };
+        PluWorkbookFiles::install(&books);
+        TfrmMain w;
+        w.engine().stopLinkTimer();  // no scale here
+        w.action("menuOpen")->trigger();
+        QVERIFY(w.windowTitle().endsWith(" (incomplete workbook)"));
+        w.pluSheet()->setText(2, 5, QString());  // the second PLU after all
+        answers.messages.clear();
+        answers.question = QMessageBox::No;
+        w.engine().menuStartClick();
+        QCOMPARE(answers.messages, QStringList());
+        QCOMPARE(answers.questions,
+            QStringList{"Warning|The workbook this sheet was opened from had filled rows past the PLU table (1), "
+                        "which the sheet dropped. A download now sends the PLUs that the sheet has no data for as "
+                        "empty records: the scale would lose up to 264 of its PLUs.\n\nDownload anyway?"});
+        QVERIFY(!w.engine().transferring());
+        QCOMPARE(w.engine().pendingFrame(), PluFrames::linkFrame());
+        QVERIFY(w.action("menuNew")->isEnabled());
+        w.action("menuNew")->trigger();
+        QVERIFY(!w.windowTitle().endsWith(" (incomplete workbook)"));
+        PluWorkbookFiles::install(nullptr);
+    }
+
+    // A block copied from a spreadsheet, cells with line breaks and quotes
+    // among them, lands on exactly the rows and columns it covers.
+    void pasteReadsSpreadsheetText()
+    {
+        Answers answers;
+        TfrmMain w;
+        w.engine().stopLinkTimer();  // no scale here
+        w.show();
+        GridSheet *sheet = w.pluSheet();
+        sheet->setText(2, 17, QStringLiteral("KEEP"));  // PLU 14
+        const QString block = "APPLE\t\"multi\nline\"\t5\tkg\t1.50\t0\t11\r\n"
+                              "\"quoted \"\"x\"\"\"\tNUTS\t7\tkg\t2.00\t0\t12\r\n"
+                              "PEAR\t\t3\tlb\t0.99\t0\t13\r\n";
+        QApplication::clipboard()->setText(block);
+        SheetView *view = w.sheetControl()->activeView();
+        view->selectCell(2, 14);  // PLU 11
+        w.action("menuPaste")->trigger();
+        QCOMPARE(answers.messages, QStringList());
+        QCOMPARE(sheet->displayText(2, 14), QStringLiteral("APPLE"));
+        QCOMPARE(sheet->displayText(3, 14), QStringLiteral("multi\nline"));
+        QCOMPARE(sheet->displayText(8, 14), QStringLiteral("00011"));
+        QCOMPARE(sheet->displayText(2, 15), QStringLiteral("quoted \"x\""));
+        QCOMPARE(sheet->displayText(3, 15), QStringLiteral("NUTS"));
+        QCOMPARE(sheet->displayText(4, 15), QStringLiteral("7"));
+        QCOMPARE(sheet->displayText(2, 16), QStringLiteral("PEAR"));
+        QCOMPARE(sheet->displayText(6, 16), QStringLiteral(".99"));
+        QCOMPARE(sheet->displayText(2, 17), QStringLiteral("KEEP"));
+        QCOMPARE(view->selectionArea(), QRect(QPoint(2, 14), QPoint(8, 16)));
+
+        // Into a smaller selection: what does not fit is left out, and said.
+        view->selectionModel()->select(QItemSelection(sheet->index(19, 1), sheet->index(20, 2)),
+            QItemSelectionModel::ClearAndSelect);
+        w.action("menuPaste")->trigger();
+        QCOMPARE(answers.messages,
+            QStringList{"LQZ515|1 of the 3 pasted rows did not fit the selection and were left out.\n"
+                        "5 of the 7 pasted columns did not fit the selection and were left out."});
+        QCOMPARE(sheet->displayText(2, 20), QStringLiteral("APPLE"));
+        QCOMPARE(sheet->displayText(3, 21), QStringLiteral("NUTS"));
+        QVERIFY(sheet->displayText(4, 20).isEmpty());
+        QVERIFY(sheet->displayText(2, 22).isEmpty());
     }
 
     void formattingCommandsWorkOnTheSelection()

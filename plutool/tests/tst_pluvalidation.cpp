@@ -110,6 +110,23 @@ private slots:
         QTest::newRow("largest six-digit price") << s15 << QStringList{"A", "", "5", "kg", "167772.15", "0", "1"} << 0;
         QTest::newRow("code too large") << s15 << QStringList{"A", "", "5", "kg", "1", "0", "100000"} << 8;
         QTest::newRow("empty tare") << s15 << QStringList{"A", "", "5", "kg", "1", "", "1"} << 8;
+        // What the cell holds, not only what it shows, goes to the scale:
+        // a number its format rounds or pads is refused, one it only pads passes.
+        QTest::newRow("life 12.5 shown 13") << s15 << QStringList{"A", "", "12.5", "kg", "1", "0", "1"} << 8;
+        QTest::newRow("life -7") << s15 << QStringList{"A", "", "-7", "kg", "1", "0", "1"} << 8;
+        QTest::newRow("life 1500") << s15 << QStringList{"A", "", "1500", "kg", "1", "0", "1"} << 8;
+        QTest::newRow("life 5.0") << s15 << QStringList{"A", "", "5.0", "kg", "1", "0", "1"} << 0;
+        QTest::newRow("price 1.505 shown 1.51") << s15 << QStringList{"A", "", "5", "kg", "1.505", "0", "1"} << 8;
+        QTest::newRow("price -1") << s15 << QStringList{"A", "", "5", "kg", "-1", "0", "1"} << 8;
+        QTest::newRow("tare 0.0504 shown .050") << s15 << QStringList{"A", "", "5", "kg", "1", "0.0504", "1"} << 8;
+        QTest::newRow("code 123.4 shown 00123") << s15 << QStringList{"A", "", "5", "kg", "1", "0", "123.4"} << 8;
+        QTest::newRow("code 007 shown 00007") << s15 << QStringList{"A", "", "5", "kg", "1", "0", "007"} << 0;
+        // Texts the scale's fields would cut short.
+        QTest::newRow("name of 20") << s15 << QStringList{QString(20, 'N'), "", "5", "kg", "1", "0", "1"} << 0;
+        QTest::newRow("name of 21") << s15 << QStringList{QString(21, 'N'), "", "5", "kg", "1", "0", "1"} << 6;
+        QTest::newRow("ingredients of 80") << s15 << QStringList{"A", QString(80, 'I'), "5", "kg", "1", "0", "1"} << 0;
+        QTest::newRow("ingredients of 81") << s15 << QStringList{"A", QString(81, 'I'), "5", "kg", "1", "0", "1"} << 6;
+        QTest::newRow("line break in the ingredients") << s15 << QStringList{"A", "MULTI\nLINE", "5", "kg", "1", "0", "1"} << 6;
     }
     void rows()
     {
@@ -198,9 +215,12 @@ private slots:
         }
         QVERIFY(!engine.connected());
         QCOMPARE(sentAgain, PluEngine::MaxRequestsInRow + PluEngine::TickLimit);
+        // The link was there all along: the message says what was wrong.
         QTRY_COMPARE(host.messages,
-            QStringList{"Warning|Download stopped: the link was lost after 0 of 265 records. The scale took only "
-                        "those; download the sheet again when the link is back."});
+            QStringList{QStringLiteral("Warning|Download stopped after 0 of 265 records: the link was there, but the "
+                                       "scale asked for the same frame again %1 times. The scale took only those "
+                                       "records.")
+                            .arg(PluEngine::MaxRequestsInRow + PluEngine::TickLimit + 1)});
         QVERIFY(host.commands.start && !host.commands.stop);
     }
 

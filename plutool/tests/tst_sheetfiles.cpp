@@ -538,6 +538,9 @@ private slots:
         QCOMPARE(answers.messages, QStringList{"LQZ515|The sheet \"A\" holds 517856 filled cells outside the PLU table "
                                                "(columns A to H, rows 1 to 268). They are not shown and will not be saved."});
         QCOMPARE(w.currentFileName(), path);
+        // The rows past the table count as lost PLUs for a download.
+        QCOMPARE(w.engine().incomplete(), PluEngine::Incomplete::Workbook);
+        QVERIFY2(w.windowTitle().endsWith(QStringLiteral(" (incomplete workbook)")), qPrintable(w.windowTitle()));
         const GridSheet *s = w.activeSheet();
         QCOMPARE(s->rowCount(), 269);
         QCOMPARE(s->colCount(), 9);

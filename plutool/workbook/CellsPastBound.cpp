@@ -75,13 +75,26 @@ void TCellsPastBound::settleFormulas(const std::function<QString(const TFormulaR
             setFilled(f.second->column(), f.second->row(), true);
 }
 
-int TCellsPastBound::filledWithin(int firstColumn, int firstRow, int lastColumn, int lastRow) const
+void TCellsPastBound::forRowsWithin(int firstColumn, int firstRow, int lastColumn, int lastRow,
+    const std::function<void(size_t filled)> &count) const
 {
     std::bitset<kShownColumns> columns;
     for (int c = qMax(0, firstColumn); c <= qMin(lastColumn, kShownColumns - 1); ++c)
         columns.set(size_t(c));
-    int n = 0;
     for (int r = qMax(0, firstRow); r <= lastRow && size_t(r) < m_filled.size(); ++r)
-        n += int((m_filled[size_t(r)] & columns).count());
+        count((m_filled[size_t(r)] & columns).count());
+}
+
+int TCellsPastBound::filledWithin(int firstColumn, int firstRow, int lastColumn, int lastRow) const
+{
+    int n = 0;
+    forRowsWithin(firstColumn, firstRow, lastColumn, lastRow, [&n](size_t filled) { n += int(filled); });
+    return n;
+}
+
+int TCellsPastBound::filledRowsWithin(int firstColumn, int firstRow, int lastColumn, int lastRow) const
+{
+    int n = 0;
+    forRowsWithin(firstColumn, firstRow, lastColumn, lastRow, [&n](size_t filled) { n += filled > 0 ? 1 : 0; });
     return n;
 }

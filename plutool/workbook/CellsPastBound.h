@@ -48,11 +48,16 @@ public:
     void noteFormula(std::unique_ptr<TFormulaRecord> formula);
     // Decides the formulas noted by their text and lets them go.
     void settleFormulas(const std::function<QString(const TFormulaRecord &)> &formulaText);
-    // Filled cells left out in the area, edges inclusive.
+    // Filled cells left out in the area, edges inclusive, and the rows of
+    // the area that hold one.
     int filledWithin(int firstColumn, int firstRow, int lastColumn, int lastRow) const;
+    int filledRowsWithin(int firstColumn, int firstRow, int lastColumn, int lastRow) const;
 
 private:
     void extend(int row, int firstColumn, int lastColumn);
+    // Calls count with each row's filled cells in the area.
+    void forRowsWithin(int firstColumn, int firstRow, int lastColumn, int lastRow,
+        const std::function<void(size_t filled)> &count) const;
     void setFilled(int column, int row, bool filled);
 
     bool m_counted = true;

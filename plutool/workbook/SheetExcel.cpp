@@ -118,6 +118,16 @@ int TEjunGridExcelHelper::CellsLeftOut(int index)
     return sheet->cells().past().filledWithin(used.firstCol, used.firstRow, used.lastCol, used.lastRow);
 }
 
+int TEjunGridExcelHelper::RowsLeftOut(int index, int fromRow)
+{
+    TWorkSheet *sheet = m_workbook.Item(index);
+    if (!sheet)
+        return 0;
+    const Used used = usedRange(*sheet);
+    return sheet->cells().past().filledRowsWithin(used.firstCol, qMax(used.firstRow, fromRow), used.lastCol,
+        used.lastRow);
+}
+
 int TEjunGridExcelHelper::FindSheet(const QString &name)
 {
     for (int i = 0; i < m_workbook.Count(); ++i)
@@ -489,8 +499,10 @@ int LoadFromExcel(const QString &fileName, const std::function<GridSheet *()> &a
         rw.ReadSheet(*grid, i, 0, 0);
         grid->setName(rw.SheetCaption(i));
     }
-    if (table)
+    if (table) {
         table->cellsPast = rw.CellsLeftOut(0);
+        table->rowsPast = rw.RowsLeftOut(0, bounds[0].rows);
+    }
     return count;
 }
 

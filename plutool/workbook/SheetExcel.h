@@ -51,8 +51,10 @@ public:
     // rest are read and checked, and summed up instead of kept.
     virtual void SetCellBounds(const std::vector<TCellBound> &sheets, const TCellBound &rest) = 0;
     // Filled cells of a worksheet that its bound left out and that an
-    // import would have placed in the grid.
+    // import would have placed in the grid; the rows from fromRow on (the
+    // sheet's own numbering) that hold such a cell.
     virtual int CellsLeftOut(int index) = 0;
+    virtual int RowsLeftOut(int index, int fromRow) = 0;
     // Told now and then how far a load or an import is; false stops it
     // with an XlsError.
     virtual void SetProgress(const TXlsReader::Progress &progress) = 0;
@@ -82,6 +84,7 @@ public:
     void LoadWorkbookStorage(CompoundFileReader &storage) override;
     void SetCellBounds(const std::vector<TCellBound> &sheets, const TCellBound &rest) override;
     int CellsLeftOut(int index) override;
+    int RowsLeftOut(int index, int fromRow) override;
     void SetProgress(const TXlsReader::Progress &progress) override;
     int FindSheet(const QString &name) override;
     void ExportRange(const QString &sheetName, const GridSheet &grid, const QRect &rect, int colOffset, int rowOffset,
@@ -119,6 +122,7 @@ public:
         m_helper->SetCellBounds(sheets, rest);
     }
     int CellsLeftOut(int index) { return m_helper->CellsLeftOut(index); }
+    int RowsLeftOut(int index, int fromRow) { return m_helper->RowsLeftOut(index, fromRow); }
     void SetProgress(const TXlsReader::Progress &progress) { m_helper->SetProgress(progress); }
     int CountSheets();
     QString SheetCaption(int index);
@@ -139,8 +143,10 @@ struct TableBound
     int rows = 0;
     // Told now and then how far the open is; false stops it with an XlsError.
     TXlsReader::Progress progress;
-    // Set by the load: the filled cells past the bound, counted, not read.
+    // Set by the load: the filled cells past the bound, counted, not read,
+    // and the rows below it that hold one.
     int cellsPast = 0;
+    int rowsPast = 0;
 };
 
 // The grid's non-fixed area as a one-sheet workbook.

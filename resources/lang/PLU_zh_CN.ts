@@ -160,6 +160,58 @@
         <source>Downloading Business Name</source>
         <translation>正在下载店名</translation>
     </message>
+    <message>
+        <source>This sheet holds an upload that stopped after %1 of %2 records.</source>
+        <translation>此表格中是一次在 %2 条记录中的第 %1 条之后停止的上传。</translation>
+    </message>
+    <message>
+        <source>The workbook this sheet was opened from had filled rows past the PLU table (%1), which the sheet dropped.</source>
+        <translation>打开此表格的工作簿在 PLU 表之外还有已填写的行（%1 行），表格已将其舍弃。</translation>
+    </message>
+    <message>
+        <source>A download now sends the PLUs that the sheet has no data for as empty records: the scale would lose up to %1 of its PLUs.</source>
+        <translation>现在下载会把表格中没有数据的 PLU 作为空记录发送：电子秤最多会丢失 %1 个 PLU。</translation>
+    </message>
+    <message>
+        <source>Download anyway?</source>
+        <translation>仍要下载吗？</translation>
+    </message>
+    <message>
+        <source>Upload stopped after %1 of %2 records: the link was there, but %3. The sheet holds only those, so it is not a complete copy of the scale&apos;s PLUs.</source>
+        <translation>上传在 %2 条记录中的第 %1 条之后停止：连接正常，但%3。表格中只有这些记录，并不是电子秤中 PLU 的完整副本。</translation>
+    </message>
+    <message>
+        <source>Download stopped after %1 of %2 records: the link was there, but %3. The scale took only those records.</source>
+        <translation>下载在 %2 条记录中的第 %1 条之后停止：连接正常，但%3。电子秤只收到了这些记录。</translation>
+    </message>
+    <message>
+        <source>Pair failed: the link was there, but %1. The scale did not take the date and time.</source>
+        <translation>对时失败：连接正常，但%1。电子秤没有接收日期和时间。</translation>
+    </message>
+    <message>
+        <source>the scale answered %1, which is no answer to the frame sent</source>
+        <translation>电子秤回答了 %1，这不是对所发送帧的应答</translation>
+    </message>
+    <message>
+        <source>the scale asked for the same frame again %1 times</source>
+        <translation>电子秤 %1 次要求重发同一帧</translation>
+    </message>
+    <message>
+        <source>the scale&apos;s answers were garbled</source>
+        <translation>电子秤的应答已损坏</translation>
+    </message>
+    <message>
+        <source>the scale answered %1 to the date and time</source>
+        <translation>电子秤对日期和时间回答了 %1</translation>
+    </message>
+    <message>
+        <source>the record after PLU %1 came with a wrong check word each time</source>
+        <translation>PLU %1 之后的记录每次的校验码都错误</translation>
+    </message>
+    <message>
+        <source>the business name came with a wrong check word each time</source>
+        <translation>店名每次的校验码都错误</translation>
+    </message>
 </context>
 <context>
     <name>PluReadProgress</name>
@@ -481,6 +533,22 @@ The sheets are left as they were.</source>
     <message>
         <source>The sheet &quot;%1&quot; holds %2 filled cells the PLU table does not keep: %3 %4, which the table&apos;s own texts replace, and %5 %6, which are not shown. They will not be saved.</source>
         <translation>工作表“%1”有 %2 个 PLU 表格不保留的非空单元格：%3 个%4，由表格自身的文字替换；%5 个%6，不会显示。这些单元格都不会保存。</translation>
+    </message>
+    <message>
+        <source> (incomplete workbook)</source>
+        <translation>（工作簿不完整）</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 pasted rows did not fit the selection and were left out.</source>
+        <translation>粘贴的 %2 行中有 %1 行超出所选区域，未粘贴。</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 pasted columns did not fit the selection and were left out.</source>
+        <translation>粘贴的 %2 列中有 %1 列超出所选区域，未粘贴。</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3; &quot;%4&quot; was not entered, the cell keeps what it held.</source>
+        <translation>%1 只接受 %2 到 %3 的整数；“%4”未输入，单元格保留原值。</translation>
     </message>
 </context>
 <context>

@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QSerialPortInfo>
 #include "Prompt.h"
 #include "SerialAddress.h"
+#include "SerialPortList.h"
 #include "SettingsFile.h"
 #include "SettingsNotice.h"
 
@@ -45,21 +45,32 @@ void writeComm(const QString &key, const QVariant &value)
 
 QStringList serialPorts()
 {
-    if (portLister())
-        return portLister()();
-    QStringList names;
-    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo &info : ports)
-        names << info.portName();
-    return names;
+    return portLister() ? portLister()() : SerialPortList::available();
 }
 
-// Selects text when the combo lists exactly that text (letter case included).
-void selectText(QComboBox *combo, const QString &text)
+// Shows a stored port or baud rate as it is (letter case included): the
+// entry of that text, or one added for it, so that OK keeps what the scale
+// uses even when this machine lacks the port or the list the rate.
+void showText(QComboBox *combo, const QString &text, bool numericOrder)
 {
-    const int i = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (i >= 0)
-        combo->setCurrentIndex(i);
+    if (text.isEmpty())
+        return;
+    int i = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i < 0) {
+        i = 0;
+        if (numericOrder) {
+            // Among the rates in the order the list has them.
+            bool isNumber = false;
+            const qlonglong value = text.toLongLong(&isNumber);
+            const bool ascending = combo->count() < 2
+                || combo->itemText(0).toLongLong() < combo->itemText(1).toLongLong();
+            while (i < combo->count()
+                && (!isNumber || (combo->itemText(i).toLongLong() < value) == ascending))
+                ++i;
+        }
+        combo->insertItem(i, text);
+    }
+    combo->setCurrentIndex(i);
 }
 
 template <typename W>
@@ -116,8 +127,9 @@ ZQCommunicationConfig::ZQCommunicationConfig(QWidget *parent, BaudOrder order)
     m_mode = 0;
 
     m_commType = readComm(QStringLiteral("CommType"), m_commType).toInt();
-    selectText(comboBoxPort, readComm(QStringLiteral("Port"), comboBoxPort->currentText()).toString());
-    selectText(comboBoxBaudRate, readComm(QStringLiteral("BaudRate"), comboBoxBaudRate->currentText()).toString());
+    showText(comboBoxPort, readComm(QStringLiteral("Port"), comboBoxPort->currentText()).toString(), false);
+    showText(comboBoxBaudRate, readComm(QStringLiteral("BaudRate"), comboBoxBaudRate->currentText()).toString(),
+        true);
     lineEditIPAddress->setText(readComm(QStringLiteral("IP"), lineEditIPAddress->text()).toString());
 
     chooseSerial(m_commType != 1);
@@ -156,6 +168,9 @@ void ZQCommunicationConfig::buildForm(BaudOrder order)
     labelPort = make<QLabel>(groupBoxPort, "labelPort");
     labelPort->setText(tr("Port:"));
     comboBoxPort = make<QComboBox>(groupBoxPort, "comboBoxPort");
+    // A port this machine does not list (a scale's COM7, a device path) can be typed.
+    comboBoxPort->setEditable(true);
+    comboBoxPort->setInsertPolicy(QComboBox::NoInsert);
     labelBaudRate = make<QLabel>(groupBoxPort, "labelBaudRate");
     labelBaudRate->setText(tr("BaudRate:"));
     comboBoxBaudRate = make<QComboBox>(groupBoxPort, "comboBoxBaudRate");
@@ -224,19 +239,36 @@ void ZQCommunicationConfig::setConnectionString(const QString &text)
     if (!SerialAddress::isSerial(text)) {
         chooseSerial(false);
         lineEditIPAddress->setText(text);
-        return;
+    } else {
+        chooseSerial(true);
+        showText(comboBoxPort, SerialAddress::portName(text), false);
+        // An address without a rate shows none (the library's default).
+        const QString baud = SerialAddress::baudText(text);
+        if (baud.isEmpty())
+            comboBoxBaudRate->setCurrentIndex(-1);
+        else
+            showText(comboBoxBaudRate, baud, true);
     }
-    const QString port = SerialAddress::portName(text);
-    if (port == text)
-        return; // no baud rate: not a complete serial address
-    chooseSerial(true);
-    selectText(comboBoxPort, port);
-    selectText(comboBoxBaudRate, SerialAddress::baudText(text));
+    m_presetText = text;
+    m_presetForm = formState();
+}
+
+QString ZQCommunicationConfig::formState() const
+{
+    return QStringList{QString::number(m_commType), comboBoxPort->currentText(), comboBoxBaudRate->currentText(),
+        lineEditIPAddress->text()}
+        .join(QLatin1Char('\n'));
 }
 
 void ZQCommunicationConfig::on_OKBtn_clicked()
 {
-    const QString port = comboBoxPort->currentText();
+    // An address the user did not touch goes back as it came, byte for byte.
+    if (m_mode == ConnectionTextMode && !m_presetText.isEmpty() && formState() == m_presetForm) {
+        m_connectionString = m_presetText;
+        accept();
+        return;
+    }
+    const QString port = comboBoxPort->currentText().trimmed();
     const QString baud = comboBoxBaudRate->currentText();
     const QString ip = lineEditIPAddress->text();
     QString host;
@@ -248,8 +280,20 @@ void ZQCommunicationConfig::on_OKBtn_clicked()
         }
         host = ip;
     } else {
-        if (comboBoxPort->currentIndex() < 0) {
+        if (port.isEmpty()) {
             Prompt::warning(this, tr("Warning"), tr("Serial port not recognized"));
+            return;
+        }
+        // Every program reads the address back by these rules.
+        if (!SerialPortList::isPortName(port)) {
+            Prompt::warning(this, tr("Warning"),
+                tr("%1 is not the name of a serial port: a serial port is named COM..., tty... or /dev/...")
+                    .arg(port));
+            return;
+        }
+        // Only an address left as it came goes without a rate.
+        if (baud.isEmpty()) {
+            Prompt::warning(this, tr("Warning"), tr("Choose a baud rate"));
             return;
         }
         host = port;

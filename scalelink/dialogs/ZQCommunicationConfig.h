@@ -17,6 +17,8 @@ class SettingsFile;
 // IPv4 address (TCP/IP). Group "Comm" of the program's settings keeps the
 // last choice. What OK does beyond storing it depends on the mode:
 //   ConnectionTextMode  returns the choice as a connection text and stores nothing;
+//                       the text given by setConnectionString comes back as it
+//                       was when the form was not changed;
 //   any other mode      stores the choice, then runs the transfer runner when
 //                       one is set (the dialog is accepted when the transfer was).
 //                       A choice that could not be stored is said; the
@@ -82,6 +84,8 @@ public slots:
 private:
     void buildForm(BaudOrder order);
     void chooseSerial(bool serial);
+    // Link kind, port, baud rate and address as the form shows them.
+    QString formState() const;
 
     QGroupBox *groupBoxComMode = nullptr;
     QRadioButton *radioButtonRS232 = nullptr;
@@ -99,6 +103,9 @@ private:
     int m_commType = 1;
     int m_mode = 0;
     QString m_connectionString;
+    // The connection text given and the form it made.
+    QString m_presetText;
+    QString m_presetForm;
     TransferRunner m_runner;
     QString m_fontFamily;
     bool m_regenerate = false;

@@ -11,6 +11,7 @@
 #include "DownloadChoice.h"
 #include "FactoryConfig.h"
 #include "FakeLinkHost.h"
+#include "FileSizeLimit.h"
 #include "FirmwareFixture.h"
 #include "MemorySettingsStore.h"
 #include "StepReports.h"
@@ -105,6 +106,7 @@ private slots:
         m_host.rate = 1234;
         LinkHost::setInstance(&m_host);
         downloadChoice = DownloadChoice();
+        ZQCommucationProcess::setUnmadeFontFiles({});
     }
 
     void cleanup()
@@ -216,6 +218,83 @@ private slots:
         QCOMPARE(std::get<0>(last), QStringLiteral("HZWORD.FNT"));
         QCOMPARE(std::get<1>(last), std::get<2>(last));
         QCOMPARE(state("127.0.0.2").value("sessions").toInt(), 0);
+    }
+
+    // A font file that cannot be written (a file-size limit stands in for a
+    // full disk): job 34 names it, and a full download after it fails that
+    // font instead of sending the old file; the fonts that were made go out.
+    void fontThatCannotBeMadeIsNotSent()
+    {
+        const QByteArray old = pattern(4096, 9);
+        QVERIFY(writeFile(work() + "/HZWORD.FNT", old));
+        downloadChoice.doubleFont = true;
+        auto w = makeWorker();
+        Reports made;
+        made.attach(*w);
+        {
+            FileSizeLimit full(40 * 1024); // HZWORD.FNT takes 64 KiB, the others less
+            runJob(*w, QString(), StepFontCreation);
+        }
+        const QStringList madeLines = made.lines;
+        QCOMPARE(madeLines, (QStringList{"status 1 The font files HZWORD.FNT could not be made in " + work()
+                                             + " (error -9)",
+                                "finish"}));
+        QCOMPARE(ZQCommucationProcess::unmadeFontFiles(), QStringList{"HZWORD.FNT"});
+        QFile kept(work() + "/HZWORD.FNT");
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), old);
+
+        Reports r;
+        r.attach(*w);
+        runJob(*w, "127.0.0.3", StepDownloadAll);
+        SimScale *scale = m_sim->scale("127.0.0.3");
+        QVERIFY(scale->fontBytes(0x07).isEmpty());
+        QCOMPARE(scale->fontBytes(0x94).size(), 1024 * 32);
+        QVERIFY(!scale->fontBytes(0x93).isEmpty());
+        for (const QString &line : QStringList{"step 1 33",
+                 "status 1 The font file " + work() + "/HZWORD.FNT could not be made again; it was not sent",
+                 "step -1 33", "step 0 29", "step -1 22", "step -1 15"})
+            QVERIFY2(r.lines.contains(line), qPrintable(line + " in " + r.lines.join(", ")));
+
+        // Made again, the files are all sent.
+        runJob(*w, QString(), StepFontCreation);
+        QVERIFY(ZQCommucationProcess::unmadeFontFiles().isEmpty());
+        Reports again;
+        again.attach(*w);
+        runJob(*w, "127.0.0.3", StepDownloadAll);
+        QCOMPARE(scale->fontBytes(0x07).size(), 2048 * 32);
+        QVERIFY(again.lines.contains("step 0 22"));
+    }
+
+    // facconfig.ini holds the factory settings of every scale: without it the
+    // factory part sends nothing (a block of zeros would erase them); the
+    // rest is sent and the job fails.
+    void factoryPartWithoutItsSettingsFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("status"); // %1: the file
+        QTest::newRow("missing") << "missing" << "The factory settings file %1 is missing";
+        QTest::newRow("a folder") << "folder" << "The factory settings file %1 cannot be read";
+    }
+    void factoryPartWithoutItsSettingsFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, status);
+        const QString ini = prog() + "/facconfig.ini";
+        if (kind == "folder")
+            QVERIFY(QDir().mkpath(ini));
+        downloadChoice.factory = true;
+        downloadChoice.exchangeRate = true;
+        auto w = makeWorker();
+        QCOMPARE(ZQCommucationProcess::factoryFirmwareProblem(), status.arg(ini));
+        Reports r;
+        r.attach(*w);
+        runJob(*w, "127.0.0.2", StepDownloadAll);
+        const QJsonObject s = state("127.0.0.2");
+        QVERIFY(s.value("factoryBlock").toString().isEmpty());
+        QCOMPARE(s.value("exchangeRate").toInt(), 1234);
+        for (const QString &line : QStringList{"status 1 " + status.arg(ini), "step -1 36", "step -1 22"})
+            QVERIFY2(r.lines.contains(line), qPrintable(line + " in " + r.lines.join(", ")));
     }
 
     void downloadAllSendsChosenParts_data()

@@ -20,6 +20,7 @@
 #include "MainWindow.h"
 #include "Prompt.h"
 #include "ScaleSim.h"
+#include "ScaleLibrary.h"
 #include "SimScale.h"
 #include "Ui_MainWindow.h"
 #include "ZQAboutDialog.h"
@@ -68,6 +69,7 @@ private slots:
     void failedUploadLeavesLabelAndOkCloses_data();
     void failedUploadLeavesLabelAndOkCloses();
     void failedFontDownloadCanBeClosed();
+    void fontThatCannotBeMadeIsNotSent();
     void progressSlots();
     void cancelBreaksHeldTransfer();
     void aboutBoxReadsEditorKeys();
@@ -159,6 +161,28 @@ void TestEditorTransfer::failedFontDownloadCanBeClosed()
     QTest::mouseClick(button(dialog, "okBtn"), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+// A font that was to be made again and could not be is said, naming the
+// file, and the one made before is not sent in its place.
+void TestEditorTransfer::fontThatCannotBeMadeIsNotSent()
+{
+    ScaleLibrary library(ScaleLibrary::EditorEntries);
+    QVERIFY(library.load());
+    ZqScaleEntries entries = library.entries();
+    entries.zqscaleCreateCustomFont = [](const char *, ZqFileProgressCallback) { return int(ZqScaleNoFile); };
+    ZQCommucationProcess worker(entries);
+    QStringList statuses;
+    connect(&worker, &ZQCommucationProcess::updateStatus, this,
+        [&](bool, const QString &status) { statuses << status; }, Qt::DirectConnection);
+    worker.setParam(QStringLiteral("127.0.0.2"), QString(), 1, ZQCommucationProcess::DownloadFont);
+    worker.setFontInfo(QStringLiteral("Sans"), true);
+    worker.start();
+    QVERIFY(worker.wait(15000));
+    QVERIFY2(statuses.contains(QStringLiteral("The font file CustomFont.fnt could not be made (error -9); it was not sent")),
+        qPrintable(statuses.join(QLatin1Char('|'))));
+    QVERIFY(!statuses.contains(QStringLiteral("Finish")));
+    QVERIFY(m_sim->scale(QStringLiteral("127.0.0.2"))->state().value(QStringLiteral("customFont")).toObject().isEmpty());
 }
 
 void TestEditorTransfer::progressSlots()

@@ -5,6 +5,7 @@
 #include <QSqlRecord>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QtEndian>
@@ -36,8 +37,11 @@
 #include "StepType.h"
 #include "ZQCommucationProcess.h"
 #include "ZQConfig.h"
+#include "ZQDownloadDataSelectDlg.h"
 #include "ZQtestconnectionDialog.h"
+#include "FileSizeLimit.h"
 #include "FirmwareFixture.h"
+#include "ModalDriver.h"
 #include "TestFiles.h"
 
 namespace {
@@ -647,6 +651,85 @@ private slots:
         runner->close();
     }
 
+    // "Download data" with the double-byte font made again while HZWORD.FNT
+    // cannot be written (a file-size limit stands in for a full disk): the
+    // user is told which file, the old file stays on disk and reaches no
+    // scale, the fonts that were made and the PLUs go out, and every row
+    // shows the download as failed.
+    void fullDownloadWithFontThatCannotBeMade()
+    {
+        const QByteArray oldFont = QByteArray(4096, 'o');
+        writeFile(path("HZWORD.FNT"), oldFont);
+        QFile::remove(path("16H16.fnt"));
+        m_config->setValue("ChoiceDownLoad", "Download Double Font", true);
+        m_config->setValue("ChoiceDownLoad", "Download Plu", true);
+        const QStringList scales{"127.0.0.2", "127.0.0.3"};
+        QMap<QString, QByteArray> hzBefore;
+        for (const QString &scale : scales)
+            hzBefore[scale] = m_sim->scale(scale)->fontBytes(0x07);
+        MainWindow w;
+        for (int row = 0; row < scales.size(); ++row)
+            setRow(w.scaleModel(), row, Qt::Checked, scales.at(row), "shop.txp");
+
+        std::unique_ptr<FileSizeLimit> full;
+        QStringList prompts;
+        Prompt::setMessageHandler([&](Prompt::Kind, const QString &, const QString &text, QMessageBox::StandardButtons) {
+            prompts << text;
+            if (text == QLatin1String("Do you want to regenerate the font")) {
+                // HZWORD.FNT is 64 KiB; the other double-byte fonts are smaller.
+                full = std::make_unique<FileSizeLimit>(40 * 1024);
+                return QMessageBox::Yes;
+            }
+            full.reset();
+            return QMessageBox::Ok;
+        });
+        ZQtestconnectionDialog *runner = w.batchRunner();
+        QString log;
+        ModalDriver driver([&](QDialog *modal) {
+            if (auto *choice = qobject_cast<ZQDownloadDataSelectDlg *>(modal))
+                choice->findChild<QPushButton *>("OKBtn")->click();
+            else if (modal == runner && !runner->isBatchActive() && !runner->linkWorker().isRunning()) {
+                log = runner->logPlainText();
+                runner->close();
+            }
+        }, 60000);
+        w.on_actionDownload_data_triggered();
+        full.reset();
+        Prompt::setMessageHandler([this](Prompt::Kind, const QString &, const QString &text, QMessageBox::StandardButtons) {
+            m_warnings << text;
+            return QMessageBox::Ok;
+        });
+        QVERIFY(!driver.timedOut());
+
+        QCOMPARE(prompts.size(), 2);
+        QCOMPARE(prompts.at(1), QStringLiteral("The font files HZWORD.FNT could not be made in %1.\nThey are not sent: "
+                                               "the scales keep the fonts they have, and the download shows them as "
+                                               "failed.").arg(m_dir.path()));
+        QFile old(path("HZWORD.FNT"));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), oldFont);
+        const QByteArray made16 = [&] {
+            QFile f(path("16H16.fnt"));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        QCOMPARE(made16.size(), 1024 * 32);
+        for (int row = 0; row < scales.size(); ++row) {
+            SimScale *scale = m_sim->scale(scales.at(row));
+            QCOMPARE(scale->fontBytes(0x07), hzBefore.value(scales.at(row)));
+            QCOMPARE(scale->fontBytes(0x94), made16);
+            QCOMPARE(scale->state().value("plu").toObject().size(), 5);
+            QCOMPARE(runner->statusIcon(row), QString(kFailed));
+        }
+        QCOMPARE(log.count("download HZWORD.font fail\n"), 2);
+        QCOMPARE(log.count("download 16H16.font end\n"), 2);
+        QVERIFY(!log.contains("OK!"));
+        QCOMPARE(ZQCommucationProcess::unmadeFontFiles(), QStringList{"HZWORD.FNT"});
+        ZQCommucationProcess::setUnmadeFontFiles({});
+        downloadChoice = DownloadChoice();
+        QFile::remove(path("HZWORD.FNT"));
+        QFile::remove(path("16H16.fnt"));
+    }
+
     // A row with a file the scale cannot take gets nothing at all: no link,
     // a failed mark, and a log line naming the file and why. The next row is
     // served as usual.
@@ -702,6 +785,28 @@ private slots:
         QTest::newRow("download data, long hotkey file") << int(StepDownloadAll) << hotkeys << "long.key"
                                                          << QByteArray("101\n").repeated(300)
                                                          << "Error: hotkey file long.key: it has more than 224 lines";
+        // Numbers the scale would hold as 0, and a file another program is
+        // still writing: the line and the field are named.
+        const int pluFile = ScaleListModel::ColPluFile, updateFile = ScaleListModel::ColPluUpdateFile;
+        QTest::newRow("PLU download, price with a fraction")
+            << int(StepPluDownload) << pluFile << "price.txp"
+            << QByteArray("1\tApple\t101\t\t\t1250\r\n2\tPear\t102\t\t\t1.50\r\n")
+            << "Error: PLU file price.txp: line 2, field 6 (UnitPrice): \"1.50\" is not a whole number";
+        QTest::newRow("PLU download, letter in the LF code")
+            << int(StepPluDownload) << pluFile << "code.txp" << QByteArray("1\tApple\t5O4\t\t\t1250\r\n")
+            << "Error: PLU file code.txp: line 1, field 3 (LFCode): \"5O4\" is not a whole number";
+        QTest::newRow("PLU download, last line still being written")
+            << int(StepPluDownload) << pluFile << "cut.txp" << QByteArray("1\tApple\t101\t\t\t1250\r\n4\tL")
+            << "Error: PLU file cut.txp: " + BoundedFile::cutShort(2);
+        QTest::newRow("PLU update, line without LF code")
+            << int(StepPluUpdate) << updateFile << "nocode.txp" << QByteArray("1\tApple\t101\r\n4\tL\r\n")
+            << "Error: PLU update file nocode.txp: line 2, field 3 (LFCode): there is no LF code";
+        QTest::newRow("price update, price with a fraction")
+            << int(StepPriceUpdate) << updateFile << "price.txp" << QByteArray("1\tApple\t101\t\t\t9.99\r\n")
+            << "Error: PLU update file price.txp: line 1, field 6 (UnitPrice): \"9.99\" is not a whole number";
+        QTest::newRow("download data, price with a fraction")
+            << int(StepDownloadAll) << pluFile << "price.txp" << QByteArray("1\tApple\t101\t\t\t1,50\r\n")
+            << "Error: PLU file price.txp: line 1, field 6 (UnitPrice): \"1,50\" is not a whole number";
         // Past the bounds that fit each kind of file.
         QTest::newRow("PLU download, more records than a PLU file holds")
             << int(StepPluDownload) << int(ScaleListModel::ColPluFile) << "many.txp"
@@ -773,6 +878,59 @@ private slots:
         QVERIFY(!first.contains("connect..."));
         QVERIFY(log.mid(second).contains("OK!\n"));
         QVERIFY(m_warnings.isEmpty());
+        runner->close();
+    }
+
+    // A PLU file another program writes while its scale's turn comes is
+    // never sent half written: read again once it is still, or refused
+    // with the row failed and nothing linked while it keeps changing.
+    void pluFileChangingWhileRead_data()
+    {
+        QTest::addColumn<int>("changes"); // reads during which the file grows
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("once, while read ahead") << 1 << true;
+        QTest::newRow("at every read") << 1000 << false;
+    }
+    void pluFileChangingWhileRead()
+    {
+        QFETCH(int, changes);
+        QFETCH(bool, sent);
+        static QString growing;
+        static int left;
+        growing = path("growing.txp");
+        left = changes;
+        writeFile(growing, "1\tApple\t101\t\t\t1250\r\n");
+        BoundedFile::setReadHook([](const QString &file) {
+            QFile f(file);
+            if (file == growing && left > 0 && f.open(QIODevice::Append)) {
+                --left;
+                f.write("2\tPear\t102\t\t\t300\r\n");
+            }
+        });
+        MainWindow w;
+        setRow(w.scaleModel(), 0, Qt::Checked, "127.0.0.4", "growing.txp");
+        const QJsonObject before = m_sim->scale("127.0.0.4")->state();
+        w.on_actionDownload_plu_triggered();
+        ZQtestconnectionDialog *runner = w.batchRunner();
+        const bool ended = waitForBatch(runner);
+        BoundedFile::setReadHook(nullptr);
+        QVERIFY(ended);
+        const QString log = runner->logPlainText();
+        const QJsonObject plus = m_sim->scale("127.0.0.4")->state().value("plu").toObject();
+        if (sent) {
+            QVERIFY2(log.contains("OK!\n"), qPrintable(log));
+            QCOMPARE(runner->statusIcon(0), QString(kDone));
+            // Cleared first, then the file as it was once still.
+            QCOMPARE(plus.size(), 2);
+            QVERIFY(plus.contains("102"));
+        } else {
+            QVERIFY2(log.contains("Error: PLU file growing.txp: " + BoundedFile::changedWhileRead()
+                         + "\nNothing was sent to this scale\n"),
+                qPrintable(log));
+            QCOMPARE(runner->statusIcon(0), QString(kFailed));
+            QCOMPARE(sessions("127.0.0.4"), before.value("sessions").toInt());
+            QCOMPARE(plus, before.value("plu").toObject());
+        }
         runner->close();
     }
 

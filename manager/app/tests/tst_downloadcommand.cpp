@@ -103,7 +103,16 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         w.createFontsBeforeDownload();
-        QCOMPARE(m_questions, asked ? QStringList{"Info: Do you want to regenerate the font"} : QStringList());
+        // Without the library no font is made, and that is said.
+        QStringList expected;
+        if (asked)
+            expected << "Info: Do you want to regenerate the font";
+        if (made)
+            expected << "Warning: The font files 16H16.fnt, Other.FNT, 24L24.FNT, 12L24.FNT, HZWORD.FNT could not be "
+                        "made in " + m_dir->path() + ".\nThey are not sent: the scales keep the fonts they have, and "
+                        "the download shows them as failed.";
+        QCOMPARE(m_questions, expected);
+        QCOMPARE(ZQCommucationProcess::unmadeFontFiles().size(), made ? 5 : 0);
         QCOMPARE(shown, made);
         QVERIFY(!w.fontDialog()->isBusy());
         QVERIFY(timer.elapsed() < 5000);
@@ -141,19 +150,24 @@ private slots:
     void factoryFirmwareIsCheckedFirst_data()
     {
         QTest::addColumn<QByteArray>("firmware"); // null: no such file
+        QTest::addColumn<bool>("ini");            // facconfig.ini is there
         QTest::addColumn<QString>("message");     // %1: the file; empty: the batch starts
-        QTest::newRow("Intel HEX") << intelHexFile(64) << "";
-        QTest::newRow("text") << QByteArray("release notes\n")
+        QTest::newRow("Intel HEX") << intelHexFile(64) << true << "";
+        QTest::newRow("text") << QByteArray("release notes\n") << true
                               << "Warning: The firmware file %1 is not an Intel HEX file: line 1 is not an Intel HEX"
                                  " record";
-        QTest::newRow("missing") << QByteArray() << "Warning: Firmware file not found: FW\\Scale.hex";
+        QTest::newRow("missing") << QByteArray() << true << "Warning: Firmware file not found: FW\\Scale.hex";
+        QTest::newRow("no facconfig.ini") << intelHexFile(64) << false
+                                          << "Warning: The factory settings file %1 is missing";
     }
     void factoryFirmwareIsCheckedFirst()
     {
         QFETCH(QByteArray, firmware);
+        QFETCH(bool, ini);
         QFETCH(QString, message);
         writeFile(m_dir->filePath("mendrix.exe"), "tool");
-        writeFile(m_dir->filePath("facconfig.ini"), "[factory]\nbinFilePath=FW\\Scale.hex\n");
+        if (ini)
+            writeFile(m_dir->filePath("facconfig.ini"), "[factory]\nbinFilePath=FW\\Scale.hex\n");
         QVERIFY(QDir(m_dir->path()).mkpath("FW"));
         const QString file = m_dir->filePath("FW/Scale.hex");
         if (!firmware.isNull())
@@ -172,7 +186,9 @@ private slots:
         w.on_actionDownload_data_triggered();
         QVERIFY(!driver.timedOut());
         QVERIFY(downloadChoice.factory);
-        QCOMPARE(m_questions, message.isEmpty() ? QStringList() : QStringList{message.arg(file)});
+        QCOMPARE(m_questions,
+            message.isEmpty() ? QStringList()
+                              : QStringList{message.arg(ini ? file : m_dir->filePath("facconfig.ini"))});
         QCOMPARE(job, message.isEmpty() ? 22 : -1);
     }
 

@@ -120,6 +120,14 @@ private slots:
         w.on_TABLEVW_SHOW_doubleClicked(model->index(0, ScaleListModel::ColHotkeyFile));
         QCOMPARE(m_messages, QStringList{QStringLiteral("Warning|The PLU file %1 cannot be read; the hotkey sheet is not opened.")
                                              .arg(QDir::toNativeSeparators(path("missing.txp")))});
+        // A PLU file the scale could not be sent says what in it is wrong.
+        m_messages.clear();
+        writeFile(path("price.txp"), "1\tApple\t101\t\t\t1.50\r\n");
+        model->setData(model->index(0, ScaleListModel::ColPluFile), QStringLiteral("price.txp"));
+        w.on_TABLEVW_SHOW_doubleClicked(model->index(0, ScaleListModel::ColHotkeyFile));
+        QCOMPARE(m_messages, QStringList{QStringLiteral("Warning|The PLU file %1 cannot be read; the hotkey sheet is not opened.")
+                                                 .arg(QDir::toNativeSeparators(path("price.txp")))
+                + "\nline 1, field 6 (UnitPrice): \"1.50\" is not a whole number"});
         m_messages.clear();
         model->setData(model->index(0, ScaleListModel::ColPluFile), QStringLiteral("../outside.txp"));
         w.on_TABLEVW_SHOW_doubleClicked(model->index(0, ScaleListModel::ColHotkeyFile));

@@ -234,27 +234,43 @@ private slots:
         model->setData(cell, QStringLiteral("COM4/19200"));
         QString presetBaud;
         bool presetSerial = false;
-        ModalDriver d([&](QDialog *modal) {
-            auto *comm = qobject_cast<ZQCommunicationConfig *>(modal);
-            QVERIFY(comm);
-            presetBaud = comm->findChild<QComboBox *>(QStringLiteral("comboBoxBaudRate"))->currentText();
-            presetSerial = comm->findChild<QRadioButton *>(QStringLiteral("radioButtonRS232"))->isChecked();
-            comm->findChild<QRadioButton *>(QStringLiteral("radioButtonIP"))->click();
-            comm->findChild<QLineEdit *>(QStringLiteral("lineEditIPAddress"))->setText(QStringLiteral("127.0.0.9"));
-            comm->findChild<QPushButton *>(QStringLiteral("OKBtn"))->click();
-        });
-        w.on_TABLEVW_SHOW_doubleClicked(cell);
-        QVERIFY(!d.timedOut());
-        QVERIFY(presetSerial);
-        QCOMPARE(presetBaud, QStringLiteral("19200"));
-        QCOMPARE(cell.data().toString(), QStringLiteral("127.0.0.9"));
-        QVERIFY(m_config->value("Comm", "IP").isNull());
+        {
+            ModalDriver d([&](QDialog *modal) {
+                auto *comm = qobject_cast<ZQCommunicationConfig *>(modal);
+                QVERIFY(comm);
+                presetBaud = comm->findChild<QComboBox *>(QStringLiteral("comboBoxBaudRate"))->currentText();
+                presetSerial = comm->findChild<QRadioButton *>(QStringLiteral("radioButtonRS232"))->isChecked();
+                comm->findChild<QRadioButton *>(QStringLiteral("radioButtonIP"))->click();
+                comm->findChild<QLineEdit *>(QStringLiteral("lineEditIPAddress"))->setText(QStringLiteral("127.0.0.9"));
+                comm->findChild<QPushButton *>(QStringLiteral("OKBtn"))->click();
+            });
+            w.on_TABLEVW_SHOW_doubleClicked(cell);
+            QVERIFY(!d.timedOut());
+            QVERIFY(presetSerial);
+            QCOMPARE(presetBaud, QStringLiteral("19200"));
+            QCOMPARE(cell.data().toString(), QStringLiteral("127.0.0.9"));
+            QVERIFY(m_config->value("Comm", "IP").isNull());
+        }
 
-        ModalDriver cancel([](QDialog *modal) {
-            modal->findChild<QPushButton *>(QStringLiteral("CancelBtn"))->click();
-        });
-        w.on_TABLEVW_SHOW_doubleClicked(cell);
-        QCOMPARE(cell.data().toString(), QStringLiteral("127.0.0.9"));
+        {
+            ModalDriver cancel([](QDialog *modal) {
+                modal->findChild<QPushButton *>(QStringLiteral("CancelBtn"))->click();
+            });
+            w.on_TABLEVW_SHOW_doubleClicked(cell);
+            QCOMPARE(cell.data().toString(), QStringLiteral("127.0.0.9"));
+        }
+
+        // OK without a change keeps a serial address whose port this machine
+        // lacks or whose rate the list lacks, whatever group "Comm" holds.
+        m_config->setValue("Comm", "Port", "ttyS0");
+        m_config->setValue("Comm", "BaudRate", "115200");
+        ModalDriver ok([](QDialog *modal) { modal->findChild<QPushButton *>(QStringLiteral("OKBtn"))->click(); });
+        for (const QString &address : {QStringLiteral("COM7/19200"), QStringLiteral("ttyS0/4800")}) {
+            model->setData(cell, address);
+            w.on_TABLEVW_SHOW_doubleClicked(cell);
+            QCOMPARE(cell.data().toString(), address);
+        }
+        QVERIFY(!ok.timedOut());
     }
 
     // A file-list double click fills a file cell; from any other cell it

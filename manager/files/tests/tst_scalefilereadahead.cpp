@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "BoundedFile.h"
 #include "DownLabelComponent.h"
 #include "HotkeyFile.h"
 #include "LabelFileReader.h"
@@ -33,7 +34,9 @@ class TestScaleFileReadAhead : public QObject
         switch (kind) {
         case ScaleFileReadAhead::Plu: {
             QList<TPLU> records;
-            ok = PluTextFile::read(file, &records);
+            QString why;
+            ok = PluTextFile::read(file, &records, &why);
+            lines << why;
             for (const TPLU &p : records)
                 lines << QString::number(p.LFCode) + PluTextFile::fieldText(p.PluName, sizeof p.PluName);
             break;
@@ -69,7 +72,9 @@ class TestScaleFileReadAhead : public QObject
         switch (kind) {
         case ScaleFileReadAhead::Plu: {
             QList<TPLU> records;
-            taken = ahead.takePlu(file, &records, &ok);
+            QString why;
+            taken = ahead.takePlu(file, &records, &ok, &why);
+            lines << why;
             for (const TPLU &p : records)
                 lines << QString::number(p.LFCode) + PluTextFile::fieldText(p.PluName, sizeof p.PluName);
             break;
@@ -117,6 +122,10 @@ private slots:
         QTest::newRow("PLU file") << int(ScaleFileReadAhead::Plu) << "a.txp"
                                   << QByteArray("1\tApple\t101\t\t\t1250\r\n2\tPear\t102\t\t\t300\n");
         QTest::newRow("no PLU file") << int(ScaleFileReadAhead::Plu) << "none.txp" << QByteArray();
+        QTest::newRow("PLU file with a price of a fraction, with why")
+            << int(ScaleFileReadAhead::Plu) << "f.txp" << QByteArray("1\tApple\t101\t\t\t12.50\r\n");
+        QTest::newRow("PLU file cut short, with why") << int(ScaleFileReadAhead::Plu) << "g.txp"
+                                                      << QByteArray("1\tApple\t101\r\n4\tL");
         QTest::newRow("messages") << int(ScaleFileReadAhead::Messages) << "a.MSG"
                                   << QByteArray("m1\r\n").repeated(16) + QByteArray("m2\r\n").repeated(16);
         QTest::newRow("advertising") << int(ScaleFileReadAhead::Lines) << "a.Info" << QByteArray("Welcome\r\nFresh\r\n");
@@ -159,6 +168,8 @@ private slots:
         QTest::newRow("grown") << "grown";
         QTest::newRow("removed") << "removed";
         QTest::newRow("other file asked for") << "other";
+        // Refused by the read ahead; its turn reads the file as it is then.
+        QTest::newRow("changed while read ahead") << "while read";
     }
     void onlyUnchangedFiles()
     {
@@ -166,7 +177,15 @@ private slots:
         const QString file = path("c.txp");
         writeFile(file, "1\tApple\t101\r\n");
         ScaleFileReadAhead ahead;
+        static QString changing;
+        changing = change == "while read" ? file : QString();
+        BoundedFile::setReadHook([](const QString &read) {
+            QFile f(read);
+            if (read == changing && f.open(QIODevice::Append))
+                f.write("2\tPear\t102\r\n");
+        });
         readAll(ahead, {{ScaleFileReadAhead::Plu, file}});
+        BoundedFile::setReadHook(nullptr);
         if (change == "same size") {
             QTest::qWait(20); // a later time stamp
             writeFile(file, "1\tAppel\t101\r\n");

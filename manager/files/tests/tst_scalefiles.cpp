@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <cstring>
 
+#include "BoundedFile.h"
 #include "HotkeyFile.h"
 #include "LabelFileLimits.h"
 #include "LabelFileReader.h"
@@ -69,7 +70,8 @@ private slots:
         full[14] = QStringLiteral("300");
         full[19] = QStringLiteral("any text");
         full[23] = QStringLiteral("0.25");
-        const TPLU p = PluTextFile::parseLine(full);
+        TPLU p;
+        QVERIFY(PluTextFile::parseLine(full, &p));
         QCOMPARE(p.HotKey, 1);
         QCOMPARE(PluTextFile::fieldText(p.PluName, 37), QStringLiteral("Apples"));
         QCOMPARE(p.LFCode, 3);
@@ -81,7 +83,7 @@ private slots:
         QCOMPARE(p.Tare, 2.5);
         QCOMPARE(p.ShlefTime, 10);
         QCOMPARE(p.PackageType, 11);
-        QCOMPARE(p.PackageWeight, 0.0); // read as an integer
+        QCOMPARE(p.PackageWeight, 0.0); // the scale is sent the whole number, 0 for a fraction
         QCOMPARE(p.Tolerance, 13);
         QCOMPARE(p.Message1, 14);
         QCOMPARE(int(p.Message2), 300 & 0xFF);
@@ -98,13 +100,17 @@ private slots:
         QCOMPARE(p.extra25, 26);
         QCOMPARE(int(p.IsLock), 0);
 
-        const TPLU only = PluTextFile::parseLine({"5"});
-        QCOMPARE(only.HotKey, 5);
-        QCOMPARE(only.LFCode, 0);
-        QCOMPARE(only.PluName[0], '\0');
-        const TPLU bad = PluTextFile::parseLine({"x", "", "12a"});
-        QCOMPARE(bad.HotKey, 0);
-        QCOMPARE(bad.LFCode, 0);
+        // Empty fields are 0; fields past the table are not read.
+        TPLU few;
+        QVERIFY(PluTextFile::parseLine({"5", "", "7", "", "", ""}, &few));
+        QCOMPARE(few.HotKey, 5);
+        QCOMPARE(few.LFCode, 7);
+        QCOMPARE(few.UnitPrice, 0);
+        QCOMPARE(few.PluName[0], '\0');
+        full << QStringLiteral("x");
+        QVERIFY(PluTextFile::parseLine(full, &p));
+        QVERIFY(PluTextFile::isBlank({"", " ", "\t"}));
+        QVERIFY(!PluTextFile::isBlank({"", "Apple"}));
     }
 
     void pluNameCut_data()
@@ -120,20 +126,82 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, stored);
-        const TPLU p = PluTextFile::parseLine({"0", name});
+        TPLU p;
+        QVERIFY(PluTextFile::parseLine({"0", name, "1"}, &p));
         QCOMPARE(QByteArray(p.PluName, int(strnlen(p.PluName, 37))), stored);
     }
 
     void pluFile()
     {
-        writeFile(path("p.txp"), "1\tA\t10\r\n\r\n3\tC\t30\n");
+        writeFile(path("p.txp"), "1\tA\t10\r\n\r\n\t\t\r\n3\tC\t 30 \t\t\t\t\t\t\t\t\t2.5\n");
         QList<TPLU> list;
         QVERIFY(PluTextFile::read(path("p.txp"), &list));
-        QCOMPARE(list.size(), 3);
-        QCOMPARE(list.at(1).LFCode, 0); // an empty line is an empty record
-        QCOMPARE(list.at(2).LFCode, 30);
+        QCOMPARE(list.size(), 2); // blank lines hold no PLU, not one of LF code 0
+        QCOMPARE(list.at(1).LFCode, 30);
+        QCOMPARE(list.at(1).PackageWeight, 0.0);
         QVERIFY(!PluTextFile::read(path("none.txp"), &list));
-        QCOMPARE(list.size(), 3);
+        QCOMPARE(list.size(), 2);
+    }
+
+    // A file that holds what the scale cannot be sent as written is refused
+    // whole, naming the line and the field; the records read before stay.
+    void badPluFiles_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("changing"); // another program appends while it is read
+        QTest::addColumn<QString>("why");
+        const QByteArray good("1\tApple\t101\t\t\t1250\r\n");
+        QTest::newRow("price with a fraction") << good + "2\tPear\t102\t\t\t1.50\r\n" << false
+                                               << "line 2, field 6 (UnitPrice): \"1.50\" is not a whole number";
+        QTest::newRow("letter in the LF code") << good + "2\tPear\t5O4\t\t\t300\r\n" << false
+                                               << "line 2, field 3 (LFCode): \"5O4\" is not a whole number";
+        QTest::newRow("no LF code") << good + "4\tL\r\n" << false << "line 2, field 3 (LFCode): there is no LF code";
+        QTest::newRow("empty LF code") << "\r\n" + good + "4\tL\t \t\t\t300\r\n" << false
+                                       << "line 3, field 3 (LFCode): there is no LF code";
+        QTest::newRow("a name alone") << QByteArray("\tApple\r\n") << false
+                                      << "line 1, field 3 (LFCode): there is no LF code";
+        QTest::newRow("last line cut") << good + "4\tL" << false << BoundedFile::cutShort(2);
+        QTest::newRow("last line cut in a price") << good + "2\tPear\t102\t\t\t30" << false
+                                                  << BoundedFile::cutShort(2);
+        QTest::newRow("changed while read") << good << true << BoundedFile::changedWhileRead();
+        QTest::newRow("price past 32 bits") << good + "2\tPear\t102\t\t\t3000000000\r\n" << false
+                                            << "line 2, field 6 (UnitPrice): \"3000000000\" is not a whole number";
+        QTest::newRow("hotkey as a word") << QByteArray("one\tPear\t102\r\n") << false
+                                          << "line 1, field 1 (HotKey): \"one\" is not a whole number";
+        QTest::newRow("department with a fraction") << QByteArray("1\tPear\t102\t\t\t1\t0\t2.0\r\n") << false
+                                                    << "line 1, field 8 (Deptment): \"2.0\" is not a whole number";
+        QTest::newRow("tare with a comma") << QByteArray("1\tPear\t102\t\t\t1\t0\t2\t0,5\r\n") << false
+                                           << "line 1, field 9 (Tare): \"0,5\" is not a number";
+        QTest::newRow("package weight as text") << QByteArray("1\tPear\t102\t\t\t1\t\t\t\t\t\tkg\r\n") << false
+                                                << "line 1, field 12 (PackageWeight): \"kg\" is not a number";
+        QTest::newRow("label number with a fraction")
+            << "1\tPear\t102" + QByteArray("\t").repeated(14) + "1.5\r\n" << false
+            << "line 1, field 17 (LabelId): \"1.5\" is not a whole number";
+        QTest::newRow("long text cut in the reason") << "1\tPear\t" + QByteArray(40, '9') + "x\r\n" << false
+            << "line 1, field 3 (LFCode): \"" + QString(24, '9') + QChar(0x2026) + "\" is not a whole number";
+    }
+    void badPluFiles()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, changing);
+        QFETCH(QString, why);
+        static QString changed;
+        changed = changing ? path("bad.txp") : QString();
+        writeFile(path("bad.txp"), content);
+        BoundedFile::setReadHook([](const QString &file) {
+            QFile f(file);
+            if (file == changed && f.open(QIODevice::Append))
+                f.write("2\tPear\t102\r\n");
+        });
+        QList<TPLU> list {TPLU()};
+        list[0].LFCode = 77;
+        QString reason;
+        const bool read = PluTextFile::read(path("bad.txp"), &list, &reason);
+        BoundedFile::setReadHook(nullptr);
+        QVERIFY(!read);
+        QCOMPARE(reason, why);
+        QCOMPARE(list.size(), 1);
+        QCOMPARE(list.at(0).LFCode, 77);
     }
 
     void messages_data()
@@ -442,10 +510,10 @@ private slots:
             << "advertising" << QByteArray("a\n").repeated(ScaleTextFiles::MaxAdLines + 1) << qint64(0) << true;
         QTest::newRow("advertising, 200 MB") << "advertising" << QByteArray("head\n") << huge << true;
         QTest::newRow("hotkeys, 200 MB") << "hotkeys" << QByteArray("-1\r\n").repeated(224) << huge << true;
-        QTest::newRow("PLU, every record") << "plu" << QByteArray("\n").repeated(PluTextFile::MaxRecords) << qint64(0)
-                                           << false;
+        QTest::newRow("PLU, every record") << "plu" << QByteArray("1\tA\t1\n").repeated(PluTextFile::MaxRecords)
+                                           << qint64(0) << false;
         QTest::newRow("PLU, a record past")
-            << "plu" << QByteArray("\n").repeated(PluTextFile::MaxRecords + 1) << qint64(0) << true;
+            << "plu" << QByteArray("1\tA\t1\n").repeated(PluTextFile::MaxRecords + 1) << qint64(0) << true;
         QTest::newRow("PLU, 200 MB") << "plu" << QByteArray("1\tA\t1\n") << huge << true;
         QTest::newRow("scale list, the rest unread")
             << "scale list" << QByteArray("Y\tdept\r\n").repeated(98) << huge << false;
@@ -521,6 +589,68 @@ private slots:
         if (refused && reader != "hotkeys")
             QVERIFY2(why.contains("at most"), qPrintable(why));
         QFile::remove(file);
+    }
+
+    // Every reader of a scale's files refuses one that changes while it is
+    // read (another program still writing it) and says so, where it would
+    // otherwise take it half old and half new; read again, it is taken.
+    void changingFiles_data()
+    {
+        QTest::addColumn<QString>("reader");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("messages") << "messages" << "a.MSG" << QByteArray("m\r\n").repeated(16);
+        QTest::newRow("advertising") << "advertising" << "a.Info" << QByteArray("Welcome\r\n");
+        QTest::newRow("hotkeys") << "hotkeys" << "a.key" << QByteArray("-1\r\n").repeated(224);
+        QTest::newRow("scale list") << "scale list" << "a.WJB" << QByteArray("Y\tdept\r\n");
+        QTest::newRow("departments") << "departments" << "DeptSet.dat"
+                                     << QByteArray(2 * SalesIntake::DeptRecordSize, '\0');
+        QTest::newRow("binary label") << "label" << "a.scr"
+                                      << "BL" + le16(514) + block(6, 16, 8) + QByteArray(8, '\0') + bitmap(16)
+                                             + qrBlock();
+    }
+    void changingFiles()
+    {
+        QFETCH(QString, reader);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        static QString changing;
+        changing = path(name);
+        writeFile(changing, content);
+        // Grows by a byte the scale never sees (a blank line, a byte after
+        // the last record or label).
+        BoundedFile::setReadHook([](const QString &file) {
+            QFile f(file);
+            if (file == changing && f.open(QIODevice::Append))
+                f.write(file.endsWith(".dat") || file.endsWith(".scr") ? "\0" : "\r\n", 1);
+        });
+        const auto read = [&](QString *why) {
+            if (reader == "messages") {
+                QStringList list;
+                return ScaleTextFiles::readMessages(changing, &list, why);
+            } else if (reader == "advertising") {
+                QStringList list;
+                return ScaleTextFiles::readLines(changing, &list, why);
+            } else if (reader == "hotkeys") {
+                QVector<qint32> codes;
+                return HotkeyFile::read(changing, &codes, why) == HotkeyFile::Read;
+            } else if (reader == "scale list") {
+                QList<QStringList> lines;
+                return ScaleListFile::read(changing, &lines, 98, why);
+            } else if (reader == "departments") {
+                return SalesIntake::readDeptSet(changing, why).size() == 2;
+            }
+            LabelPayload label;
+            return LabelFileReader::read(changing, &label, why) == LabelFileReader::Ok;
+        };
+        QString why;
+        const bool whileChanging = read(&why);
+        BoundedFile::setReadHook(nullptr);
+        QVERIFY(!whileChanging);
+        QCOMPARE(why, BoundedFile::changedWhileRead());
+        why.clear();
+        QVERIFY2(read(&why), qPrintable(why));
+        QVERIFY(why.isEmpty());
     }
 
     void missingLabelFile()

@@ -40,6 +40,20 @@ T *child(QWidget *parent, const char *name)
     return widget;
 }
 
+// What a key shows and keeps, one line per key.
+QStringList keyLines(const ZqSetHotKey &editor)
+{
+    QStringList lines;
+    for (int row = 0; row < editor.keyCount(); ++row) {
+        const ItemData d = editor.keyModel()->record(row);
+        lines << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
+                     .arg(d.name1, QString::number(d.code1), d.price1, d.color1.name(), d.font1.toString(), d.name2,
+                         QString::number(d.code2), d.color2.name(), d.font2.toString())
+                + QStringLiteral("|%1|%2").arg(d.picture.isNull()).arg(editor.keyModel()->flags(row));
+    }
+    return lines;
+}
+
 void select(ZqSetHotKey &editor, const QList<int> &rows)
 {
     QItemSelectionModel *selection = editor.keyGrid()->selectionModel();
@@ -62,6 +76,7 @@ private slots:
     void keyAutoSortFillsListsAndSheet();
     void keyAutoSortAtOpenWhenSet();
     void nameChoiceMovesCaption();
+    void clickLeavesTheOtherKeys();
     void codeEntryPicksLastMatchingPlu();
     void typedCodesNeverLeaveTheList_data();
     void typedCodesNeverLeaveTheList();
@@ -70,6 +85,10 @@ private slots:
     void codeFieldPicksPluByLfCode_data();
     void codeFieldPicksPluByLfCode();
     void keyAutoSortNamesPlusLeftOut();
+    void noKeySelectedChangesNothing_data();
+    void noKeySelectedChangesNothing();
+    void lfCodeFindsPluBeforeKeyAutoSort_data();
+    void lfCodeFindsPluBeforeKeyAutoSort();
     void loadPluFromPicker();
     void flagCommandsOnSelection();
     void clearWithoutSelection();
@@ -268,6 +287,34 @@ void TestHotkeyEditor::nameChoiceMovesCaption()
     QCOMPARE(editor.keyModel()->record(5).name1, QStringLiteral("Kiwi"));
     QCOMPARE(editor.keyModel()->record(5).color1, QColor(Qt::white));
     QCOMPARE(editor.keyModel()->record(9).name1, QStringLiteral("Apple"));
+}
+
+// A click (with Ctrl, adding a key to the selection or taking one out of it)
+// shows the clicked key: no other selected key takes its PLU, and a key
+// that the click took out of the selection keeps its own.
+void TestHotkeyEditor::clickLeavesTheOtherKeys()
+{
+    m_host->plus = {makePlu(QStringLiteral("Apple"), 11, 1250, 0), makePlu(QStringLiteral("Kiwi"), 12, 300, 0)};
+    ZqSetHotKey editor(QStringLiteral("a.key"));
+    QVERIFY(editor.prepareSheet());
+    auto *names = child<QComboBox>(&editor, "Name1_Box");
+    select(editor, {2});
+    names->setCurrentIndex(0);
+    select(editor, {5});
+    names->setCurrentIndex(1);
+    const QByteArray sheet = editor.keyModel()->hotkeyFileBytes();
+    QVERIFY(sheet.contains("\r\n11\r\n-1\r\n-1\r\n12\r\n"));
+
+    select(editor, {2, 5});
+    editor.showlick(editor.proxyModel()->index(2, 0));
+    QCOMPARE(names->currentText(), QStringLiteral("Apple"));
+    QCOMPARE(editor.keyModel()->record(5).name1, QStringLiteral("Kiwi"));
+    select(editor, {2});
+    editor.showlick(editor.proxyModel()->index(5, 0));
+    QCOMPARE(editor.keyModel()->record(5).name1, QStringLiteral("Kiwi"));
+    QCOMPARE(editor.keyModel()->record(2).name1, QStringLiteral("Apple"));
+    QCOMPARE(editor.keyModel()->hotkeyFileBytes(), sheet);
+    QVERIFY(m_messages.isEmpty());
 }
 
 void TestHotkeyEditor::codeEntryPicksLastMatchingPlu()
@@ -477,6 +524,157 @@ void TestHotkeyEditor::keyAutoSortNamesPlusLeftOut()
     QCOMPARE(lines.at(1), QStringLiteral("P0 (LF code 100), hotkey 5"));
     QCOMPARE(lines.last(), QStringLiteral("and 9 more"));
     QCOMPARE(editor.keyModel()->record(4).name1, QStringLiteral("P29"));
+}
+
+void TestHotkeyEditor::noKeySelectedChangesNothing_data()
+{
+    QTest::addColumn<QString>("command");
+    for (const char *command : {"LF code, page 1", "LF code, page 2", "name, page 1", "name, page 2", "colour",
+             "colour button", "font", "page-2 font button", "import picture", "cancel picture", "show price",
+             "use page2", "page2 box", "load plu", "load plu, full page"})
+        QTest::newRow(command) << QString::fromLatin1(command);
+}
+
+// A click between two keys leaves none selected: whatever the user then types
+// or chooses changes no key (the key that showed the PLU keeps it) and says why.
+void TestHotkeyEditor::noKeySelectedChangesNothing()
+{
+    QFETCH(QString, command);
+    m_host->setValue(QStringLiteral("WJB1000"), QStringLiteral("KeyAutoSet"), true);
+    m_host->plus = {makePlu(QStringLiteral("Apple"), 101, 100, 1), makePlu(QStringLiteral("Kiwi"), 104, 400, 4),
+        makePlu(QStringLiteral("Lime"), 102, 300, 115)};
+    ZqSetHotKey editor(QStringLiteral("shop.key"));
+    QVERIFY(editor.prepareSheet());
+    QVERIFY(editor.save());
+    QFile file(m_dir->filePath(QStringLiteral("shop.key")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+    QVERIFY(saved.contains("\r\n104\r\n"));
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    const QStringList keys = keyLines(editor);
+
+    QListView *grid = editor.keyGrid();
+    const QRect first = grid->visualRect(editor.proxyModel()->index(0, 0));
+    const QPoint gap(first.right() + 4, first.center().y());
+    QVERIFY(!grid->indexAt(gap).isValid());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, gap);
+    QCOMPARE(editor.selectedRows(), QList<int>());
+
+    m_messages.clear();
+    HotkeyChooser::setColorHandler([](const QColor &, const QString &) { return QColor(Qt::green); });
+    HotkeyChooser::setFontHandler([](bool *ok, const QFont &) {
+        *ok = true;
+        return QFont(QStringLiteral("DejaVu Serif"), 14);
+    });
+    ZqSetHotKey::setPickerHandler([](ZqsethotkeyLoadPLUdialog &picker) {
+        picker.tableModel()->setData(picker.tableModel()->index(1, 0), true, Qt::UserRole);
+        return true;
+    });
+    m_openFile = m_dir->filePath(QStringLiteral("key.png"));
+    QImage image(10, 10, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(m_openFile));
+    const int page = command.endsWith(QLatin1String("page 2")) ? 2 : 1;
+    if (command.startsWith(QLatin1String("LF code"))) {
+        auto *code = child<QLineEdit>(&editor, page == 1 ? "Code1_Show" : "Code2_Show");
+        auto *names = child<QComboBox>(&editor, page == 1 ? "Name1_Box" : "Name2_Box");
+        const int shown = names->currentIndex();
+        code->setFocus();
+        QTest::keyClicks(code, QStringLiteral("104"));
+        QTest::keyClick(code, Qt::Key_Return);
+        QVERIFY(code->text().isEmpty());
+        QCOMPARE(names->currentIndex(), shown);
+    } else if (command.startsWith(QLatin1String("name"))) {
+        auto *names = child<QComboBox>(&editor, page == 1 ? "Name1_Box" : "Name2_Box");
+        names->setCurrentIndex(1);
+        emit names->activated(1);
+        QCOMPARE(names->currentIndex(), -1);
+    } else if (command == QLatin1String("colour")) {
+        editor.backgroundset3();
+    } else if (command == QLatin1String("colour button")) {
+        child<QToolButton>(&editor, "Color1_Btn")->click();
+    } else if (command == QLatin1String("font")) {
+        editor.fontset3();
+    } else if (command == QLatin1String("page-2 font button")) {
+        child<QToolButton>(&editor, "Font2_Btn")->click();
+    } else if (command == QLatin1String("import picture")) {
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, gap);
+    } else if (command == QLatin1String("cancel picture")) {
+        editor.cancelpicture();
+    } else if (command == QLatin1String("show price")) {
+        editor.showprice();
+    } else if (command == QLatin1String("use page2")) {
+        editor.use_page();
+    } else if (command == QLatin1String("page2 box")) {
+        auto *box = child<QCheckBox>(&editor, "checkBox");
+        const bool before = box->isChecked();
+        box->click();
+        QCOMPARE(box->isChecked(), before);
+    } else if (command == QLatin1String("load plu")) {
+        editor.loadplu();
+    } else {
+        editor.loadplu3();
+    }
+
+    QCOMPARE(keyLines(editor), keys);
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.at(0).text, QStringLiteral("No key is selected. Click the key to change first."));
+    QVERIFY(editor.save());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), saved);
+}
+
+void TestHotkeyEditor::lfCodeFindsPluBeforeKeyAutoSort_data()
+{
+    QTest::addColumn<bool>("savedFile");
+    QTest::newRow("new sheet") << false;
+    QTest::newRow("saved sheet") << true;
+}
+
+// The row's PLU file is known when the window opens: an LF code finds its
+// PLU, and the picker offers the PLUs, before any Key Auto Sort.
+void TestHotkeyEditor::lfCodeFindsPluBeforeKeyAutoSort()
+{
+    QFETCH(bool, savedFile);
+    if (savedFile) {
+        QByteArray bytes;
+        for (int k = 1; k <= 224; ++k)
+            bytes += k == 3 ? "101\r\n" : "-1\r\n";
+        writeFile(m_dir->filePath(QStringLiteral("shop.key")), bytes);
+    }
+    m_host->plus = {makePlu(QStringLiteral("Apple"), 101, 100, 1), makePlu(QStringLiteral("Kiwi"), 104, 400, 4)};
+    ZqSetHotKey editor(QStringLiteral("shop.key"));
+    QVERIFY(editor.prepareSheet());
+    QCOMPARE(editor.pluList().size(), 2);
+    QCOMPARE(child<QComboBox>(&editor, "Name1_Box")->currentIndex(), -1);
+    QCOMPARE(editor.keyModel()->record(3).name1, QString()); // nothing placed by its hotkey number
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QListView *grid = editor.keyGrid();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(editor.proxyModel()->index(1, 0)).center());
+    auto *code = child<QLineEdit>(&editor, "Code1_Show");
+    code->setFocus();
+    QTest::keyClicks(code, QStringLiteral("104"));
+    QTest::keyClick(code, Qt::Key_Return);
+    QVERIFY(m_messages.isEmpty());
+    QCOMPARE(editor.keyModel()->record(1).name1, QStringLiteral("Kiwi"));
+    QCOMPARE(editor.keyModel()->record(1).code1, 104);
+    QCOMPARE(editor.keyModel()->record(2).name1, savedFile ? QStringLiteral("Apple") : QString());
+    QVERIFY(editor.save());
+    QFile file(m_dir->filePath(QStringLiteral("shop.key")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().split('\n').mid(0, 3),
+        (QList<QByteArray>{"-1\r", "104\r", savedFile ? "101\r" : "-1\r"}));
+
+    ZqSetHotKey::setPickerHandler([](ZqsethotkeyLoadPLUdialog &picker) {
+        picker.tableModel()->setData(picker.tableModel()->index(0, 0), true, Qt::UserRole);
+        return true;
+    });
+    select(editor, {6});
+    editor.loadplu();
+    QCOMPARE(editor.keyModel()->record(6).name1, QStringLiteral("Apple"));
 }
 
 void TestHotkeyEditor::loadPluFromPicker()
@@ -695,6 +893,8 @@ void TestHotkeyEditor::mouseOnKeyGrid()
         asked << caption + QLatin1Char('|') + dir;
         return QString();
     });
+    // As a real double click: its first press selects the key.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell0);
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell0);
     QCOMPARE(asked, QStringList{QStringLiteral("Open File|.")});
     QCOMPARE(editor.selectedRows(), QList<int>{0});

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSpinBox>
 
@@ -24,6 +25,23 @@ private:
         sheet.setColWidth(3, 150);
         sheet.setRowHeight(4, 44);
         sheet.setLockedView(2, 4);
+    }
+
+    // A spin cell (0 to 999) holding the value at A1, a combo cell (kg, lb,
+    // oz) holding "lb" at B1.
+    static void addEditorCells(GridSheet &sheet, const QVariant &spinValue)
+    {
+        GridCell spin;
+        spin.kind = GridCell::Spin;
+        spin.spinMin = 0;
+        spin.spinMax = 999;
+        spin.value = spinValue;
+        sheet.setCell(1, 1, spin);
+        GridCell combo;
+        combo.kind = GridCell::Combo;
+        combo.comboItems = QStringList{"kg", "lb", "oz"};
+        combo.value = QStringLiteral("lb");
+        sheet.setCell(2, 1, combo);
     }
 
 private slots:
@@ -86,17 +104,7 @@ private slots:
     {
         GridSheet sheet;
         sheet.setSize(4, 4);
-        GridCell spin;
-        spin.kind = GridCell::Spin;
-        spin.spinMin = 0;
-        spin.spinMax = 999;
-        spin.value = 5.0;
-        sheet.setCell(1, 1, spin);
-        GridCell combo;
-        combo.kind = GridCell::Combo;
-        combo.comboItems = QStringList{"kg", "lb", "oz"};
-        combo.value = QStringLiteral("lb");
-        sheet.setCell(2, 1, combo);
+        addEditorCells(sheet, 5.0);
 
         SheetDelegate delegate;
         QWidget parent;
@@ -119,6 +127,139 @@ private slots:
         cb->setCurrentIndex(2);
         delegate.setModelData(cb, &sheet, sheet.index(0, 1));
         QCOMPARE(sheet.displayText(2, 1), QStringLiteral("oz"));
+    }
+
+    // What is typed into a cell's editor reaches the cell as typed, or the
+    // cell refuses it whole and says so: no key is dropped and no number
+    // clamped. Each text is committed with Return and by leaving the cell.
+    void editorsKeepWhatWasTyped_data()
+    {
+        QTest::addColumn<int>("col");           // 1 spin 0..999 holding 5, 2 combo holding "lb", 3 plain
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");    // the cell's edit text afterwards
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("spin 42") << 1 << "42" << "42" << false;
+        QTest::newRow("spin 999") << 1 << "999" << "999" << false;
+        QTest::newRow("spin 007") << 1 << "007" << "7" << false;
+        QTest::newRow("spin emptied") << 1 << "" << "" << false;
+        QTest::newRow("spin 12.5") << 1 << "12.5" << "5" << true;
+        QTest::newRow("spin -7") << 1 << "-7" << "5" << true;
+        QTest::newRow("spin 1500") << 1 << "1500" << "5" << true;
+        QTest::newRow("spin 1000") << 1 << "1000" << "5" << true;
+        QTest::newRow("spin 1e3") << 1 << "1e3" << "5" << true;
+        QTest::newRow("spin text") << 1 << "abc" << "5" << true;
+        QTest::newRow("combo oz") << 2 << "oz" << "oz" << false;
+        QTest::newRow("combo KG stays KG") << 2 << "KG" << "KG" << false;
+        QTest::newRow("combo typed text") << 2 << "kgs" << "kgs" << false;
+        QTest::newRow("plain 12.5") << 3 << "12.5" << "12.5" << false;
+        QTest::newRow("plain long text") << 3 << QString(40000, 'x') << QString(40000, 'x') << false;
+    }
+    void editorsKeepWhatWasTyped()
+    {
+        QFETCH(int, col);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(bool, refused);
+        for (const bool byReturn : {true, false}) {
+            GridSheet sheet;
+            sheet.setSize(5, 4);
+            addEditorCells(sheet, 5.0);
+            SheetView view(&sheet);
+            QSignalSpy refusals(&view, &SheetView::entryRefused);
+            view.show();
+            view.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&view));
+            const QModelIndex index = sheet.index(0, col - 1);
+            view.setCurrentIndex(index);
+            view.edit(index);
+            QLineEdit *line = nullptr;
+            QVERIFY(QTest::qWaitFor([&] {
+                line = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+                if (!line && QApplication::focusWidget())
+                    line = QApplication::focusWidget()->findChild<QLineEdit *>();
+                return line != nullptr;
+            }, 1000));
+            const QPointer<QWidget> editor = QApplication::focusWidget();
+            line->selectAll();
+            if (typed.isEmpty())
+                QTest::keyClick(line, Qt::Key_Delete);
+            else if (typed.size() > 100)
+                line->insert(typed);  // as pasted into the editor
+            else
+                QTest::keyClicks(line, typed);
+            if (byReturn)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            else
+                view.setCurrentIndex(sheet.index(2, 3));  // another cell: the editor is left
+            QTRY_VERIFY(editor.isNull());  // closed
+            QCoreApplication::processEvents();
+            QCOMPARE(sheet.data(index, Qt::EditRole).toString(), stored);
+            QCOMPARE(refusals.size(), refused ? 1 : 0);
+            if (refused) {
+                const QList<QVariant> args = refusals.first();
+                QCOMPARE(args.at(0).toInt(), col);
+                QCOMPARE(args.at(2).toString(), typed);
+                QCOMPARE(args.at(3).toInt(), 0);
+                QCOMPARE(args.at(4).toInt(), 999);
+            }
+        }
+    }
+
+    // A spin cell that holds what its range cannot (pasted, read from a
+    // file) keeps it when its editor is opened and left: not clamped, not 0.
+    void spinEditorLeftAloneKeepsTheCell_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("1500") << QVariant(1500.0);
+        QTest::newRow("12.5") << QVariant(12.5);
+        QTest::newRow("text") << QVariant(QStringLiteral("n/a"));
+        QTest::newRow("17 digits") << QVariant(0.1 + 0.2);
+    }
+    void spinEditorLeftAloneKeepsTheCell()
+    {
+        QFETCH(QVariant, value);
+        GridSheet sheet;
+        sheet.setSize(3, 3);
+        addEditorCells(sheet, value);
+        SheetView view(&sheet);
+        QSignalSpy refusals(&view, &SheetView::entryRefused);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.setCurrentIndex(sheet.index(0, 0));
+        view.edit(sheet.index(0, 0));
+        QLineEdit *line = view.viewport()->findChild<QLineEdit *>();
+        QVERIFY(line);
+        QCoreApplication::processEvents();
+        QCOMPARE(line->text(), sheet.data(sheet.index(0, 0), Qt::EditRole).toString());
+        view.setCurrentIndex(sheet.index(1, 1));
+        QCoreApplication::processEvents();
+        QCOMPARE(sheet.value(1, 1), value);
+        QCOMPARE(refusals.size(), 0);
+    }
+
+    // Ctrl+Home shows A1 and the start of the scrolling part; Home column A.
+    void homeKeysScrollBack()
+    {
+        GridSheet sheet;
+        sheet.setSize(30, 300);
+        sheet.setLockedView(2, 4);
+        SheetView view(&sheet);
+        view.resize(500, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.setFocus();
+        view.selectCell(25, 290);
+        view.scrollTo(sheet.index(289, 24));
+        QVERIFY(view.verticalScrollBar()->value() > 0 && view.horizontalScrollBar()->value() > 0);
+        QTest::keyClick(&view, Qt::Key_Home);
+        QCOMPARE(view.currentCol(), 1);
+        QCOMPARE(view.horizontalScrollBar()->value(), 0);
+        QVERIFY(view.verticalScrollBar()->value() > 0);
+        QTest::keyClick(&view, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(view.currentCol(), 1);
+        QCOMPARE(view.currentRow(), 1);
+        QCOMPARE(view.verticalScrollBar()->value(), 0);
+        QCOMPARE(view.horizontalScrollBar()->value(), 0);
     }
 
     void borderPresets_data()

@@ -28,6 +28,7 @@ struct Opened
     QString error;
     int count = 0;
     int past = 0;
+    int rowsPast = 0;
     std::vector<std::unique_ptr<GridSheet>> sheets;
 };
 
@@ -46,6 +47,7 @@ Opened open(const QString &path, bool bounded)
         o.error = e.message();
     }
     o.past = table.cellsPast;
+    o.rowsPast = table.rowsPast;
     return o;
 }
 
@@ -140,8 +142,8 @@ QByteArray fileOf(const QByteArray &stream)
 // Opening for the PLU table reads of the first worksheet only the cells the
 // table keeps. What the sheets show and what Open says must not change:
 // each workbook here is opened whole (the old way, the oracle) and bounded,
-// and the sheets, the errors and the count of filled cells past the table
-// must agree.
+// and the sheets, the errors and the counts of filled cells past the table
+// and of the rows below it that hold one must agree.
 class TstTableBound : public QObject
 {
     Q_OBJECT
@@ -252,6 +254,7 @@ private slots:
         QCOMPARE(dump(*bounded.sheets[0], TableCols, TableRows), dump(*whole.sheets[0], TableCols, TableRows));
         QCOMPARE(bounded.sheets[0]->filledCellsOutside(TableCols, TableRows), 0);
         QCOMPARE(bounded.past, whole.sheets[0]->filledCellsOutside(TableCols, TableRows));
+        QCOMPARE(bounded.rowsPast, whole.sheets[0]->filledRowsFrom(TableRows));
         QCOMPARE(bounded.past, past);
         for (size_t i = 1; i < whole.sheets.size(); ++i)
             QCOMPARE(dump(*bounded.sheets[i], 300, 65537), dump(*whole.sheets[i], 300, 65537));

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "Prompt.h"
+#include "SerialPortList.h"
 #include "SettingsFile.h"
 #include "ZQCommunicationConfig.h"
 
@@ -153,7 +154,10 @@ private slots:
         QTest::newRow("serial") << QVariant(0) << "COM4" << "38400" << 0 << "COM4" << "38400";
         QTest::newRow("odd type is serial") << QVariant(5) << "COM4" << "19200" << 0 << "COM4" << "19200";
         QTest::newRow("text type") << QVariant("1") << "COM4" << "19200" << 1 << "COM4" << "19200";
-        QTest::newRow("unlisted kept") << QVariant(0) << "com4" << "4800" << 0 << "COM3" << "9600";
+        // Shown as stored, so that OK keeps them.
+        QTest::newRow("unlisted shown") << QVariant(0) << "com4" << "4800" << 0 << "com4" << "4800";
+        QTest::newRow("device path, fast rate") << QVariant(0) << "/dev/ttyS3" << "230400" << 0 << "/dev/ttyS3"
+                                                << "230400";
     }
     void storedSettingsPreset()
     {
@@ -179,13 +183,24 @@ private slots:
         QTest::addColumn<QString>("ip");
         QTest::addColumn<QString>("result");
         // The dialog starts on TCP/IP, COM3, 9600 and the preset address.
+        // Whatever the address names, the form shows it and an untouched OK
+        // gives it back byte for byte, also when this machine lacks the port
+        // or the list the rate.
         const QString ip = ZQCommunicationConfig::DefaultIP;
         QTest::newRow("empty") << "" << 1 << "COM3" << "9600" << ip << ip;
-        QTest::newRow("no baud") << "COM3" << 1 << "COM3" << "9600" << ip << ip;
+        QTest::newRow("no baud") << "COM3" << 0 << "COM3" << "" << ip << "COM3";
         QTest::newRow("serial") << "COM4/19200" << 0 << "COM4" << "19200" << ip << "COM4/19200";
-        QTest::newRow("lower case port") << "com4/19200" << 0 << "COM3" << "19200" << ip << "COM3/19200";
+        QTest::newRow("lower case port") << "com4/19200" << 0 << "com4" << "19200" << ip << "com4/19200";
         QTest::newRow("linux port") << "ttyUSB0/57600" << 0 << "ttyUSB0" << "57600" << ip << "ttyUSB0/57600";
+        QTest::newRow("port of another machine") << "COM7/19200" << 0 << "COM7" << "19200" << ip << "COM7/19200";
+        QTest::newRow("unlisted rate") << "ttyS0/4800" << 0 << "ttyS0" << "4800" << ip << "ttyS0/4800";
+        QTest::newRow("rate above the list") << "COM3/230400" << 0 << "COM3" << "230400" << ip << "COM3/230400";
+        QTest::newRow("rate that is no number") << "COM3/fast" << 0 << "COM3" << "fast" << ip << "COM3/fast";
+        QTest::newRow("empty rate") << "COM3/" << 0 << "COM3" << "" << ip << "COM3/";
+        QTest::newRow("device path") << "/dev/pts/7/38400" << 0 << "/dev/pts/7" << "38400" << ip
+                                     << "/dev/pts/7/38400";
         QTest::newRow("address") << "127.0.0.3" << 1 << "COM3" << "9600" << "127.0.0.3" << "127.0.0.3";
+        QTest::newRow("scale number") << "12" << 1 << "COM3" << "9600" << "12" << "12";
     }
     // A cell's text presets the dialog; OK in the connection-text mode gives it back and stores nothing.
     void connectionText()
@@ -202,6 +217,129 @@ private slots:
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QTEST(d.connectionString(), "result");
         QVERIFY(m_writes.isEmpty());
+    }
+
+    void addressCellKeptOnOk_data()
+    {
+        QTest::addColumn<QStringList>("ports"); // what this machine lists
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("typedPort");  // empty: the port is not touched
+        QTest::addColumn<QString>("chosenBaud"); // empty: the rate is not touched
+        QTest::addColumn<QString>("result");     // empty: refused with a warning
+        const QStringList here{"ttyS0", "ttyS1"};
+        QTest::newRow("COM7 on a machine without it") << here << "COM7/19200" << "" << "" << "COM7/19200";
+        QTest::newRow("4800 not in the list") << here << "ttyS0/4800" << "" << "" << "ttyS0/4800";
+        QTest::newRow("no port at all") << QStringList() << "COM7/19200" << "" << "" << "COM7/19200";
+        QTest::newRow("rate changed") << here << "ttyS0/4800" << "" << "9600" << "ttyS0/9600";
+        QTest::newRow("port typed") << here << "COM7/19200" << "ttyUSB3" << "" << "ttyUSB3/19200";
+        QTest::newRow("device path typed") << here << "COM7/19200" << "/dev/ttyACM0" << "" << "/dev/ttyACM0/19200";
+        QTest::newRow("blanks around a typed port") << here << "COM7/19200" << " COM8 " << "" << "COM8/19200";
+        QTest::newRow("no serial port name") << here << "COM7/19200" << "scale1" << "" << "";
+        QTest::newRow("port name with a slash") << here << "COM7/19200" << "ttyS0/2" << "" << "";
+        QTest::newRow("port emptied") << here << "COM7/19200" << " " << "" << "";
+        QTest::newRow("no rate, rate chosen") << here << "COM3" << "" << "9600" << "COM3/9600";
+        QTest::newRow("no rate, port typed") << here << "COM3" << "COM5" << "" << "";
+    }
+    // The address cell of a serial scale: the last settings of group "Comm"
+    // (ttyS1 at 115200) never replace what the cell holds; a typed port is
+    // taken when every program reads it back as that port.
+    void addressCellKeptOnOk()
+    {
+        QFETCH(QStringList, ports);
+        QFETCH(QString, cell);
+        QFETCH(QString, typedPort);
+        QFETCH(QString, chosenBaud);
+        QFETCH(QString, result);
+        m_ports = ports;
+        m_comm = {{"CommType", 0}, {"Port", "ttyS1"}, {"BaudRate", "115200"}};
+        ZQCommunicationConfig d;
+        d.setMode(ZQCommunicationConfig::ConnectionTextMode);
+        d.setConnectionString(cell);
+        auto *port = child<QComboBox>(d, "comboBoxPort");
+        QVERIFY(port->isEditable());
+        QCOMPARE(port->currentText(), cell.section('/', 0, 0));
+        QCOMPARE(child<QComboBox>(d, "comboBoxBaudRate")->currentText(), cell.section('/', 1));
+        if (!typedPort.isEmpty()) {
+            d.show();
+            port->lineEdit()->selectAll();
+            QTest::keyClicks(port->lineEdit(), typedPort);
+        }
+        if (!chosenBaud.isEmpty())
+            child<QComboBox>(d, "comboBoxBaudRate")->setCurrentText(chosenBaud);
+        pressOk(d);
+        QCOMPARE(d.connectionString(), result);
+        QCOMPARE(d.result() == QDialog::Accepted, !result.isEmpty());
+        QCOMPARE(m_warnings.size(), result.isEmpty() ? 1 : 0);
+        QVERIFY(m_writes.isEmpty());
+        // The list holds this machine's ports, and the cell's once; nothing typed is added.
+        QStringList items;
+        for (int i = 0; i < port->count(); ++i)
+            items << port->itemText(i);
+        QCOMPARE(items.count(cell.section('/', 0, 0)), 1);
+        for (const QString &listed : ports)
+            QVERIFY(items.contains(listed));
+        QVERIFY(typedPort.trimmed().isEmpty() || !items.contains(typedPort.trimmed()));
+    }
+
+    // The library's serial folder: what it publishes there is offered, with
+    // the system's ports; names no address could carry are not.
+    void portsOfTheSerialFolder()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QFile(dir.filePath("COM17")).open(QIODevice::WriteOnly));
+        QVERIFY(QFile::link(dir.filePath("gone"), dir.filePath("ttyV0"))); // a port whose terminal is gone
+        QVERIFY(QFile(dir.filePath("readme.txt")).open(QIODevice::WriteOnly));
+        QVERIFY(QDir(dir.path()).mkdir("ttyFolder"));
+        QCOMPARE(SerialPortList::inFolder(dir.path()), (QStringList{"COM17", "readme.txt", "ttyV0"}));
+        const QByteArray before = qgetenv("ZQSCALE_SERIAL_DIR");
+        qputenv("ZQSCALE_SERIAL_DIR", QFile::encodeName(dir.path()));
+        ZQCommunicationConfig::setPortLister({});
+        ZQCommunicationConfig d;
+        qputenv("ZQSCALE_SERIAL_DIR", before);
+        auto *port = child<QComboBox>(d, "comboBoxPort");
+        QStringList items;
+        for (int i = 0; i < port->count(); ++i)
+            items << port->itemText(i);
+        QVERIFY2(items.contains("COM17") && items.contains("ttyV0"), qPrintable(items.join(',')));
+        QVERIFY(!items.contains("readme.txt"));
+        QVERIFY(!items.contains("ttyFolder"));
+        for (const QString &name : items)
+            QVERIFY2(SerialPortList::isPortName(name), qPrintable(name));
+    }
+
+    void unlistedLinkKeptByTransferModes_data()
+    {
+        QTest::addColumn<int>("order");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("manager, parameters") << int(ZQCommunicationConfig::BaudOrder::Ascending) << 18;
+        QTest::newRow("label editor, label") << int(ZQCommunicationConfig::BaudOrder::Descending) << 1;
+        QTest::newRow("settings only") << int(ZQCommunicationConfig::BaudOrder::Ascending) << 0;
+    }
+    // The stored link is the one used and stored again, whether or not this
+    // machine lists its port and the dialog its rate.
+    void unlistedLinkKeptByTransferModes()
+    {
+        QFETCH(int, order);
+        QFETCH(int, mode);
+        m_comm = {{"CommType", 0}, {"Port", "COM7"}, {"BaudRate", "4800"}, {"IP", "10.1.2.3"}};
+        ZQCommunicationConfig d(nullptr, ZQCommunicationConfig::BaudOrder(order));
+        d.setMode(mode);
+        QStringList calls;
+        d.setTransferRunner([&](const QString &address, const QString &portOrBaud, int commType, int) {
+            calls << QStringLiteral("%1|%2|%3").arg(address, portOrBaud).arg(commType);
+            return int(QDialog::Accepted);
+        });
+        QStringList bauds;
+        for (int i = 0; i < child<QComboBox>(d, "comboBoxBaudRate")->count(); ++i)
+            bauds << child<QComboBox>(d, "comboBoxBaudRate")->itemText(i);
+        QCOMPARE(bauds.size(), 6);
+        QCOMPARE(order == int(ZQCommunicationConfig::BaudOrder::Ascending) ? bauds.first() : bauds.last(),
+            QStringLiteral("4800"));
+        pressOk(d);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(calls, QStringList{"COM7|4800|0"});
+        QCOMPARE(m_comm.value("Port").toString(), QStringLiteral("COM7"));
+        QCOMPARE(m_comm.value("BaudRate").toString(), QStringLiteral("4800"));
     }
 
     // Settings only: all four keys are stored in order, whatever the link kind.

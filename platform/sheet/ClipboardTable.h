@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// Cells as spreadsheets put them on the clipboard: tab-separated fields,
+// one line per row (CR LF, LF or CR). A field that begins with a double
+// quote is quoted: it runs to the next lone quote and may hold tabs, line
+// breaks and quotes written twice; characters after its closing quote are
+// kept as they come. A quote inside an unquoted field is an ordinary
+// character. Written the other way, a field that holds a tab, a line break
+// or a quote is quoted, and a row of one empty field is written "".
+class ClipboardTable
+{
+public:
+    // The rows of the text; an empty line is a row without fields, a line
+    // end after the last row starts no further row.
+    static QVector<QStringList> parse(const QString &text);
+    // The rows as text, each line ended by CR LF.
+    static QString write(const QVector<QStringList> &rows);
+};
