@@ -3,6 +3,7 @@
 #include <QtGlobal>
 #include <initializer_list>
 
+#include "DataFieldLayout.h"
 #include "LabelBlockCheck.h"
 #include "ScaleFont.h"
 #include "TPart.h"
@@ -71,16 +72,85 @@ int DataFieldRules::nameRows(int chars, int widthDots, int fontId)
     return chars / (widthDots / fontCharWidth(fontId) + 1) + 1;
 }
 
-int DataFieldRules::maxChars(int field, const TPart &part, int widthDots, int heightDots)
+int DataFieldRules::maxChars(int field, const DownLabelComponent &block, int qrCellWidth, bool weightUnit)
 {
-    if (field == PartUnitPrice || field == PartPrice)
-        return LabelBlockCheck::kMaxPriceChars;
-    // The name's rows follow from the label width whatever its direction.
-    if (field == PartName)
-        return LabelBlockCheck::kMaxRows * (qMax(0, widthDots) / fontCharWidth(part.font) + 1) - 1;
-    const int code = part.flags & 0x0F;
-    const int across = (code == 2 || code == 3) ? heightDots : widthDots;
-    return qMax(1, qMax(0, across) / fontCharWidth(part.font));
+    if (!isRecord(field))
+        return 1;
+    const TPart &part = block.parts[field];
+    const int width = qMax(0, int(block.width));
+    const int height = qMax(0, int(block.height));
+    int most;
+    if (field == PartUnitPrice || field == PartPrice) {
+        most = LabelBlockCheck::kMaxPriceChars;
+    } else if (field == PartName) {
+        // The name's rows follow from the label width whatever its direction.
+        most = LabelBlockCheck::kMaxRows * (width / fontCharWidth(part.font) + 1) - 1;
+    } else {
+        const int code = part.flags & 0x0F;
+        most = qMax(1, ((code == 2 || code == 3) ? height : width) / fontCharWidth(part.font));
+    }
+    return mostThatFit(field, block, qrCellWidth, weightUnit, most, [&block, field](TPart &p, int chars) {
+        p.chars = int16_t(chars);
+        // The name's rows follow its count, as the width edit sets them.
+        if (field == PartName)
+            p.rows = int16_t(nameRows(chars, block.width, p.font));
+    });
+}
+
+int DataFieldRules::maxRows(int field, const DownLabelComponent &block, int qrCellWidth, bool weightUnit)
+{
+    if (!isRecord(field))
+        return 1;
+    return mostThatFit(field, block, qrCellWidth, weightUnit, LabelBlockCheck::kMaxRows,
+        [](TPart &p, int rows) { p.rows = int16_t(rows); });
+}
+
+QSize DataFieldRules::fieldSize(int field, const DownLabelComponent &block, int qrCellWidth, bool weightUnit)
+{
+    if (!isRecord(field))
+        return QSize();
+    DownLabelComponent copy = block;
+    DataFieldLayout layout(copy, qrCellWidth, weightUnit);
+    const int width = layout.fieldWidthDots(field);
+    return QSize(width, layout.fieldHeightDots(field));
+}
+
+bool DataFieldRules::stillFits(int field, const DownLabelComponent &before, const DownLabelComponent &after,
+    int qrCellWidth, bool weightUnit)
+{
+    const QSize was = fieldSize(field, before, qrCellWidth, weightUnit);
+    const QSize is = fieldSize(field, after, qrCellWidth, weightUnit);
+    return (is.width() <= after.width || is.width() <= was.width())
+        && (is.height() <= after.height || is.height() <= was.height());
+}
+
+int DataFieldRules::mostThatFit(int field, const DownLabelComponent &block, int qrCellWidth, bool weightUnit,
+    int most, const std::function<void(TPart &, int)> &set)
+{
+    const auto size = [&](int value) {
+        DownLabelComponent copy = block;
+        set(copy.parts[field], value);
+        return fieldSize(field, copy, qrCellWidth, weightUnit);
+    };
+    // A side the value does not change (too large already at the least
+    // value, from the font) is no reason to refuse a value.
+    const QSize least = size(1);
+    const auto fits = [&](int value) {
+        const QSize s = size(value);
+        return (s.width() <= block.width || s.width() <= least.width())
+            && (s.height() <= block.height || s.height() <= least.height());
+    };
+    // Sizes grow with the value: the largest that fits, by halving.
+    int low = 1;
+    int high = qMax(1, most);
+    while (low < high) {
+        const int middle = low + (high - low + 1) / 2;
+        if (fits(middle))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low;
 }
 
 void DataFieldRules::alignName(TPart &part, int alignment, int widthDots, int heightDots)

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -183,6 +184,8 @@ MainWindow::MainWindow(QWidget *parent)
 
     ui->graphicsView->installEventFilter(this);
     ui->graphicsView->viewport()->installEventFilter(this);
+    // Sees which widget would take the Undo and Redo keys from the label.
+    qApp->installEventFilter(this);
 
     m_toolGroup = new QActionGroup(this);
     m_toolGroup->setExclusive(true);
@@ -201,10 +204,19 @@ MainWindow::MainWindow(QWidget *parent)
     ui->fontStyleLabel->hide();
 
     reopenLastLabelFile();
+    // What the window starts with is what a save question compares with.
+    if (m_fileName.isEmpty())
+        setModified(false);
 }
 
 MainWindow::~MainWindow()
 {
+    // Widgets going away (a box losing its focus finishes its edit) must not
+    // reach the slots of a window half taken apart.
+    qApp->removeEventFilter(this);
+    for (QObject *child : findChildren<QObject *>())
+        disconnect(child, nullptr, this, nullptr);
+    disconnect(labelScene(), nullptr, this, nullptr);
     deleteAndClear(m_scaleFontCombo);
     deleteAndClear(m_fontCombo);
     deleteAndClear(m_fontSizeCombo);
@@ -288,6 +300,10 @@ void MainWindow::setupPanels()
     for (int size = 6; size <= 72; ++size)
         m_fontSizeCombo->addItem(QString::number(size), size);
     m_fontSizeCombo->setCurrentIndex(m_fontSizeCombo->findText(QStringLiteral("12")));
+    // A typed size is a pixel count: what is no count cannot be typed, rather
+    // than stand in the list while the text keeps its old size.
+    m_fontSizeCombo->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[1-9][0-9]{0,2}")), m_fontSizeCombo));
     ui->toolBar->insertWidget(ui->actionBold, m_fontSizeCombo);
 
     m_posLabel = new QLabel(ui->statusBar);
@@ -599,28 +615,18 @@ void MainWindow::onScaleFontChanged(QFont font)
     m_scaleFontFamily = font.family();
 }
 
-// Kind and print direction are part of the label: another choice is a change
-// the save prompt asks about; showing the label's own value is none.
+// Kind and print direction are part of the label block: another choice is a
+// change the save question asks about; showing the label's own value is none.
 void MainWindow::onLabelKindIndexChanged(int index)
 {
-    if (index < 0)
-        return;
-    const uint8_t kind = uint8_t(index % 256 + kFirstLabelKind);
-    if (theLabelBlock.kind == kind)
-        return;
-    theLabelBlock.kind = kind;
-    m_modified = true;
+    if (index >= 0)
+        theLabelBlock.kind = uint8_t(index % 256 + kFirstLabelKind);
 }
 
 void MainWindow::onLabelPrintDirectIndexChanged(int index)
 {
-    if (index < 0)
-        return;
-    const uint8_t direction = printDirectionCode(index);
-    if (theLabelBlock.printDirection == direction)
-        return;
-    theLabelBlock.printDirection = direction;
-    m_modified = true;
+    if (index >= 0)
+        theLabelBlock.printDirection = printDirectionCode(index);
 }
 
 uint8_t MainWindow::printDirectionCode(int index)
@@ -688,6 +694,32 @@ void MainWindow::emitCreateFontProcess(const QString &fileName, int curPackage, 
 
 // ---- data-field property panel ----
 
+bool MainWindow::isModified() const
+{
+    return m_modified || labelBlockChanged() || qrBlockChanged();
+}
+
+void MainWindow::setModified(bool modified)
+{
+    m_modified = modified;
+    if (!modified) {
+        snapshotLabelBlock();
+        snapshotQrBlock();
+    }
+}
+
+MainWindow::EditState MainWindow::editState() const
+{
+    return {m_modified, labelBlockChanged()};
+}
+
+void MainWindow::endShowing(const EditState &before)
+{
+    m_modified = before.modified;
+    if (!before.blockChanged)
+        snapshotLabelBlock();
+}
+
 void MainWindow::setCurrentPartName(int partName)
 {
     m_curPartName = DataFieldRules::isRecord(partName) ? partName : kNoPart;
@@ -695,7 +727,8 @@ void MainWindow::setCurrentPartName(int partName)
 
 TPart *MainWindow::currentPart() const
 {
-    if (!DataFieldRules::isRecord(m_curPartName))
+    // Only a placed field has a record the panel may write.
+    if (!DataFieldRules::isRecord(m_curPartName) || !theLabelBlock.parts[m_curPartName].placed)
         return nullptr;
     return &theLabelBlock.parts[m_curPartName];
 }
@@ -713,11 +746,13 @@ void MainWindow::showComponentProperties()
              ui->fontsListWidget})
         widget->setEnabled(false);
     TPart *part = currentPart();
-    if (!part || !part->placed)
+    if (!part) {
+        clearComponentProperties();
         return;
+    }
     // Setting the lists runs their slots as a user's choice would, which
     // writes the shown values back; that is no edit to ask about.
-    const auto keepFlag = qScopeGuard([this, modified = m_modified] { m_modified = modified; });
+    const auto shown = qScopeGuard([this, before = editState()] { endShowing(before); });
     const int n = m_curPartName;
     const int labelWidthDots = theLabelBlock.width;
 
@@ -781,6 +816,22 @@ void MainWindow::showComponentProperties()
     ui->fontStyleList->setCurrentIndex(part->flags >> 4);
 }
 
+void MainWindow::clearComponentProperties()
+{
+    // No field shown: nothing of a field before may stay in the boxes.
+    for (QLineEdit *edit : {ui->LeftPosEdit, ui->TopPosEdit, ui->WidthEdit}) {
+        const QSignalBlocker quiet(edit);
+        edit->clear();
+    }
+    for (QComboBox *list : {ui->RowPropList, ui->BarcodeSizeList, ui->DirctionList, ui->BarcodeFormatList,
+             ui->fontStyleList}) {
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(-1);
+    }
+    const QSignalBlocker quiet(ui->fontsListWidget);
+    ui->fontsListWidget->setCurrentRow(-1);
+}
+
 void MainWindow::showRowsAndChars(const TPart &part)
 {
     // The layout sets some counts itself (the name's rows, the QR code's
@@ -796,10 +847,18 @@ void MainWindow::onRowPropCurrentIndexChanged(int index)
     TPart *part = currentPart();
     if (index < 0 || !part)
         return;
+    if (index + 1 != part->rows) {
+        const int most = DataFieldRules::maxRows(m_curPartName, theLabelBlock, theQrBlock.cellWidth, printWeightUnit);
+        if (index + 1 > most) {
+            // The list shows the record's rows again before the message.
+            showRowsAndChars(*part);
+            Prompt::critical(nullptr, tr("Error"), tr("The number of rows can only be between 1~%1").arg(most));
+            return;
+        }
+    }
     part->rows = int16_t(index + 1);
     labelScene()->updateComponentItems();
     showRowsAndChars(*part);
-    m_modified = true;
 }
 
 void MainWindow::applyWidthEdit()
@@ -812,12 +871,12 @@ void MainWindow::applyWidthEdit()
     const int value = ui->WidthEdit->text().trimmed().toInt(&number);
     if (number && value == part->chars)
         return;
-    const int most = DataFieldRules::maxChars(n, *part, theLabelBlock.width, theLabelBlock.height);
+    const int most = DataFieldRules::maxChars(n, theLabelBlock, theQrBlock.cellWidth, printWeightUnit);
     if (!number || value < 1 || value > most) {
         // The record keeps its count, and the box shows it again (before the
         // message: the box losing focus to it finishes the edit once more).
         ui->WidthEdit->setText(QString::number(part->chars));
-        Prompt::critical(nullptr, tr("Error"), tr("The total number of rows can only be between 1~%1").arg(most));
+        Prompt::critical(nullptr, tr("Error"), tr("The number of characters can only be between 1~%1").arg(most));
         ui->WidthEdit->selectAll();
         ui->WidthEdit->setFocus(Qt::OtherFocusReason);
         return;
@@ -828,7 +887,6 @@ void MainWindow::applyWidthEdit()
     ui->RowPropList->setCurrentIndex(part->rows - 1);
     labelScene()->updateComponentItems();
     showRowsAndChars(*part);
-    m_modified = true;
 }
 
 void MainWindow::onComponentWidthEditingFinished()
@@ -841,20 +899,50 @@ void MainWindow::onComponentWidthEditReturnPressed()
     applyWidthEdit();
 }
 
+bool MainWindow::changeKeepsFieldOnLabel(const std::function<void(TPart &)> &change)
+{
+    const int n = m_curPartName;
+    DownLabelComponent after = theLabelBlock;
+    change(after.parts[n]);
+    if (DataFieldRules::stillFits(n, theLabelBlock, after, theQrBlock.cellWidth, printWeightUnit)) {
+        change(theLabelBlock.parts[n]);
+        return true;
+    }
+    const QSize size = DataFieldRules::fieldSize(n, after, theQrBlock.cellWidth, printWeightUnit);
+    Prompt::warning(nullptr, tr("Warning"),
+        tr("%1 would be %2 x %3 dots, larger than the %4 x %5 dot label; it is left as it was.")
+            .arg(componentName(n))
+            .arg(size.width())
+            .arg(size.height())
+            .arg(theLabelBlock.width)
+            .arg(theLabelBlock.height));
+    return false;
+}
+
 void MainWindow::onDirectCurrentIndexChanged(int index)
 {
     TPart *part = currentPart();
     if (index < 0 || !part)
         return;
-    part->flags = uint16_t((part->flags & 0x00F0) + DataFieldRules::directionCode(m_curPartName, index));
+    const uint16_t flags = uint16_t((part->flags & 0x00F0) + DataFieldRules::directionCode(m_curPartName, index));
+    if (!changeKeepsFieldOnLabel([flags](TPart &p) { p.flags = flags; })) {
+        const QSignalBlocker quiet(ui->DirctionList);
+        ui->DirctionList->setCurrentIndex(DataFieldRules::directionIndex(m_curPartName, part->flags & 0x0F));
+        return;
+    }
     labelScene()->updateComponentItems();
 }
 
 void MainWindow::onbarcodeSizeCurrentIndexChanged(int index)
 {
-    if (index < 0)
+    TPart *part = currentPart();
+    if (index < 0 || m_curPartName != PartBarCode || !part)
         return;
-    theLabelBlock.parts[PartBarCode].font = int16_t(index);
+    if (!changeKeepsFieldOnLabel([index](TPart &p) { p.font = int16_t(index); })) {
+        const QSignalBlocker quiet(ui->BarcodeSizeList);
+        ui->BarcodeSizeList->setCurrentIndex(part->font);
+        return;
+    }
     labelScene()->updateComponentItems();
 }
 
@@ -864,18 +952,24 @@ void MainWindow::onfontsListCurrentRowChanged(int currentRow)
     if (currentRow < 0 || !ui->fontsListWidget->isEnabledTo(ui->frame) || !part)
         return;
     const int oldFont = part->font;
-    part->font = int16_t(currentRow);
     if (!DataFieldRules::scaleFontAllowed(m_curPartName, currentRow)) {
         Prompt::warning(nullptr, tr("Warning"), tr("Valid Font"));
-        part->font = int16_t(oldFont);
         ui->fontsListWidget->setCurrentRow(oldFont);
         return;
     }
-    if (m_curPartName == PartName)
-        part->rows = int16_t(DataFieldRules::nameRows(part->chars, theLabelBlock.width, currentRow));
+    const bool name = m_curPartName == PartName;
+    const bool taken = changeKeepsFieldOnLabel([currentRow, name](TPart &p) {
+        p.font = int16_t(currentRow);
+        if (name)
+            p.rows = int16_t(DataFieldRules::nameRows(p.chars, theLabelBlock.width, currentRow));
+    });
+    if (!taken) {
+        const QSignalBlocker quiet(ui->fontsListWidget);
+        ui->fontsListWidget->setCurrentRow(oldFont);
+        return;
+    }
     labelScene()->updateComponentItems();
     showRowsAndChars(*part);
-    m_modified = true;
 }
 
 void MainWindow::onBarcodeFormatCurrentIndexChanged(int index)

@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QSharedPointer>
 #include <QString>
+#include <functional>
 
 #include "DownLabelComponent.h"
 #include "QRCodeBlock.h"
@@ -17,6 +18,7 @@ class QActionGroup;
 class QComboBox;
 class QDomDocument;
 class QFontComboBox;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QRCodeSetDialog;
@@ -92,8 +94,11 @@ public:
     Ui_MainWindow *form() const { return ui; }
     ZQLabelGraphicsView *labelView() const;
     ZQGraphicsScene *labelScene() const;
-    bool isModified() const { return m_modified; }
-    void setModified(bool modified) { m_modified = modified; }
+    // Whether the save question comes: a drawn item changed, or the label
+    // block or QR block differs from what was last opened, saved or made new.
+    bool isModified() const;
+    // False: the label as it is now counts as saved.
+    void setModified(bool modified);
     int labelWidth() const { return m_labelWidth; }
     int labelHeight() const { return m_labelHeight; }
     int lineWidth() const { return m_lineWidth; }
@@ -186,15 +191,35 @@ private:
     // "The file ... was not opened" with the reason; the label stays as it is.
     void reportOpenFailure(const QString &path, const QString &reason);
 
+    // Showing a field runs the panel's slots, which write back what they
+    // show (a direction code 0 as 1, chars -1 resolved): that is no edit, so
+    // a label without changes before it has none after it.
+    struct EditState
+    {
+        bool modified;
+        bool blockChanged;
+    };
+    EditState editState() const;
+    void endShowing(const EditState &before);
+
     void setupPanels();
     void connectSignals();
     void reopenLastLabelFile();
     TPart *currentPart() const;
     void showComponentPosition(const TPart &part);
     void showRowsAndChars(const TPart &part);
+    void clearComponentProperties();
+    // Makes a change to the shown field's record when the field then still
+    // lies on the label (or sticks out no further); otherwise says so and
+    // leaves the record as it was. False: refused.
+    bool changeKeepsFieldOnLabel(const std::function<void(TPart &)> &change);
     // Lists the placed fields of the records; a rebuild is no edit.
     void listPlacedFields(TPart *parts);
     void addPicture(const QString &path, const QPointF &position);
+    // Ctrl+Z and Ctrl+Y undo the label whatever widget of the window has the
+    // keyboard (a tool bar's font list, a panel box); only text being typed
+    // into the label keeps them. True: the widget must not take the key.
+    bool keepsUndoKeysFromLabel(QObject *watched, QKeyEvent *key) const;
     // The data field named by a label item, or kNoPart.
     static int componentNumber(QGraphicsItem *item);
 

@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QRegExpValidator>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include "DataFieldLayout.h"
@@ -15,7 +15,6 @@
 #include "Prompt.h"
 #include "Ui_MainWindow.h"
 #include "ZQGraphicsScene.h"
-#include "ZQShapeGraphicsItem.h"
 
 namespace {
 
@@ -53,15 +52,8 @@ QString millimetres(int dots)
 
 int MainWindow::componentNumber(QGraphicsItem *item)
 {
-    ZQShapeGraphicsItem *shape = ZQGraphicsScene::shapeOf(item);
-    if (!shape)
-        return kNoPart;
-    QString name = shape->objectName();
-    if (!name.contains(QLatin1String("Component")))
-        return kNoPart;
-    bool ok = false;
-    const int n = name.remove(QStringLiteral("Component")).toInt(&ok, 10);
-    return ok && DataFieldRules::isRecord(n) ? n : kNoPart;
+    const int n = ZQGraphicsScene::fieldNumber(item);
+    return n >= 0 ? n : kNoPart;
 }
 
 void MainWindow::onActionComponentConfig()
@@ -96,7 +88,6 @@ void MainWindow::onAddComponentList(TPart *pComponentPart, TPartName partName)
     setCurrentPartName(partName);
     ui->PropertyNameList->setCurrentIndex(ui->PropertyNameList->findData(int(partName)));
     ui->frame->setEnabled(true);
-    m_modified = true;
 }
 
 void MainWindow::onDelComponentList(TPart *pComponentPart, TPartName)
@@ -104,7 +95,6 @@ void MainWindow::onDelComponentList(TPart *pComponentPart, TPartName)
     if (!pComponentPart)
         return;
     listPlacedFields(pComponentPart);
-    m_modified = true;
 }
 
 void MainWindow::listPlacedFields(TPart *parts)
@@ -139,7 +129,7 @@ void MainWindow::onComponentNameCurrentIndexChanged(int index)
     if (!DataFieldRules::isRecord(n))
         return;
     // Choosing which field to show edits nothing, though the panel's slots run.
-    const auto keepFlag = qScopeGuard([this, modified = m_modified] { m_modified = modified; });
+    const auto shown = qScopeGuard([this, before = editState()] { endShowing(before); });
     m_curPartName = n;
     labelScene()->selectComponentItem(TPartName(n));
     const TPart &part = theLabelBlock.parts[n];
@@ -180,56 +170,51 @@ void MainWindow::onUpdateComponnentPosition(TPartName partName, double x, double
         part.x = xDots;
         part.y = yDots;
     }
-    m_modified = true;
 }
 
 void MainWindow::applyPositionEdits(QObject *edit)
 {
-    QRegExpValidator validator(QRegExp(QStringLiteral("[0-9\\.]{8}"), Qt::CaseSensitive));
-    int n = ui->PropertyNameList->currentData().toInt();
-    if (!DataFieldRules::isRecord(n))
-        n = 0;
+    const int n = ui->PropertyNameList->currentData().toInt();
+    if (ui->PropertyNameList->currentIndex() < 0 || !DataFieldRules::isRecord(n) || !theLabelBlock.parts[n].placed)
+        return;
     const TPart &part = theLabelBlock.parts[n];
+    const QPoint farthest = labelScene()->farthestFieldPosition(TPartName(n));
+    const bool left = edit == ui->LeftPosEdit;
+    if (!left && edit != ui->TopPosEdit)
+        return;
+    QLineEdit *box = left ? ui->LeftPosEdit : ui->TopPosEdit;
+    const int stored = left ? part.x : part.y;
+    const QString text = box->text().trimmed();
 
-    struct Side
-    {
-        QLineEdit *edit;
-        const char *invalid;
-        const char *outOfRange;
-        int limit; // the farthest corner, in dots, that keeps the field on the label
-        int dots;
-    };
-    // A field may go as far as it still fits on the label.
-    const int farthestX = qMax(0, int(theLabelBlock.width) - labelScene()->fieldWidthDots(TPartName(n)));
-    const int farthestY = qMax(0, int(theLabelBlock.height) - labelScene()->fieldHeightDots(TPartName(n)));
-    const Side sides[] = {
-        {ui->LeftPosEdit, QT_TR_NOOP("Vailid left value"), QT_TR_NOOP("Left value out of range"), farthestX,
-            part.x},
-        {ui->TopPosEdit, QT_TR_NOOP("Vailid Top value"), QT_TR_NOOP("Top value out of range"), farthestY,
-            part.y},
-    };
-    for (const Side &side : sides) {
-        if (edit != side.edit)
-            continue;
-        QString text = side.edit->text();
-        int position = 0;
-        // The edit shows the stored position again before a message takes its focus.
-        if (validator.validate(text, position) == QValidator::Invalid) {
-            side.edit->setText(millimetres(side.dots));
-            Prompt::warning(nullptr, tr("warning"), tr(side.invalid));
-        }
-        // The text as typed is checked for range too, in the dots it would be stored as.
-        if (DataFieldLayout::roundHalfAway(text.toDouble() * kDotsPerMm) > side.limit) {
-            side.edit->setText(millimetres(side.dots));
-            Prompt::warning(nullptr, tr("warning"), tr(side.outOfRange));
-        }
+    // A position in millimetres, as the box shows it: digits with at most one
+    // point, eight characters at most. Anything else is not read as some number.
+    static const QRegularExpression plainNumber(QStringLiteral("^(?=.{1,8}$)[0-9]*\\.?[0-9]*$"));
+    const bool valid = plainNumber.match(text).hasMatch() && text != QLatin1String(".");
+    const int dots = valid ? DataFieldLayout::roundHalfAway(text.toDouble() * kDotsPerMm) : 0;
+    bool shown = false;
+    const double typed = text.toDouble(&shown);
+    // The box showing what the record holds (also after a refusal put it
+    // back, and the box loses its focus to the message) is no new entry.
+    if (shown && qAbs(typed) < 8192 && DataFieldLayout::roundHalfAway(typed * kDotsPerMm) == stored) {
+        box->setText(millimetres(stored));
+        return;
     }
-    labelScene()->moveComponentItem(TPartName(n), ui->LeftPosEdit->text().toDouble(),
-        ui->TopPosEdit->text().toDouble());
-    // The edits show the position as stored, in whole dots.
+    const char *refusal = nullptr;
+    if (!valid)
+        refusal = left ? QT_TR_NOOP("Vailid left value") : QT_TR_NOOP("Vailid Top value");
+    else if (dots > (left ? farthest.x() : farthest.y()))
+        refusal = left ? QT_TR_NOOP("Left value out of range") : QT_TR_NOOP("Top value out of range");
+    if (refusal) {
+        // The box shows the stored position again before the message takes its focus.
+        box->setText(millimetres(stored));
+        Prompt::warning(nullptr, tr("warning"), tr(refusal));
+        return;
+    }
+    // Only the edited side moves; the other keeps what the record holds.
+    labelScene()->moveComponentItem(TPartName(n), (left ? dots : part.x) / double(kDotsPerMm),
+        (left ? part.y : dots) / double(kDotsPerMm));
     ui->LeftPosEdit->setText(millimetres(part.x));
     ui->TopPosEdit->setText(millimetres(part.y));
-    m_modified = true;
 }
 
 void MainWindow::onComponentPosEditingFinished()

@@ -7,6 +7,7 @@
 #include <QDragEnterEvent>
 #include <QDir>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QUndoStack>
 #include <QUrl>
@@ -39,7 +40,23 @@ void MainWindow::onActionResizeTriggered()
     if (m_resizeDialog->exec() != QDialog::Accepted)
         return;
     setLabelSize(m_resizeDialog->getWidth(), m_resizeDialog->getHeight());
-    m_modified = true;
+    // Fields the smaller label no longer holds would be refused at the next
+    // save: they come onto it now, and the user hears which.
+    const QList<int> moved = labelScene()->keepFieldsOnLabel();
+    if (moved.isEmpty())
+        return;
+    QStringList names;
+    for (int n : moved) {
+        const QPoint farthest = labelScene()->farthestFieldPosition(TPartName(n));
+        const bool larger = (farthest.x() == 0 && labelScene()->fieldWidthDots(TPartName(n)) > theLabelBlock.width)
+            || (farthest.y() == 0 && labelScene()->fieldHeightDots(TPartName(n)) > theLabelBlock.height);
+        names << (larger ? tr("%1 (larger than the label)").arg(componentName(n)) : componentName(n));
+    }
+    Prompt::information(this, tr("Info"),
+        tr("These data fields lay outside the %1 x %2 mm label and were moved onto it: %3.")
+            .arg(m_labelWidth)
+            .arg(m_labelHeight)
+            .arg(names.join(QStringLiteral(", "))));
 }
 
 void MainWindow::onActionNewTriggered()
@@ -68,7 +85,7 @@ void MainWindow::onActionNewTriggered()
     snapshotQrBlock();
     m_fileName = QString();
     setWindowTitle(m_labelCaption + QLatin1Char(' ') + m_fileName);
-    m_modified = false;
+    setModified(false);
 }
 
 void MainWindow::onActionOpenTriggered()
@@ -86,7 +103,7 @@ void MainWindow::onActionOpenTriggered()
 
 bool MainWindow::maybeSave()
 {
-    if (!m_modified && !qrBlockChanged())
+    if (!isModified())
         return true;
     switch (Prompt::information(nullptr, tr("Info"), tr("Do you want to save the current file?"),
         QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel)) {
@@ -119,6 +136,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::ShortcutOverride && keepsUndoKeysFromLabel(watched, static_cast<QKeyEvent *>(event)))
+        return true; // not taken by the widget: the window's Undo or Redo runs
     // Drops land on the view's viewport; both count as the label view.
     if (watched != ui->graphicsView && watched != ui->graphicsView->viewport())
         return QMainWindow::eventFilter(watched, event);
@@ -142,6 +161,22 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         addPicture(urls.first().toLocalFile(), position);
     }
     return true;
+}
+
+bool MainWindow::keepsUndoKeysFromLabel(QObject *watched, QKeyEvent *key) const
+{
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != this || !isActiveWindow())
+        return false;
+    // Text being typed into the label keeps its own undo while it shows.
+    if (widget == labelScene()->textEditor() && widget->isVisible())
+        return false;
+    const QKeySequence pressed(key->key() | int(key->modifiers()));
+    for (const QAction *action : {ui->actionUndo, ui->actionRedo}) {
+        if (!action->shortcut().isEmpty() && pressed.matches(action->shortcut()) == QKeySequence::ExactMatch)
+            return true;
+    }
+    return false;
 }
 
 void MainWindow::addPicture(const QString &path, const QPointF &position)

@@ -106,7 +106,7 @@ void MainWindow::setLabelFileName(const QString &path, bool modified)
 {
     m_fileName = path;
     setWindowTitle(m_labelCaption + QLatin1Char(' ') + m_fileName);
-    m_modified = modified;
+    setModified(modified);
 }
 
 void MainWindow::reportOpenFailure(const QString &path, const QString &reason)

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "LabelRecords.h"
+#include "Prompt.h"
 
 namespace {
 QByteArray theSavedQrBlock;
@@ -216,7 +217,7 @@ void QRCodeSetDialog::writeRows(uint8_t *area, const QVector<int> &types, const 
     int s = 0;
     for (int r = 0; r < RowCount && r < types.size() && r < texts.size(); ++r) {
         const QByteArray text = texts.at(r).toUtf8();
-        const int size = 4 + (text.isEmpty() ? 0 : text.size() + 1);
+        const int size = QrTemplateFit::entrySize(texts.at(r));
         if (s + size > TemplateSize)
             break;
         uint8_t *p = area + s;
@@ -298,10 +299,18 @@ void QRCodeSetDialog::refreshRows()
     rebuildPreview();
 }
 
+QrTemplateFit QRCodeSetDialog::fit() const
+{
+    return QrTemplateFit::of(m_rowTypes, m_rowTexts);
+}
+
 void QRCodeSetDialog::rebuildPreview()
 {
+    // What the template keeps, as a reader gets it back: rows that do not
+    // fit, and rows after an end row, are not shown as if they were.
     QString out;
-    for (int r = 0; r < RowCount; ++r) {
+    const int kept = fit().keptRows();
+    for (int r = 0; r < kept; ++r) {
         const int type = m_rowTypes[r];
         if (type == 0)
             continue;
@@ -319,4 +328,15 @@ void QRCodeSetDialog::closeEvent(QCloseEvent *event)
     storeToBlock();
     qDebug() << "closeEvent";
     QDialog::closeEvent(event);
+}
+
+void QRCodeSetDialog::done(int result)
+{
+    // However the dialog is left, the rows the template does not keep are said.
+    storeToBlock();
+    refreshRows();
+    const QrTemplateFit rows = fit();
+    if (!rows.keepsAll())
+        Prompt::warning(this, tr("Set QRCode"), rows.message());
+    QDialog::done(result);
 }

@@ -5,6 +5,7 @@
 #include <QVector>
 
 #include "QRCodeBlock.h"
+#include "QrTemplateFit.h"
 
 class QComboBox;
 class QLineEdit;
@@ -44,12 +45,17 @@ public:
     // end row without text.
     static void shownRow(const uint8_t *area, int row, int *type, QString *text);
 
+    // What the template keeps of the rows as they stand in the dialog.
+    QrTemplateFit fit() const;
+
     QComboBox *typeCombo(int row) const { return m_types.at(row); }
     QLineEdit *textEdit(int row) const { return m_texts.at(row); }
 
 public slots:
     void onQRTextChanged(const QString &text);
     void onTypeListCurrentIndexChanged(int index);
+
+    void done(int result) override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -1,5 +1,6 @@
 #include "BinaryLabelFile.h"
 
+#include <QCoreApplication>
 #include <cstring>
 
 #include "BoundedFile.h"
@@ -13,6 +14,12 @@ const uint16_t kMagicDL = 0x4C44;
 const uint16_t kMagicBL = 0x4C42;
 const uint16_t kMagicAL = 0x4C41;
 const int kReservedBytes = 8;
+
+QString notALabel()
+{
+    return QCoreApplication::translate("BinaryLabelFile",
+        "it is not a label file: it does not begin with DL, BL or AL as a .scr label does");
+}
 
 uint16_t u16(const QByteArray &bytes, int offset)
 {
@@ -108,10 +115,19 @@ LabelFileContent BinaryLabelFile::decode(const QByteArray &bytes)
     // A file too short for the header and the label block holds no label:
     // opening it as an empty 0 x 0 label would let a Save overwrite it. One
     // longer than the longest label file holds none either.
+    if (bytes.isEmpty())
+        return LabelFileContent::unresolved(LabelFileContent::emptyFile());
+    if (bytes.size() > LabelFileLimits::MaxBinaryBytes)
+        return LabelFileContent::refused(BoundedFile::tooManyBytes(LabelFileLimits::MaxBinaryBytes));
+    const uint16_t magic = bytes.size() >= 2 ? u16(bytes, 0) : 0;
+    if (magic != kMagicDL && magic != kMagicBL && magic != kMagicAL)
+        return LabelFileContent::unresolved(notALabel());
+    if (bytes.size() <= 513)
+        return LabelFileContent::unresolved(
+            QCoreApplication::translate("BinaryLabelFile",
+                "it is cut short: %1 bytes, fewer than a label file's header and label block take")
+                .arg(bytes.size()));
     content.status = LabelFileContent::Unresolved;
-    if (bytes.size() <= 513 || bytes.size() > LabelFileLimits::MaxBinaryBytes)
-        return content;
-    const uint16_t magic = u16(bytes, 0);
     int headerLength = 0;
     int selector = 0;
     int blockOffset = 0;
@@ -147,7 +163,8 @@ LabelFileContent BinaryLabelFile::decode(const QByteArray &bytes)
             older = true;
         if (older) {
             if (bytes.size() < blockOffset + kOldBlockSize)
-                return content;
+                return LabelFileContent::unresolved(
+                    LabelFileContent::cutShort(bytes.size(), blockOffset + kOldBlockSize));
             convertOldLabelBlock(reinterpret_cast<const uint8_t *>(bytes.constData() + blockOffset), &read);
             afterBlock = blockOffset + kOldBlockSize;
         } else {
@@ -160,11 +177,11 @@ LabelFileContent BinaryLabelFile::decode(const QByteArray &bytes)
 
     // Sizes come from the file: they must fit the scale's frames and the bytes present.
     if (!LabelBitmap::sizeFits(block.width, block.height))
-        return content;
+        return LabelFileContent::unresolved(LabelBitmap::sizeRefused(block.width, block.height));
     const int n = int(block.width) * int(block.height) / 8;
     const int bitmapOffset = afterBlock + kReservedBytes;
     if (bytes.size() < bitmapOffset + n)
-        return content;
+        return LabelFileContent::unresolved(LabelFileContent::cutShort(bytes.size(), bitmapOffset + n));
 
     content.status = LabelFileContent::Ok;
     content.block = block;

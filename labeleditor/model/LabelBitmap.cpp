@@ -1,5 +1,6 @@
 #include "LabelBitmap.h"
 
+#include <QCoreApplication>
 #include <cstring>
 #include <vector>
 
@@ -14,6 +15,25 @@ bool LabelBitmap::sizeFits(qint64 widthDots, qint64 heightDots)
 bool LabelBitmap::sizeFitsMm(qint64 widthMm, qint64 heightMm)
 {
     return widthMm >= 0 && heightMm >= 0 && widthMm <= kMaxWidthDots / 8 && heightMm <= kMaxHeightDots / 8;
+}
+
+QString LabelBitmap::sizeRefused(qint64 widthDots, qint64 heightDots)
+{
+    return QCoreApplication::translate("LabelBitmap",
+        "its label of %1 x %2 dots is not one a scale prints (a width of whole bytes, at most %3 x %4 dots)")
+        .arg(widthDots)
+        .arg(heightDots)
+        .arg(kMaxWidthDots)
+        .arg(kMaxHeightDots);
+}
+
+QString LabelBitmap::sizeRefusedMm(qint64 widthMm, qint64 heightMm)
+{
+    return QCoreApplication::translate("LabelBitmap", "its label of %1 x %2 mm is not one a scale prints (at most %3 x %4 mm)")
+        .arg(widthMm)
+        .arg(heightMm)
+        .arg(kMaxWidthDots / 8)
+        .arg(kMaxHeightDots / 8);
 }
 
 QImage LabelBitmap::alphaImage(const QByteArray &packed, int widthDots, int heightDots)

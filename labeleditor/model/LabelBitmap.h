@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QImage>
+#include <QString>
 
 // Limits and conversions of the label's packed 1-bit pictures.
 class LabelBitmap
@@ -15,6 +16,9 @@ public:
     static bool sizeFits(qint64 widthDots, qint64 heightDots);
     // A size in whole millimetres (8 dots each), compared before it is multiplied.
     static bool sizeFitsMm(qint64 widthMm, qint64 heightMm);
+    // Why a size that does not fit is refused, in dots or in millimetres.
+    static QString sizeRefused(qint64 widthDots, qint64 heightDots);
+    static QString sizeRefusedMm(qint64 widthMm, qint64 heightMm);
     // An owned 8-bit alpha picture (255 = opaque black) from packed rows.
     static QImage alphaImage(const QByteArray &packed, int widthDots, int heightDots);
 };

@@ -10,7 +10,10 @@ QString LabelFileContent::message() const
     case LoadFailed:
         return QCoreApplication::translate("MainWindow", "Load file failed");
     case Unresolved:
-        return QCoreApplication::translate("MainWindow", "The file could not be resolved");
+        // The reason says which: empty, cut short, not a label, a size no scale prints.
+        return fault.isEmpty() ? QCoreApplication::translate("MainWindow", "The file could not be resolved")
+                               : QCoreApplication::translate("MainWindow", "The file could not be resolved: %1")
+                                     .arg(fault);
     case OutOfRange:
     case TooLarge:
         return fault;
@@ -37,4 +40,24 @@ LabelFileContent LabelFileContent::refused(const QString &reason)
     content.status = TooLarge;
     content.fault = reason;
     return content;
+}
+
+LabelFileContent LabelFileContent::unresolved(const QString &reason)
+{
+    LabelFileContent content;
+    content.status = Unresolved;
+    content.fault = reason;
+    return content;
+}
+
+QString LabelFileContent::emptyFile()
+{
+    return QCoreApplication::translate("LabelFileContent", "the file is empty");
+}
+
+QString LabelFileContent::cutShort(qint64 bytes, qint64 needed)
+{
+    return QCoreApplication::translate("LabelFileContent", "it is cut short: %1 bytes, where its label needs %2")
+        .arg(bytes)
+        .arg(needed);
 }

@@ -24,7 +24,8 @@ struct LabelFileContent
     int widthMm = 0;          // XML files: the Label element's size
     int heightMm = 0;
     bool hasLabel = false;    // XML files: a Label element was present
-    QString fault;            // OutOfRange: the field, its value and its range; TooLarge: the bound
+    QString fault;            // OutOfRange: the field, its value and its range; TooLarge: the bound;
+                              // Unresolved: why the file holds no label
 
     bool ok() const { return status == Ok; }
     // The message to show for a failed read (empty when none is shown).
@@ -34,4 +35,9 @@ struct LabelFileContent
     bool checkRanges();
     // A file larger than any label file, refused for the reason given.
     static LabelFileContent refused(const QString &reason);
+    // A file that holds no label, and why (the reasons below, or the reader's own).
+    static LabelFileContent unresolved(const QString &reason);
+    static QString emptyFile();
+    // Fewer bytes than the label it announces takes.
+    static QString cutShort(qint64 bytes, qint64 needed);
 };

@@ -15,6 +15,20 @@ static_assert(offsetof(TPart, Black_Print) == 14, "Black_Print at byte 14");
 
 bool printWeightUnit = true;
 
+namespace {
+DownLabelComponent theSavedLabelBlock = {};
+}
+
+void snapshotLabelBlock()
+{
+    theSavedLabelBlock = theLabelBlock;
+}
+
+bool labelBlockChanged()
+{
+    return std::memcmp(&theSavedLabelBlock, &theLabelBlock, sizeof theLabelBlock) != 0;
+}
+
 int fieldWidthDots(TPartName n)
 {
     DataFieldLayout layout(theLabelBlock, theQrBlock.cellWidth, printWeightUnit);

@@ -31,6 +31,12 @@ int fieldWidthDots(TPartName n);
 // The link worker's width of a right-aligned field: exactly fieldWidthDots.
 int componentWidth(TPartName n);
 
+// The label block as last opened, saved or made new. The save question
+// compares theLabelBlock with it, so whatever control writes a record, the
+// change is asked about; writing back what was already there is none.
+void snapshotLabelBlock();
+bool labelBlockChanged();
+
 // The QR block that New and a fresh QR dialog start from.
 QRCodeBlock defaultQrBlock();
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QGraphicsScene>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <algorithm>
 #include <cstring>
@@ -187,8 +188,7 @@ LabelFileContent XmlLabelFile::decode(const QByteArray &bytes, QDomDocument *doc
     if (!readDocument(bytes, &parsed, &tooLarge)) {
         if (!tooLarge.isEmpty())
             return LabelFileContent::refused(tooLarge);
-        content.status = LabelFileContent::Unresolved;
-        return content;
+        return LabelFileContent::unresolved(whyNotXml(bytes));
     }
     // A small file may name pictures of many gigabytes: counted before any is decoded.
     if (picturePixels(parsed) > LabelPictureCodec::kMaxLabelPixels)
@@ -200,6 +200,28 @@ LabelFileContent XmlLabelFile::decode(const QByteArray &bytes, QDomDocument *doc
     return content;
 }
 
+QString XmlLabelFile::whyNotXml(const QByteArray &bytes)
+{
+    if (bytes.trimmed().isEmpty())
+        return LabelFileContent::emptyFile();
+    if (XmlDepthGuard::check(bytes) == XmlDepthGuard::TooDeep)
+        return QCoreApplication::translate("XmlLabelFile", "its elements are nested deeper than %1 levels")
+            .arg(XmlDepthGuard::DefaultMaxDepth);
+    // A flat reader finds the first fault without nesting, whatever the depth.
+    QXmlStreamReader reader(bytes);
+    while (!reader.atEnd())
+        reader.readNext();
+    if (reader.error() == QXmlStreamReader::PrematureEndOfDocumentError)
+        return QCoreApplication::translate("XmlLabelFile", "it is cut short: its XML ends at line %1 before the label does")
+            .arg(reader.lineNumber());
+    if (reader.error() == QXmlStreamReader::NoError)
+        return QCoreApplication::translate("XmlLabelFile", "it is not a label file: its XML could not be read");
+    return QCoreApplication::translate("XmlLabelFile", "it is not a label file: %1 (line %2, column %3)")
+        .arg(reader.errorString())
+        .arg(reader.lineNumber())
+        .arg(reader.columnNumber());
+}
+
 bool XmlLabelFile::readDocument(const QByteArray &bytes, QDomDocument *document, QString *tooLarge)
 {
     return LabelFileLimits::checkXml(bytes, tooLarge) == XmlDepthGuard::Fits && document->setContent(bytes);
@@ -207,24 +229,24 @@ bool XmlLabelFile::readDocument(const QByteArray &bytes, QDomDocument *document,
 
 LabelFileContent XmlLabelFile::parse(const QDomDocument &document)
 {
-    LabelFileContent content;
     // Another document, or one without a Label element, holds no label.
-    content.status = LabelFileContent::Unresolved;
+    LabelFileContent content = LabelFileContent::unresolved(
+        QCoreApplication::translate("XmlLabelFile", "it holds no <Label> element"));
     const QDomElement root = document.documentElement();
     if (root.tagName() != QLatin1String("Labels"))
-        return content;
+        return LabelFileContent::unresolved(QCoreApplication::translate("XmlLabelFile",
+            "it is not a label file: its root element is <%1>, not <Labels>")
+                .arg(root.tagName()));
     bool hasBlock = false;
     for (QDomElement label = root.firstChildElement(); !label.isNull(); label = label.nextSiblingElement()) {
         if (label.tagName() != QLatin1String("Label"))
             continue;
         const int heightMm = decimal(label, QStringLiteral("LabelHeight"));
         const int widthMm = decimal(label, QStringLiteral("LabelWidth"));
-        if (!LabelBitmap::sizeFitsMm(widthMm, heightMm)) {
-            content = LabelFileContent();
-            content.status = LabelFileContent::Unresolved;
-            return content;
-        }
+        if (!LabelBitmap::sizeFitsMm(widthMm, heightMm))
+            return LabelFileContent::unresolved(LabelBitmap::sizeRefusedMm(widthMm, heightMm));
         content.status = LabelFileContent::Ok;
+        content.fault.clear();
         content.hasLabel = true;
         content.widthMm = widthMm;
         content.heightMm = heightMm;

@@ -38,6 +38,8 @@ public:
     // nested deeper or holding more elements than any label file, which the
     // DOM parser cannot take (*tooLarge gets the reason of the latter).
     static bool readDocument(const QByteArray &bytes, QDomDocument *document, QString *tooLarge = nullptr);
+    // Why bytes that readDocument refused (not for their size) hold no label.
+    static QString whyNotXml(const QByteArray &bytes);
     static LabelFileContent parse(const QDomDocument &document);
     // The pixels of the pictures placed on the label, as their headers give
     // them (nothing is decoded).

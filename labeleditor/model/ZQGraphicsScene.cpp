@@ -113,6 +113,9 @@ QGraphicsItem *ZQGraphicsScene::componentItem(int n) const
 
 void ZQGraphicsScene::setCurrentShape(SHAPE shape)
 {
+    // Another tool ends the typing into a text item.
+    m_editedItem.reset();
+    hideTextEditor();
     m_currentShape = shape;
     removeEmptyTextItems();
 }
@@ -135,8 +138,13 @@ void ZQGraphicsScene::setTextEditor(QTextEdit *editor)
 
 void ZQGraphicsScene::hideTextEditor()
 {
-    if (m_textEditor)
-        m_textEditor->hide();
+    if (!m_textEditor)
+        return;
+    // The keyboard goes back to the label, where the window's shortcuts
+    // (Undo, Redo) reach it, not to whatever widget comes next.
+    if (m_textEditor->hasFocus() && m_textEditor->parentWidget())
+        m_textEditor->parentWidget()->setFocus(Qt::OtherFocusReason);
+    m_textEditor->hide();
 }
 
 void ZQGraphicsScene::editTextItem(ZQTextGraphicsItem *item)
@@ -225,6 +233,57 @@ void ZQGraphicsScene::moveComponentItem(TPartName n, double xMm, double yMm)
         return;
     m_parts[n].x = qint16(x);
     m_parts[n].y = qint16(y);
+}
+
+QPoint ZQGraphicsScene::farthestFieldPosition(TPartName n)
+{
+    if (partIndex(n) < 0)
+        return QPoint();
+    return QPoint(qMax(0, int(theLabelBlock.width) - fieldWidthDots(n)),
+        qMax(0, int(theLabelBlock.height) - fieldHeightDots(n)));
+}
+
+int ZQGraphicsScene::fieldNumber(QGraphicsItem *item)
+{
+    ZQShapeGraphicsItem *shape = shapeOf(item);
+    if (!shape)
+        return -1;
+    const QString name = shape->objectName();
+    bool number = false;
+    const int n = name.midRef(int(qstrlen("Component"))).toInt(&number, 10);
+    return number && n >= 0 && n < kPartRecordCount && name == componentName(n) ? n : -1;
+}
+
+QPointF ZQGraphicsScene::heldOnLabel(QGraphicsItem *item, const QPointF &position)
+{
+    ZQShapeGraphicsItem *shape = shapeOf(item);
+    const int n = fieldNumber(item);
+    if (n < 0 || shape->m_layer != 1)
+        return position;
+    const QPoint farthest = farthestFieldPosition(TPartName(n));
+    return QPointF(qBound(0.0, position.x(), qreal(farthest.x())), qBound(0.0, position.y(), qreal(farthest.y())));
+}
+
+QList<int> ZQGraphicsScene::keepFieldsOnLabel()
+{
+    QList<int> moved;
+    for (int n = 0; n < kPartRecordCount; ++n) {
+        TPart &record = m_parts[n];
+        if (!record.placed)
+            continue;
+        const QPoint farthest = farthestFieldPosition(TPartName(n));
+        const int x = qBound(0, int(record.x), farthest.x());
+        const int y = qBound(0, int(record.y), farthest.y());
+        if (x == record.x && y == record.y)
+            continue;
+        record.x = qint16(x);
+        record.y = qint16(y);
+        if (QGraphicsItem *item = componentItem(n))
+            item->setPos(x, y);
+        moved << n;
+    }
+    update();
+    return moved;
 }
 
 void ZQGraphicsScene::removeComponentItem(TPartName n)
@@ -564,8 +623,8 @@ void ZQGraphicsScene::discardDrawing()
     ZQShapeGraphicsItem *shape = shapeOf(item);
     // A data field given up while it is being placed stays free to place again.
     if (shape && shape->m_shape == Component && shape->m_layer == 1) {
-        const int n = shape->objectName().midRef(int(qstrlen("Component"))).toInt();
-        if (partIndex(n) >= 0 && shape->objectName() == componentName(n)) {
+        const int n = fieldNumber(item);
+        if (n >= 0) {
             m_parts[n].placed = 0;
             emit delComponent(m_parts, TPartName(n));
         }

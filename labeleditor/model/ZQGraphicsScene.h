@@ -44,6 +44,14 @@ public:
     void deselectAllItems();
     void selectComponentItem(TPartName n);
     void moveComponentItem(TPartName n, double xMm, double yMm);
+    // The farthest corner, in dots, at which field n still lies whole on the
+    // label as the scale prints it; (0, 0) for a field larger than the label.
+    QPoint farthestFieldPosition(TPartName n);
+    // Where a dragged item may stand: a data field is held at the label's edges.
+    QPointF heldOnLabel(QGraphicsItem *item, const QPointF &position);
+    // Moves every placed field that does not lie whole on the label to its
+    // nearest place on it (after the label got smaller); the fields moved.
+    QList<int> keepFieldsOnLabel();
     void removeComponentItem(TPartName n);
     // Loads a picture file as a new picture item at (0, 0); nothing when it
     // cannot be read, or when the label's pictures would pass
@@ -80,6 +88,8 @@ public:
     // The label item part of an item (null for foreign items).
     static ZQGraphicsProperty *propertyOf(QGraphicsItem *item);
     static ZQShapeGraphicsItem *shapeOf(QGraphicsItem *item);
+    // The data field an item shows ("Component%1" with a record number), or -1.
+    static int fieldNumber(QGraphicsItem *item);
 
 signals:
     void selectItemChanged(QGraphicsItem *selectItem);

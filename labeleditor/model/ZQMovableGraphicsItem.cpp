@@ -132,6 +132,8 @@ void ZQMovableGraphicsItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
     }
     event->setAccepted(m_layer == currentLayer);
     m_selected = true;
+    m_dragOrigin = pos();
+    m_dragStart = event->scenePos();
 }
 
 void ZQMovableGraphicsItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
@@ -154,8 +156,14 @@ void ZQMovableGraphicsItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
     if (!hitTest(event->scenePos()) || m_layer != currentLayer)
         return;
     event->accept();
-    setPos(pos() + (event->scenePos() - event->lastScenePos()));
-    if (auto *labelScene = qobject_cast<ZQGraphicsScene *>(scene())) {
+    // From where the press found the item, so an item held at an edge
+    // follows the pointer again only once the pointer is back.
+    QPointF target = m_dragOrigin + (event->scenePos() - m_dragStart);
+    auto *labelScene = qobject_cast<ZQGraphicsScene *>(scene());
+    if (labelScene)
+        target = labelScene->heldOnLabel(this, target);
+    setPos(target);
+    if (labelScene) {
         labelScene->notifyItemResized(this);
         labelScene->update();
     }

@@ -33,6 +33,8 @@ public:
     QPointF m_startPoint;
     QPointF m_endPoint;
     int m_itemType = MovableItemType;
+    QPointF m_dragOrigin; // where the item stood when the press that drags it came
+    QPointF m_dragStart;  // and where that press was
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;

@@ -402,6 +402,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (appConfig)
         appConfig->setValue(QStringLiteral("WJBFile"), QStringLiteral("fileName"), m_currentFile);
     QMainWindow::closeEvent(event);
+    emit closed();
 }
 
 void MainWindow::receiveData(const QString &data)

@@ -126,8 +126,9 @@ public:
     void loadDeptSet();
     DeptSetRecord deptSetFor(int deptNo) const;
 
-    // Job on one scale through the communication settings dialog.
-    void runSingleScaleJob(int job);
+    // Job on one scale through the communication settings dialog. False,
+    // linking nothing, while a batch runs: a scale serves one link at a time.
+    bool runSingleScaleJob(int job);
 
     // Set while a single-scale job or a font creation runs: the schedule's
     // pump starts no batch meanwhile, so two link workers never run at once.
@@ -137,7 +138,8 @@ public:
 
     // The automatic schedule: job codes waiting for the batch runner, first
     // in first out, each at most once. The clock is replaceable for tests.
-    void queueTask(int job);
+    // True when the code was not queued yet.
+    bool queueTask(int job);
     QList<int> queuedTasks();
     void setScheduleClock(std::function<QDateTime()> clock);
 
@@ -147,10 +149,17 @@ public:
     void createFontsBeforeDownload();
 
     ZQtestconnectionDialog *batchRunner() const { return m_batchRunner; }
+    // The command's name of a batch or single-scale job, as the menus show it.
+    QString jobName(int job) const;
+    // While a batch runs, says that what was asked cannot start now and why,
+    // and returns true; false when nothing runs.
+    bool refuseWhileBatchRuns(const QString &asked);
     ZQCreateFontDialog *fontDialog() const { return m_fontDialog; }
     MainWindowForm *form() const { return m_ui; }
 
 signals:
+    // The window was closed for good (not only hidden): the program ends.
+    void closed();
     void updateTotalPackage(int total);
     void updateCurPackage(int cur);
     void CreateFontProcess(const QString &fileName, int curPackage, int totalPackage);
@@ -203,7 +212,11 @@ private:
     bool takeLabel(int result, const LabelPayload &label, DownLabelComponent *block, QRCodeBlock *qr,
         int which, const QString &fault, QString *why);
     void commitTableEdit();
-    void startBatch(int job);
+    // Starts the batch runner on job, or refuses while a batch runs.
+    bool startBatch(int job, const QString &firmwareFile = QString());
+    // Queues a code of the schedule; a code that must wait for a running
+    // job says so in the batch runner's log.
+    void queueScheduled(int job);
     // The daily check: the time "hh:mm" of a day passed since the last tick.
     bool dailyTimeReached(const QString &timeText, const QDateTime &now) const;
     bool watchPluUpdateFiles();

@@ -44,6 +44,8 @@ void MainWindow::on_actionCashier_password_setting_triggered()
 
 void MainWindow::on_actionFirmware_upgrade_triggered()
 {
+    if (refuseWhileBatchRuns(jobName(StepFirmwareUpgrade)))
+        return;
     const QString file = Prompt::openFileName(this, tr("Select File"), QString(), tr("Files (*.Hex)"));
     if (file.isEmpty())
         return;
@@ -53,9 +55,6 @@ void MainWindow::on_actionFirmware_upgrade_triggered()
         Prompt::warning(this, tr("Warning"), problem);
         return;
     }
-    m_batchRunner->setJobType(StepFirmwareUpgrade);
-    m_batchRunner->setCommType(1);
-    m_batchRunner->setFirmwareFile(file);
-    m_batchRunner->start();
-    m_batchRunner->show();
+    if (startBatch(StepFirmwareUpgrade, file))
+        m_batchRunner->show();
 }

@@ -76,8 +76,15 @@ void MainWindow::createFontsBeforeDownload()
 
 void MainWindow::on_actionDownload_data_triggered()
 {
+    const QString command = jobName(StepDownloadAll);
+    if (refuseWhileBatchRuns(command))
+        return;
     ZQDownloadDataSelectDlg choice;
     if (choice.exec() != QDialog::Accepted)
+        return;
+    // The schedule may have started a batch while the choice was open: it
+    // runs on, and this download neither restarts nor cuts it.
+    if (refuseWhileBatchRuns(command))
         return;
     // The factory part would send its block to every scale, then fail on the
     // firmware, or send a block of zeros without its settings file.
@@ -89,10 +96,6 @@ void MainWindow::on_actionDownload_data_triggered()
         }
     }
     createFontsBeforeDownload();
-    if (!m_batchRunner)
-        return;
-    m_batchRunner->setJobType(StepDownloadAll);
-    m_batchRunner->setCommType(1);
-    m_batchRunner->start();
-    m_batchRunner->exec();
+    if (startBatch(StepDownloadAll))
+        m_batchRunner->exec();
 }

@@ -26,12 +26,18 @@ void useProgramStore()
 }
 }
 
-void MainWindow::runSingleScaleJob(int job)
+bool MainWindow::runSingleScaleJob(int job)
 {
+    // A scale serves one link at a time, and the batch may be serving the
+    // very scale this job would link to.
+    if (refuseWhileBatchRuns(jobName(job)))
+        return false;
     useProgramStore();
     ZQCommunicationConfig dialog;
     dialog.setMode(job);
     dialog.setTransferRunner([this](const QString &address, const QString &portOrBaud, int commType, int mode) {
+        if (refuseWhileBatchRuns(jobName(mode)))
+            return int(QDialog::Rejected);
         UploadDownDlg::Prepare prepare;
         if (mode == StepVendorPasswords) {
             // The rows belong to this thread's connection: read them here and
@@ -48,6 +54,7 @@ void MainWindow::runSingleScaleJob(int job)
     m_singleScaleJobRunning = false;
     if (accepted)
         Prompt::information(nullptr, tr("Info"), tr("Communication End"), QMessageBox::Ok);
+    return true;
 }
 
 void MainWindow::on_actionSet_communication_port_triggered()

@@ -32,11 +32,30 @@ void MainWindow::setScheduleClock(std::function<QDateTime()> clock)
     m_lastScheduleTick = QDateTime();
 }
 
-void MainWindow::queueTask(int job)
+bool MainWindow::queueTask(int job)
 {
     QMutexLocker lock(&m_taskMutex);
-    if (!m_taskQueue.contains(job))
-        m_taskQueue.append(job);
+    if (m_taskQueue.contains(job))
+        return false;
+    m_taskQueue.append(job);
+    return true;
+}
+
+void MainWindow::queueScheduled(int job)
+{
+    if (!queueTask(job) || !m_batchRunner)
+        return;
+    // The job waits its turn; the log of the batch it waits for, or of its
+    // own batch when a single-scale job holds a link, says so.
+    QString running;
+    if (m_batchRunner->isBatchActive())
+        running = jobName(m_batchRunner->jobType());
+    else if (m_singleScaleJobRunning)
+        running = tr("a job on one scale");
+    else if (m_fontCreationRunning)
+        running = tr("the font creation");
+    if (!running.isEmpty())
+        m_batchRunner->note(tr("Scheduled \"%1\" waits until \"%2\" has ended").arg(jobName(job), running));
 }
 
 QList<int> MainWindow::queuedTasks()
@@ -112,39 +131,39 @@ void MainWindow::on_AutoUpdateTimer()
 
     if (ZQConfig::isCycUploadSales()) {
         if (countTick(m_scheduleSeconds[0], ZQConfig::cycUploadInterval() * 60))
-            queueTask(StepSalesUpload);
+            queueScheduled(StepSalesUpload);
     } else if (ZQConfig::isUploadSales() && dailyTimeReached(ZQConfig::uploadSalesTime(), now)) {
-        queueTask(StepSalesUpload);
+        queueScheduled(StepSalesUpload);
     } else {
         m_scheduleSeconds[0] = 0;
     }
 
     if (ZQConfig::isCycUpdatePrice()) {
         if (countTick(m_scheduleSeconds[1], ZQConfig::cycUpdatePriceMin() * 60 + ZQConfig::cycUpdatePriceSec()))
-            queueTask(StepPriceUpdate);
+            queueScheduled(StepPriceUpdate);
     } else if (ZQConfig::isUpdatePrice() && dailyTimeReached(ZQConfig::updatePriceTime(), now)) {
-        queueTask(StepPriceUpdate);
+        queueScheduled(StepPriceUpdate);
     } else {
         m_scheduleSeconds[1] = 0;
     }
 
     if (ZQConfig::isCycDownloadPLU()) {
         if (countTick(m_scheduleSeconds[2], ZQConfig::cycDownloadPLUInterval() * 60))
-            queueTask(StepPluDownload);
+            queueScheduled(StepPluDownload);
     } else if (ZQConfig::isDownloadPLU() && dailyTimeReached(ZQConfig::downloadPluTime(), now)) {
-        queueTask(StepPluDownload);
+        queueScheduled(StepPluDownload);
     } else {
         m_scheduleSeconds[2] = 0;
     }
 
     if (ZQConfig::isAutoUpdatePLU()) {
         if (watchPluUpdateFiles())
-            queueTask(StepPluUpdate);
+            queueScheduled(StepPluUpdate);
     } else if (ZQConfig::isCycUpdatePLU()) {
         if (countTick(m_scheduleSeconds[3], ZQConfig::cycUpdatePLUMin() * 60 + ZQConfig::cycUpdatePLUSec()))
-            queueTask(StepPluUpdate);
+            queueScheduled(StepPluUpdate);
     } else if (ZQConfig::isUpdatePLU() && dailyTimeReached(ZQConfig::updatePluTime(), now)) {
-        queueTask(StepPluUpdate);
+        queueScheduled(StepPluUpdate);
     } else {
         m_scheduleSeconds[3] = 0;
         resetPluUpdateBaselines();
@@ -164,7 +183,6 @@ void MainWindow::on_StartUpdateTimer()
         QMutexLocker lock(&m_taskMutex);
         job = m_taskQueue.takeFirst();
     }
-    m_batchRunner->setJobType(job);
-    m_batchRunner->start();
-    m_batchRunner->show();
+    if (startBatch(job))
+        m_batchRunner->show();
 }

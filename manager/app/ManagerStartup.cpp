@@ -49,8 +49,14 @@ int ManagerStartup::run(QApplication &app)
     int result = 0;
     if (!ZQConfig::isLoginPwd() || runLoginDialog()) {
         auto window = std::make_unique<MainWindow>();
+        // The program ends when its main window is closed, never because a
+        // dialog closed while the main window was hidden.
+        const bool quitOnLast = app.quitOnLastWindowClosed();
+        app.setQuitOnLastWindowClosed(false);
+        QObject::connect(window.get(), &MainWindow::closed, &app, &QCoreApplication::quit);
         window->show();
         result = app.exec();
+        app.setQuitOnLastWindowClosed(quitOnLast);
     }
 
     appConfig = nullptr;

@@ -553,7 +553,8 @@ void Scalefunsetting::on_btnDownload_clicked()
 
 void Scalefunsetting::on_btnUpload_clicked()
 {
-    if (appMainWindow)
-        appMainWindow->runSingleScaleJob(StepParamsUp);
+    // A job refused while a batch runs brought nothing: the pages keep what is typed.
+    if (appMainWindow && !appMainWindow->runSingleScaleJob(StepParamsUp))
+        return;
     loadFromConfig(appConfig);
 }

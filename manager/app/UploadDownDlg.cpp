@@ -67,6 +67,8 @@ UploadDownDlg::UploadDownDlg(const QString &address, const QString &portOrBaud, 
 UploadDownDlg::~UploadDownDlg()
 {
     if (m_worker) {
+        if (m_worker->isRunning())
+            ScaleLibrary::breakTransfer();
         m_worker->quit();
         m_worker->wait();
         m_worker->terminate();
@@ -142,7 +144,12 @@ void UploadDownDlg::on_okBtn_clicked()
 
 void UploadDownDlg::on_cancelBtn_clicked()
 {
+    reject();
+}
+
+void UploadDownDlg::reject()
+{
     if (m_worker && m_worker->isRunning())
         ScaleLibrary::breakTransfer();
-    reject();
+    QDialog::reject();
 }

@@ -40,6 +40,9 @@ public slots:
     void stepResult(int result, int stepType);
     void on_okBtn_clicked();
     void on_cancelBtn_clicked();
+    // Every way the dialog closes (Cancel, Escape, the close button) breaks a
+    // running transfer first, so the window never waits on a silent scale.
+    void reject() override;
 
 private:
     TransferDialogForm m_ui;

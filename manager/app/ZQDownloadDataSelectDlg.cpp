@@ -103,12 +103,15 @@ void ZQDownloadDataSelectDlg::buildForm()
         if (r.button) {
             auto *button = new QPushButton(QStringLiteral("..."), this);
             button->setObjectName(QLatin1String(r.button));
+            // Return confirms the choice, also while a "..." button has the focus.
+            button->setAutoDefault(false);
             button->setGeometry(5, r.y - 2, 41, 23);
         }
     }
     auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("OKBtn"));
     ok->setGeometry(50, 320, 101, 42);
+    ok->setDefault(true);
     auto *cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("CancelBtn"));
     cancel->setGeometry(280, 320, 101, 42);

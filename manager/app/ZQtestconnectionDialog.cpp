@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QIcon>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -193,6 +194,9 @@ ZQtestconnectionDialog::~ZQtestconnectionDialog()
 void ZQtestconnectionDialog::stopWorker()
 {
     if (worker.isRunning()) {
+        // A scale that does not answer would hold the wait until the
+        // library's time-out; the break ends its call at once.
+        ScaleLibrary::breakTransfer();
         worker.quit();
         worker.wait();
         worker.terminate();
@@ -244,8 +248,12 @@ QString ZQtestconnectionDialog::failText(int stepType)
     return start.isEmpty() ? tr("connect Fail...\n") : tr("%1 fail\n").arg(start);
 }
 
-void ZQtestconnectionDialog::start()
+bool ZQtestconnectionDialog::start()
 {
+    if (isBatchActive())
+        return false;
+    // What the last scale of the previous batch said still belongs to its log.
+    reports.deliver();
     stepTimer.stop();
     readyForNext = true;
     nextRow = 0;
@@ -262,11 +270,19 @@ void ZQtestconnectionDialog::start()
         }
     }
     stepTimer.start(50);
+    return true;
 }
 
 bool ZQtestconnectionDialog::isBatchActive() const
 {
-    return stepTimer.isActive();
+    // The last scale's worker may still run after the step found no row left.
+    return stepTimer.isActive() || worker.isRunning();
+}
+
+void ZQtestconnectionDialog::note(const QString &line)
+{
+    dropProgressLine();
+    appendLog(line + QLatin1Char('\n'));
 }
 
 QString ZQtestconnectionDialog::statusIcon(int row) const
@@ -787,20 +803,72 @@ void ZQtestconnectionDialog::stepWhenIdle()
 
 void ZQtestconnectionDialog::on_toolButton_clicked()
 {
-    ScaleLibrary::breakTransfer();
-    close();
+    reject();
 }
 
-void ZQtestconnectionDialog::closeEvent(QCloseEvent *event)
+QString ZQtestconnectionDialog::scaleText(int row) const
 {
+    const QString dept = scaleModel->cellText(row, ScaleListModel::ColDepartment);
+    const QString name = scaleModel->cellText(row, ScaleListModel::ColScaleName);
+    const QString address = scaleModel->cellText(row, ScaleListModel::ColAddress);
+    QStringList parts;
+    for (const QString &part : {dept, name})
+        if (!part.isEmpty())
+            parts << part;
+    return tr("row %1: %2 (%3)").arg(row + 1).arg(parts.join(QStringLiteral(", ")), address);
+}
+
+QStringList ZQtestconnectionDialog::endRun()
+{
+    const bool batchLeft = stepTimer.isActive();
+    const bool linkCut = worker.isRunning();
     stepTimer.stop();
     animationTimer.stop();
     stopWorker();
-    emit showMainWindow();
+    // The broken scale's last reports go into this run's log, never into
+    // the next one's.
+    reports.deliver();
+    QStringList left;
+    const int rows = scaleModel ? qMin(scaleModel->rowCount(), tableWidget->rowCount()) : 0;
+    const int current = nextRow - 1;
+    if (linkCut && current >= 0 && current < rows && statusIcon(current) != QLatin1String(kEndedIcon)) {
+        setRowStatus(StepFailed, current);
+        QString line = scaleText(current);
+        // What a broken upload brought is stored; the count goes with the log.
+        const SaleSink *sink = worker.saleSink();
+        if (jobCode == StepSalesUpload && sink)
+            line += tr(", cut short: %1 sales records received, %2 of them stored").arg(sink->received()).arg(sink->stored());
+        left << line;
+    }
+    if (batchLeft) {
+        for (int row = servedRowFrom(qMax(nextRow, 0)); row < rows; row = servedRowFrom(row + 1))
+            left << scaleText(row);
+    }
     readyForNext = true;
     nextRow = 0;
     progressLineShown = false;
     textBrowser->clear();
+    return left;
+}
+
+void ZQtestconnectionDialog::reject()
+{
+    const QStringList left = endRun();
+    // Hiding brings the main window back before anything is said.
+    QDialog::reject();
+    if (left.isEmpty())
+        return;
+    const QString job = appMainWindow ? appMainWindow->jobName(jobCode) : QString::number(jobCode);
+    Prompt::warning(appMainWindow, tr("Warning"),
+        tr("\"%1\" was cancelled. These scales did not get it:\n%2").arg(job, left.join(QLatin1Char('\n'))));
+}
+
+void ZQtestconnectionDialog::closeEvent(QCloseEvent *event)
+{
+    // A shown window's close goes through reject(); a hidden one has no
+    // one left to tell.
+    if (!isVisible())
+        endRun();
     QDialog::closeEvent(event);
 }
 
@@ -808,4 +876,13 @@ void ZQtestconnectionDialog::showEvent(QShowEvent *event)
 {
     emit hideMainWindow();
     QDialog::showEvent(event);
+}
+
+void ZQtestconnectionDialog::hideEvent(QHideEvent *event)
+{
+    // However the window went (Escape closes past closeEvent), the main
+    // window comes back; minimising leaves it as it is.
+    if (!event->spontaneous())
+        emit showMainWindow();
+    QDialog::hideEvent(event);
 }

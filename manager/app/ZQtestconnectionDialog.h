@@ -18,6 +18,9 @@ class ScaleListModel;
 // icon per scale and a log built from the worker's step reports.
 //
 // Callers: setJobType, setCommType, (setFirmwareFile for job 13), start, show.
+// Every way the window closes (Cancel, Escape, the close button, the window
+// manager) ends a running batch at once and names the scales left without
+// the job; hiding the window brings the main window back.
 class ZQtestconnectionDialog : public QDialog
 {
     Q_OBJECT
@@ -49,8 +52,12 @@ public:
     int jobType() const { return jobCode; }
     void setCommType(int type) { commType = type; }
     void setFirmwareFile(const QString &path) { firmwareFile = path; }
-    void start();
+    // False, starting nothing, while a batch runs: one batch at a time.
+    bool start();
+    // True while rows are left to serve or the worker still runs.
     bool isBatchActive() const;
+    // A line for the log of the next or running batch (a scheduled job that waits).
+    void note(const QString &line);
 
     ZQCommucationProcess &linkWorker() { return worker; }
     // The worker's reports (and the main window's progress) on their way to this window.
@@ -79,9 +86,14 @@ public slots:
     // Progress as the relay hands it over: one line for both values.
     void onUpdatePackages(int curPack, int totalPack);
 
+    // Cancel: breaks the running job, closes the window and names the
+    // scales the batch did not serve.
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     // Loads the row's files for the job into the main window. False when one
@@ -123,7 +135,12 @@ private:
     void stepWhenIdle();
     // Log lines of a failed sales upload: why, and how many records were stored.
     QString salesUploadReport() const;
+    // Breaks a running transfer and waits for the worker's end.
     void stopWorker();
+    // Stops the batch and its worker, takes the worker's last reports and
+    // clears the log; returns the scales left without the job, one line each.
+    QStringList endRun();
+    QString scaleText(int row) const;
 
     ZQCommucationProcess worker;
     LinkReportRelay reports;

@@ -241,6 +241,14 @@ SimScale::Reply SimScale::handle(uint16_t op, const std::string &payload)
     return reply;
 }
 
+void SimScale::linkDropped()
+{
+    QMutexLocker lock(&m_mutex);
+    m_openSessions = qMax(0, m_openSessions - 1);
+    m_connected = m_openSessions > 0;
+    m_dirty = true;
+}
+
 SimScale::Reply SimScale::dispatch(uint16_t op, const std::string &payload, QJsonObject &event)
 {
     Reader in(payload);

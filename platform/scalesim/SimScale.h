@@ -37,6 +37,9 @@ public:
     QString fileError() const;
 
     Reply handle(uint16_t op, const std::string &payload);
+    // A link that said hello went away without its goodbye (its connection
+    // closed): it no longer counts as open.
+    void linkDropped();
 
     // Seeds.
     void setSalesRecords(const QList<QJsonObject> &records);
@@ -131,8 +134,9 @@ private:
     // Held data.
     bool m_connected = false;
     int m_sessions = 0;
-    // Links that said hello and not yet goodbye (a link dropped without its
-    // goodbye stays counted); the most ever open at once.
+    // Links that said hello and neither said goodbye nor closed their
+    // connection (a serial link has none to close); the most ever open at
+    // once, so a test sees two links to one scale at the same time.
     int m_openSessions = 0;
     int m_peakOpenSessions = 0;
     int m_badFrames = 0;

@@ -15,6 +15,12 @@ SimSession::SimSession(SimScale *scale, Writer writer, bool resync, QObject *par
 {
 }
 
+SimSession::~SimSession()
+{
+    if (m_linkOpen)
+        m_scale->linkDropped();
+}
+
 void SimSession::feed(const QByteArray &bytes)
 {
     m_in.append(bytes);
@@ -63,6 +69,10 @@ void SimSession::pump()
         m_in.remove(0, int(zqwire::HeaderSize + length));
 
         const SimScale::Reply reply = m_scale->handle(op, payload);
+        if (op == zqwire::OpHello && reply.result == 0)
+            m_linkOpen = true;
+        else if (op == zqwire::OpBye)
+            m_linkOpen = false;
         const std::string header = zqwire::answerHeader(reply.result, uint32_t(reply.payload.size()));
         const QByteArray answer = QByteArray(header.data(), int(header.size()))
             + QByteArray(reply.payload.data(), int(reply.payload.size()));

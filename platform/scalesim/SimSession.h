@@ -18,6 +18,8 @@ public:
     // resync: skip garbage up to the next request (serial); otherwise a
     // garbled request ends the session (TCP).
     SimSession(SimScale *scale, Writer writer, bool resync, QObject *parent = nullptr);
+    // A TCP session ends with its connection: a link still open is dropped.
+    ~SimSession() override;
 
     void feed(const QByteArray &bytes);
     // Sends a held answer; true when there was one.
@@ -38,4 +40,6 @@ private:
     QByteArray m_heldAnswer;
     bool m_busy = false;
     bool m_held = false;
+    // Said hello and not yet goodbye.
+    bool m_linkOpen = false;
 };

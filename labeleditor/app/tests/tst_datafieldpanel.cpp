@@ -276,7 +276,7 @@ private slots:
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages[0].kind, Prompt::Critical);
         QCOMPARE(messages[0].title, QString("Error"));
-        QCOMPARE(messages[0].text, QString("The total number of rows can only be between 1~10"));
+        QCOMPARE(messages[0].text, QString("The number of characters can only be between 1~10"));
         QCOMPARE(int(record(PartUnitPrice).chars), 6);
 
         ui->WidthEdit->setText("10");
@@ -316,42 +316,53 @@ private slots:
         QCOMPARE(int(record(PartWeight).chars), 6);
     }
 
-    // The width edit ("Row") takes counts the field can hold; anything else
-    // is refused as the unit price's count is, and the box shows the record.
+    // The width edit ("Row") takes counts the field can hold, in its font, on
+    // this label; anything else is refused with a message about characters,
+    // and the box shows the record.
     void widthEditRanges_data()
     {
         QTest::addColumn<int>("field");
         QTest::addColumn<int>("flags");
+        QTest::addColumn<int>("font");
+        QTest::addColumn<int>("height"); // the label's, in dots
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("most");   // the range's end the message names; 0: taken
         QTest::addColumn<int>("chars");  // in the record afterwards
         QTest::addColumn<int>("rows");
-        // 448 x 320 dots; font 0 is 8 dots a character; every field starts at 6 characters, 2 rows.
-        QTest::newRow("unit price 11") << int(PartUnitPrice) << 1 << "11" << 10 << 6 << 2;
-        QTest::newRow("unit price 0") << int(PartUnitPrice) << 1 << "0" << 10 << 6 << 2;
-        QTest::newRow("unit price 10") << int(PartUnitPrice) << 1 << "10" << 0 << 10 << 2;
+        // 448 dots wide; font 0 is 8 x 16 dots; every field starts at 6 characters, 2 rows.
+        QTest::newRow("unit price 11") << int(PartUnitPrice) << 1 << 0 << 320 << "11" << 10 << 6 << 2;
+        QTest::newRow("unit price 0") << int(PartUnitPrice) << 1 << 0 << 320 << "0" << 10 << 6 << 2;
+        QTest::newRow("unit price 10") << int(PartUnitPrice) << 1 << 0 << 320 << "10" << 0 << 10 << 2;
+        // In the 48-dot "64x192 Font" ten digits and "/kg" take 624 dots: six fit.
+        QTest::newRow("unit price 7, wide font") << int(PartUnitPrice) << 1 << 17 << 320 << "7" << 6 << 6 << 2;
         // The name wraps: 56 a row, at most the row list's 16 rows (6 characters: 1 row).
-        QTest::newRow("name 99999") << int(PartName) << 1 << "99999" << 911 << 6 << 1;
-        QTest::newRow("name -7") << int(PartName) << 1 << "-7" << 911 << 6 << 1;
-        QTest::newRow("name 912") << int(PartName) << 1 << "912" << 911 << 6 << 1;
-        QTest::newRow("name 911") << int(PartName) << 1 << "911" << 0 << 911 << 16;
-        QTest::newRow("message 57") << int(PartMessage1) << 1 << "57" << 56 << 6 << 2;
-        QTest::newRow("message 56") << int(PartMessage1) << 1 << "56" << 0 << 56 << 2;
-        QTest::newRow("message -1") << int(PartMessage1) << 1 << "-1" << 56 << 6 << 2;
-        QTest::newRow("message 7 of 1e3") << int(PartMessage1) << 1 << "7e3" << 56 << 6 << 2;
+        QTest::newRow("name 99999") << int(PartName) << 1 << 0 << 320 << "99999" << 911 << 6 << 1;
+        QTest::newRow("name -7") << int(PartName) << 1 << 0 << 320 << "-7" << 911 << 6 << 1;
+        QTest::newRow("name 912") << int(PartName) << 1 << 0 << 320 << "912" << 911 << 6 << 1;
+        QTest::newRow("name 911") << int(PartName) << 1 << 0 << 320 << "911" << 0 << 911 << 16;
+        // The report's case: a 15 mm label holds three 32-dot lines of 28 characters.
+        QTest::newRow("name 463 on 15 mm") << int(PartName) << 1 << 2 << 120 << "463" << 86 << 6 << 1;
+        QTest::newRow("name 86 on 15 mm") << int(PartName) << 1 << 2 << 120 << "86" << 0 << 86 << 3;
+        QTest::newRow("message 57") << int(PartMessage1) << 1 << 0 << 320 << "57" << 56 << 6 << 2;
+        QTest::newRow("message 56") << int(PartMessage1) << 1 << 0 << 320 << "56" << 0 << 56 << 2;
+        QTest::newRow("message -1") << int(PartMessage1) << 1 << 0 << 320 << "-1" << 56 << 6 << 2;
+        QTest::newRow("message 7 of 1e3") << int(PartMessage1) << 1 << 0 << 320 << "7e3" << 56 << 6 << 2;
         // Turned, a field runs down the label's 320 dots.
-        QTest::newRow("message turned 41") << int(PartMessage1) << 2 << "41" << 40 << 6 << 2;
-        QTest::newRow("message turned 40") << int(PartMessage1) << 2 << "40" << 0 << 40 << 2;
+        QTest::newRow("message turned 41") << int(PartMessage1) << 2 << 0 << 320 << "41" << 40 << 6 << 2;
+        QTest::newRow("message turned 40") << int(PartMessage1) << 2 << 0 << 320 << "40" << 0 << 40 << 2;
     }
     void widthEditRanges()
     {
         QFETCH(int, field);
         QFETCH(int, flags);
+        QFETCH(int, font);
+        QFETCH(int, height);
         QFETCH(QString, text);
         QFETCH(int, most);
         QFETCH(int, chars);
         QFETCH(int, rows);
-        show(field, 0, 6, 2, flags);
+        theLabelBlock.height = int16_t(height);
+        show(field, font, 6, 2, flags);
         window->setModified(false);
         ui->WidthEdit->setText(text);
         emit ui->WidthEdit->returnPressed();
@@ -359,7 +370,7 @@ private slots:
             QCOMPARE(messages.size(), 1);
             QCOMPARE(messages[0].kind, Prompt::Critical);
             QCOMPARE(messages[0].title, QString("Error"));
-            QCOMPARE(messages[0].text, QString("The total number of rows can only be between 1~%1").arg(most));
+            QCOMPARE(messages[0].text, QString("The number of characters can only be between 1~%1").arg(most));
             QVERIFY(!window->isModified());
         } else {
             QVERIFY(messages.isEmpty());
@@ -370,6 +381,107 @@ private slots:
         // The boxes show what the record holds.
         QCOMPARE(ui->WidthEdit->text(), QString::number(chars));
         QCOMPARE(ui->RowPropList->currentIndex(), rows - 1);
+    }
+
+    // The row list takes as many lines as the label holds in the field's font;
+    // more are refused with a message about rows, and the list shows the record.
+    void rowListRanges_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<int>("font");
+        QTest::addColumn<int>("height"); // the label's, in dots
+        QTest::addColumn<int>("rows");   // picked
+        QTest::addColumn<int>("most");   // 0: taken
+        QTest::newRow("16 lines of 16 dots on 320") << int(PartMessage1) << 0 << 320 << 16 << 0;
+        QTest::newRow("4 lines of 32 dots on 120") << int(PartMessage1) << 2 << 120 << 4 << 3;
+        QTest::newRow("3 lines of 32 dots on 120") << int(PartMessage1) << 2 << 120 << 3 << 0;
+        // The nutrition table takes two lines more than its rows.
+        QTest::newRow("nutrition 6 lines on 120") << int(PartTemporaryInformation) << 1 << 120 << 6 << 3;
+        QTest::newRow("bottom 9 lines of 64 dots on 320") << int(PartBottom) << 8 << 320 << 9 << 5;
+    }
+    void rowListRanges()
+    {
+        QFETCH(int, field);
+        QFETCH(int, font);
+        QFETCH(int, height);
+        QFETCH(int, rows);
+        QFETCH(int, most);
+        theLabelBlock.height = int16_t(height);
+        show(field, font, 6, 1, 1);
+        QCOMPARE(ui->RowPropList->currentIndex(), 0);
+        ui->RowPropList->setCurrentIndex(rows - 1);
+        if (most) {
+            QCOMPARE(messages.size(), 1);
+            QCOMPARE(messages[0].kind, Prompt::Critical);
+            QCOMPARE(messages[0].text, QString("The number of rows can only be between 1~%1").arg(most));
+            QCOMPARE(int(record(field).rows), 1);
+            QCOMPARE(ui->RowPropList->currentIndex(), 0);
+            QVERIFY(!window->isModified());
+        } else {
+            QVERIFY(messages.isEmpty());
+            QCOMPARE(int(record(field).rows), rows);
+            QVERIFY(window->isModified());
+        }
+    }
+
+    // A font, a barcode height or a direction with which the field would
+    // stick out of the label is refused with a message, the record kept.
+    void listsKeepTheFieldOnTheLabel_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<int>("font");
+        QTest::addColumn<int>("chars");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("said"); // empty: taken
+        // The label is 448 x 120 dots (56 x 15 mm).
+        QTest::newRow("barcode 2.00 height") << int(PartBarCode) << 0 << 233 << "BarcodeSizeList" << 6
+                                             << "BarCode would be 233 x 142 dots, larger than the 448 x 120 dot "
+                                                "label; it is left as it was.";
+        QTest::newRow("barcode 1.50 height") << int(PartBarCode) << 0 << 233 << "BarcodeSizeList" << 4 << "";
+        QTest::newRow("name in 64-dot lines, 3 rows") << int(PartName) << 0 << 40 << "fontsListWidget" << 10
+                                                      << "Name would be 149 x 192 dots, larger than the 448 x 120 "
+                                                         "dot label; it is left as it was.";
+        QTest::newRow("name in 64-dot lines, 1 row") << int(PartName) << 0 << 10 << "fontsListWidget" << 10 << "";
+        QTest::newRow("weight turned") << int(PartWeight) << 2 << 8 << "DirctionList" << 1
+                                       << "Weight would be 32 x 128 dots, larger than the 448 x 120 dot label; it "
+                                          "is left as it was.";
+        QTest::newRow("weight turned, 7 characters") << int(PartWeight) << 2 << 7 << "DirctionList" << 1 << "";
+    }
+    void listsKeepTheFieldOnTheLabel()
+    {
+        QFETCH(int, field);
+        QFETCH(int, font);
+        QFETCH(int, chars);
+        QFETCH(QString, list);
+        QFETCH(int, entry);
+        QFETCH(QString, said);
+        theLabelBlock.height = 120;
+        show(field, font, chars, 1, field == PartBarCode ? 0 : 1, 0, 8, 8);
+        QVERIFY(messages.isEmpty());
+        const TPart before = record(field);
+        QWidget *control = ui->frame->findChild<QWidget *>(list);
+        if (auto *fonts = qobject_cast<QListWidget *>(control))
+            fonts->setCurrentRow(entry);
+        else
+            qobject_cast<QComboBox *>(control)->setCurrentIndex(entry);
+        if (said.isEmpty()) {
+            QVERIFY(messages.isEmpty());
+            QVERIFY(window->isModified());
+            return;
+        }
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].kind, Prompt::Warning);
+        QCOMPARE(messages[0].text, said);
+        QVERIFY(memcmp(&before, &record(field), sizeof before) == 0);
+        QVERIFY(!window->isModified());
+        // The list shows the record again.
+        if (auto *fonts = qobject_cast<QListWidget *>(control))
+            QCOMPARE(fonts->currentRow(), int(before.font));
+        else if (list == "DirctionList")
+            QCOMPARE(ui->DirctionList->currentIndex(), 0);
+        else
+            QCOMPARE(ui->BarcodeSizeList->currentIndex(), int(before.font));
     }
 
     // The QR code's counts follow its cell width: the boxes show them, not what was typed.

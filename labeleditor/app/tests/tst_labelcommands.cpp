@@ -30,6 +30,7 @@
 #include "EditorSettings.h"
 #include "SettingsFile.h"
 #include "FileSizeLimit.h"
+#include "LabelBlockCheck.h"
 #include "LabelFileLimits.h"
 #include "LabelPictureCodec.h"
 #include "LabelRecords.h"
@@ -99,6 +100,40 @@ QByteArray blockBytes(const DownLabelComponent &block)
 {
     return QByteArray(reinterpret_cast<const char *>(&block), sizeof block);
 }
+
+// A change the user makes through one control of the property panel.
+struct PanelChange
+{
+    const char *control; // object name in the property frame
+    int field;           // the data field shown while the control is used
+    const char *value;   // the entry to pick, or the text to type
+    bool asks;           // Exit then asks to save
+};
+
+// Every control of the property panel, and for the lists that mean another
+// thing per field, each of those fields.
+const PanelChange kPanelChanges[] = {
+    {"QRCodeConfigBtn", PartTraceImage, "cell width 6", true},
+    {"PrintDirectList", PartWeight, "90", true},
+    {"PropertyNameList", PartWeight, "", false}, // choosing which field to show is no change
+    {"LeftPosEdit", PartWeight, "12", true},
+    {"TopPosEdit", PartWeight, "9", true},
+    {"BarcodeSizeList", PartBarCode, "0.75Height", true},
+    {"DirctionList", PartBarCode, "90", true},
+    {"DirctionList", PartName, "270", true},
+    {"DirctionList", PartPrice, "90", true},
+    {"DirctionList", PartWeight, "0", false}, // what it already is
+    {"BarcodeFormatList", PartBarCode, "Int25", true},
+    {"BarcodeFormatList", PartName, "Left", true},
+    {"BarcodeFormatList", PartUnitPrice, "Right", true},
+    {"BarcodeFormatList", PartPrice, "Left", true},
+    {"WidthEdit", PartName, "20", true},
+    {"WidthEdit", PartUnitPrice, "7", true},
+    {"WidthEdit", PartMessage1, "20", true},
+    {"RowPropList", PartMessage1, "3 Line", true},
+    {"fontsListWidget", PartWeight, "32x32 Font", true},
+    {"fontsListWidget", PartName, "CN16x16 EN8x16 Font", true},
+};
 
 int countOfType(ZQGraphicsScene *scene, int type)
 {
@@ -171,6 +206,43 @@ class TestLabelCommands : public QObject
                 texts << m.text;
         return texts;
     }
+    // A label with the fields the panel tests use, as opened from its file:
+    // nothing to save yet.
+    void openLabelWithFields()
+    {
+        place(ui->actionBarcode, QPoint(8, 8));
+        place(ui->actionName, QPoint(8, 96));
+        place(ui->actionUint_Price, QPoint(8, 120));
+        place(ui->actionWeight, QPoint(200, 150));
+        place(ui->actionPrice, QPoint(8, 200));
+        place(ui->actionMessage1, QPoint(8, 290));
+        place(ui->actionTrace_image, QPoint(320, 8));
+        saveAnswer = dir->filePath("fields.qlx");
+        ui->actionSave->trigger();
+        openAnswer = saveAnswer;
+        ui->actionOpen->trigger();
+        QVERIFY(!window->isModified());
+        QCOMPARE(prompts(), 0);
+    }
+    void showField(int field)
+    {
+        ui->tabWidget->setCurrentIndex(1);
+        const int index = ui->PropertyNameList->findData(field);
+        QVERIFY(index >= 0);
+        ui->PropertyNameList->setCurrentIndex(index);
+        QCOMPARE(window->currentPartName(), field);
+    }
+    // Drags the item at `from` (viewport pixels) by `by`, as a mouse does.
+    void drag(const QPoint &from, const QPoint &by)
+    {
+        QTest::mousePress(viewport(), Qt::LeftButton, {}, from);
+        for (const QPoint &to : {from + by / 2, from + by}) {
+            QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, {});
+            QApplication::sendEvent(viewport(), &move);
+        }
+        QTest::mouseRelease(viewport(), Qt::LeftButton, {}, from + by);
+    }
+
     QString writePicture(const QString &name)
     {
         QImage picture(16, 8, QImage::Format_RGB32);
@@ -319,8 +391,10 @@ private slots:
         place(ui->actionName, QPoint(40, 40));
         drawRect(QPoint(10, 100), QPoint(80, 150));
         QVERIFY(record(PartName).placed);
-        theQrBlock.cellWidth = 5;
+        QVERIFY(!ui->LeftPosEdit->text().isEmpty());
+        QVERIFY(!ui->WidthEdit->text().isEmpty());
         window->setModified(false);
+        theQrBlock.cellWidth = 5;
         answer = QMessageBox::No;
 
         QStringList proposed;
@@ -347,6 +421,12 @@ private slots:
         QCOMPARE(int(record(PartName).chars), defaultPartChars(PartName));
         QVERIFY(listed().isEmpty());
         QVERIFY(!ui->frame->isEnabled());
+        // The panel shows nothing of the label before.
+        for (QLineEdit *edit : {ui->LeftPosEdit, ui->TopPosEdit, ui->WidthEdit})
+            QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
+        for (QComboBox *list : {ui->RowPropList, ui->DirctionList, ui->BarcodeFormatList, ui->BarcodeSizeList})
+            QCOMPARE(list->currentIndex(), -1);
+        QCOMPARE(ui->fontsListWidget->currentRow(), -1);
         QVERIFY(!ui->actionName->isChecked());
         QVERIFY(!ui->actionName->isCheckable());
         const QRCodeBlock fresh = defaultQrBlock();
@@ -718,16 +798,30 @@ private slots:
         QByteArray truncated = QByteArray("BL\x02\x02", 4) + QByteArray(600, '\0');
         truncated[4 + 3] = char(0x01); // 256 x 64 dots want 2048 bitmap bytes
         truncated[4 + 4] = char(0x40);
-        QTest::newRow("unknown magic") << "bad.scr" << garbage << "The file could not be resolved";
-        QTest::newRow("size beyond the frames") << "wide.scr" << tooWide << "The file could not be resolved";
-        QTest::newRow("bitmap cut short") << "short.scr" << truncated << "The file could not be resolved";
-        QTest::newRow("malformed xml") << "bad.qlx" << QByteArray("<Labels><Label") << "The file could not be resolved";
+        // Each says why the file holds no label.
+        const QString unresolved = "The file could not be resolved: ";
+        QTest::newRow("empty scr") << "empty.scr" << QByteArray() << unresolved + "the file is empty";
+        QTest::newRow("empty qlx") << "empty.qlx" << QByteArray() << unresolved + "the file is empty";
+        QTest::newRow("unknown magic") << "bad.scr" << garbage
+                                       << unresolved + "it is not a label file: it does not begin with DL, BL or AL "
+                                                       "as a .scr label does";
+        QTest::newRow("size beyond the frames") << "wide.scr" << tooWide
+                                                << unresolved + "its label of 2048 x 64 dots is not one a scale prints "
+                                                                "(a width of whole bytes, at most 448 x 1152 dots)";
+        QTest::newRow("bitmap cut short") << "short.scr" << truncated
+                                          << unresolved + "it is cut short: 604 bytes, where its label needs 2564";
+        QTest::newRow("malformed xml") << "bad.qlx" << QByteArray("<Labels><Label")
+                                       << unresolved + "it is cut short: its XML ends at line 1 before the label does";
+        QTest::newRow("not a label document") << "table.qlx" << QByteArray("<Table><Row/></Table>")
+                                              << unresolved + "it is not a label file: its root element is <Table>, "
+                                                              "not <Labels>";
         QTest::newRow("nested too deep") << "deep.qlx"
                                          << QByteArray("<Labels><Label>") + QByteArray("<a>").repeated(30000)
-                                         << "The file could not be resolved";
+                                         << unresolved + "its elements are nested deeper than 256 levels";
         QTest::newRow("absurd xml size") << "big.qlx"
                                          << QByteArray("<Labels><Label LabelWidth=\"900\" LabelHeight=\"40\"/></Labels>")
-                                         << "The file could not be resolved";
+                                         << unresolved + "its label of 900 x 40 mm is not one a scale prints (at most "
+                                                         "56 x 144 mm)";
         // The report's Name record: x -5000, y 30000, scale font 99, flags 0xFFFF.
         DownLabelComponent block {};
         block.kind = 6;
@@ -1136,7 +1230,8 @@ private slots:
                                           << "10";
         QTest::newRow("left 56.5") << true << "56.5" << QStringList({"Left value out of range"}) << 80 << 40 << "10";
         QTest::newRow("left between dots") << true << "10.0625" << QStringList() << 81 << 40 << "10.125";
-        QTest::newRow("left 1.2.3") << true << "1.2.3" << QStringList() << 0 << 40 << "0";
+        // No number is read from what is not one.
+        QTest::newRow("left 1.2.3") << true << "1.2.3" << QStringList({"Vailid left value"}) << 80 << 40 << "10";
         QTest::newRow("left letters") << true << "ab" << QStringList({"Vailid left value"}) << 80 << 40 << "10";
         QTest::newRow("left negative") << true << "-3" << QStringList({"Vailid left value"}) << 80 << 40 << "10";
         QTest::newRow("top 2.5") << false << "2.5" << QStringList() << 80 << 20 << "2.5";
@@ -1145,9 +1240,10 @@ private slots:
         QTest::newRow("top 39.9: the field past the edge")
             << false << "39.9" << QStringList({"Top value out of range"}) << 80 << 40 << "5";
         QTest::newRow("top 40.5") << false << "40.5" << QStringList({"Top value out of range"}) << 80 << 40 << "5";
-        QTest::newRow("top nine digits") << false << "123456789"
-                                         << QStringList({"Vailid Top value", "Top value out of range"}) << 80 << 40
+        // One message for one entry.
+        QTest::newRow("top nine digits") << false << "123456789" << QStringList({"Vailid Top value"}) << 80 << 40
                                          << "5";
+        QTest::newRow("top the stored value again") << false << "5.000" << QStringList() << 80 << 40 << "5";
     }
     void positionEdits()
     {
@@ -1175,7 +1271,11 @@ private slots:
         QCOMPARE(int(record(PartWeight).y), y);
         QCOMPARE(window->labelScene()->componentItem(PartWeight)->pos(), QPointF(x, y));
         QCOMPARE(edit->text(), shown);
-        QVERIFY(window->isModified());
+        // A refused entry changes nothing to save.
+        QCOMPARE(window->isModified(), x != 80 || y != 40);
+        // The box finished once more (the message took its focus) says nothing again.
+        emit edit->editingFinished();
+        QCOMPARE(messages.size(), warnings.size());
     }
 
     // ---- a label that is larger than the window ----
@@ -1283,6 +1383,220 @@ private slots:
         answer = QMessageBox::No;
         ui->actionOpen->trigger();
         QCOMPARE(prompts(), int(asks));
+    }
+
+    // Every control of the property panel that changes the label brings the
+    // save question at Exit; one that changes nothing does not.
+    void panelChangesAskToSave_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(std::size(kPanelChanges)); ++i) {
+            const PanelChange &c = kPanelChanges[i];
+            QTest::addRow("%s %s %s", c.control, qPrintable(LabelBlockCheck::recordName(c.field)), c.value) << i;
+        }
+    }
+    void panelChangesAskToSave()
+    {
+        QFETCH(int, row);
+        const PanelChange &change = kPanelChanges[row];
+        openLabelWithFields();
+        showField(change.field);
+        QVERIFY(!window->isModified());
+        QWidget *control = ui->frame->findChild<QWidget *>(change.control);
+        QVERIFY(control);
+        QVERIFY2(control->isEnabled(), change.control);
+        const QString value = QString::fromLatin1(change.value);
+        if (auto *list = qobject_cast<QComboBox *>(control)) {
+            const int index = value.isEmpty() ? (list->currentIndex() + 1) % list->count() : list->findText(value);
+            QVERIFY2(index >= 0, change.value);
+            list->setCurrentIndex(index);
+        } else if (auto *fonts = qobject_cast<QListWidget *>(control)) {
+            const QList<QListWidgetItem *> found = fonts->findItems(value, Qt::MatchExactly);
+            QCOMPARE(found.size(), 1);
+            fonts->setCurrentItem(found.first());
+        } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, value);
+            QTest::keyClick(edit, Qt::Key_Return);
+            QCOMPARE(edit->text(), value);
+        } else if (auto *button = qobject_cast<QPushButton *>(control)) {
+            onModal([](QWidget *dialog) {
+                dialog->findChild<QComboBox *>("cellWidthCombox")->setCurrentIndex(5);
+                dialog->close();
+            });
+            button->click();
+        }
+        QVERIFY(warningTexts().isEmpty());
+        answer = QMessageBox::Cancel;
+        ui->actionExit->trigger();
+        QCOMPARE(prompts(), int(change.asks));
+        QCOMPARE(window->isVisible(), change.asks);
+    }
+    // The table above leaves no control of the panel out.
+    void panelTableHoldsEveryControl()
+    {
+        QStringList controls;
+        for (QWidget *w : ui->frame->findChildren<QWidget *>()) {
+            const bool input = qobject_cast<QComboBox *>(w) || qobject_cast<QLineEdit *>(w)
+                || qobject_cast<QAbstractButton *>(w) || qobject_cast<QListWidget *>(w);
+            // The font style list is hidden and bound to nothing.
+            if (input && w->isVisibleTo(window.get()))
+                controls << w->objectName();
+        }
+        controls.sort();
+        QStringList tabled;
+        for (const PanelChange &c : kPanelChanges)
+            tabled << QString::fromLatin1(c.control);
+        tabled.removeDuplicates();
+        tabled.sort();
+        QCOMPARE(tabled, controls);
+    }
+
+    // Each control of the QR dialog that changes the block brings the save
+    // question; the label starts with fourteen text rows, so every row counts.
+    void everyQrControlAsksToSave()
+    {
+        place(ui->actionTrace_image, QPoint(40, 40));
+        onModal([](QWidget *dialog) {
+            auto *qr = qobject_cast<QRCodeSetDialog *>(dialog);
+            for (int r = 0; r < QRCodeSetDialog::RowCount; ++r) {
+                qr->typeCombo(r)->setCurrentIndex(1);
+                qr->textEdit(r)->setText(QStringLiteral("r%1").arg(r));
+            }
+            dialog->close();
+        });
+        ui->QRCodeConfigBtn->click();
+        saveAnswer = dir->filePath("qr.qlx");
+        ui->actionSave->trigger();
+        QVERIFY(!window->isModified());
+
+        QStringList controls;
+        for (QWidget *w : window->qrDialog()->findChildren<QWidget *>()) {
+            if (qobject_cast<QComboBox *>(w) || qobject_cast<QLineEdit *>(w))
+                controls << w->objectName();
+        }
+        QCOMPARE(controls.size(), 2 * QRCodeSetDialog::RowCount + 6);
+        for (const QString &name : controls) {
+            messages.clear();
+            onModal([name](QWidget *dialog) {
+                QWidget *control = dialog->findChild<QWidget *>(name);
+                if (auto *list = qobject_cast<QComboBox *>(control))
+                    list->setCurrentIndex((list->currentIndex() + 1) % list->count());
+                else if (auto *edit = qobject_cast<QLineEdit *>(control))
+                    edit->setText(edit->text() + 'x');
+                dialog->close();
+            });
+            ui->QRCodeConfigBtn->click();
+            answer = QMessageBox::Cancel;
+            ui->actionExit->trigger();
+            QVERIFY2(prompts() == 1, qPrintable(name));
+            QVERIFY2(window->isVisible(), qPrintable(name));
+            // Back to the label as saved.
+            answer = QMessageBox::No;
+            openAnswer = saveAnswer;
+            ui->actionOpen->trigger();
+            QVERIFY2(!window->isModified(), qPrintable(name));
+        }
+    }
+
+    // A data field dragged past an edge stays on the label, held at that edge;
+    // the boxes show where it is, and the label saves.
+    void dragPastEachEdge_data()
+    {
+        QTest::addColumn<QPoint>("by");
+        QTest::newRow("left") << QPoint(-400, 0);
+        QTest::newRow("top") << QPoint(0, -400);
+        QTest::newRow("right") << QPoint(600, 0);
+        QTest::newRow("bottom") << QPoint(0, 600);
+        QTest::newRow("top-left corner") << QPoint(-235, -192);
+        QTest::newRow("bottom-right corner") << QPoint(900, 900);
+        QTest::newRow("inside") << QPoint(40, 30);
+    }
+    void dragPastEachEdge()
+    {
+        QFETCH(QPoint, by);
+        place(ui->actionWeight, QPoint(200, 150));
+        ZQGraphicsScene *scene = window->labelScene();
+        const QPoint farthest = scene->farthestFieldPosition(PartWeight);
+        QCOMPARE(farthest, QPoint(448 - 128, 320 - 32)); // 8 characters of 16 dots, one 32-dot line
+        drag(QPoint(210, 160), by);
+        const QPoint expected(qBound(0, 200 + by.x(), farthest.x()), qBound(0, 150 + by.y(), farthest.y()));
+        QCOMPARE(QPoint(record(PartWeight).x, record(PartWeight).y), expected);
+        QCOMPARE(scene->componentItem(PartWeight)->pos(), QPointF(expected));
+        QCOMPARE(ui->LeftPosEdit->text().toDouble(), expected.x() / 8.0);
+        QCOMPARE(ui->TopPosEdit->text().toDouble(), expected.y() / 8.0);
+
+        // Held at the edge, it follows the pointer again once the pointer is back.
+        drag(QPoint(expected.x() + 10, expected.y() + 10), QPoint(-by.x() / 100, -by.y() / 100));
+        QCOMPARE(QPoint(record(PartWeight).x, record(PartWeight).y),
+            QPoint(qBound(0, expected.x() - by.x() / 100, farthest.x()),
+                qBound(0, expected.y() - by.y() / 100, farthest.y())));
+
+        // A valid position typed next is taken with no message.
+        ui->LeftPosEdit->setText("3");
+        emit ui->LeftPosEdit->returnPressed();
+        emit ui->LeftPosEdit->editingFinished();
+        QCOMPARE(int(record(PartWeight).x), 24);
+        saveAnswer = dir->filePath("dragged.scr");
+        ui->actionSave->trigger();
+        QVERIFY(messages.isEmpty());
+        QVERIFY(QFile::exists(saveAnswer));
+    }
+
+    // A resize that leaves data fields off the label moves them onto it and
+    // says which, then and there; the label saves as it shows.
+    void resizeWithFieldsOutside_data()
+    {
+        QTest::addColumn<int>("barcodeSize"); // height index: 0 = 71 dots, 6 = 142
+        QTest::addColumn<int>("barcodeY");    // afterwards, on the 120-dot label
+        QTest::addColumn<QString>("said");
+        QTest::newRow("both fit") << 0 << 120 - 71
+                                  << "These data fields lay outside the 56 x 15 mm label and were moved onto it: "
+                                     "BarCode, Weight.";
+        QTest::newRow("barcode taller than the label")
+            << 6 << 0
+            << "These data fields lay outside the 56 x 15 mm label and were moved onto it: BarCode (larger than the "
+               "label), Weight.";
+    }
+    void resizeWithFieldsOutside()
+    {
+        QFETCH(int, barcodeSize);
+        QFETCH(int, barcodeY);
+        QFETCH(QString, said);
+        answerSizeDialog("56", "60");
+        ui->actionResize->trigger();
+        ui->scrollArea->verticalScrollBar()->setValue(0);
+        place(ui->actionBarcode, QPoint(8, 8));
+        window->labelScene()->moveComponentItem(PartBarCode, 1, 258 / 8.0);
+        record(PartBarCode).font = int16_t(barcodeSize);
+        place(ui->actionWeight, QPoint(300, 40));
+        window->labelScene()->moveComponentItem(PartWeight, 300 / 8.0, 400 / 8.0);
+        place(ui->actionName, QPoint(16, 16)); // on the smaller label too: stays
+        messages.clear();
+
+        answerSizeDialog("56", "15");
+        ui->actionResize->trigger();
+        QCOMPARE(window->labelHeight(), 15);
+        QCOMPARE(warningTexts(), QStringList({said}));
+        QCOMPARE(messages[0].kind, Prompt::Information);
+        QCOMPARE(QPoint(record(PartBarCode).x, record(PartBarCode).y), QPoint(8, barcodeY));
+        QCOMPARE(QPoint(record(PartWeight).x, record(PartWeight).y), QPoint(300, 120 - 32));
+        QCOMPARE(QPoint(record(PartName).x, record(PartName).y), QPoint(16, 16));
+        QCOMPARE(window->labelScene()->componentItem(PartWeight)->pos(), QPointF(300, 88));
+
+        // Nothing is out of range at the save.
+        messages.clear();
+        saveAnswer = dir->filePath("resized.scr");
+        ui->actionSave->trigger();
+        QVERIFY(messages.isEmpty());
+        QVERIFY(QFile::exists(saveAnswer));
+
+        // A larger label moves nothing and says nothing.
+        answerSizeDialog("56", "40");
+        ui->actionResize->trigger();
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(int(record(PartWeight).y), 88);
     }
 
     // ---- the QR field follows the QR dialog ----

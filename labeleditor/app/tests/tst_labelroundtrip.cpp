@@ -242,12 +242,18 @@ void TestLabelRoundTrip::badFileLeavesLabel_data()
     bigger[6] = char(0x00);
     bigger[7] = char(0x40); // 16384 dots wide
     bigger[8] = 8;
-    QTest::newRow("unknown magic") << "a.scr" << (QByteArray("XY") + QByteArray(600, '\1')) << "The file could not be resolved";
+    const QString unresolved = QStringLiteral("The file could not be resolved: ");
+    QTest::newRow("unknown magic") << "a.scr" << (QByteArray("XY") + QByteArray(600, '\1'))
+                                   << unresolved + "it is not a label file: it does not begin with DL, BL or AL as "
+                                                   "a .scr label does";
     QTest::newRow("larger than the frames") << "b.scr" << (bigger + QByteArray(2000, '\0'))
-                                            << "The file could not be resolved";
+                                            << unresolved + "its label of 16384 x 8 dots is not one a scale prints "
+                                                            "(a width of whole bytes, at most 448 x 1152 dots)";
     QTest::newRow("bitmap cut short") << "c.SCR" << (QByteArray("BL\x02\x02\x06\x00\xF0\x00\x28\x00", 10)
-                                                    + QByteArray(600, '\0')) << "The file could not be resolved";
-    QTest::newRow("malformed XML") << "d.qlx" << QByteArray("<Labels><Label>") << "The file could not be resolved";
+                                                    + QByteArray(600, '\0'))
+                                      << unresolved + "it is cut short: 610 bytes, where its label needs 1716";
+    QTest::newRow("malformed XML") << "d.qlx" << QByteArray("<Labels><Label>")
+                                   << unresolved + "it is cut short: its XML ends at line 1 before the label does";
     QTest::newRow("no such file") << "e.qlx" << QByteArray() << "Load file failed";
 }
 

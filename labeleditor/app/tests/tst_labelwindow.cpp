@@ -23,6 +23,7 @@
 #include "MainWindow.h"
 #include "Ui_MainWindow.h"
 #include "ZQShapeGraphicsItem.h"
+#include "ZQTextGraphicsItem.h"
 #include "ZQGraphicsScene.h"
 #include "ZQLabelGraphicsView.h"
 
@@ -349,8 +350,9 @@ private slots:
         QCOMPARE(window->labelKindCombo()->currentText(), QString(QTest::currentDataTag()));
         QCOMPARE(int(theLabelBlock.kind), kind);
         QCOMPARE(int(reinterpret_cast<const uint8_t *>(&theLabelBlock)[0]), kind);
-        // The kind is part of the label: another one is a change to save.
-        QVERIFY(window->isModified());
+        // The kind is part of the label: another one is a change to save;
+        // back at the label's own kind (D0) there is nothing to save.
+        QCOMPARE(window->isModified(), kind != 6);
     }
 
     void printDirection_data()
@@ -373,7 +375,7 @@ private slots:
         ui->PrintDirectList->setCurrentIndex(index);
         QCOMPARE(ui->PrintDirectList->currentText(), QString(QTest::currentDataTag()));
         QCOMPARE(int(reinterpret_cast<const uint8_t *>(&theLabelBlock)[502]), byte);
-        QVERIFY(window->isModified());
+        QCOMPARE(window->isModified(), byte != 0); // "Not Set" is what the label had
     }
 
     void lineWidthAndFill()
@@ -439,19 +441,26 @@ private slots:
     void typedFontSizes_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown"); // what the box takes of it
         QTest::addColumn<int>("pixelSize");
-        QTest::newRow("new size") << "80" << 80;
-        QTest::newRow("not a number keeps the size") << "big" << 12;
-        QTest::newRow("zero keeps the size") << "0" << 12;
+        QTest::newRow("new size") << "80" << "80" << 80;
+        // What is no pixel count cannot be typed: the box never shows a
+        // size the text does not have.
+        QTest::newRow("letters") << "big" << "" << 12;
+        QTest::newRow("zero") << "0" << "" << 12;
+        QTest::newRow("four digits") << "1000" << "100" << 100;
+        QTest::newRow("digits between letters") << "2x4" << "24" << 24;
     }
     void typedFontSizes()
     {
         QFETCH(QString, typed);
+        QFETCH(QString, shown);
         QFETCH(int, pixelSize);
         QComboBox *sizes = window->fontSizeCombo();
-        sizes->lineEdit()->setText(typed);
+        sizes->lineEdit()->clear();
+        QTest::keyClicks(sizes->lineEdit(), typed);
+        QCOMPARE(sizes->lineEdit()->text(), shown);
         QTest::keyClick(sizes->lineEdit(), Qt::Key_Return);
-        QCOMPARE(sizes->currentText(), typed);
         QCOMPARE(window->fontPixelSize(), pixelSize);
         QCOMPARE(window->labelScene()->textFont().pixelSize(), pixelSize);
     }
@@ -528,6 +537,63 @@ private slots:
         ui->actionEllipse->trigger();
         QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(200, 200));
         QCOMPARE(drawn().size(), 1);
+    }
+
+    // Ctrl+Z and Ctrl+Y reach the label whatever had the keyboard: after
+    // typing into a text item, with another tool picked, with a tool bar's
+    // font list last used. Keys go in as the window system delivers them.
+    void undoAndRedoKeys_data()
+    {
+        QTest::addColumn<QString>("then"); // what the user does after typing
+        QTest::newRow("select tool") << "select";
+        QTest::newRow("rectangle tool") << "rectangle";
+        QTest::newRow("font size typed") << "font size";
+        QTest::newRow("data-field layer") << "data fields";
+    }
+    void undoAndRedoKeys()
+    {
+        QFETCH(QString, then);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        ZQGraphicsScene *scene = window->labelScene();
+        auto texts = [scene] {
+            QStringList found;
+            for (QGraphicsItem *item : scene->items())
+                if (item->type() == TextItemType)
+                    found << static_cast<ZQTextGraphicsItem *>(item)->text();
+            return found;
+        };
+        ui->tabWidget->setCurrentIndex(0);
+        ui->actionText->trigger();
+        QWidget *viewport = window->labelView()->viewport();
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(60, 60));
+        QVERIFY(scene->textEditor()->isVisible());
+        QTRY_VERIFY(scene->textEditor()->hasFocus());
+        for (char c : {'A', 'B'})
+            QTest::keyClick(window->windowHandle(), c);
+        QCOMPARE(texts(), QStringList({"AB"}));
+
+        if (then == "select") {
+            ui->actionSelect_Tool->trigger();
+        } else if (then == "rectangle") {
+            ui->actionRectangle->trigger();
+        } else if (then == "font size") {
+            ui->actionSelect_Tool->trigger();
+            window->fontSizeCombo()->setFocus();
+            for (char c : {'1', '4'})
+                QTest::keyClick(window->windowHandle(), c);
+            QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+        } else if (then == "data fields") {
+            ui->tabWidget->setCurrentIndex(1);
+        }
+        QVERIFY(!scene->textEditor()->isVisible());
+
+        QTest::keyClick(window->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(texts(), QStringList());
+        QTest::keyClick(window->windowHandle(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(texts(), QStringList({"AB"}));
+        QVERIFY(window->isModified());
     }
 
     void sidePanels()

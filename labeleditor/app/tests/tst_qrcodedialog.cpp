@@ -6,7 +6,9 @@
 #include <cstring>
 
 #include "LabelRecords.h"
+#include "Prompt.h"
 #include "QRCodeSetDialog.h"
+#include "QrTemplateFit.h"
 
 namespace {
 QByteArray templateBytes(int n)
@@ -25,6 +27,10 @@ private slots:
     void textsRoundTrip_data();
     void textsRoundTrip();
     void overlongTemplateKeepsWhatFits();
+    void templateFit_data();
+    void templateFit();
+    void overlongTemplateIsSaid_data();
+    void overlongTemplateIsSaid();
     void unmarkedBlockLeavesWidgets();
     void closeStores();
     void everySettingStored_data();
@@ -131,6 +137,120 @@ void TestQrCodeDialog::overlongTemplateKeepsWhatFits()
     QCOMPARE(uint8_t(theQrBlock.qrTemplate[7 * 105]), uint8_t(0));
     other.loadFromBlock();
     QCOMPARE(other.textEdit(6)->text(), QString(100, QLatin1Char('g')));
+    QVERIFY(other.textEdit(7)->text().isEmpty());
+}
+
+void TestQrCodeDialog::templateFit_data()
+{
+    QTest::addColumn<QString>("rows");     // type:text of each row, ';' between rows
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<QString>("tooLong");  // rows counted from 0
+    QTest::addColumn<QString>("afterEnd");
+    QTest::addColumn<int>("bytesOver");
+    const QString long102 = QString(102, 'x');
+    QStringList fourteen;
+    for (int r = 0; r < 14; ++r)
+        fourteen << "1:" + long102;
+    QTest::newRow("default") << "1:ABC;0:" << 1 << "" << "" << 0;
+    // 4 + 102 + 1 bytes a row: seven rows take 749 bytes, fourteen 1498.
+    QTest::newRow("fourteen long rows") << fourteen.join(';') << 7 << "7,8,9,10,11,12,13" << "" << 730;
+    // Exactly 768 bytes: 7 x 107 + 19 (4 + 14 + 1).
+    QStringList exact = fourteen.mid(0, 7);
+    exact << "1:" + QString(14, 'y') << "0:";
+    QTest::newRow("exactly full") << exact.join(';') << 8 << "" << "" << 0;
+    exact[7] = "1:" + QString(15, 'y');
+    QTest::newRow("one byte too many") << exact.join(';') << 7 << "7" << "" << 1;
+    QTest::newRow("rows after the end row") << "1:A;2:;0:;4:kg;0:;1:more" << 2 << "" << "3,5" << 0;
+    // Empty end rows that do not fit lose nothing.
+    QTest::newRow("end rows past the template") << fourteen.mid(0, 7).join(';') + ";0:;0:;0:" << 7 << "" << "" << 0;
+}
+
+void TestQrCodeDialog::templateFit()
+{
+    QFETCH(QString, rows);
+    QFETCH(int, kept);
+    QVector<int> types;
+    QStringList texts;
+    for (const QString &row : rows.split(';')) {
+        types << row.section(':', 0, 0).toInt();
+        texts << row.section(':', 1);
+    }
+    while (types.size() < QrTemplateFit::kRowCount) {
+        types << 0;
+        texts << QString();
+    }
+    const QrTemplateFit fit = QrTemplateFit::of(types, texts);
+    auto joined = [](const QList<int> &list) {
+        QStringList out;
+        for (int r : list)
+            out << QString::number(r);
+        return out.join(',');
+    };
+    QCOMPARE(fit.keptRows(), kept);
+    QTEST(joined(fit.tooLong), "tooLong");
+    QTEST(joined(fit.afterEnd), "afterEnd");
+    QTEST(fit.bytesOver, "bytesOver");
+    QCOMPARE(fit.keepsAll(), fit.message().isEmpty());
+
+    // The writer keeps exactly what the fit says.
+    uint8_t area[QRCodeSetDialog::TemplateSize] = {};
+    QRCodeSetDialog::writeRows(area, types, texts);
+    for (int r = 0; r < kept; ++r) {
+        int type = -1;
+        QString text;
+        QRCodeSetDialog::shownRow(area, r, &type, &text);
+        QCOMPARE(type, types[r]);
+        QCOMPARE(text, texts[r]);
+    }
+    if (kept < fit.endRow) {
+        int type = -1;
+        QString text;
+        QRCodeSetDialog::shownRow(area, kept, &type, &text);
+        QCOMPARE(type, 0);
+    }
+}
+
+// The report's case: rows the template cannot keep are said when the dialog
+// closes, however it is closed, and the preview shows what the block keeps.
+void TestQrCodeDialog::overlongTemplateIsSaid_data()
+{
+    QTest::addColumn<QString>("close");
+    QTest::newRow("close button") << "close";
+    QTest::newRow("escape") << "escape";
+}
+
+void TestQrCodeDialog::overlongTemplateIsSaid()
+{
+    QFETCH(QString, close);
+    QStringList said;
+    Prompt::setMessageHandler([&said](Prompt::Kind, const QString &, const QString &text,
+                                  QMessageBox::StandardButtons) {
+        said << text;
+        return QMessageBox::Ok;
+    });
+    QRCodeSetDialog dlg;
+    QRCodeSetDialog other;
+    dlg.loadFromBlock();
+    // 102 UTF-8 bytes a row (51 two-byte letters): 107 bytes an entry, seven fit.
+    for (int r = 0; r < QRCodeSetDialog::RowCount; ++r) {
+        dlg.typeCombo(r)->setCurrentIndex(1);
+        dlg.textEdit(r)->setText(QString(51, QChar(0x00E4 + r % 3)));
+    }
+    const QString preview = dlg.findChild<QTextEdit *>("totalTextEdit")->toPlainText();
+    QCOMPARE(preview.size(), 7 * 51);
+    dlg.show();
+    if (close == "close")
+        dlg.close();
+    else
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+    QVERIFY(!dlg.isVisible());
+    Prompt::setMessageHandler({});
+    QCOMPARE(said, QStringList({"The QR code template holds 768 bytes, the rows 730 bytes too many: rows 8-14 are "
+                                "not kept."}));
+    // The block holds what the preview showed.
+    other.loadFromBlock();
+    QCOMPARE(other.findChild<QTextEdit *>("totalTextEdit")->toPlainText(), preview);
+    QCOMPARE(other.textEdit(6)->text(), dlg.textEdit(6)->text());
     QVERIFY(other.textEdit(7)->text().isEmpty());
 }
 

@@ -205,48 +205,64 @@ private slots:
     void shortFileHoldsNoLabel_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("magic only") << QByteArray("BL");
-        QTest::newRow("513 bytes") << QByteArray(513, 'x');
-        QTest::newRow("513 bytes after BL") << QByteArray("BL\x02\x02", 4) + QByteArray(509, '\0');
+        QTest::addColumn<QString>("reason"); // what the message says after "could not be resolved: "
+        const QString notLabel = "it is not a label file: it does not begin with DL, BL or AL as a .scr label does";
+        QTest::newRow("empty") << QByteArray() << "the file is empty";
+        QTest::newRow("one byte") << QByteArray("B") << notLabel;
+        QTest::newRow("magic only") << QByteArray("BL")
+                                    << "it is cut short: 2 bytes, fewer than a label file's header and label block take";
+        QTest::newRow("513 bytes") << QByteArray(513, 'x') << notLabel;
+        QTest::newRow("513 bytes after BL") << QByteArray("BL\x02\x02", 4) + QByteArray(509, '\0')
+                                            << "it is cut short: 513 bytes, fewer than a label file's header and "
+                                               "label block take";
     }
     void shortFileHoldsNoLabel()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
         const LabelFileContent content = BinaryLabelFile::decode(bytes);
         QCOMPARE(int(content.status), int(LabelFileContent::Unresolved));
         QVERIFY(!content.hasPicture);
-        QCOMPARE(content.message(), QStringLiteral("The file could not be resolved"));
+        QCOMPARE(content.message(), "The file could not be resolved: " + reason);
     }
 
     void badBinaryFiles_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
         const QByteArray good = BinaryLabelFile::encode(sampleBlock(240, 120), bitmapOf(3600), defaultQrBlock());
+        const auto size = [](int w, int h) {
+            return QString("its label of %1 x %2 dots is not one a scale prints (a width of whole bytes, at most "
+                           "448 x 1152 dots)").arg(w).arg(h);
+        };
         QByteArray unknown = good;
         unknown[0] = 'X';
-        QTest::newRow("unknown magic") << unknown;
-        QTest::newRow("bitmap cut short") << good.left(516 + 3000);
+        QTest::newRow("unknown magic") << unknown
+                                       << "it is not a label file: it does not begin with DL, BL or AL as a .scr "
+                                          "label does";
+        // 4 + 504 + 8 bytes before the 240 x 120 / 8 = 3600 of the bitmap.
+        QTest::newRow("bitmap cut short") << good.left(516 + 3000) << "it is cut short: 3516 bytes, where its label needs 4116";
         QByteArray wide = good;
         wide[6] = char(0xC8);  // width 456 = 0x01C8
         wide[7] = 0x01;
-        QTest::newRow("wider than the frames") << wide;
+        QTest::newRow("wider than the frames") << wide << size(456, 120);
         QByteArray negative = good;
         negative[9] = char(0xFF);  // height negative
-        QTest::newRow("negative height") << negative;
+        QTest::newRow("negative height") << negative << size(240, -136);
         QByteArray odd = good;
         odd[6] = char(0xF4);  // width 244
-        QTest::newRow("width not whole bytes") << odd;
+        QTest::newRow("width not whole bytes") << odd << size(244, 120);
         QByteArray oldShort = QByteArray("BL") + QByteArray::fromHex("0202") + QByteArray::fromHex("1fff")
             + QByteArray(600, '\0');
-        QTest::newRow("older block cut short") << oldShort;
+        QTest::newRow("older block cut short") << oldShort << "it is cut short: 606 bytes, where its label needs 971";
     }
     void badBinaryFiles()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
         const LabelFileContent content = BinaryLabelFile::decode(bytes);
         QCOMPARE(int(content.status), int(LabelFileContent::Unresolved));
-        QCOMPARE(content.message(), QStringLiteral("The file could not be resolved"));
+        QCOMPARE(content.message(), "The file could not be resolved: " + reason);
     }
 
     // Records out of their ranges are refused by both readers with a message
@@ -482,6 +498,41 @@ private slots:
                 "<Component VerType=\"19524\" data=\"" + raw(&huge, sizeof huge).toBase64() + "\"/></Components></Label></Labels>"
             << int(LabelFileContent::Ok) << 2 << 0;
     }
+    // A file without a label says why: empty, cut short, not a label, a size no scale prints.
+    void xmlReasons_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("empty") << QByteArray() << "the file is empty";
+        QTest::newRow("blanks only") << QByteArray(" \n\t") << "the file is empty";
+        QTest::newRow("cut short") << QByteArray("<Labels>\n<Label LabelWidth=\"30\">")
+                                   << "it is cut short: its XML ends at line 2 before the label does";
+        QTest::newRow("not xml") << QByteArray("label,width\n30,15\n")
+                                 << "it is not a label file: Start tag expected. (line 1, column 1)";
+        QTest::newRow("other root") << QByteArray("<Label><Label LabelWidth=\"30\"/></Label>")
+                                    << "it is not a label file: its root element is <Label>, not <Labels>";
+        QTest::newRow("no Label element") << QByteArray("<Labels><Components/></Labels>")
+                                          << "it holds no <Label> element";
+        QTest::newRow("too wide") << QByteArray("<Labels><Label LabelWidth=\"57\" LabelHeight=\"15\"/></Labels>")
+                                  << "its label of 57 x 15 mm is not one a scale prints (at most 56 x 144 mm)";
+        QTest::newRow("nested too deep") << QByteArray("<Labels><Label><Background>")
+                + QByteArray("<a>").repeated(300) + QByteArray("</a>").repeated(300)
+                + QByteArray("</Background></Label></Labels>")
+                                         << "its elements are nested deeper than 256 levels";
+        QTest::newRow("binary label") << BinaryLabelFile::encode(sampleBlock(240, 120), bitmapOf(3600),
+                                             defaultQrBlock()).left(40)
+                                      << "it is not a label file: Encountered incorrectly encoded content. (line 1, "
+                                         "column 1)";
+    }
+    void xmlReasons()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, reason);
+        const LabelFileContent content = XmlLabelFile::decode(xml);
+        QCOMPARE(int(content.status), int(LabelFileContent::Unresolved));
+        QCOMPARE(content.message(), "The file could not be resolved: " + reason);
+    }
+
     void xmlRecordsAndBadInput()
     {
         QFETCH(QByteArray, xml);

@@ -1,4 +1,5 @@
 #include <QAbstractTextDocumentLayout>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QSqlQuery>
@@ -25,17 +26,21 @@
 #include "DownloadChoice.h"
 #include "LabelFileLimits.h"
 #include "MainWindow.h"
+#include "ModalDriver.h"
 #include "PluTextFile.h"
 #include "ProgramDir.h"
 #include "Prompt.h"
 #include "SaleRecord.h"
 #include "SalesDatabase.h"
+#include "Scalefunsetting.h"
+#include "ScalefunsettingForm.h"
 #include "ScaleListModel.h"
 #include "ScaleTextFiles.h"
 #include "ScaleSim.h"
 #include "SimScale.h"
 #include "StepType.h"
 #include "ZQCommucationProcess.h"
+#include "ZQCashier_passwordDialog.h"
 #include "ZQConfig.h"
 #include "ZQDownloadDataSelectDlg.h"
 #include "ZQtestconnectionDialog.h"
@@ -113,6 +118,21 @@ private:
             *longestStallMs = qMax(longest, turn.elapsed());
         return true;
     }
+    // Runs body in the application's event loop, as the program runs; false
+    // when something ended the loop on the way (the program would have ended).
+    static bool runsOnInEventLoop(const std::function<void()> &body)
+    {
+        bool ranOn = false;
+        QTimer::singleShot(0, qApp, [&] {
+            body();
+            QTimer::singleShot(50, qApp, [&] {
+                ranOn = true;
+                qApp->quit();
+            });
+        });
+        qApp->exec();
+        return ranOn;
+    }
     static int countRowsIn(const QString &file, const QString &table = QStringLiteral("Sales"))
     {
         int n = -1;
@@ -168,6 +188,9 @@ private slots:
         QVERIFY2(m_sim->addTcpScale("127.0.0.2", 0, &error), qPrintable(error));
         QVERIFY2(m_sim->addTcpScale("127.0.0.3", 1, &error), qPrintable(error));
         QVERIFY2(m_sim->addTcpScale("127.0.0.4", 0, &error), qPrintable(error));
+        // Served by one test alone, so their counts start at nothing.
+        for (const char *scale : {"127.0.0.5", "127.0.0.6", "127.0.0.7"})
+            QVERIFY2(m_sim->addTcpScale(scale, 0, &error), qPrintable(error));
         QVERIFY2(!m_sim->addSerialScale("ttyZQ1", 1, path("serial"), &error).isEmpty(), qPrintable(error));
         qputenv("ZQSCALE_TCP_PORT", QByteArray::number(m_sim->port()));
         qputenv("ZQSCALE_SERIAL_DIR", path("serial").toLocal8Bit());
@@ -1335,9 +1358,8 @@ private slots:
         w.database().setDatabaseName(dbName);
     }
 
-    // Closing the runner waits for the upload and stores every record it
-    // brought; the cancel button breaks the link, and what arrived before is
-    // stored and counted in the log.
+    // Closing the runner breaks the upload as Cancel does: what arrived
+    // before is stored, and the message that names the scale counts it.
     void closingMidUpload_data()
     {
         QTest::addColumn<bool>("cancelButton");
@@ -1368,19 +1390,19 @@ private slots:
         scale->setDelay(0);
         const int stored = countRows(w, "Sales");
         const int sent = scale->state().value("salesSent").toInt() - sentBefore;
-        const QString log = runner->logPlainText();
-        QVERIFY(!log.contains("Error"));
-        if (cancelButton) {
-            // A record the scale sent as the link broke never reached the manager.
-            QVERIFY2((sent == stored || sent == stored + 1) && stored > 0 && stored < records,
-                qPrintable(QStringLiteral("sent %1, stored %2").arg(sent).arg(stored)));
-            QVERIFY2(log.contains(QStringLiteral("Stored %1 of %1 sales records\n").arg(stored)), qPrintable(log));
-        } else {
-            QCOMPARE(stored, records);
-            QCOMPARE(sent, records);
-        }
+        // A record the scale sent as the link broke never reached the manager.
+        QVERIFY2((sent == stored || sent == stored + 1) && stored > 0 && stored < records,
+            qPrintable(QStringLiteral("sent %1, stored %2").arg(sent).arg(stored)));
+        QCOMPARE(m_warnings.size(), 1);
+        QVERIFY2(m_warnings.at(0).contains(QStringLiteral("row 1: Dept 0, Scale 0 (127.0.0.3), cut short: %1 sales "
+                                                          "records received, %1 of them stored").arg(stored)),
+            qPrintable(m_warnings.at(0)));
+        // The log went with the window; nothing of the broken run comes after.
+        QVERIFY(runner->logPlainText().isEmpty());
     }
 
+    // Cancel mid-batch breaks the held call, serves no further scale, and
+    // leaves nothing of the broken run for the next one.
     void cancelMidBatch()
     {
         MainWindow w;
@@ -1405,36 +1427,184 @@ private slots:
         QVERIFY(w.isVisible());
         m_sim->scale("127.0.0.2")->setHold(false);
         m_sim->release("127.0.0.2");
+        // Whatever the broken worker left on its way arrives now.
         QTest::qWait(200);
         QCOMPARE(sessions("127.0.0.3"), before3);
+        QVERIFY2(runner->logPlainText().isEmpty(), qPrintable(runner->logPlainText()));
+
+        // What the worker of the cancelled run still reported stays with
+        // that run: the next run's log starts with its own first scale.
+        model->item(0, ScaleListModel::ColSelected)->setCheckState(Qt::Unchecked);
+        w.on_actionDownload_plu_triggered();
+        QVERIFY(waitForBatch(runner));
+        const QString log = runner->logPlainText().trimmed();
+        QVERIFY2(log.startsWith("--------------------------------\nDepartment:Dept 1\n"), qPrintable(log));
+        QVERIFY2(!log.contains("Dept 0") && !log.contains("fail", Qt::CaseInsensitive), qPrintable(log));
+        QCOMPARE(log.count("Last Connect:"), 1);
+        QCOMPARE(runner->statusIcon(1), QString(kDone));
+        runner->close();
     }
 
-    void closingWhileWorkerRuns()
+    // Every way out of the runner (Cancel, Escape, the window's close, which
+    // the close button, Alt+F4 and the window manager send) ends the run at
+    // once, during a batch or after it: a scale holding its answer does not
+    // hold the window until the library's time-out, the scales left are
+    // named, the main window comes back with its table as it was, and the
+    // program runs on.
+    void everyWayOutEndsTheRun_data()
     {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("during");
+        for (const char *way : {"cancel", "escape", "close"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 during a batch").arg(QLatin1String(way)))) << way << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1 after a batch").arg(QLatin1String(way)))) << way << false;
+        }
+    }
+    void everyWayOutEndsTheRun()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, during);
+        qputenv("ZQSCALE_TIMEOUT_MS", "5000");
+        const QStringList scales = {"127.0.0.2", "127.0.0.3", "127.0.0.4"};
+        QList<int> before;
+        for (const QString &scale : scales)
+            before << sessions(scale);
         MainWindow w;
         w.show();
-        setRow(w.scaleModel(), 0, Qt::Checked, "127.0.0.4");
-        m_sim->scale("127.0.0.4")->setHold(true);
-        w.on_actionScale_connection_test_triggered();
+        ScaleListModel *model = w.scaleModel();
+        for (int row = 0; row < 3; ++row)
+            setRow(model, row, Qt::Checked, scales.at(row));
+        model->setData(model->index(1, ScaleListModel::ColRemarks), QStringLiteral("call Anna"));
+        QVERIFY(w.isModified());
         ZQtestconnectionDialog *runner = w.batchRunner();
-        QTRY_VERIFY_WITH_TIMEOUT(m_sim->heldCount("127.0.0.4") > 0, 10000);
-        std::thread releaser([this] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            m_sim->scale("127.0.0.4")->setHold(false);
-            m_sim->release("127.0.0.4");
+        m_sim->scale(scales.at(0))->setHold(during);
+        int lastWindowClosed = 0;
+        const QMetaObject::Connection counter =
+            connect(qApp, &QGuiApplication::lastWindowClosed, this, [&] { ++lastWindowClosed; });
+        qint64 took = -1;
+        const bool survived = runsOnInEventLoop([&] {
+            w.on_actionScale_connection_test_triggered();
+            QVERIFY(!w.isVisible());
+            if (during)
+                QTRY_VERIFY_WITH_TIMEOUT(m_sim->heldCount(scales.at(0)) > 0, 10000);
+            else
+                QVERIFY(waitForBatch(runner));
+            QElapsedTimer t;
+            t.start();
+            if (way == "cancel")
+                runner->findChild<QToolButton *>("toolButton")->click();
+            else if (way == "escape")
+                QTest::keyClick(runner, Qt::Key_Escape);
+            else
+                runner->close();
+            took = t.elapsed();
+            QTest::qWait(100);
         });
-        QElapsedTimer t;
-        t.start();
-        runner->close();
-        const qint64 waited = t.elapsed();
-        releaser.join();
-        // Closing waits for the worker, then shows the main window again.
-        QVERIFY(waited >= 250);
-        QVERIFY(!runner->linkWorker().isRunning());
+        disconnect(counter);
+        m_sim->scale(scales.at(0))->setHold(false);
+        m_sim->release(scales.at(0));
+        qputenv("ZQSCALE_TIMEOUT_MS", "10000");
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(survived);
+        QCOMPARE(lastWindowClosed, 0);
+        QVERIFY2(took >= 0 && took < 1000, qPrintable(QString::number(took)));
+        QVERIFY(!runner->isVisible());
         QVERIFY(!runner->isBatchActive());
         QVERIFY(w.isVisible());
+        QVERIFY(w.isModified());
+        QCOMPARE(model->item(1, ScaleListModel::ColRemarks)->text(), QStringLiteral("call Anna"));
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(model->item(row, ScaleListModel::ColSelected)->checkState(), Qt::Checked);
         QVERIFY(runner->logPlainText().isEmpty());
-        QVERIFY(!m_sim->scale("127.0.0.4")->state().value("connected").toBool());
+        if (!during) {
+            for (int row = 0; row < 3; ++row)
+                QCOMPARE(runner->statusIcon(row), QString(kDone));
+            QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
+            return;
+        }
+        QCOMPARE(runner->statusIcon(0), QString(kFailed));
+        QCOMPARE(runner->statusIcon(1), QString(kWait));
+        QCOMPARE(runner->statusIcon(2), QString(kWait));
+        QCOMPARE(sessions(scales.at(1)), before.at(1));
+        QCOMPARE(sessions(scales.at(2)), before.at(2));
+        QCOMPARE(m_warnings, QStringList {"\"Scale connection test\" was cancelled. These scales did not get it:\n"
+                                          "row 1: Dept 0, Scale 0 (127.0.0.2)\nrow 2: Dept 1, Scale 1 (127.0.0.3)\n"
+                                          "row 3: Dept 2, Scale 2 (127.0.0.4)"});
+    }
+
+    // While a batch runs, another batch command or a job on one scale
+    // neither restarts nor cuts it nor links beside it: each is refused,
+    // naming what runs. The case seen: the schedule starts a sales upload
+    // while the "Download data" choice is open, then OK is pressed. Every
+    // scale of the batch is served once, by one link at a time.
+    void commandsWhileABatchRuns()
+    {
+        const QStringList scales = {"127.0.0.5", "127.0.0.6", "127.0.0.7"};
+        QList<int> sentBefore;
+        for (const QString &scale : scales) {
+            m_sim->scale(scale)->setSalesRecords(SimScale::demoSales(5));
+            sentBefore << m_sim->scale(scale)->state().value("salesSent").toInt();
+        }
+        MainWindow w;
+        w.show();
+        clearSales(w);
+        ScaleListModel *model = w.scaleModel();
+        for (int row = 0; row < 3; ++row)
+            setRow(model, row, Qt::Checked, scales.at(row), "shop.txp");
+        ZQtestconnectionDialog *runner = w.batchRunner();
+        SimScale *first = m_sim->scale(scales.at(0));
+        first->setHold(true);
+
+        QStringList unexpected;
+        ModalDriver driver([&](QDialog *modal) {
+            if (auto *choice = qobject_cast<ZQDownloadDataSelectDlg *>(modal)) {
+                w.queueTask(StepSalesUpload);
+                w.on_StartUpdateTimer();
+                choice->findChild<QPushButton *>("OKBtn")->click();
+            } else if (auto *functions = qobject_cast<Scalefunsetting *>(modal)) {
+                functions->form()->btnDownload->click();
+                functions->form()->btnUpload->click();
+                functions->reject();
+            } else if (auto *cashier = qobject_cast<ZQCashier_passwordDialog *>(modal)) {
+                cashier->findChild<QPushButton *>("btnDownload")->click();
+                cashier->reject();
+            } else {
+                unexpected << modal->metaObject()->className();
+                modal->reject();
+            }
+        });
+        w.on_actionDownload_data_triggered();
+        QCOMPARE(runner->jobType(), int(StepSalesUpload));
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim->heldCount(scales.at(0)) > 0, 10000);
+        w.on_actionDownload_plu_triggered();
+        w.on_actionScale_connection_test_triggered();
+        w.on_actionUpload_sales_records_triggered();
+        QVERIFY(!w.runSingleScaleJob(StepParamsDown));
+        w.on_actionScale_set_function_triggered();
+        w.on_actionCashier_password_setting_triggered();
+        QVERIFY(!driver.timedOut());
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(' ')));
+        QStringList refused;
+        for (const char *asked : {"Download data", "Download plu", "Scale connection test", "Upload sales records",
+                 "Download (scale function settings)", "Download (scale function settings)",
+                 "Upload (scale function settings)", "Download (cashier passwords)"})
+            refused << QStringLiteral("\"%1\" cannot start now: \"Upload sales records\" is running on the scales. "
+                                      "Give it again when that has ended.").arg(QLatin1String(asked));
+        QCOMPARE(m_warnings, refused);
+        QCOMPARE(runner->jobType(), int(StepSalesUpload));
+
+        first->setHold(false);
+        m_sim->release(scales.at(0));
+        QVERIFY(waitForBatch(runner));
+        for (int row = 0; row < 3; ++row) {
+            const QJsonObject state = m_sim->scale(scales.at(row))->state();
+            QCOMPARE(runner->statusIcon(row), QString(kDone));
+            QCOMPARE(state.value("sessions").toInt(), 1);
+            QCOMPARE(state.value("peakOpenSessions").toInt(), 1);
+            QCOMPARE(state.value("salesSent").toInt() - sentBefore.at(row), 5);
+        }
+        QCOMPARE(countRows(w, "Sales"), 15);
+        runner->close();
     }
 };
 

@@ -680,6 +680,35 @@ private slots:
         QCOMPARE(cfg.value("WJB1000/WorkDir").toString(), dir.path());
     }
 
+    // The program ends when its main window is closed, never because a
+    // dialog closed while the main window was hidden (as it is while the
+    // batch runner shows).
+    void closingADialogLeavesTheProgramRunning()
+    {
+        QTemporaryDir dir;
+        ProgramDir::setPath(dir.path());
+        bool ranOn = false;
+        QTimer::singleShot(0, qApp, [&] {
+            MainWindow *main = nullptr;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                main = main ? main : qobject_cast<MainWindow *>(w);
+            if (!main) {
+                qApp->quit();
+                return;
+            }
+            main->hide();
+            QDialog dialog;
+            dialog.show();
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            QTimer::singleShot(100, qApp, [&ranOn, main] {
+                ranOn = true;
+                main->close();
+            });
+        });
+        QCOMPARE(ManagerStartup::run(*qApp), 0);
+        QVERIFY(ranOn);
+    }
+
     // A program folder the manager cannot write: it says so at start, for
     // the settings and for the sales database, and runs on.
     void startSaysWhatCannotBeWritten_data()

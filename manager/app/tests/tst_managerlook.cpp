@@ -5,7 +5,9 @@
 #include <QtTest>
 #include <memory>
 
+#include "InputFileNameDlg.h"
 #include "LoginDialog.h"
+#include "ModalDriver.h"
 #include "MainWindow.h"
 #include "SaleDetailQueryDialog.h"
 #include "SetpwdDialog.h"
@@ -23,6 +25,38 @@
 #include "ZQConfig.h"
 #include "WindowLook.h"
 #include "TestFiles.h"
+
+namespace {
+// The manager's windows by the names the tests give them.
+std::unique_ptr<QWidget> makeWindow(const QString &window)
+{
+    if (window == QLatin1String("main window"))
+        return std::unique_ptr<QWidget>(new MainWindow);
+    if (window == QLatin1String("preferences"))
+        return std::unique_ptr<QWidget>(new preferencesDialog);
+    if (window == QLatin1String("scale functions"))
+        return std::unique_ptr<QWidget>(new Scalefunsetting);
+    if (window == QLatin1String("communication"))
+        return std::unique_ptr<QWidget>(new ZQCommunicationConfig);
+    if (window == QLatin1String("download choice"))
+        return std::unique_ptr<QWidget>(new ZQDownloadDataSelectDlg);
+    if (window == QLatin1String("password"))
+        return std::unique_ptr<QWidget>(new SetpwdDialog);
+    if (window == QLatin1String("login"))
+        return std::unique_ptr<QWidget>(new LoginDialog);
+    if (window == QLatin1String("cashier passwords"))
+        return std::unique_ptr<QWidget>(new ZQCashier_passwordDialog);
+    if (window == QLatin1String("sale query"))
+        return std::unique_ptr<QWidget>(new SaleDetailQueryDialog);
+    if (window == QLatin1String("batch runner"))
+        return std::unique_ptr<QWidget>(new ZQtestconnectionDialog);
+    if (window == QLatin1String("font creation"))
+        return std::unique_ptr<QWidget>(new ZQCreateFontDialog);
+    if (window == QLatin1String("file name"))
+        return std::unique_ptr<QWidget>(new InputFileNameDlg);
+    return std::unique_ptr<QWidget>(new ZQAboutDialog(nullptr, ZQAboutDialog::Manager, &MainWindow::aboutText));
+}
+}
 
 class TestManagerLook : public QObject
 {
@@ -102,33 +136,51 @@ private slots:
     {
         QFETCH(QString, window);
         MainWindow w;
-        std::unique_ptr<QWidget> shown;
-        if (window == QLatin1String("main window"))
-            shown.reset(new MainWindow);
-        else if (window == QLatin1String("preferences"))
-            shown.reset(new preferencesDialog);
-        else if (window == QLatin1String("scale functions"))
-            shown.reset(new Scalefunsetting);
-        else if (window == QLatin1String("communication"))
-            shown.reset(new ZQCommunicationConfig);
-        else if (window == QLatin1String("download choice"))
-            shown.reset(new ZQDownloadDataSelectDlg);
-        else if (window == QLatin1String("password"))
-            shown.reset(new SetpwdDialog);
-        else if (window == QLatin1String("login"))
-            shown.reset(new LoginDialog);
-        else if (window == QLatin1String("cashier passwords"))
-            shown.reset(new ZQCashier_passwordDialog);
-        else if (window == QLatin1String("sale query"))
-            shown.reset(new SaleDetailQueryDialog);
-        else if (window == QLatin1String("batch runner"))
-            shown.reset(new ZQtestconnectionDialog);
-        else if (window == QLatin1String("font creation"))
-            shown.reset(new ZQCreateFontDialog);
-        else
-            shown.reset(new ZQAboutDialog(nullptr, ZQAboutDialog::Manager, &MainWindow::aboutText));
+        const std::unique_ptr<QWidget> shown = makeWindow(window);
         const QStringList faults = WindowLook::clippedTextsOnEveryPage(shown.get());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+    }
+
+    // Return in a dialog that asks for a choice confirms it, wherever the
+    // focus is when the dialog opens (or on a button that opens more).
+    void returnConfirmsChoice_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("focus"); // empty: where the dialog puts it
+        QTest::addColumn<QString>("confirm");
+        QTest::newRow("download choice") << "download choice" << "" << "OKBtn";
+        for (const char *button : {"FunSetBtn", "signleFontBtn", "doubleFontBtn", "UserWeightUnitBtn"})
+            QTest::newRow(qPrintable(QStringLiteral("download choice, focus on %1").arg(QLatin1String(button))))
+                << "download choice" << button << "OKBtn";
+        QTest::newRow("preferences") << "preferences" << "" << "btnOk";
+        QTest::newRow("password") << "password" << "" << "pushButton";
+        QTest::newRow("login") << "login" << "" << "pushButton";
+        QTest::newRow("file name") << "file name" << "" << "Btn_OK";
+    }
+    void returnConfirmsChoice()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, focus);
+        QFETCH(QString, confirm);
+        MainWindow w;
+        // What a button opens is not looked at here.
+        ZQDownloadDataSelectDlg::setFunctionSettingsOpener([] {});
+        ModalDriver others([](QDialog *modal) { modal->reject(); });
+        const std::unique_ptr<QWidget> shown = makeWindow(window);
+        auto *dialog = qobject_cast<QDialog *>(shown.get());
+        QVERIFY(dialog);
+        QStringList clicked;
+        for (QPushButton *b : dialog->findChildren<QPushButton *>())
+            connect(b, &QPushButton::clicked, this, [&clicked, b] { clicked << b->objectName(); });
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        if (!focus.isEmpty())
+            dialog->findChild<QWidget *>(focus)->setFocus();
+        QWidget *target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+        QTest::keyClick(target, Qt::Key_Return);
+        ZQDownloadDataSelectDlg::setFunctionSettingsOpener({});
+        QCOMPARE(clicked, QStringList{confirm});
     }
 };
 

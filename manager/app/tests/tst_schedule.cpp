@@ -302,6 +302,37 @@ private slots:
         runner->close();
     }
 
+    // A scheduled job due while a batch runs waits its turn, which the
+    // running batch's log says once; it starts when that batch has ended.
+    void scheduledJobWaitsForTheRunningBatch()
+    {
+        const std::unique_ptr<ScaleSim> emulated = emulator({"127.0.0.2"});
+        if (!emulated)
+            QSKIP("scale library stand-in not built");
+        SimScale *scale = emulated->scale("127.0.0.2");
+        scale->setHold(true);
+        MainWindow &w = window("IsCycUpdatePrice=true\nCycUpdatePriceMin=0\nCycUpdatePriceSec=1\n");
+        ScaleListModel *model = w.scaleModel();
+        model->item(0, 0)->setCheckState(Qt::Checked);
+        model->setData(model->index(0, ScaleListModel::ColAddress), QStringLiteral("127.0.0.2"));
+        ZQtestconnectionDialog *runner = w.batchRunner();
+        w.queueTask(StepSalesUpload);
+        w.on_StartUpdateTimer();
+        QTRY_VERIFY_WITH_TIMEOUT(emulated->heldCount("127.0.0.2") > 0, 10000);
+        QCOMPARE(tick(3), QList<int>({StepPriceUpdate}));
+        const QString note = QStringLiteral("Scheduled \"Update Price\" waits until \"Upload sales records\" has ended");
+        QCOMPARE(runner->logPlainText().count(note), 1);
+        QCOMPARE(runner->jobType(), int(StepSalesUpload));
+        scale->setHold(false);
+        emulated->release("127.0.0.2");
+        QTRY_COMPARE_WITH_TIMEOUT(runner->jobType(), int(StepPriceUpdate), 10000);
+        m_config->setIsCycUpdatePrice(false);
+        const QString log = runner->logPlainText();
+        QVERIFY2(log.indexOf(note) < log.indexOf("upload Transaction information end"), qPrintable(log));
+        QTRY_VERIFY_WITH_TIMEOUT(!runner->isBatchActive(), 10000);
+        runner->close();
+    }
+
     // With the real timers, a cyclic sales upload reaches an emulated scale unasked.
     void scheduleRunsJobsByItself()
     {

@@ -236,27 +236,46 @@ private slots:
         QCOMPARE(dlg.result(), int(QDialog::Rejected));
     }
 
-    // Cancel while the scale holds its answer breaks the transfer at once.
-    void cancelBreaksTransfer()
+    // Every way out of the transfer dialog while the scale holds its answer
+    // (Cancel, Escape, the window's close) breaks the transfer at once: the
+    // window does not wait for the library's time-out.
+    void everyWayOutBreaksTransfer_data()
     {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("cancel") << "cancel";
+        QTest::newRow("escape") << "escape";
+        QTest::newRow("close") << "close";
+    }
+    void everyWayOutBreaksTransfer()
+    {
+        QFETCH(QString, way);
+        qputenv("ZQSCALE_TIMEOUT_MS", "5000");
         m_env.sim->scale(kScale)->setHold(true);
         MainWindow w;
         Seen seen;
         bool cancelled = false;
-        ModalDriver d(driver(&seen, [this, &cancelled](UploadDownDlg *dlg, Seen *) {
-            if (!cancelled && m_env.sim->heldCount(kScale) > 0) {
-                cancelled = true;
+        QElapsedTimer sinceCancel;
+        ModalDriver d(driver(&seen, [&](UploadDownDlg *dlg, Seen *) {
+            if (cancelled || m_env.sim->heldCount(kScale) == 0)
+                return;
+            cancelled = true;
+            sinceCancel.start();
+            if (way == "cancel")
                 dlg->findChild<QPushButton *>(QStringLiteral("cancelBtn"))->click();
-            }
+            else if (way == "escape")
+                QTest::keyClick(dlg, Qt::Key_Escape);
+            else
+                dlg->close();
         }));
-        QElapsedTimer clock;
-        clock.start();
         w.runSingleScaleJob(StepParamsDown);
+        const qint64 took = sinceCancel.isValid() ? sinceCancel.elapsed() : -1;
+        m_env.sim->scale(kScale)->setHold(false);
+        m_env.sim->release(kScale);
+        qunsetenv("ZQSCALE_TIMEOUT_MS");
         QVERIFY(!d.timedOut());
         QVERIFY(cancelled);
         QVERIFY(m_env.infos.isEmpty());
-        QVERIFY(clock.elapsed() < 10000);
-        m_env.sim->scale(kScale)->setHold(false);
+        QVERIFY2(took >= 0 && took < 1000, qPrintable(QString::number(took)));
     }
 };
 

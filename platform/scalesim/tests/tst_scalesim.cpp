@@ -87,6 +87,7 @@ private slots:
     void everyEntry();
     void breakDuringHeldCall_data();
     void breakDuringHeldCall();
+    void openLinksCounted();
     void connectRefused_data();
     void connectRefused();
     void badFramesRefused_data();
@@ -121,7 +122,7 @@ void TestScaleSim::initTestCase()
     QString error;
     QVERIFY2(m_sim->addTcpScale(QStringLiteral("127.0.0.2"), 0, &error), qPrintable(error));
     QVERIFY2(m_sim->addTcpScale(QStringLiteral("127.0.0.3"), 1, &error), qPrintable(error));
-    for (const QString &name : {QStringLiteral("127.0.0.4"), QStringLiteral("127.0.0.5")})
+    for (const QString &name : {QStringLiteral("127.0.0.4"), QStringLiteral("127.0.0.5"), QStringLiteral("127.0.0.6")})
         QVERIFY2(m_sim->addTcpScale(name, 0, &error), qPrintable(error));
     const QString serialDir = m_dir.filePath(QStringLiteral("serial"));
     QVERIFY2(!m_sim->addSerialScale(QStringLiteral("COM7"), 0, serialDir, &error).isEmpty(), qPrintable(error));
@@ -389,6 +390,29 @@ void TestScaleSim::breakDuringHeldCall()
     QVERIFY(again > 0);
     QCOMPARE(e().zqscaleClearPLUData(again), 0);
     QCOMPARE(e().zqscaleDisConnect(again), 0);
+}
+
+// Links open at once are counted per scale; a link closed without its
+// goodbye (after a break) stops counting once its connection is gone.
+void TestScaleSim::openLinksCounted()
+{
+    const QString address = QStringLiteral("127.0.0.6");
+    SimScale *scale = m_sim->scale(address);
+    const auto open = [scale] { return scale->state().value(QStringLiteral("openSessions")).toInt(); };
+    const int first = connectTo(address, 0);
+    QVERIFY(first > 0);
+    QCOMPARE(open(), 1);
+    const int second = connectTo(address, 0);
+    QVERIFY(second > 0);
+    QCOMPARE(open(), 2);
+    QCOMPARE(scale->state().value(QStringLiteral("peakOpenSessions")).toInt(), 2);
+    QCOMPARE(e().zqscaleDisConnect(second), 0);
+    QCOMPARE(open(), 1);
+    QVERIFY(ScaleLibrary::breakTransfer());
+    QCOMPARE(e().zqscaleDisConnect(first), 0);
+    QTRY_COMPARE(open(), 0);
+    QVERIFY(!scale->state().value(QStringLiteral("connected")).toBool());
+    QCOMPARE(scale->state().value(QStringLiteral("peakOpenSessions")).toInt(), 2);
 }
 
 void TestScaleSim::connectRefused_data()
