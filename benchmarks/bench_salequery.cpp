@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 
+#include "BenchMeters.h"
 #include "ProgramDir.h"
 #include "Prompt.h"
 #include "SaleDetailQueryDialog.h"
@@ -60,69 +61,9 @@ Figures g_export;
 double g_sqliteFirstPageMs = 1e300;
 double g_sqliteAllMs = 1e300;
 
-qint64 statusKb(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
-    return 0;
-}
-
-// Peak resident memory from now on, above what is resident now.
-class MemoryMeter
-{
-public:
-    MemoryMeter()
-    {
-        QFile clear(QStringLiteral("/proc/self/clear_refs"));
-        if (clear.open(QIODevice::WriteOnly))
-            clear.write("5");
-        m_base = statusKb("VmRSS:");
-    }
-    double addedMb() const { return std::max<qint64>(0, statusKb("VmHWM:") - m_base) / 1024.0; }
-
-private:
-    qint64 m_base = 0;
-};
-
-// The longest the window's event loop went without serving a 5 ms timer.
-class StallMeter
-{
-public:
-    StallMeter()
-    {
-        m_clock.start();
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            m_longest = std::max(m_longest, m_clock.nsecsElapsed() - m_last);
-            m_last = m_clock.nsecsElapsed();
-        });
-        m_timer.start(5);
-    }
-    double longestMs() const { return m_longest / 1e6; }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
-};
-
-// Runs the event loop until `done` holds.
-void waitFor(const std::function<bool()> &done)
-{
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (done())
-            loop.quit();
-    });
-    poll.start(1);
-    if (!done())
-        loop.exec();
-}
+using BenchMeters::MemoryMeter;
+using BenchMeters::StallMeter;
+using BenchMeters::waitFor;
 
 void makeDatabase()
 {

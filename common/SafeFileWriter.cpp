@@ -2,7 +2,7 @@
 
 #include <QSaveFile>
 
-bool SafeFileWriter::write(const QString &path, const QByteArray &bytes, QString *error)
+bool SafeFileWriter::write(const QString &path, const QByteArray &bytes, QString *error, Readers readers)
 {
     QSaveFile file(path);
     auto fail = [&](const QString &why) {
@@ -13,6 +13,11 @@ bool SafeFileWriter::write(const QString &path, const QByteArray &bytes, QString
     };
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(file.errorString());
+    // Set on the new copy before any byte is in it. A file system without
+    // permissions (FAT) refuses; the file is then as private as its mount,
+    // as the sales database is, rather than settings that cannot be saved.
+    if (readers == OwnerOnly && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        file.unsetError();
     // A short count without an error is a full disk or a file-size limit.
     const qint64 written = file.write(bytes);
     if (written != bytes.size())

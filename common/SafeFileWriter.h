@@ -11,6 +11,16 @@ class SafeFileWriter
     Q_DECLARE_TR_FUNCTIONS(SafeFileWriter)
 
 public:
-    // False with a message for the user when the file was not replaced.
-    static bool write(const QString &path, const QByteArray &bytes, QString *error);
+    enum Readers {
+        // The new file gets the permissions of the one it replaces, or the
+        // usual ones of a new file.
+        AsBefore,
+        // The file holds secrets: readable by its owner only from its first
+        // byte on, also when the file it replaces was readable by others.
+        OwnerOnly,
+    };
+
+    // False with a message for the user, which names the file and the
+    // reason, when the file was not replaced.
+    static bool write(const QString &path, const QByteArray &bytes, QString *error, Readers readers = AsBefore);
 };

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QMutexLocker>
 #include <QSaveFile>
 #include <QSettings>
@@ -12,13 +11,10 @@
 
 #include <sys/stat.h>
 
+#include "FileLock.h"
 #include "SafeFileWriter.h"
 
 namespace {
-// Long enough for the other program's write of a few kilobytes on a busy
-// machine; a lock held longer than QLockFile's stale time is taken over.
-constexpr int kLockWaitMs = 10000;
-
 QString text(const char *source)
 {
     return QCoreApplication::translate("SettingsFile", source);
@@ -117,9 +113,11 @@ bool SettingsFile::compose(const QByteArray &bytes, const QList<Change> &changes
     // Unbuffered, so that a full disk cannot cut the copy short unseen.
     if (path.isEmpty() || !scratch.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
         || scratch.write(bytes) != bytes.size()) {
+        const QString reason = path.isEmpty() ? text("no temporary folder could be made")
+            : scratch.error() != QFileDevice::NoError ? scratch.errorString() : text("the disk is full");
         scratch.remove();
         if (why)
-            *why = text("no temporary file could be made");
+            *why = text("a temporary copy could not be written: %1").arg(reason);
         return false;
     }
     scratch.close();
@@ -157,9 +155,39 @@ bool SettingsFile::compose(const QByteArray &bytes, const QList<Change> &changes
         for (auto it = written.constBegin(); ok && it != written.constEnd(); ++it)
             ok = it.value().toString() == keys->value(it.key()).toString();
     }
-    if (!ok && why)
-        *why = text("the settings could not be put together");
+    if (!ok && why) {
+        // QSettings does not say why its write failed: a copy as large as
+        // the text can grow to shows whether the disk took it.
+        qint64 size = bytes.size();
+        for (const Change &c : changes)
+            size += c.key.size() + c.value.toString().toUtf8().size();
+        *why = scratchProblem(2 * size + 256);
+        if (why->isEmpty())
+            *why = text("the settings could not be put together");
+    }
     return ok;
+}
+
+QString SettingsFile::scratchProblem(qint64 size) const
+{
+    const QString path = scratchPath();
+    if (path.isEmpty())
+        return text("a temporary copy could not be written: %1").arg(text("no temporary folder could be made"));
+    QFile probe(path);
+    QString reason;
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        reason = probe.errorString();
+    } else {
+        const QByteArray block(int(qMin<qint64>(size, 64 * 1024)), ' ');
+        for (qint64 left = size; left > 0 && reason.isEmpty();) {
+            const qint64 written = probe.write(block.constData(), qMin<qint64>(left, block.size()));
+            if (written <= 0)
+                reason = probe.error() != QFileDevice::NoError ? probe.errorString() : text("the disk is full");
+            left -= qMax<qint64>(written, 0);
+        }
+    }
+    probe.remove();
+    return reason.isEmpty() ? QString() : text("a temporary copy could not be written: %1").arg(reason);
 }
 
 QVariant SettingsFile::value(const QString &key, const QVariant &defaultValue) const
@@ -259,12 +287,10 @@ bool SettingsFile::sync()
         m_changes.clear();
         return true;
     }
-    QLockFile fileLock(m_fileName + QStringLiteral(".lock"));
-    if (!fileLock.tryLock(kLockWaitMs)) {
-        return fail(fileLock.error() == QLockFile::LockFailedError
-                ? text("another program keeps it locked")
-                : text("its folder cannot be written"));
-    }
+    FileLock fileLock(m_fileName);
+    QString locked;
+    if (!fileLock.lock(&locked))
+        return fail(locked);
     const QFileInfo info(m_fileName);
     if (info.exists() && !info.isFile())
         return fail(text("it is not a file"));
@@ -281,7 +307,7 @@ bool SettingsFile::sync()
     if (!compose(current, m_changes, &bytes, &keys, &why))
         return fail(why);
     QString error;
-    if (!SafeFileWriter::write(m_fileName, bytes, &error)) {
+    if (!SafeFileWriter::write(m_fileName, bytes, &error, SafeFileWriter::OwnerOnly)) {
         m_error = error;
         // What the others wrote is read all the same.
         Map fresh;

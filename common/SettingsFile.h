@@ -22,7 +22,11 @@ class QTemporaryDir;
 // whenever it changed on the disk, with this object's own changes on top.
 //
 // A write that fails is told: sync() answers false with a reason, and the
-// changes stay waiting, so the file and what the program says agree.
+// changes stay waiting, so the file and what the program says agree. The
+// lock is never waited for long (FileLock): a window's OK does not freeze.
+//
+// Settings files hold passwords (the scales' lock passwords, the system
+// password): every write leaves the file readable by its owner only.
 // Thread-safe; an empty file name gives a store in memory that never writes.
 class SettingsFile
 {
@@ -76,6 +80,8 @@ private:
     bool compose(const QByteArray &text, const QList<Change> &changes, QByteArray *out, Map *keys,
         QString *why) const;
     QString scratchPath() const;
+    // Why a temporary copy of size bytes cannot be written; empty when it can.
+    QString scratchProblem(qint64 size) const;
     bool fail(const QString &why);
 
     QString m_fileName;

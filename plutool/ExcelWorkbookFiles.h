@@ -6,5 +6,6 @@ class ExcelWorkbookFiles : public PluWorkbookFiles
 {
 public:
     int loadFromExcel(const QString &fileName, const std::function<GridSheet *()> &addSheet) override;
+    int loadTable(const QString &fileName, const std::function<GridSheet *()> &addSheet, TableOpen &open) override;
     void saveToExcel(const QString &fileName, const GridSheet &sheet, const QString &sheetName) override;
 };

@@ -23,6 +23,32 @@ public:
     // worksheets the workbook holds, read or not.
     virtual int loadFromExcel(const QString &fileName, const std::function<GridSheet *()> &addSheet) = 0;
 
+    // What Open asks of loadTable, and what it is told.
+    struct TableOpen
+    {
+        // The first sheet receives only the cells in columns below cols and
+        // rows below rows (the sheet's own coordinates, headings counted).
+        int cols = 0;
+        int rows = 0;
+        // Called now and then while the workbook is read, with how much of
+        // it is done (0 to 1000); answering false stops the read, which
+        // then fails.
+        std::function<bool(int permille)> progress;
+        // Set: the filled cells past the table, counted instead of read,
+        // and the rows below the table that hold one.
+        int cellsPast = 0;
+        int rowsPast = 0;
+    };
+
+    // Open for the PLU table: as loadFromExcel, within the bounds of open.
+    // This one reads everything and counts none.
+    virtual int loadTable(const QString &fileName, const std::function<GridSheet *()> &addSheet, TableOpen &open)
+    {
+        open.cellsPast = 0;
+        open.rowsPast = 0;
+        return loadFromExcel(fileName, addSheet);
+    }
+
     // Writes the sheet's cells without its fixed row and column as a
     // workbook with one worksheet named sheetName. A failed save leaves an
     // existing file whole.

@@ -1,6 +1,7 @@
 #include "TfrmMain.h"
 #include "GridSheet.h"
 #include "IconSet.h"
+#include "PluReadProgress.h"
 #include "PluSheetTemplate.h"
 #include "PluTextFile.h"
 #include "PluWorkbookFiles.h"
@@ -528,12 +529,19 @@ void TfrmMain::OpenFile()
     // read whole and holds a worksheet.
     std::vector<std::unique_ptr<GridSheet>> read;
     int fileSheets = 0;
+    // Of the PLU sheet only the table is read: the cells past it are counted.
+    PluWorkbookFiles::TableOpen table;
+    table.cols = PluSheetTemplate::Cols;
+    table.rows = PluSheetTemplate::Rows;
+    // A long read keeps the window alive and can be cancelled.
+    PluReadProgress progress(this, QFileInfo(fileName).fileName());
+    table.progress = [&progress](int permille) { return progress.step(permille); };
     QString failure;
     try {
-        fileSheets = files->loadFromExcel(fileName, [&read] {
+        fileSheets = files->loadTable(fileName, [&read] {
             read.push_back(std::make_unique<GridSheet>());
             return read.back().get();
-        });
+        }, table);
         if (read.empty())
             failure = tr("it holds no worksheet.");
     } catch (const std::exception &e) {
@@ -541,6 +549,10 @@ void TfrmMain::OpenFile()
     } catch (...) {
         failure = tr("An unexpected error occurred.");
     }
+    progress.close();
+    // Cancelled: the sheets stay as they were, as asked.
+    if (progress.cancelled())
+        return;
     if (!failure.isEmpty()) {
         Prompt::critical(this, QStringLiteral("LQZ515"),
             tr("The file %1 was not opened: %2\nThe sheets are left as they were.")
@@ -561,10 +573,10 @@ void TfrmMain::OpenFile()
     // The PLU table has 8 columns and 268 rows; the template drops the rest
     // and writes its own headings and row labels over what stands there.
     const int replaced = PluSheetTemplate::replacedCells(*pluSheet());
-    const int outside = pluSheet()->filledCellsOutside(PluSheetTemplate::Cols, PluSheetTemplate::Rows);
+    const int outside = table.cellsPast + pluSheet()->filledCellsOutside(PluSheetTemplate::Cols, PluSheetTemplate::Rows);
     // Rows the table dropped may have been PLUs the workbook held shifted
     // down: a download of what is left asks first.
-    m_engine.markWorkbookIncomplete(pluSheet()->filledRowsFrom(PluSheetTemplate::Rows));
+    m_engine.markWorkbookIncomplete(table.rowsPast + pluSheet()->filledRowsFrom(PluSheetTemplate::Rows));
     ApplySheetTemplate(false);
     if (replaced > 0 || outside > 0)
         Prompt::warning(this, QStringLiteral("LQZ515"), droppedCellsText(pluSheet()->name(), replaced, outside));

@@ -1,11 +1,14 @@
 // The settings file several programs write: each write keeps what the others
 // wrote, the file has QSettings' own format, and a write that fails is told.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "FileLock.h"
 #include "FileSizeLimit.h"
+#include "LockFixture.h"
 #include "SettingsFile.h"
 #include "SettingsOnDisk.h"
 #include "TestFiles.h"
@@ -182,6 +185,70 @@ private slots:
         QCOMPARE(onDisk(m_path, QStringLiteral("LabelFile/fileName")).toString().size(), 80);
         QCOMPARE(onDisk(m_path, QStringLiteral("Default/Heat time")).toInt(), -6);
         QCOMPARE(onDisk(m_path, QStringLiteral("Label/LabelCaption")).toString(), QStringLiteral("Label editor"));
+    }
+
+    // A lock its owner left behind is taken over at once; one a running
+    // program holds is waited for no longer than FileLock::WaitMs, then the
+    // write is refused with the reason, the file untouched and the change
+    // still waiting.
+    void lockLeftOrHeld_data() { LockFixture::addRows(); }
+    void lockLeftOrHeld()
+    {
+        QFETCH(int, lockKind);
+        const auto kind = LockFixture::Kind(lockKind);
+        SettingsFile settings(m_path);
+        settings.setValue(QStringLiteral("WJB1000/Position"), 3);
+        bool synced = false;
+        QElapsedTimer waited;
+        {
+            LockFixture lock(m_path, kind);
+            waited.start();
+            synced = settings.sync();
+        }
+        const qint64 ms = waited.elapsed();
+        if (LockFixture::leftBehind(kind)) {
+            QVERIFY2(synced, qPrintable(settings.errorString()));
+            QVERIFY2(ms < FileLock::WaitMs, qPrintable(QString::number(ms)));
+            QCOMPARE(onDisk(m_path, QStringLiteral("WJB1000/Position")).toInt(), 3);
+            QVERIFY(!QFile::exists(m_path + QStringLiteral(".lock")));
+            return;
+        }
+        QVERIFY(!synced);
+        QVERIFY2(ms >= FileLock::WaitMs - 50 && ms < 1500, qPrintable(QString::number(ms)));
+        QVERIFY2(settings.errorString().startsWith(QStringLiteral("Cannot write the file ") + m_path),
+            qPrintable(settings.errorString()));
+        QVERIFY2(settings.errorString().endsWith(LockFixture::heldReason(kind)), qPrintable(settings.errorString()));
+        QCOMPARE(readAll(m_path), kSeed);
+        QVERIFY(settings.hasPendingChanges());
+        // Once the other program is done the same change goes out.
+        QVERIFY(settings.sync());
+        QCOMPARE(onDisk(m_path, QStringLiteral("WJB1000/Position")).toInt(), 3);
+    }
+
+    // Settings files hold passwords: written owner-only, a new file from its
+    // first byte and an existing one that others could read from its next
+    // write on.
+    void writtenOwnerOnly_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("new file") << false;
+        QTest::newRow("file others could read") << true;
+    }
+    void writtenOwnerOnly()
+    {
+        QFETCH(bool, existing);
+        const QString path = m_dir->filePath(QStringLiteral("new.cfg"));
+        if (existing) {
+            writeFile(path, kSeed);
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                    | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        }
+        SettingsFile settings(path);
+        settings.setValue(QStringLiteral("Default/UnLock system password"), QStringLiteral("4725"));
+        QVERIFY(settings.sync());
+        QCOMPARE(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(onDisk(path, QStringLiteral("Default/UnLock system password")).toString(), QStringLiteral("4725"));
     }
 
     void checkingChangesNothing()

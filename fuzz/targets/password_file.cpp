@@ -3,10 +3,10 @@
 // the same key in either of its two written forms, must match itself, and
 // must come back unchanged once stored again.
 #include <QFile>
-#include <QSettings>
 
 #include "FuzzTarget.h"
 #include "PasswordCipher.h"
+#include "SettingsFile.h"
 
 namespace {
 // The built-in key written as its 64 bits, most significant first.
@@ -20,17 +20,15 @@ QByteArray keyBits(const QByteArray &key)
     return bits;
 }
 
-QSettings *openFile(const QString &path)
+SettingsFile *openFile(const QString &path)
 {
-    auto *file = new QSettings(path, QSettings::IniFormat);
-    file->setIniCodec("UTF-8");
-    return file;
+    return new SettingsFile(path);
 }
 }
 
 int fuzzOneInput(const uint8_t *data, size_t size)
 {
-    QScopedPointer<QSettings> file(openFile(fuzz::freshFile(fuzz::bytes(data, size), QStringLiteral("ParamCfg.dat"))));
+    QScopedPointer<SettingsFile> file(openFile(fuzz::freshFile(fuzz::bytes(data, size), QStringLiteral("ParamCfg.dat"))));
     bool ok = false;
     const QString current = PasswordCipher::currentSystemPassword(*file, &ok);
     if (PasswordCipher::matchesSystemPassword(current, *file) != ok)
@@ -52,7 +50,7 @@ int fuzzOneInput(const uint8_t *data, size_t size)
     if (!PasswordCipher::canStore(current))
         return 0;
     {
-        QScopedPointer<QSettings> again(openFile(fuzz::freshFile(QByteArray(), QStringLiteral("ParamCfg.again"))));
+        QScopedPointer<SettingsFile> again(openFile(fuzz::freshFile(QByteArray(), QStringLiteral("ParamCfg.again"))));
         if (!PasswordCipher::storeSystemPassword(current, *again))
             qFatal("a password that can be stored was refused");
         // An empty password is stored as no password: the default applies.
@@ -71,7 +69,7 @@ QList<QByteArray> fuzzSeeds()
     for (const QString &password : {QStringLiteral("275913"), QStringLiteral("a longer pass phrase"), QString()}) {
         const QString path = fuzz::scratchDir() + QStringLiteral("/seed-%1-ParamCfg.dat").arg(++n);
         {
-            QScopedPointer<QSettings> file(openFile(path));
+            QScopedPointer<SettingsFile> file(openFile(path));
             PasswordCipher::storeSystemPassword(password, *file);
         }
         QFile written(path);

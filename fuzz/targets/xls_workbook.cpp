@@ -12,20 +12,32 @@
 int fuzzOneInput(const uint8_t *data, size_t size)
 {
     const QString path = fuzz::scratchFile(fuzz::bytes(data, size), QStringLiteral(".xls"));
-    std::vector<std::unique_ptr<GridSheet>> sheets;
-    ExcelWorkbookFiles files;
-    try {
-        files.loadFromExcel(path, [&sheets] {
+    // Read whole, and as Open reads it: the first sheet within a table (a
+    // small one here, so the cells past it are summed up too).
+    for (bool bounded : {false, true}) {
+        std::vector<std::unique_ptr<GridSheet>> sheets;
+        ExcelWorkbookFiles files;
+        const auto addSheet = [&sheets] {
             sheets.push_back(std::make_unique<GridSheet>());
             return sheets.back().get();
-        });
-    } catch (const std::exception &) {
-        // A refused workbook is what bad input should give.
+        };
+        try {
+            PluWorkbookFiles::TableOpen table;
+            table.cols = 3;
+            table.rows = 4;
+            table.progress = [](int) { return true; };
+            if (bounded)
+                files.loadTable(path, addSheet, table);
+            else
+                files.loadFromExcel(path, addSheet);
+        } catch (const std::exception &) {
+            // A refused workbook is what bad input should give.
+        }
+        for (const auto &sheet : sheets)
+            for (int row = 0; row < qMin(sheet->rowCount(), 40); ++row)
+                for (int col = 0; col < qMin(sheet->colCount(), 12); ++col)
+                    sheet->displayText(col, row);
     }
-    for (const auto &sheet : sheets)
-        for (int row = 0; row < qMin(sheet->rowCount(), 40); ++row)
-            for (int col = 0; col < qMin(sheet->colCount(), 12); ++col)
-                sheet->displayText(col, row);
     return 0;
 }
 

@@ -194,18 +194,21 @@ bool MainWindow::saveLabelFile(const QString &fileName)
     if (!labelRecordsInRange())
         return false;
     bool written = false;
+    QString reason;
     if (isBinaryName(fileName)) {
         const QByteArray baseMap = MonoBitmap::toMonoBitmap(renderBaseMap());
-        written = BinaryLabelFile::write(fileName, theLabelBlock, baseMap, theQrBlock);
+        written = BinaryLabelFile::write(fileName, theLabelBlock, baseMap, theQrBlock, &reason);
     } else {
         const QByteArray background = MonoBitmap::toMonoBitmap(renderLabelImage());
         const QByteArray baseMap = MonoBitmap::toMonoBitmap(renderBaseMap());
         *m_labelDocument = XmlLabelFile::buildDocument(labelScene(), m_labelWidth, m_labelHeight, background,
             theLabelBlock, theQrBlock, baseMap);
-        written = XmlLabelFile::write(fileName, *m_labelDocument);
+        written = XmlLabelFile::write(fileName, *m_labelDocument, &reason);
     }
     if (!written) {
-        Prompt::warning(nullptr, tr("Warning"), tr("Write file failed"));
+        // The reason names the file and why it was not written (a full disk,
+        // a missing folder, no right to write there).
+        Prompt::warning(nullptr, tr("Warning"), tr("Write file failed") + QStringLiteral("\n") + reason);
         return false;
     }
     qrDialog()->loadFromBlock();

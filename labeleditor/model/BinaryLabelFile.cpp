@@ -83,12 +83,16 @@ QByteArray BinaryLabelFile::encode(const DownLabelComponent &block, const QByteA
 }
 
 bool BinaryLabelFile::write(const QString &path, const DownLabelComponent &block, const QByteArray &baseMap,
-    const QRCodeBlock &qr)
+    const QRCodeBlock &qr, QString *error)
 {
     // A size the reader refuses is not written, let alone at its full length.
-    if (!LabelBitmap::sizeFits(block.width, block.height))
+    if (!LabelBitmap::sizeFits(block.width, block.height)) {
+        if (error)
+            *error = SafeFileWriter::tr("Cannot write the file %1: %2")
+                         .arg(path, LabelBitmap::sizeRefused(block.width, block.height));
         return false;
-    return SafeFileWriter::write(path, encode(block, baseMap, qr), nullptr);
+    }
+    return SafeFileWriter::write(path, encode(block, baseMap, qr), error);
 }
 
 LabelFileContent BinaryLabelFile::read(const QString &path)

@@ -16,9 +16,10 @@ public:
     // The file's bytes; the bitmap is cut or zero-padded to width x height / 8.
     static QByteArray encode(const DownLabelComponent &block, const QByteArray &baseMap, const QRCodeBlock &qr);
     // False when the file cannot be written whole, or the block's size is
-    // one no reader takes; the old file is kept then.
+    // one no reader takes; the old file is kept then, and *error (when
+    // given) names the file and the reason.
     static bool write(const QString &path, const DownLabelComponent &block, const QByteArray &baseMap,
-        const QRCodeBlock &qr);
+        const QRCodeBlock &qr, QString *error = nullptr);
     // LoadFailed when the file cannot be opened; Unresolved when it holds no
     // label (unknown magic, cut short, 513 bytes or less, absurd size).
     static LabelFileContent read(const QString &path);

@@ -156,9 +156,9 @@ QByteArray XmlLabelFile::toBytes(const QDomDocument &document)
     return bytes;
 }
 
-bool XmlLabelFile::write(const QString &path, const QDomDocument &document)
+bool XmlLabelFile::write(const QString &path, const QDomDocument &document, QString *error)
 {
-    return SafeFileWriter::write(path, toBytes(document), nullptr);
+    return SafeFileWriter::write(path, toBytes(document), error);
 }
 
 LabelFileContent XmlLabelFile::read(const QString &path, QDomDocument *document)

@@ -23,8 +23,9 @@ public:
     // Writes one element: attributes sorted by name, then its children.
     static void writeDomNode(QXmlStreamWriter *writer, const QDomElement &element);
     static QByteArray toBytes(const QDomDocument &document);
-    // False when the file cannot be written whole; the old file is kept then.
-    static bool write(const QString &path, const QDomDocument &document);
+    // False when the file cannot be written whole; the old file is kept then,
+    // and *error (when given) names the file and the reason.
+    static bool write(const QString &path, const QDomDocument &document, QString *error = nullptr);
 
     // Reads the records and the picture; the drawn items come from loadItems.
     // A file that cannot be opened is LoadFailed; a malformed one, one nested

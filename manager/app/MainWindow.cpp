@@ -242,7 +242,8 @@ bool MainWindow::writeScaleList(const QString &path)
         return false;
     QString error;
     if (!ScaleListFile::write(path, *m_scaleModel, &error)) {
-        Prompt::warning(this, tr("Warning"), tr("Save File Error") + QStringLiteral("\n") + path);
+        // The reason names the file and what the system said.
+        Prompt::warning(this, tr("Warning"), tr("Save File Error") + QStringLiteral("\n") + error);
         return false;
     }
     m_modified = false;

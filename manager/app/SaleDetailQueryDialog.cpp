@@ -278,7 +278,7 @@ void SaleDetailQueryDialog::exportFinished(int outcome, const QString &message)
         break;
     case SaleQuery::WriteFailed:
         Prompt::warning(this, tr("Warning"),
-            tr("Cannot write the file %1").arg(QDir::toNativeSeparators(m_exportFile)));
+            tr("Cannot write the file %1: %2").arg(QDir::toNativeSeparators(m_exportFile), message));
         break;
     case SaleQuery::ReadFailed:
         Prompt::warning(this, tr("Warning"), message);

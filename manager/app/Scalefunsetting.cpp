@@ -1,8 +1,6 @@
 #include "Scalefunsetting.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
@@ -11,7 +9,6 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 #include "BarcodeFieldTable.h"
@@ -19,7 +16,6 @@
 #include "FunSettingWidgets.h"
 #include "MainWindow.h"
 #include "Prompt.h"
-#include "SafeFileWriter.h"
 #include "ScaleSettingRules.h"
 #include "ScalefunsettingForm.h"
 #include "SettingsBoundWidgets.h"
@@ -441,48 +437,14 @@ void Scalefunsetting::on_btnClose_clicked()
     close();
 }
 
-bool Scalefunsetting::exportTo(const QString &fileName)
+bool Scalefunsetting::exportTo(const QString &fileName, QString *why)
 {
-    // The settings go into a draft copy first, which then replaces the
-    // chosen file whole: a failed export leaves the old file as it was.
-    QTemporaryDir work;
-    if (!work.isValid())
-        return false;
-    const QString draft = work.filePath(QStringLiteral("export.cfg"));
-    if (QFileInfo::exists(fileName) && !QFile::copy(fileName, draft))
-        return false;
-    ZQConfig store(draft, nullptr, ZQConfig::Detached);
+    // The settings store replaces the file whole once every key reads back
+    // (a failed export leaves the old file as it was) and keeps it readable
+    // by its owner only: it holds the lock passwords.
+    ZQConfig store(fileName, nullptr, ZQConfig::Detached);
     saveToConfig(&store);
-    if (!store.commit(nullptr))
-        return false;
-    QFile in(draft);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = in.readAll();
-    // The settings store can miss a short write of its file on a full disk,
-    // so the draft is read back from a copy and must hold every setting.
-    const QString copy = work.filePath(QStringLiteral("check.cfg"));
-    if (!SafeFileWriter::write(copy, bytes, nullptr) || !sameSettings(draft, copy))
-        return false;
-    return SafeFileWriter::write(fileName, bytes, nullptr);
-}
-
-bool Scalefunsetting::sameSettings(const QString &intendedFile, const QString &writtenFile)
-{
-    // The first store is still open, so it answers from memory; the second
-    // file has a name never opened before and is read from the disk.
-    QSettings intended(intendedFile, QSettings::IniFormat);
-    QSettings written(writtenFile, QSettings::IniFormat);
-    intended.setIniCodec("UTF-8");
-    written.setIniCodec("UTF-8");
-    const QStringList keys = intended.allKeys();
-    if (written.status() != QSettings::NoError || written.allKeys() != keys)
-        return false;
-    for (const QString &key : keys) {
-        if (written.value(key) != intended.value(key))
-            return false;
-    }
-    return true;
+    return store.commit(why);
 }
 
 void Scalefunsetting::on_btnExport_clicked()
@@ -490,8 +452,9 @@ void Scalefunsetting::on_btnExport_clicked()
     const QString fileName = Prompt::saveFileName(this, tr("ini File"), QString(), tr("WJB1000 Files (*.cfg)"));
     if (fileName.isEmpty())
         return;
-    if (!exportTo(fileName))
-        Prompt::warning(this, QString(), tr("Cannot write the file %1").arg(QDir::toNativeSeparators(fileName)));
+    QString why;
+    if (!exportTo(fileName, &why))
+        Prompt::warning(this, QString(), why);
 }
 
 void Scalefunsetting::on_btnImport_clicked()

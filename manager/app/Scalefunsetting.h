@@ -66,14 +66,13 @@ private:
     void connectForm();
     void applyTypeEnables();
     void showPage(int index, QToolButton *button);
-    // Writes the pages into a settings file; false when the file could not be written.
-    bool exportTo(const QString &fileName);
+    // Writes the pages into a settings file, keeping its other keys; false
+    // with the reason, which names the file, when it could not be written.
+    bool exportTo(const QString &fileName, QString *why);
     // Why a file chosen for Import holds no settings of these pages (it
     // cannot be read, is no INI file, or has no key in group Default);
     // empty when it does.
     static QString importProblem(const QString &fileName);
-    // True when both INI files hold the same keys and values.
-    static bool sameSettings(const QString &intendedFile, const QString &writtenFile);
 
     ScalefunsettingForm *ui;
     // Set while a format message is up: the box takes the focus from the

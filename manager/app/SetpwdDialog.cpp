@@ -2,12 +2,12 @@
 
 #include "PasswordCipher.h"
 #include "Prompt.h"
+#include "SettingsFile.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 
 SetpwdDialog::SetpwdDialog(QWidget *parent)
     : QDialog(parent)
@@ -27,8 +27,7 @@ SetpwdDialog::SetpwdDialog(QWidget *parent)
     pushButton_2->setObjectName(QStringLiteral("pushButton_2"));
     pushButton_2->setGeometry(220, 230, 81, 31);
 
-    m_passwordFile = new QSettings(PasswordCipher::passwordFilePath(), QSettings::IniFormat, this);
-    m_passwordFile->setIniCodec("UTF-8");
+    m_passwordFile = std::make_unique<SettingsFile>(PasswordCipher::passwordFilePath());
 
     QMetaObject::connectSlotsByName(this);
 }
@@ -82,8 +81,9 @@ void SetpwdDialog::on_pushButton_clicked()
         confirmlineEdit->clear();
         return;
     }
-    if (!PasswordCipher::storeSystemPassword(newlineEdit->text(), *m_passwordFile)) {
-        Prompt::warning(this, tr("warning"), tr("The password could not be saved"));
+    QString why;
+    if (!PasswordCipher::storeSystemPassword(newlineEdit->text(), *m_passwordFile, &why)) {
+        Prompt::warning(this, tr("warning"), tr("The password could not be saved: %1").arg(why));
         return;
     }
     Prompt::information(this, tr("Title"), tr("Set successfully"), QMessageBox::Yes | QMessageBox::No);

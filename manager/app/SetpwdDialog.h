@@ -1,10 +1,11 @@
 #pragma once
 #include <QDialog>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSettings;
+class SettingsFile;
 
 // Changes the system password kept in ParamCfg.dat.
 class SetpwdDialog : public QDialog
@@ -30,5 +31,5 @@ private:
     QLineEdit *confirmlineEdit;
     QPushButton *pushButton;
     QPushButton *pushButton_2;
-    QSettings *m_passwordFile;
+    std::unique_ptr<SettingsFile> m_passwordFile;
 };

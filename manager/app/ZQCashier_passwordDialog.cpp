@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlRelationalTableModel>
 #include <QTableView>
 
@@ -100,7 +101,8 @@ bool ZQCashier_passwordDialog::submit()
 {
     if (!m_model->submitAll()) {
         // The edits stay in the table; saying so keeps them from being lost unnoticed.
-        Prompt::warning(this, tr("warning"), tr("The cashier passwords could not be saved"));
+        Prompt::warning(this, tr("warning"),
+            tr("The cashier passwords could not be saved: %1").arg(m_model->lastError().text().trimmed()));
         return false;
     }
     while (m_model->canFetchMore())

@@ -1,11 +1,10 @@
 #include "PasswordCipher.h"
 
-#include "PrivateFile.h"
 #include "ProgramDir.h"
+#include "SettingsFile.h"
 #include "ZQConfig.h"
 
-#include <QFile>
-#include <QSettings>
+#include <QCoreApplication>
 
 #include <nettle/des.h>
 
@@ -58,11 +57,9 @@ QString passwordText(const QByteArray &bytes)
     return QString::fromLatin1(bytes);
 }
 
-QSettings *openFile()
+SettingsFile *openFile()
 {
-    auto *file = new QSettings(PasswordCipher::passwordFilePath(), QSettings::IniFormat);
-    file->setIniCodec("UTF-8");
-    return file;
+    return new SettingsFile(PasswordCipher::passwordFilePath());
 }
 
 } // namespace
@@ -163,11 +160,11 @@ QString PasswordCipher::defaultPassword()
 
 QString PasswordCipher::currentSystemPassword(bool *ok)
 {
-    QScopedPointer<QSettings> file(openFile());
+    QScopedPointer<SettingsFile> file(openFile());
     return currentSystemPassword(*file, ok);
 }
 
-QString PasswordCipher::currentSystemPassword(QSettings &file, bool *ok)
+QString PasswordCipher::currentSystemPassword(SettingsFile &file, bool *ok)
 {
     if (ok)
         *ok = true;
@@ -188,21 +185,21 @@ QString PasswordCipher::currentSystemPassword(QSettings &file, bool *ok)
 
 bool PasswordCipher::matchesSystemPassword(const QString &typed)
 {
-    QScopedPointer<QSettings> file(openFile());
+    QScopedPointer<SettingsFile> file(openFile());
     return matchesSystemPassword(typed, *file);
 }
 
-bool PasswordCipher::matchesSystemPassword(const QString &typed, QSettings &file)
+bool PasswordCipher::matchesSystemPassword(const QString &typed, SettingsFile &file)
 {
     bool ok = false;
     const QString current = currentSystemPassword(file, &ok);
     return ok && typed == current;
 }
 
-bool PasswordCipher::storeSystemPassword(const QString &password)
+bool PasswordCipher::storeSystemPassword(const QString &password, QString *why)
 {
-    QScopedPointer<QSettings> file(openFile());
-    return storeSystemPassword(password, *file);
+    QScopedPointer<SettingsFile> file(openFile());
+    return storeSystemPassword(password, *file, why);
 }
 
 bool PasswordCipher::canStore(const QString &password)
@@ -211,20 +208,22 @@ bool PasswordCipher::canStore(const QString &password)
     return !bytes.contains('\0') && passwordText(bytes) == password;
 }
 
-bool PasswordCipher::storeSystemPassword(const QString &password, QSettings &file)
+bool PasswordCipher::storeSystemPassword(const QString &password, SettingsFile &file, QString *why)
 {
-    if (!canStore(password))
+    const auto refuse = [why](const char *reason) {
+        if (why)
+            *why = QCoreApplication::translate("PasswordCipher", reason);
         return false;
+    };
+    if (!canStore(password))
+        return refuse(QT_TRANSLATE_NOOP("PasswordCipher", "the password holds characters the file cannot keep"));
     PasswordCipher cipher;
     cipher.setKey(systemKey().constData());
     if (!cipher.encrypt(passwordBytes(password).constData()))
-        return false;
+        return refuse(QT_TRANSLATE_NOOP("PasswordCipher", "the cipher key is not valid"));
 
-    // Owner-only before the secret is first written; the settings writer
-    // keeps the permissions of an existing file.
-    if (!PrivateFile::ensure(file.fileName()))
-        return false;
+    // The settings file writes its files owner-only; a write that fails is
+    // dropped, so nothing seems stored that is not.
     file.setValue(QString::fromLatin1(kGroupKey), QString::fromLatin1(cipher.cipherText()));
-    file.sync();
-    return file.status() == QSettings::NoError;
+    return file.commit(why);
 }

@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-class QSettings;
+class SettingsFile;
 
 // DES (ECB, zero-filled last block) for the system password, and the file
 // ParamCfg.dat that keeps it as lower-case hexadecimal text.
@@ -42,20 +42,21 @@ public:
     // false when the stored value is damaged (not whole hex blocks): then no
     // typed text may be taken as matching.
     static QString currentSystemPassword(bool *ok = nullptr);
-    static QString currentSystemPassword(QSettings &file, bool *ok = nullptr);
+    static QString currentSystemPassword(SettingsFile &file, bool *ok = nullptr);
     // True when the typed text is the current system password.
     static bool matchesSystemPassword(const QString &typed);
-    static bool matchesSystemPassword(const QString &typed, QSettings &file);
+    static bool matchesSystemPassword(const QString &typed, SettingsFile &file);
 
     // True when the password comes back from the file as the same text: the
     // file holds Latin-1 bytes, and a zero byte would end the password.
     static bool canStore(const QString &password);
 
-    // Encrypts and writes the password; true once it is on disk. A password
-    // that cannot be stored is refused and nothing is written. The file is
-    // kept readable by its owner only.
-    static bool storeSystemPassword(const QString &password);
-    static bool storeSystemPassword(const QString &password, QSettings &file);
+    // Encrypts and writes the password; true once it is on disk, else false
+    // with the reason in why. A password that cannot be stored is refused
+    // and nothing is written. The file is kept readable by its owner only,
+    // and its lock never keeps the window waiting long (SettingsFile).
+    static bool storeSystemPassword(const QString &password, QString *why = nullptr);
+    static bool storeSystemPassword(const QString &password, SettingsFile &file, QString *why = nullptr);
 
 private:
     uint8_t m_keyBits[8];

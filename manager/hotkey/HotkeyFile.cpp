@@ -28,11 +28,14 @@ QString HotkeyFile::pathInWorkDir(const QString &workDir, const QString &fileNam
     return path;
 }
 
-bool HotkeyFile::write(const QString &path, const QByteArray &bytes)
+bool HotkeyFile::write(const QString &path, const QByteArray &bytes, QString *why)
 {
-    if (path.isEmpty())
+    if (path.isEmpty()) {
+        if (why)
+            *why = tr("The file name does not lead into the work directory.");
         return false;
-    return SafeFileWriter::write(path, bytes, nullptr);
+    }
+    return SafeFileWriter::write(path, bytes, why);
 }
 
 HotkeyFile::ReadResult HotkeyFile::read(const QString &path, QVector<qint32> *codes, QString *why)

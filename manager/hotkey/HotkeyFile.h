@@ -21,8 +21,9 @@ public:
 
     // workDir + "/" + fileName when that stays inside workDir, else empty.
     static QString pathInWorkDir(const QString &workDir, const QString &fileName);
-    // Replaces the file as a whole; false when it cannot be written.
-    static bool write(const QString &path, const QByteArray &bytes);
+    // Replaces the file as a whole; false with the reason when it cannot be
+    // written (an empty path: the name leads out of the work directory).
+    static bool write(const QString &path, const QByteArray &bytes, QString *why = nullptr);
 
     static ReadResult read(const QString &path, QVector<qint32> *codes, QString *why);
     // The 224 codes of a file's bytes (CR LF or LF, blank lines after the

@@ -918,8 +918,9 @@ void ZqSetHotKey::on_SAVE_BTN_clicked()
 bool ZqSetHotKey::save()
 {
     const QByteArray bytes = m_model->hotkeyFileBytes();
-    if (!HotkeyFile::write(m_savePath, bytes)) {
-        Prompt::warning(this, tr("Warning"), tr("Create File fail"));
+    QString why;
+    if (!HotkeyFile::write(m_savePath, bytes, &why)) {
+        Prompt::warning(this, tr("Warning"), tr("Create File fail") + QLatin1Char('\n') + why);
         return false;
     }
     m_savedBytes = bytes;

@@ -1,5 +1,6 @@
 #include "SaleQuery.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSaveFile>
 #include <QSqlDriver>
@@ -246,14 +247,24 @@ void SaleQuery::Worker::exportRows(int generation, const QString &path, const QB
     // full disk, a file-size limit) shows at once, and none goes unnoticed
     // in a last flush.
     QSaveFile out(path);
+    // What the system said about a write that failed.
+    const auto writeFailed = [&] {
+        const QString why = out.error() != QFileDevice::NoError
+            ? out.errorString()
+            : QCoreApplication::translate("SaleQuery", "the disk is full");
+        out.cancelWriting();
+        return finish(WriteFailed, why);
+    };
     const auto commit = [&] {
-        return out.flush() && out.error() == QFileDevice::NoError && out.commit() ? Exported : WriteFailed;
+        if (out.flush() && out.error() == QFileDevice::NoError && out.commit())
+            return finish(Exported, QString());
+        return writeFailed();
     };
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || out.write(header) != header.size())
-        return finish(WriteFailed, QString());
+        return writeFailed();
     const qint64 total = ids.size();
     if (total == 0)
-        return finish(commit(), QString());
+        return commit();
 
     Shared *shared = m_shared;
     Connection connection(m_shared, file, options, [shared] { return shared->exportCancelled.load(); });
@@ -285,17 +296,15 @@ void SaleQuery::Worker::exportRows(int generation, const QString &path, const QB
             text += QLatin1Char('\n');
         }
         const QByteArray bytes = LocalText::toBytes(text);
-        if (out.write(bytes) != bytes.size()) {
-            out.cancelWriting();
-            return finish(WriteFailed, QString());
-        }
+        if (out.write(bytes) != bytes.size())
+            return writeFailed();
         if (sinceReport.elapsed() >= ReportMs) {
             sinceReport.restart();
             const qint64 written = first + count;
             report([owner, written, total] { emit owner->exportProgress(written, total); });
         }
     }
-    finish(commit(), QString());
+    commit();
 }
 
 SaleQuery::SaleQuery(QObject *parent)

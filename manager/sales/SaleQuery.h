@@ -47,7 +47,7 @@ signals:
     // database did not answer.
     void finished(bool ok, qint64 count, const QVariant &total, const QString &message);
     void exportProgress(qint64 written, qint64 total);
-    // An ExportOutcome, with the reason of a read failure.
+    // An ExportOutcome, with the reason of a read or write failure.
     void exportFinished(int outcome, const QString &message);
 
 private:

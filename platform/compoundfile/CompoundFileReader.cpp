@@ -1,7 +1,11 @@
 #include "CompoundFileReader.h"
 
+#include "CompoundFileStream.h"
+
+#include <QBuffer>
 #include <QFile>
 #include <QtEndian>
+#include <cstring>
 
 namespace {
 
@@ -12,6 +16,10 @@ const quint32 kMiniSector = 64;
 
 } // namespace
 
+CompoundFileReader::CompoundFileReader() = default;
+
+CompoundFileReader::~CompoundFileReader() = default;
+
 bool CompoundFileReader::fail(const QString &text)
 {
     m_error = text;
@@ -20,16 +28,55 @@ bool CompoundFileReader::fail(const QString &text)
 
 bool CompoundFileReader::openFile(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return fail(tr("Cannot open %1: %2").arg(path, f.errorString()));
-    // One byte past the bound tells a file too large.
-    const QByteArray bytes = f.read(MaxFileBytes + 1);
-    if (f.error() != QFileDevice::NoError)
-        return fail(tr("Cannot read %1: %2").arg(path, f.errorString()));
-    if (bytes.size() > MaxFileBytes)
-        return fail(tr("The file %1 is too large to open as a workbook (at most %2 bytes).").arg(path).arg(MaxFileBytes));
-    return open(bytes);
+    m_source.reset();
+    auto f = std::make_shared<QFile>(path);
+    if (!f->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return fail(tr("Cannot open %1: %2").arg(path, f->errorString()));
+    m_path = path;
+    if (f->isSequential()) {
+        // A pipe has no size to check: one byte past the bound tells a file too large.
+        const QByteArray bytes = f->read(MaxFileBytes + 1);
+        if (f->error() != QFileDevice::NoError)
+            return fail(tr("Cannot read %1: %2").arg(path, f->errorString()));
+        if (bytes.size() > MaxFileBytes)
+            return fail(tr("The file %1 is too large to open as a workbook (at most %2 bytes).").arg(path).arg(MaxFileBytes));
+        auto buffer = std::make_shared<QBuffer>();
+        buffer->setData(bytes);
+        buffer->open(QIODevice::ReadOnly);
+        m_source = buffer;
+    } else {
+        if (f->size() > MaxFileBytes)
+            return fail(tr("The file %1 is too large to open as a workbook (at most %2 bytes).").arg(path).arg(MaxFileBytes));
+        m_source = f;
+    }
+    return parse();
+}
+
+bool CompoundFileReader::open(const QByteArray &file)
+{
+    auto buffer = std::make_shared<QBuffer>();
+    buffer->setData(file);
+    buffer->open(QIODevice::ReadOnly);
+    m_source = buffer;
+    m_path.clear();
+    return parse();
+}
+
+bool CompoundFileReader::readAt(quint64 offset, char *to, qint64 length)
+{
+    qint64 got = 0;
+    if (offset < quint64(m_source->size())) {
+        if (!m_source->seek(qint64(offset)) || (got = m_source->read(to, length)) < 0)
+            return fail(tr("Cannot read %1: %2").arg(m_path, m_source->errorString()));
+    }
+    std::memset(to + got, 0, size_t(length - got));
+    return true;
+}
+
+bool CompoundFileReader::sector(quint32 s, QByteArray &out)
+{
+    out.resize(int(m_sectorSize));
+    return readAt(quint64(s + 1) * m_sectorSize, out.data(), m_sectorSize);
 }
 
 // Follows a sector chain through table; every link must lie below limit and
@@ -58,20 +105,21 @@ bool CompoundFileReader::readChain(quint32 start, quint64 size, QByteArray &out)
     if (quint64(sectors.size()) * m_sectorSize < size)
         return fail(tr("A stream of the compound file is shorter than its size."));
     out.clear();
-    out.reserve(int(size));
+    out.resize(int(size));
+    quint64 done = 0;
     for (quint32 s : sectors) {
-        if (quint64(out.size()) >= size)
+        if (done >= size)
             break;
-        const quint64 at = quint64(s + 1) * m_sectorSize;
-        const quint64 take = qMin<quint64>(m_sectorSize, size - quint64(out.size()));
-        out.append(m_file.constData() + at, int(take));
+        const quint64 take = qMin<quint64>(m_sectorSize, size - done);
+        if (!readAt(quint64(s + 1) * m_sectorSize, out.data() + done, qint64(take)))
+            return false;
+        done += take;
     }
     return true;
 }
 
-bool CompoundFileReader::open(const QByteArray &file)
+bool CompoundFileReader::parse()
 {
-    m_file = file;
     m_fat.clear();
     m_miniFat.clear();
     m_dir.clear();
@@ -79,9 +127,11 @@ bool CompoundFileReader::open(const QByteArray &file)
     m_error.clear();
 
     static const char sig[8] = {'\xD0', '\xCF', '\x11', '\xE0', '\xA1', '\xB1', '\x1A', '\xE1'};
-    if (m_file.size() < 512 || memcmp(m_file.constData(), sig, 8) != 0)
+    const qint64 fileSize = m_source->size();
+    QByteArray header(512, '\0');
+    if (fileSize < 512 || !readAt(0, header.data(), 512) || memcmp(header.constData(), sig, 8) != 0)
         return fail(tr("The file is not a compound file."));
-    const uchar *h = reinterpret_cast<const uchar *>(m_file.constData());
+    const uchar *h = reinterpret_cast<const uchar *>(header.constData());
     const quint16 major = qFromLittleEndian<quint16>(h + 26);
     const quint16 shift = qFromLittleEndian<quint16>(h + 30);
     if (qFromLittleEndian<quint16>(h + 28) != 0xFFFE || !((major == 3 && shift == 9) || (major == 4 && shift == 12))
@@ -89,14 +139,11 @@ bool CompoundFileReader::open(const QByteArray &file)
         return fail(tr("The compound file has an unsupported header."));
     m_sectorSize = 1u << shift;
     m_cutoff = qFromLittleEndian<quint32>(h + 56);
-    if (m_file.size() < qint64(m_sectorSize))
+    if (fileSize < qint64(m_sectorSize))
         return fail(tr("The compound file is truncated."));
     // A last sector cut short still counts; its missing bytes are zeros.
-    const quint64 body = quint64(m_file.size()) - m_sectorSize;
-    if (body % m_sectorSize)
-        m_file.append(QByteArray(int(m_sectorSize - body % m_sectorSize), '\0'));
-    m_sectorCount = quint32((quint64(m_file.size()) - m_sectorSize) / m_sectorSize);
-    h = reinterpret_cast<const uchar *>(m_file.constData());
+    m_sectorCount = quint32((quint64(fileSize) - m_sectorSize + m_sectorSize - 1) / m_sectorSize);
+    m_fileSize = quint64(m_sectorCount + 1) * m_sectorSize;
 
     const quint32 fatCount = qFromLittleEndian<quint32>(h + 44);
     const quint32 dirStart = qFromLittleEndian<quint32>(h + 48);
@@ -111,10 +158,13 @@ bool CompoundFileReader::open(const QByteArray &file)
     for (int i = 0; i < 109 && quint32(fatSectors.size()) < fatCount; ++i)
         fatSectors.append(qFromLittleEndian<quint32>(h + 76 + i * 4));
     const quint32 perDifat = m_sectorSize / 4 - 1;
+    QByteArray buf;
     for (quint32 d = 0; d < difatCount && quint32(fatSectors.size()) < fatCount; ++d) {
         if (difatSector >= m_sectorCount)
             return fail(tr("The compound file has a bad sector table."));
-        const uchar *p = h + quint64(difatSector + 1) * m_sectorSize;
+        if (!sector(difatSector, buf))
+            return false;
+        const uchar *p = reinterpret_cast<const uchar *>(buf.constData());
         for (quint32 k = 0; k < perDifat && quint32(fatSectors.size()) < fatCount; ++k)
             fatSectors.append(qFromLittleEndian<quint32>(p + k * 4));
         difatSector = qFromLittleEndian<quint32>(p + perDifat * 4);
@@ -125,7 +175,9 @@ bool CompoundFileReader::open(const QByteArray &file)
     for (quint32 s : fatSectors) {
         if (s >= m_sectorCount)
             return fail(tr("The compound file has a bad sector table."));
-        const uchar *p = h + quint64(s + 1) * m_sectorSize;
+        if (!sector(s, buf))
+            return false;
+        const uchar *p = reinterpret_cast<const uchar *>(buf.constData());
         for (quint32 k = 0; k < m_sectorSize / 4; ++k)
             m_fat.append(qFromLittleEndian<quint32>(p + k * 4));
     }
@@ -135,8 +187,11 @@ bool CompoundFileReader::open(const QByteArray &file)
     QVector<quint32> dirSectors;
     if (!chain(dirStart, m_fat, m_sectorCount, dirSectors))
         return false;
-    for (quint32 s : dirSectors)
-        dir.append(m_file.constData() + quint64(s + 1) * m_sectorSize, int(m_sectorSize));
+    for (quint32 s : dirSectors) {
+        if (!sector(s, buf))
+            return false;
+        dir.append(buf);
+    }
     const uchar *d = reinterpret_cast<const uchar *>(dir.constData());
     for (int i = 0; i + 128 <= dir.size(); i += 128) {
         DirEntry e;
@@ -163,14 +218,16 @@ bool CompoundFileReader::open(const QByteArray &file)
         if (!chain(miniFatStart, m_fat, m_sectorCount, miniFatSectors))
             return false;
         for (quint32 s : miniFatSectors) {
-            const uchar *p = h + quint64(s + 1) * m_sectorSize;
+            if (!sector(s, buf))
+                return false;
+            const uchar *p = reinterpret_cast<const uchar *>(buf.constData());
             for (quint32 k = 0; k < m_sectorSize / 4; ++k)
                 m_miniFat.append(qFromLittleEndian<quint32>(p + k * 4));
         }
     }
     const DirEntry &root = m_dir[0];
     if (root.size > 0 && root.start != kEnd) {
-        if (root.size > quint64(m_file.size()))
+        if (root.size > m_fileSize)
             return fail(tr("The compound file's mini stream is larger than the file."));
         if (!readChain(root.start, root.size, m_miniStream))
             return false;
@@ -220,42 +277,75 @@ bool CompoundFileReader::hasStream(const QString &name) const
     return find(name) >= 0;
 }
 
+bool CompoundFileReader::streamSectors(const DirEntry &e, const QString &name, QVector<quint64> &offsets)
+{
+    offsets.clear();
+    if (e.size > m_fileSize)
+        return fail(tr("The stream \"%1\" is larger than the file.").arg(name));
+    if (e.size == 0)
+        return true;
+    QVector<quint32> sectors;
+    if (e.size < m_cutoff) {
+        const quint32 miniCount = quint32(m_miniStream.size()) / kMiniSector;
+        if (!chain(e.start, m_miniFat, miniCount, sectors))
+            return false;
+        if (quint64(sectors.size()) * kMiniSector < e.size)
+            return fail(tr("The stream \"%1\" is shorter than its size.").arg(name));
+        for (quint32 s : sectors)
+            offsets.append(quint64(s) * kMiniSector);
+    } else {
+        if (!chain(e.start, m_fat, m_sectorCount, sectors))
+            return false;
+        if (quint64(sectors.size()) * m_sectorSize < e.size)
+            return fail(tr("A stream of the compound file is shorter than its size."));
+        for (quint32 s : sectors)
+            offsets.append(quint64(s + 1) * m_sectorSize);
+    }
+    return true;
+}
+
 QByteArray CompoundFileReader::stream(const QString &name, bool *ok)
 {
     if (ok)
         *ok = false;
-    const int i = find(name);
-    if (i < 0) {
-        fail(tr("The compound file has no stream \"%1\".").arg(name));
+    const std::unique_ptr<QIODevice> device = openStream(name);
+    if (!device)
         return QByteArray();
-    }
-    const DirEntry &e = m_dir[i];
-    if (e.size > quint64(m_file.size())) {
-        fail(tr("The stream \"%1\" is larger than the file.").arg(name));
-        return QByteArray();
-    }
-    QByteArray out;
-    if (e.size == 0) {
-        // nothing to read
-    } else if (e.size < m_cutoff) {
-        QVector<quint32> sectors;
-        const quint32 miniCount = quint32(m_miniStream.size()) / kMiniSector;
-        if (!chain(e.start, m_miniFat, miniCount, sectors))
-            return QByteArray();
-        if (quint64(sectors.size()) * kMiniSector < e.size) {
-            fail(tr("The stream \"%1\" is shorter than its size.").arg(name));
-            return QByteArray();
-        }
-        for (quint32 s : sectors) {
-            const quint64 take = qMin<quint64>(kMiniSector, e.size - quint64(out.size()));
-            if (take == 0)
-                break;
-            out.append(m_miniStream.constData() + quint64(s) * kMiniSector, int(take));
-        }
-    } else if (!readChain(e.start, e.size, out)) {
+    const QByteArray out = device->readAll();
+    if (out.size() != device->size()) {
+        fail(tr("Cannot read %1: %2").arg(m_path, device->errorString()));
         return QByteArray();
     }
     if (ok)
         *ok = true;
     return out;
+}
+
+std::unique_ptr<QIODevice> CompoundFileReader::openStream(const QString &name)
+{
+    const int i = find(name);
+    if (i < 0) {
+        fail(tr("The compound file has no stream \"%1\".").arg(name));
+        return nullptr;
+    }
+    const DirEntry &e = m_dir[i];
+    QVector<quint64> offsets;
+    if (!streamSectors(e, name, offsets))
+        return nullptr;
+    if (e.size >= m_cutoff)
+        return std::make_unique<CompoundFileStream>(m_source, std::move(offsets), m_sectorSize, qint64(e.size));
+    // A small stream lives in the mini stream, which is held already.
+    QByteArray bytes(int(e.size), '\0');
+    quint64 done = 0;
+    for (quint64 at : offsets) {
+        if (done >= e.size)
+            break;
+        const quint64 take = qMin<quint64>(kMiniSector, e.size - done);
+        std::memcpy(bytes.data() + done, m_miniStream.constData() + at, size_t(take));
+        done += take;
+    }
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(bytes);
+    buffer->open(QIODevice::ReadOnly);
+    return buffer;
 }

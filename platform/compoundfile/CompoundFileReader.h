@@ -4,22 +4,29 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <memory>
+
+class QIODevice;
 
 // Reads the streams of a compound file's root storage. Every sector number,
 // chain and size is checked against the file, so a damaged file gives an
-// error text instead of a crash or an endless loop.
+// error text instead of a crash or an endless loop. A file opened by name
+// stays on disk: its sector tables and directory are read at open, a
+// stream's bytes when they are asked for.
 class CompoundFileReader
 {
     Q_DECLARE_TR_FUNCTIONS(CompoundFileReader)
 
 public:
     // Far larger than any workbook of PLU sheets (a sheet's 65,536 rows of
-    // a dozen cells take some 15 MB); the reader holds the file and a copy of
-    // its largest stream at once.
+    // a dozen cells take some 15 MB).
     static constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
 
+    CompoundFileReader();
+    ~CompoundFileReader();
+
     bool open(const QByteArray &file);
-    // Reads no more than MaxFileBytes of the file; a larger one is refused.
+    // A file larger than MaxFileBytes is refused.
     bool openFile(const QString &path);
     QString errorString() const { return m_error; }
 
@@ -28,6 +35,10 @@ public:
     bool hasStream(const QString &name) const;
     // The stream's bytes; on failure an empty array and errorString() says why.
     QByteArray stream(const QString &name, bool *ok = nullptr);
+    // The stream as an open device that reads it from the file piece by
+    // piece; it keeps the file open while it lives. Null on failure, and
+    // errorString() says why.
+    std::unique_ptr<QIODevice> openStream(const QString &name);
 
 private:
     struct DirEntry
@@ -40,12 +51,22 @@ private:
     };
 
     bool fail(const QString &text);
+    bool parse();
+    // Reads bytes of the file; past its end they are zeros.
+    bool readAt(quint64 offset, char *to, qint64 length);
+    bool sector(quint32 s, QByteArray &out);
     bool chain(quint32 start, const QVector<quint32> &table, quint32 limit, QVector<quint32> &out);
     bool readChain(quint32 start, quint64 size, QByteArray &out);
+    // The stream's sectors, checked against its size: where each starts in
+    // the file (or, for a small stream, in the mini stream).
+    bool streamSectors(const DirEntry &e, const QString &name, QVector<quint64> &offsets);
     QVector<int> rootChildren() const;
     int find(const QString &name) const;
 
-    QByteArray m_file;
+    std::shared_ptr<QIODevice> m_source;
+    QString m_path;
+    // The file's size with a last sector cut short counted whole.
+    quint64 m_fileSize = 0;
     QString m_error;
     quint32 m_sectorSize = 512;
     quint32 m_sectorCount = 0;

@@ -110,12 +110,19 @@ void SheetView::applyLayoutTo(QTableView *view)
             view->setSpan(area.top() - 1, area.left() - 1, area.height(), area.width());
     }
     view->setFont(m_sheet->font());
+    // A header that may repaint works out where each resized section lies
+    // on screen, a walk over the sections before it: for a sheet of many
+    // rows that walk, row by row, took seconds.
+    view->horizontalHeader()->setUpdatesEnabled(false);
+    view->verticalHeader()->setUpdatesEnabled(false);
     for (int col = 1; col < m_sheet->colCount(); ++col) {
         view->setColumnWidth(col - 1, m_sheet->colWidth(col));
         view->setColumnHidden(col - 1, m_sheet->colHidden(col));
     }
     for (int row = 1; row < m_sheet->rowCount(); ++row)
         view->setRowHeight(row - 1, m_sheet->rowHeight(row));
+    view->horizontalHeader()->setUpdatesEnabled(true);
+    view->verticalHeader()->setUpdatesEnabled(true);
 }
 
 void SheetView::applyLayout()

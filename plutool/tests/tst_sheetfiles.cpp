@@ -1,6 +1,8 @@
 #include "ExcelWorkbookFiles.h"
 #include "FileSizeLimit.h"
 #include "GridSheet.h"
+#include "LargeWorkbook.h"
+#include "PeakMemory.h"
 #include "PromptAnswers.h"
 #include "ScreenMetrics.h"
 #include "SheetControl.h"
@@ -11,6 +13,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -492,6 +495,108 @@ private slots:
             qPrintable(answers.messages.first()));
         QCOMPARE(w.sheetControl()->count(), 1);
         QVERIFY(w.currentFileName().isEmpty());
+    }
+
+    // A 65,000-row workbook: the PLU sheet gets its table, the warning counts
+    // the cells past it, the window's event loop turns while the file is
+    // read, and the open adds far less memory than the rows would take as
+    // cells (it took some 350 MB when every row was read).
+    void largeWorkbook()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("large.xls"));
+        writeFile(path, LargeWorkbook::file(65000));
+        Answers answers;
+        ExcelWorkbookFiles files;
+        PluWorkbookFiles::install(&files);
+        TfrmMain w;
+        w.engine().stopLinkTimer();
+        answers.fileName = path;
+
+        // The longest the event loop went without serving a 10 ms timer.
+        QElapsedTimer clock;
+        qint64 last = 0, longest = 0;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, [&] {
+            longest = qMax(longest, clock.elapsed() - last);
+            last = clock.elapsed();
+        });
+        const PeakMemory memory;
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            clock.start();
+            tick.start(10);
+            w.action("menuOpen")->trigger();
+            longest = qMax(longest, clock.elapsed() - last);
+            tick.stop();
+            opened = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(opened, 120000);
+        QVERIFY2(longest < 1000, qPrintable(QStringLiteral("the window stood still for %1 ms").arg(longest)));
+        QVERIFY2(memory.addedMb() < 100, qPrintable(QStringLiteral("the open added %1 MB").arg(memory.addedMb())));
+
+        QCOMPARE(answers.messages, QStringList{"LQZ515|The sheet \"A\" holds 517856 filled cells outside the PLU table "
+                                               "(columns A to H, rows 1 to 268). They are not shown and will not be saved."});
+        QCOMPARE(w.currentFileName(), path);
+        // The rows past the table count as lost PLUs for a download.
+        QCOMPARE(w.engine().incomplete(), PluEngine::Incomplete::Workbook);
+        QVERIFY2(w.windowTitle().endsWith(QStringLiteral(" (incomplete workbook)")), qPrintable(w.windowTitle()));
+        const GridSheet *s = w.activeSheet();
+        QCOMPARE(s->rowCount(), 269);
+        QCOMPARE(s->colCount(), 9);
+        // Grid row r + 1 is the workbook's row r.
+        for (int r : {3, 9, 140, 267}) {
+            QCOMPARE(s->displayText(2, r + 1), LargeWorkbook::name(r));
+            QCOMPARE(s->displayText(3, r + 1), LargeWorkbook::ingredients(r));
+            QCOMPARE(s->value(4, r + 1).toInt(), LargeWorkbook::life(r));
+            QCOMPARE(s->displayText(5, r + 1), LargeWorkbook::unit(r));
+            QCOMPARE(s->value(6, r + 1).toDouble(), LargeWorkbook::price(r));
+            QCOMPARE(s->value(8, r + 1).toInt(), LargeWorkbook::itemCode(r));
+        }
+    }
+
+    // Cancel on the progress box of a long read: the read stops, nothing is
+    // said, and the sheets and file name stay as they were.
+    void cancelledOpen()
+    {
+        // A read that goes on until it is told to stop.
+        class EndlessWorkbooks : public ExcelWorkbookFiles
+        {
+        public:
+            int loadTable(const QString &, const std::function<GridSheet *()> &addSheet, TableOpen &open) override
+            {
+                addSheet()->setSize(9, 269);
+                QElapsedTimer limit;
+                limit.start();
+                for (int i = 0; open.progress(i % 1000); ++i)
+                    if (limit.elapsed() > 60000)
+                        return 1;
+                throw std::runtime_error("stopped");
+            }
+        };
+        Answers answers;
+        EndlessWorkbooks files;
+        PluWorkbookFiles::install(&files);
+        TfrmMain w;
+        w.engine().stopLinkTimer();
+        w.activeSheet()->setText(2, 4, QStringLiteral("KEPT"));
+        answers.fileName = QStringLiteral("/tmp/endless.xls");
+        bool cancelled = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            auto *box = w.findChild<QProgressDialog *>(QStringLiteral("openProgress"));
+            if (box && box->isVisible() && !cancelled) {
+                cancelled = true;
+                box->cancel();
+            }
+        });
+        poll.start(20);
+        w.action("menuOpen")->trigger();
+        QVERIFY(cancelled);
+        QVERIFY2(answers.messages.isEmpty(), qPrintable(answers.messages.join(QLatin1Char('\n'))));
+        QCOMPARE(w.activeSheet()->displayText(2, 4), QStringLiteral("KEPT"));
+        QVERIFY(w.currentFileName().isEmpty());
+        QVERIFY(!w.findChild<QProgressDialog *>(QStringLiteral("openProgress")));
     }
 };
 

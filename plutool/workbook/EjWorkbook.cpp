@@ -91,12 +91,19 @@ void TEjWorkbook::SaveFile(const QString &fileName)
         throw XlsError(error);
 }
 
+void TEjWorkbook::SetCellBounds(const std::vector<TCellBound> &sheets, const TCellBound &rest)
+{
+    m_bounds = sheets;
+    m_restBound = rest;
+}
+
 void TEjWorkbook::LoadStream(QIODevice *stream)
 {
     m_workbook = std::make_unique<TWorkbook>();
+    m_workbook->setCellBounds(m_bounds, m_restBound);
     m_standardApplied = true; // a loaded workbook brings its own content
     try {
-        m_workbook->LoadFromStream(stream);
+        m_workbook->LoadFromStream(stream, m_progress);
     } catch (...) {
         m_workbook = std::make_unique<TWorkbook>();
         m_standardApplied = false;
@@ -107,14 +114,11 @@ void TEjWorkbook::LoadStream(QIODevice *stream)
 
 void TEjWorkbook::LoadStorage(CompoundFileReader &storage)
 {
-    bool ok = false;
-    const QByteArray bytes = storage.stream(QStringLiteral("Workbook"), &ok);
-    if (!ok)
+    // Read from the file as the records come, not from a copy of the stream.
+    const std::unique_ptr<QIODevice> stream = storage.openStream(QStringLiteral("Workbook"));
+    if (!stream)
         throw XlsError(storage.errorString());
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    LoadStream(&buffer);
+    LoadStream(stream.get());
 }
 
 void TEjWorkbook::LoadFile(const QString &fileName)

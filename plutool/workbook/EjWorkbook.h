@@ -56,6 +56,10 @@ public:
     void LoadFile(const QString &fileName);
     void LoadStorage(CompoundFileReader &storage);
     void LoadStream(QIODevice *stream);
+    // The cells the loads keep of each worksheet (TWorkbook::setCellBounds).
+    void SetCellBounds(const std::vector<TCellBound> &sheets, const TCellBound &rest);
+    // Told how far a load is; false stops it (TXlsReader::setProgress).
+    void SetProgress(const TXlsReader::Progress &progress) { m_progress = progress; }
 
     int Count() const { return m_workbook->sheetCount(); }
     TWorkSheet *Item(int index) const { return m_workbook->sheet(index); }
@@ -64,4 +68,7 @@ public:
 private:
     std::unique_ptr<TWorkbook> m_workbook;
     bool m_standardApplied = false;
+    std::vector<TCellBound> m_bounds;
+    TCellBound m_restBound;
+    TXlsReader::Progress m_progress;
 };

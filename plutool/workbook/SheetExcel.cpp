@@ -98,6 +98,36 @@ void TEjunGridExcelHelper::SaveWorkbookStream(QIODevice *stream) { m_workbook.Sa
 void TEjunGridExcelHelper::LoadWorkbookStream(QIODevice *stream) { m_workbook.LoadStream(stream); }
 void TEjunGridExcelHelper::LoadWorkbookStorage(CompoundFileReader &storage) { m_workbook.LoadStorage(storage); }
 
+void TEjunGridExcelHelper::SetCellBounds(const std::vector<TCellBound> &sheets, const TCellBound &rest)
+{
+    m_workbook.SetCellBounds(sheets, rest);
+}
+
+void TEjunGridExcelHelper::SetProgress(const TXlsReader::Progress &progress)
+{
+    m_progress = progress;
+    m_workbook.SetProgress(progress);
+}
+
+int TEjunGridExcelHelper::CellsLeftOut(int index)
+{
+    TWorkSheet *sheet = m_workbook.Item(index);
+    if (!sheet)
+        return 0;
+    const Used used = usedRange(*sheet);
+    return sheet->cells().past().filledWithin(used.firstCol, used.firstRow, used.lastCol, used.lastRow);
+}
+
+int TEjunGridExcelHelper::RowsLeftOut(int index, int fromRow)
+{
+    TWorkSheet *sheet = m_workbook.Item(index);
+    if (!sheet)
+        return 0;
+    const Used used = usedRange(*sheet);
+    return sheet->cells().past().filledRowsWithin(used.firstCol, qMax(used.firstRow, fromRow), used.lastCol,
+        used.lastRow);
+}
+
 int TEjunGridExcelHelper::FindSheet(const QString &name)
 {
     for (int i = 0; i < m_workbook.Count(); ++i)
@@ -238,6 +268,12 @@ TEjunGridExcelHelper::Used TEjunGridExcelHelper::usedRange(TWorkSheet &sheet) co
         if (const TRow *row = cells.row(r))
             if (!row->cells().empty())
                 take(r, row->cells().begin()->first, row->cells().rbegin()->first);
+    // What a bounded load left out spans the sheet as it did when kept.
+    const TCellsPastBound &past = sheet.cells().past();
+    if (past.any()) {
+        take(past.firstRow(), past.firstColumn(), past.lastColumn());
+        take(past.lastRow(), past.firstColumn(), past.lastColumn());
+    }
     if (!any)
         return Used();
     held.lastCol = qMin(held.lastCol, TEjWorksheet::kMaxColumns - 1);
@@ -312,12 +348,8 @@ void TEjunGridExcelHelper::importCell(GridSheet &grid, const TWorkSheet &sheet, 
     }
     // A formula cell holds its text and shows the result the file cached for it.
     cell.formula.clear();
-    if (const auto *formula = dynamic_cast<const TFormulaRecord *>(&record)) {
-        const bool shared = (formula->options() & 0x08) && !formula->tokens().isEmpty()
-            && quint8(formula->tokens().at(0)) == 0x01;
-        cell.formula = shared ? sheet.SharedFormulaText(record.column(), record.row())
-                              : m_workbook.workbook().FormulaText(*formula);
-    }
+    if (const auto *formula = dynamic_cast<const TFormulaRecord *>(&record))
+        cell.formula = sheet.CellFormulaText(*formula);
     switch (record.ValueKind()) {
     case TCellRecord::Empty: cell.value = QVariant(); break;
     case TCellRecord::Number: cell.value = record.AsNumber(); break;
@@ -332,10 +364,17 @@ void TEjunGridExcelHelper::importRange(GridSheet &grid, TWorkSheet &sheet, int c
     grid.beginUpdate();
     struct End { GridSheet &g; ~End() { g.endUpdate(); } } end{grid};
 
+    // The size the sheet's content asks for. A sheet read within a bound
+    // holds no cells past it, so the grid ends there (a view lays out every
+    // row the grid has); column widths and merged areas are still placed
+    // as in the grid the whole sheet would fill.
+    int wholeCols = grid.colCount(), wholeRows = grid.rowCount();
     if (used.lastRow >= used.firstRow) {
-        const int lastCol = qMax(0, used.lastCol + colOffset) + 1;
-        const int lastRow = qMax(0, used.lastRow + rowOffset) + 1;
-        grid.setSize(qMax(grid.colCount(), lastCol), qMax(grid.rowCount(), lastRow));
+        wholeCols = qMax(wholeCols, qMax(0, used.lastCol + colOffset) + 1);
+        wholeRows = qMax(wholeRows, qMax(0, used.lastRow + rowOffset) + 1);
+        const TCellBound &bound = sheet.cells().bound();
+        grid.setSize(qMax(grid.colCount(), qMin(wholeCols, colOffset + bound.columns)),
+            qMax(grid.rowCount(), qMin(wholeRows, rowOffset + bound.rows)));
     }
     if (layout) {
         const TRowRecordList &rows = sheet.cells().rows();
@@ -347,23 +386,27 @@ void TEjunGridExcelHelper::importRange(GridSheet &grid, TWorkSheet &sheet, int c
         TColInfoList &cols = sheet.columns();
         for (int i = 0; i < cols.count(); ++i) {
             const TColInfo &info = cols.at(i);
-            if (colOffset + info.column >= grid.colCount())
+            if (colOffset + info.column >= wholeCols)
                 continue;
             grid.setColWidth(colOffset + info.column, info.widthPixels);
             grid.setColHidden(colOffset + info.column, info.hidden());
         }
     }
     const TBaseColRowList &cells = sheet.cells().cells();
-    for (int r = used.firstRow; r <= used.lastRow && r < cells.count(); ++r)
+    for (int r = used.firstRow; r <= used.lastRow && r < cells.count(); ++r) {
+        // A large sheet takes a while: the whole workbook is read by now.
+        if (m_progress && r % 256 == 0 && !m_progress(1, 1))
+            throw XlsError::stopped();
         if (const TRow *row = cells.row(r))
             for (const auto &c : row->cells())
                 if (c.first >= used.firstCol && c.first <= used.lastCol && c.second)
                     importCell(grid, sheet, colOffset + c.first, rowOffset + r, *c.second);
+    }
     const TMergedCellsRecord &merged = sheet.cells().merged();
     for (int i = 0; i < merged.count(); ++i) {
         const TCellRange m = merged.range(i);
-        if (m.firstRow > m.lastRow || m.firstCol > m.lastCol || colOffset + m.lastCol >= grid.colCount()
-            || rowOffset + m.lastRow >= grid.rowCount())
+        if (m.firstRow > m.lastRow || m.firstCol > m.lastCol || colOffset + m.lastCol >= wholeCols
+            || rowOffset + m.lastRow >= wholeRows)
             continue;
         grid.merge(colOffset + m.firstCol, rowOffset + m.firstRow, colOffset + m.lastCol, rowOffset + m.lastRow);
     }
@@ -433,15 +476,32 @@ void SaveToExcel(const GridSheet &grid, const QString &fileName, const QString &
     helper->SaveWorkbookFile(fileName);
 }
 
-int LoadFromExcel(const QString &fileName, const std::function<GridSheet *()> &addSheet)
+int LoadFromExcel(const QString &fileName, const std::function<GridSheet *()> &addSheet, TableBound *table)
 {
+    const int shown = 3;
     TZcGridExcelRW rw;
+    std::vector<TCellBound> bounds(shown);
+    if (table) {
+        // The grid's heading column and row hold no cells of the sheet.
+        if (table->cols > 0)
+            bounds[0].columns = table->cols - 1;
+        if (table->rows > 0)
+            bounds[0].rows = table->rows - 1;
+    }
+    // Worksheets past the ones shown are read and checked; nothing of them is kept.
+    rw.SetCellBounds(bounds, TCellBound{0, 0, false});
+    if (table)
+        rw.SetProgress(table->progress);
     rw.OpenWorkbook(fileName);
     const int count = rw.CountSheets();
-    for (int i = 0; i < 3 && i < count; ++i) {
+    for (int i = 0; i < shown && i < count; ++i) {
         GridSheet *grid = addSheet();
         rw.ReadSheet(*grid, i, 0, 0);
         grid->setName(rw.SheetCaption(i));
+    }
+    if (table) {
+        table->cellsPast = rw.CellsLeftOut(0);
+        table->rowsPast = rw.RowsLeftOut(0, bounds[0].rows);
     }
     return count;
 }

@@ -47,6 +47,17 @@ public:
     virtual void SaveWorkbookStream(QIODevice *stream) = 0;
     virtual void LoadWorkbookStream(QIODevice *stream) = 0;
     virtual void LoadWorkbookStorage(CompoundFileReader &storage) = 0;
+    // The cells the next load keeps of each worksheet, in their order; the
+    // rest are read and checked, and summed up instead of kept.
+    virtual void SetCellBounds(const std::vector<TCellBound> &sheets, const TCellBound &rest) = 0;
+    // Filled cells of a worksheet that its bound left out and that an
+    // import would have placed in the grid; the rows from fromRow on (the
+    // sheet's own numbering) that hold such a cell.
+    virtual int CellsLeftOut(int index) = 0;
+    virtual int RowsLeftOut(int index, int fromRow) = 0;
+    // Told now and then how far a load or an import is; false stops it
+    // with an XlsError.
+    virtual void SetProgress(const TXlsReader::Progress &progress) = 0;
     virtual int FindSheet(const QString &name) = 0;
     // rect in grid coordinates, edges inclusive; fixed colours invalid when not given.
     virtual void ExportRange(const QString &sheetName, const GridSheet &grid, const QRect &rect, int colOffset,
@@ -71,6 +82,10 @@ public:
     void SaveWorkbookStream(QIODevice *stream) override;
     void LoadWorkbookStream(QIODevice *stream) override;
     void LoadWorkbookStorage(CompoundFileReader &storage) override;
+    void SetCellBounds(const std::vector<TCellBound> &sheets, const TCellBound &rest) override;
+    int CellsLeftOut(int index) override;
+    int RowsLeftOut(int index, int fromRow) override;
+    void SetProgress(const TXlsReader::Progress &progress) override;
     int FindSheet(const QString &name) override;
     void ExportRange(const QString &sheetName, const GridSheet &grid, const QRect &rect, int colOffset, int rowOffset,
         bool border, const QColor &fixedColColor, const QColor &fixedRowColor) override;
@@ -91,6 +106,7 @@ private:
     void importRange(GridSheet &grid, TWorkSheet &sheet, int colOffset, int rowOffset, bool layout);
 
     TEjWorkbook m_workbook;
+    TXlsReader::Progress m_progress;
     QHash<int, GridCell> m_cellCache;
     QHash<int, std::optional<QFont>> m_fontCache;
 };
@@ -101,6 +117,13 @@ class TZcGridExcelRW
 public:
     TZcGridExcelRW() : m_helper(CreateExcelHelper()) {}
     void OpenWorkbook(const QString &fileName) { m_helper->LoadWorkbookFile(fileName); }
+    void SetCellBounds(const std::vector<TCellBound> &sheets, const TCellBound &rest)
+    {
+        m_helper->SetCellBounds(sheets, rest);
+    }
+    int CellsLeftOut(int index) { return m_helper->CellsLeftOut(index); }
+    int RowsLeftOut(int index, int fromRow) { return m_helper->RowsLeftOut(index, fromRow); }
+    void SetProgress(const TXlsReader::Progress &progress) { m_helper->SetProgress(progress); }
     int CountSheets();
     QString SheetCaption(int index);
     // Clears the sheet and fills it from worksheet index.
@@ -112,12 +135,27 @@ private:
 
 namespace SheetExcel {
 
+// The part of the first worksheet a load keeps: columns below cols and rows
+// below rows of the grid, its heading column and row counted (0: no bound).
+struct TableBound
+{
+    int cols = 0;
+    int rows = 0;
+    // Told now and then how far the open is; false stops it with an XlsError.
+    TXlsReader::Progress progress;
+    // Set by the load: the filled cells past the bound, counted, not read,
+    // and the rows below it that hold one.
+    int cellsPast = 0;
+    int rowsPast = 0;
+};
+
 // The grid's non-fixed area as a one-sheet workbook.
 void SaveToExcel(const GridSheet &grid, const QString &fileName, const QString &sheetName);
 // Reads the workbook's first three worksheets: for each one addSheet gives
 // a new sheet, which is filled and named after the worksheet. Sheets made
 // before a failure stay where addSheet put them. Answers the number of
-// worksheets in the workbook.
-int LoadFromExcel(const QString &fileName, const std::function<GridSheet *()> &addSheet);
+// worksheets in the workbook. With a table, the first sheet receives only
+// the cells within it; the others are read and checked, and counted.
+int LoadFromExcel(const QString &fileName, const std::function<GridSheet *()> &addSheet, TableBound *table = nullptr);
 
 } // namespace SheetExcel

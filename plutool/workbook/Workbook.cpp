@@ -11,9 +11,10 @@
 
 // ---- TBaseStream
 
-void TBaseStream::LoadFromStream(QIODevice *stream)
+void TBaseStream::LoadFromStream(QIODevice *stream, const TXlsReader::Progress &progress)
 {
     TXlsReader reader(stream);
+    reader.setProgress(progress);
     ReadFrom(reader);
 }
 
@@ -86,15 +87,7 @@ void TWorkbookGlobals::ReadFrom(TXlsReader &reader)
         } else if (id == 0x041E) {
             m_formats.Add(take<TFormatRecord>(r));
         } else if (id == 0x00FC) {
-            m_strings.clear();
-            if (r->size() < 8)
-                throw XlsError::invalidRecord(id);
-            const quint32 unique = r->dwordAt(4);
-            TChainCursor cursor(r.get(), 8);
-            // Each string needs at least 3 bytes, so a huge count runs out of
-            // bytes and raises long before memory does.
-            for (quint32 i = 0; i < unique; ++i)
-                m_strings.add(TXlsString::read(cursor));
+            m_strings.Load(std::move(r));
         } else if (id == 0x0092) {
             m_palette = take<TPaletteRecord>(r);
         } else if (id == 0x0809) {
@@ -156,6 +149,13 @@ QString TWorkSheet::SharedFormulaText(int column, int row) const
                 [this](int kind, int index) { return m_workbook->SheetName(kind, index); }, row, column);
     }
     return QString();
+}
+
+QString TWorkSheet::CellFormulaText(const TFormulaRecord &formula) const
+{
+    const QByteArray tokens = formula.tokens();
+    const bool shared = (formula.options() & 0x08) && !tokens.isEmpty() && quint8(tokens.at(0)) == 0x01;
+    return shared ? SharedFormulaText(formula.column(), formula.row()) : m_workbook->FormulaText(formula);
 }
 
 void TWorkSheet::ReadFrom(TXlsReader &reader)
@@ -378,6 +378,12 @@ TWorkSheet *TWorkbook::AddSheet(int index)
     return raw;
 }
 
+void TWorkbook::setCellBounds(const std::vector<TCellBound> &sheets, const TCellBound &rest)
+{
+    m_bounds = sheets;
+    m_restBound = rest;
+}
+
 void TWorkbook::measureCharWidth()
 {
     const TFontRecord *font = m_globals->fonts().Get(0);
@@ -417,6 +423,8 @@ void TWorkbook::ReadFrom(TXlsReader &reader)
         } else if (type == 0x10) {
             TWorkSheet *sheet = AddSheet(-1);
             sheet->m_bofPosition = bofAt;
+            const size_t index = size_t(sheetCount() - 1);
+            sheet->cells().setBound(index < m_bounds.size() ? m_bounds[index] : m_restBound);
             sheet->ReadFrom(reader);
         } else if (type == 0x20) {
             // A chart sheet: skipped whole.
@@ -441,6 +449,11 @@ void TWorkbook::ReadFrom(TXlsReader &reader)
             m_sheets[size_t(i)]->setName(byPos->name());
         else if (i < bound.count() && bound.Get(i))
             m_sheets[size_t(i)]->setName(bound.Get(i)->name());
+    }
+    // Formula texts can name sheets, so the formulas left out are decided last.
+    for (auto &s : m_sheets) {
+        const TWorkSheet *sheet = s.get();
+        s->cells().past().settleFormulas([sheet](const TFormulaRecord &f) { return sheet->CellFormulaText(f); });
     }
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 #include "XlsLists.h"
+#include "XlsReader.h"
 
 #include <QString>
 #include <memory>
 #include <vector>
 
 class QIODevice;
-class TXlsReader;
 class TXlsWriter;
 class TWorkbook;
 
@@ -16,7 +16,7 @@ public:
     virtual ~TBaseStream() = default;
     virtual void ReadFrom(TXlsReader &reader) = 0;
     virtual void WriteTo(TXlsWriter &writer) = 0;
-    void LoadFromStream(QIODevice *stream);
+    void LoadFromStream(QIODevice *stream, const TXlsReader::Progress &progress = TXlsReader::Progress());
     void SaveToStream(QIODevice *stream);
 };
 
@@ -73,6 +73,8 @@ public:
     bool IsProtected() const;
     // Text of the first shared formula whose range holds the cell; empty when none.
     QString SharedFormulaText(int column, int row) const;
+    // A formula cell's text: its own tokens, or the shared formula it refers to.
+    QString CellFormulaText(const TFormulaRecord &formula) const;
 
 private:
     void writeRowBlocks(TXlsWriter &writer);
@@ -108,6 +110,9 @@ public:
     int sheetCount() const { return int(m_sheets.size()); }
     TWorkSheet *sheet(int i) const { return i >= 0 && i < sheetCount() ? m_sheets[size_t(i)].get() : nullptr; }
     TWorkSheet *AddSheet(int index = -1);
+    // The cells the next load keeps of each worksheet, in the order they
+    // come; the worksheets past the list get rest.
+    void setCellBounds(const std::vector<TCellBound> &sheets, const TCellBound &rest);
 
     int charWidth() const { return m_charWidth; }
     // Width of "0" in font 0 at screen resolution; never 0.
@@ -120,4 +125,6 @@ private:
     std::unique_ptr<TWorkbookGlobals> m_globals;
     std::vector<std::unique_ptr<TWorkSheet>> m_sheets;
     int m_charWidth = 8;
+    std::vector<TCellBound> m_bounds;
+    TCellBound m_restBound;
 };

@@ -29,6 +29,15 @@ QVariant TCellRecord::GetValue() const
     }
 }
 
+bool TCellRecord::HasValue() const
+{
+    switch (ValueKind()) {
+    case Empty: return false;
+    case Text: return !AsText().isEmpty();
+    default: return true;
+    }
+}
+
 TNumberRecord::TNumberRecord(quint16 row, quint16 column, quint16 xf, double value)
     : TCellRecord(0x0203, 14, row, column, xf)
 {
@@ -115,11 +124,14 @@ void TLabelSSTRecord::Loaded()
         throw XlsError::invalidRecord(id());
 }
 
+bool TLabelSSTRecord::HasValue() const
+{
+    return m_strings && !m_strings->isEmptyText(index());
+}
+
 QString TLabelSSTRecord::AsText() const
 {
-    if (!m_strings || index() >= quint32(m_strings->count()))
-        return QString();
-    return m_strings->at(int(index())).Text();
+    return m_strings ? m_strings->text(index()) : QString();
 }
 
 TFormulaRecord::~TFormulaRecord() = default;

@@ -30,6 +30,9 @@ public:
     virtual QString AsText() const { return QString(); }
     virtual int ValueKind() const { return Empty; }
     virtual bool IsFormula() const { return false; }
+    // Whether the cell shows something: a number, a truth value or a text
+    // that is not empty.
+    virtual bool HasValue() const;
 };
 
 class TBlankRecord : public TCellRecord
@@ -98,6 +101,8 @@ public:
     // An index beyond the shared strings reads as empty text.
     QString AsText() const override;
     int ValueKind() const override { return Text; }
+    // Told without decoding the string.
+    bool HasValue() const override;
 
 private:
     const TShareStrList *m_strings = nullptr;

@@ -21,6 +21,8 @@ public:
     }
     static XlsError badFile() { return XlsError(tr("A record could not be read: the file is not valid.")); }
     static XlsError readError() { return XlsError(tr("A record could not be read.")); }
+    static XlsError duplicateRow() { return XlsError(tr("A row has more than one ROW record.")); }
+    static XlsError stopped() { return XlsError(tr("Reading the workbook was stopped.")); }
 
 private:
     QString m_message;

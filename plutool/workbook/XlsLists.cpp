@@ -66,6 +66,62 @@ TXlsString TXlsString::read(TChainCursor &cursor)
     return s;
 }
 
+quint16 TXlsString::skip(TChainCursor &cursor)
+{
+    const quint16 count = cursor.u16();
+    const quint8 options = cursor.u8();
+    quint16 runCount = 0;
+    quint32 extSize = 0;
+    if (options & 0x08)
+        runCount = cursor.u16();
+    if (options & 0x04)
+        extSize = cursor.u32();
+    cursor.skipChars(count, options);
+    cursor.skip(quint32(runCount) * 4);
+    cursor.skip(extSize);
+    return count;
+}
+
+void TShareStrList::clear()
+{
+    m_where.clear();
+    m_chain.clear();
+    m_sst.reset();
+}
+
+void TShareStrList::Load(std::unique_ptr<TXlsRecord> sst)
+{
+    clear();
+    if (sst->size() < 8)
+        throw XlsError::invalidRecord(sst->id());
+    m_sst = std::move(sst);
+    for (const TXlsRecord *r = m_sst.get(); r; r = r->continuation())
+        m_chain.push_back(r);
+    const quint32 unique = m_sst->dwordAt(4);
+    TChainCursor cursor(m_sst.get(), 8);
+    quint32 record = 0;
+    // Each string needs at least 3 bytes, so a huge count runs out of bytes
+    // and raises long before memory does.
+    for (quint32 i = 0; i < unique; ++i) {
+        while (m_chain[record] != cursor.record())
+            ++record;
+        m_where.push_back({record, quint16(cursor.offset()), 0});
+        m_where.back().count = TXlsString::skip(cursor);
+    }
+}
+
+TXlsString TShareStrList::at(int i) const
+{
+    const Where &w = m_where[size_t(i)];
+    TChainCursor cursor(m_chain[w.record], w.offset);
+    return TXlsString::read(cursor);
+}
+
+QString TShareStrList::text(quint32 i) const
+{
+    return i < m_where.size() ? at(int(i)).Text() : QString();
+}
+
 int TFormatList::NumberOf(const QString &format)
 {
     if (format.isEmpty())
@@ -102,7 +158,7 @@ void TRowRecordList::AddRow(std::unique_ptr<TRowRecord> r)
 {
     const int row = r->row();
     if (Get(row))
-        throw XlsError(XlsError::tr("A row has more than one ROW record."));
+        throw XlsError::duplicateRow();
     Put(row, std::move(r));
 }
 
@@ -149,24 +205,51 @@ void TCells::addMerged(const TMergedCellsRecord &record)
         m_merged->addRange(record.range(i));
 }
 
+void TCells::setBound(const TCellBound &bound)
+{
+    m_bound = bound;
+    m_past.setCounted(bound.counted);
+}
+
 void TCells::Add(std::unique_ptr<TXlsRecord> record)
 {
     TXlsRecord *raw = record.get();
     if (auto *row = dynamic_cast<TRowRecord *>(raw)) {
         record.release();
-        m_rows.AddRow(std::unique_ptr<TRowRecord>(row));
+        std::unique_ptr<TRowRecord> owned(row);
+        if (row->row() < m_bound.rows)
+            m_rows.AddRow(std::move(owned));
+        else
+            m_past.noteRow(row->row(), row->firstColumn(), row->lastColumn());
     } else if (auto *cell = dynamic_cast<TCellRecord *>(raw)) {
         record.release();
+        std::unique_ptr<TCellRecord> owned(cell);
         const int column = cell->column(), r = cell->row();
-        m_cells.Put(column, r, std::unique_ptr<TCellRecord>(cell));
+        if (m_bound.holds(column, r))
+            m_cells.Put(column, r, std::move(owned));
+        else
+            addPast(std::move(owned));
     } else if (auto *merged = dynamic_cast<TMergedCellsRecord *>(raw)) {
         record.release();
         m_merged.reset(merged);
     } else if (auto *multi = dynamic_cast<TMultipleValueRecord *>(raw)) {
-        for (int c = multi->firstColumn(); c <= multi->lastColumn(); ++c)
-            if (auto cell = multi->CellAt(c))
+        // An RK value always shows; a blank never does.
+        const bool filled = multi->id() == 0x00BD;
+        for (int c = multi->firstColumn(); c <= multi->lastColumn(); ++c) {
+            if (!m_bound.holds(c, multi->row()))
+                m_past.noteCell(c, multi->row(), filled);
+            else if (auto cell = multi->CellAt(c))
                 m_cells.Put(c, multi->row(), std::move(cell));
+        }
     }
+}
+
+void TCells::addPast(std::unique_ptr<TCellRecord> cell)
+{
+    if (cell->IsFormula() && !cell->HasValue())
+        m_past.noteFormula(std::unique_ptr<TFormulaRecord>(static_cast<TFormulaRecord *>(cell.release())));
+    else
+        m_past.noteCell(cell->column(), cell->row(), cell->HasValue());
 }
 
 void TColInfoList::sort() const

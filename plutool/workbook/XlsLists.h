@@ -1,4 +1,5 @@
 #pragma once
+#include "CellsPastBound.h"
 #include "XlsCellRecords.h"
 
 #include <map>
@@ -26,6 +27,9 @@ public:
     QString Text() const;
     // Reads one string at the cursor (count, options, runs, extension).
     static TXlsString read(TChainCursor &cursor);
+    // Passes over one string with the checks of read; answers its
+    // character count.
+    static quint16 skip(TChainCursor &cursor);
 };
 
 // An owning list of records that may hold empty slots.
@@ -106,16 +110,33 @@ public:
     }
 };
 
+// The shared strings. The SST record is kept as it was read and each
+// string is decoded when a cell asks for it: a workbook holds far more
+// strings than the cells a load keeps refer to.
 class TShareStrList
 {
 public:
-    int count() const { return int(m_strings.size()); }
-    const TXlsString &at(int i) const { return m_strings[size_t(i)]; }
-    void clear() { m_strings.clear(); }
-    void add(TXlsString s) { m_strings.push_back(std::move(s)); }
+    int count() const { return int(m_where.size()); }
+    // Decoded from the SST; i must be below count().
+    TXlsString at(int i) const;
+    // Text of string i; empty for an index beyond the list.
+    QString text(quint32 i) const;
+    bool isEmptyText(quint32 i) const { return i >= m_where.size() || m_where[i].count == 0; }
+    void clear();
+    // Takes the SST record with its CONTINUE chain: checks every one of its
+    // strings (a damaged one raises) and notes where each starts.
+    void Load(std::unique_ptr<TXlsRecord> sst);
 
 private:
-    std::vector<TXlsString> m_strings;
+    struct Where
+    {
+        quint32 record;  // in m_chain
+        quint16 offset;
+        quint16 count;   // characters
+    };
+    std::unique_ptr<TXlsRecord> m_sst;
+    std::vector<const TXlsRecord *> m_chain;
+    std::vector<Where> m_where;
 };
 
 class TRowRecordList : public TRecordList<TRowRecord>
@@ -154,8 +175,13 @@ class TCells
 {
 public:
     explicit TCells(TWorkSheet *sheet);
-    // Files a record by its class; takes ownership.
+    // Files a record by its class; takes ownership. A ROW record or cell
+    // outside the bound is summed up in past() and let go.
     void Add(std::unique_ptr<TXlsRecord> record);
+    const TCellBound &bound() const { return m_bound; }
+    void setBound(const TCellBound &bound);
+    TCellsPastBound &past() { return m_past; }
+    const TCellsPastBound &past() const { return m_past; }
     TCellRecord *CellAt(int column, int row) const { return m_cells.Get(column, row); }
 
     TRowRecordList &rows() { return m_rows; }
@@ -168,10 +194,14 @@ public:
     void addMerged(const TMergedCellsRecord &record);
 
 private:
+    void addPast(std::unique_ptr<TCellRecord> cell);
+
     TWorkSheet *m_sheet;
     TRowRecordList m_rows;
     TBaseColRowList m_cells;
     std::unique_ptr<TMergedCellsRecord> m_merged;
+    TCellBound m_bound;
+    TCellsPastBound m_past;
 };
 
 struct TColInfo

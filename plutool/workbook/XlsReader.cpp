@@ -94,6 +94,13 @@ std::unique_ptr<TXlsRecord> TXlsReader::create(quint16 id)
 // Reads the body of the peeked header into a new record of its class.
 std::unique_ptr<TXlsRecord> TXlsReader::readBody(const QString &message)
 {
+    // A few thousand records, CONTINUE records among them, take a
+    // millisecond or two.
+    if (m_progress && ++m_sinceProgress >= 2048) {
+        m_sinceProgress = 0;
+        if (!m_progress(m_device->pos(), m_device->size()))
+            throw XlsError::stopped();
+    }
     std::unique_ptr<TXlsRecord> record = create(quint16(m_id));
     const QByteArray body = m_device->read(m_size);
     if (body.size() != int(m_size))

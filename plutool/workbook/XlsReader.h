@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QIODevice;
@@ -12,6 +13,11 @@ class TXlsReader
 {
 public:
     explicit TXlsReader(QIODevice *device);
+
+    // Told now and then how far the read is (stream position and size);
+    // answering false stops the read with XlsError::stopped().
+    using Progress = std::function<bool(qint64 done, qint64 total)>;
+    void setProgress(const Progress &progress) { m_progress = progress; }
 
     // False when the stream has ended (then the header reads as EOF).
     bool PeekHeader(const QString &message = QString());
@@ -42,4 +48,6 @@ private:
     qint64 m_lastHeader = 0;
     // Stream position of a STRING whose text a formula took ahead of it.
     qint64 m_claimedString = -1;
+    Progress m_progress;
+    int m_sinceProgress = 0;
 };

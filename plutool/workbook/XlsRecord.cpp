@@ -156,19 +156,41 @@ quint32 TChainCursor::u32()
 QByteArray TChainCursor::bytes(quint32 count)
 {
     QByteArray out;
+    readBytes(count, &out);
+    return out;
+}
+
+void TChainCursor::skip(quint32 count)
+{
+    readBytes(count, nullptr);
+}
+
+void TChainCursor::readBytes(quint32 count, QByteArray *out)
+{
     while (count > 0) {
         ensure();
         const quint32 take = qMin<quint32>(count, quint32(m_record->size() - m_pos));
-        out.append(m_record->data().constData() + m_pos, int(take));
+        if (out)
+            out->append(m_record->data().constData() + m_pos, int(take));
         m_pos += int(take);
         count -= take;
     }
-    return out;
 }
 
 QString TChainCursor::chars(quint32 count, quint8 options, bool *anyWide)
 {
     QString out;
+    readChars(count, options, anyWide, &out);
+    return out;
+}
+
+void TChainCursor::skipChars(quint32 count, quint8 options)
+{
+    readChars(count, options, nullptr, nullptr);
+}
+
+void TChainCursor::readChars(quint32 count, quint8 options, bool *anyWide, QString *out)
+{
     bool wide = options & 1;
     if (anyWide)
         *anyWide = wide;
@@ -194,17 +216,16 @@ QString TChainCursor::chars(quint32 count, quint8 options, bool *anyWide)
         if (n == 0)
             throw XlsError::readError(); // half a wide character at the record's end
         const char *p = m_record->data().constData() + m_pos;
-        if (wide) {
+        if (out && wide) {
             for (quint32 i = 0; i < n; ++i)
-                out.append(QChar(qFromLittleEndian<quint16>(p + i * 2)));
-        } else {
+                out->append(QChar(qFromLittleEndian<quint16>(p + i * 2)));
+        } else if (out) {
             for (quint32 i = 0; i < n; ++i)
-                out.append(QChar(ushort(uchar(p[i]))));
+                out->append(QChar(ushort(uchar(p[i]))));
         }
         m_pos += int(n * unit);
         done += n;
     }
-    return out;
 }
 
 QString TChainCursor::text(int lengthBytes)

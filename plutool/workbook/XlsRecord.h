@@ -62,16 +62,26 @@ public:
     quint8 u8();
     quint16 u16();
     quint32 u32();
+    // count bytes; with out null they are passed over, with the same checks.
     QByteArray bytes(quint32 count);
+    void skip(quint32 count);
     // count characters whose first option byte is given; a CONTINUE boundary
-    // inside them brings a new option byte.
+    // inside them brings a new option byte. With out null they are passed
+    // over, with the same checks.
     QString chars(quint32 count, quint8 options, bool *anyWide = nullptr);
+    void skipChars(quint32 count, quint8 options);
     // The usual text layout: count (8 or 16 bit), option byte, optional run
     // count and extension size, characters. Runs and extension are skipped.
     QString text(int lengthBytes);
 
+    // Where the cursor stands: a record of the chain and an offset in it.
+    const TXlsRecord *record() const { return m_record; }
+    int offset() const { return m_pos; }
+
 private:
     void ensure();
+    void readBytes(quint32 count, QByteArray *out);
+    void readChars(quint32 count, quint8 options, bool *anyWide, QString *out);
     const TXlsRecord *m_record;
     int m_pos;
 };

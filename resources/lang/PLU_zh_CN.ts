@@ -214,6 +214,17 @@
     </message>
 </context>
 <context>
+    <name>PluReadProgress</name>
+    <message>
+        <source>Opening %1...</source>
+        <translation>正在打开 %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>SafeFileWriter</name>
     <message>
         <source>Cannot write the file %1: %2</source>
@@ -597,6 +608,10 @@ The sheets are left as they were.</source>
     <message>
         <source>A record could not be read.</source>
         <translation>读取记录出错</translation>
+    </message>
+    <message>
+        <source>Reading the workbook was stopped.</source>
+        <translation>已停止读取工作簿。</translation>
     </message>
 </context>
 </TS>

@@ -522,8 +522,11 @@ private slots:
         QCOMPARE(QDir(dir->path()).entryList({"saved*"}, QDir::Files | QDir::Hidden).size(), int(saved));
         if (saved)
             QCOMPARE(QFileInfo(target).size(), qint64(1540 + 448 * 320 / 8));
-        if (saveTo == "full")
-            QCOMPARE(messages.last().text, QString("Write file failed"));
+        if (saveTo == "full") {
+            // The message says why, naming the file.
+            QCOMPARE(messages.last().text,
+                QString("Write file failed\nCannot write the file %1: the disk is full").arg(target));
+        }
         if (command != "upload")
             QCOMPARE(wentOn, goesOn);
         QCOMPARE(window->isModified(), modified && !saved);
@@ -1060,7 +1063,8 @@ private slots:
         ui->actionSave->trigger();
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages[0].title, QString("Warning"));
-        QCOMPARE(messages[0].text, QString("Write file failed"));
+        QCOMPARE(messages[0].text, QString("Write file failed\nCannot write the file %1: No such file or directory")
+                                       .arg(saveAnswer));
         QVERIFY(window->isModified());
         QCOMPARE(window->fileName(), QString());
         QCOMPARE(window->windowTitle(), QString("Label editor"));

@@ -326,8 +326,11 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("huge.scr");
-        QVERIFY(!BinaryLabelFile::write(path, sampleBlock(32760, 32760), QByteArray(), defaultQrBlock()));
+        QString error;
+        QVERIFY(!BinaryLabelFile::write(path, sampleBlock(32760, 32760), QByteArray(), defaultQrBlock(), &error));
         QVERIFY(!QFile::exists(path));
+        QVERIFY2(error.startsWith(QStringLiteral("Cannot write the file %1: its label of 32760 x 32760 dots").arg(path)),
+            qPrintable(error));
         QVERIFY(BinaryLabelFile::write(path, sampleBlock(448, 1120), QByteArray(), defaultQrBlock()));
         QCOMPARE(QFileInfo(path).size(), qint64(1540 + 448 * 1120 / 8));
     }

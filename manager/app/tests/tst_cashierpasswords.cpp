@@ -189,6 +189,10 @@ private slots:
         }
         dialog.findChild<QPushButton *>("btnDownload")->click();
         QCOMPARE(m_shown.size(), 1);
+        // What the database said comes with it.
+        QVERIFY2(m_shown.at(0).startsWith("The cashier passwords could not be saved: ")
+                && m_shown.at(0).contains("venderInfo"),
+            qPrintable(m_shown.at(0)));
         QVERIFY(m_jobs.isEmpty());
         QCOMPARE(dialog.model()->data(dialog.model()->index(0, 2)).toString(), QStringLiteral("5"));
     }

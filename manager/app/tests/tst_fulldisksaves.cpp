@@ -113,8 +113,11 @@ private slots:
         }
         QVERIFY(!saved);
         if (writer == SettingsExport) {
+            // The message names the file and why it was not written.
             QCOMPARE(messages.size(), 1);
-            QVERIFY(messages.at(0).contains(fileName));
+            QVERIFY2(messages.at(0).startsWith(QStringLiteral("Cannot write the file ") + path),
+                qPrintable(messages.at(0)));
+            QVERIFY2(messages.at(0).endsWith(QStringLiteral("File too large")), qPrintable(messages.at(0)));
         }
         QCOMPARE(readAll(path), kOld);
         QStringList left = QDir(dir.path()).entryList(QDir::Files);

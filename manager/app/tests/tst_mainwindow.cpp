@@ -462,16 +462,36 @@ private slots:
         QCOMPARE(stored().value("WJBFile/fileName").toString(), file);
     }
 
+    // A save that fails says so with what the system said, and the table
+    // stays modified.
+    void failedSaveIsReported_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing folder") << "missing/dir/x.WJB" << "No such file or directory";
+        QTest::newRow("full disk") << "x.WJB" << "the disk is full";
+    }
     void failedSaveIsReported()
     {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
         startConfig(QByteArray());
         MainWindow w;
         w.on_TABLEVW_SHOW_clicked(w.scaleModel()->index(0, 1));
-        m_fileAnswers << path("missing/dir/x.WJB");
-        w.on_actionSave_triggered();
+        m_fileAnswers << path(name);
+        {
+            // Smaller than a scale list of 98 lines.
+            std::unique_ptr<FileSizeLimit> full;
+            if (!name.contains(QLatin1Char('/')))
+                full = std::make_unique<FileSizeLimit>(256);
+            w.on_actionSave_triggered();
+        }
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages.first().kind, Prompt::Warning);
+        QCOMPARE(m_messages.first().text,
+            QStringLiteral("Save File Error\nCannot write the file %1: %2").arg(path(name), reason));
         QVERIFY(w.isModified());
+        QVERIFY(!QFile::exists(path(name)));
     }
 
     void tableClicksAndDelete()

@@ -1,6 +1,7 @@
 // The preferences dialog: what it shows from SYSTEM.CFG and what OK writes.
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QLabel>
@@ -21,7 +22,9 @@
 #include "ProgramDir.h"
 #include "Prompt.h"
 #include "ConfigFile.h"
+#include "FileLock.h"
 #include "FileSizeLimit.h"
+#include "LockFixture.h"
 #include "ManagerStartup.h"
 #include "PromptAnswers.h"
 #include "SettingsFile.h"
@@ -349,6 +352,47 @@ private slots:
         QCOMPARE(ZQConfig::decimalDigits(), 3);
         QCOMPARE(stored("WJB1000/Position").toInt(), 3);
         QCOMPARE(stored("Scale Font/SBCS Simple").toString(), QStringLiteral("Sample"));
+    }
+
+    // A lock of SYSTEM.CFG left by a program that ended does not hold OK up:
+    // the value is stored at once. A lock another program holds is refused
+    // within about a second, with the reason; the file keeps what it held.
+    void okWithALockLeftOrHeld_data() { LockFixture::addRows(); }
+    void okWithALockLeftOrHeld()
+    {
+        QFETCH(int, lockKind);
+        const auto kind = LockFixture::Kind(lockKind);
+        open({{"WJB1000/Position", 2}});
+        const QByteArray before = fileBytes(cfg());
+        PromptAnswers answers;
+        preferencesDialog d;
+        d.show();
+        child<QSpinBox>(d, "edtDecimalPosition")->setValue(3);
+        QElapsedTimer stall;
+        {
+            LockFixture lock(cfg(), kind);
+            stall.start();
+            child<QPushButton>(d, "btnOk")->click();
+        }
+        const qint64 ms = stall.elapsed();
+        QVERIFY2(ms < 1500, qPrintable(QString::number(ms)));
+        if (LockFixture::leftBehind(kind)) {
+            QVERIFY2(answers.messages.isEmpty(), qPrintable(answers.messages.join('\n')));
+            QVERIFY2(ms < FileLock::WaitMs, qPrintable(QString::number(ms)));
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+            QCOMPARE(SettingsFile(cfg()).value("WJB1000/Position").toInt(), 3);
+            return;
+        }
+        QCOMPARE(answers.messages.size(), 1);
+        QVERIFY2(answers.messages[0].startsWith(QStringLiteral("Warning|The settings were not stored: Cannot write the file ")
+                     + cfg()), qPrintable(answers.messages[0]));
+        QVERIFY2(answers.messages[0].endsWith(LockFixture::heldReason(kind)), qPrintable(answers.messages[0]));
+        QVERIFY(d.isVisible());
+        QCOMPARE(fileBytes(cfg()), before);
+        QStringList left = QDir(m_dir->path()).entryList(QDir::Files);
+        left.removeAll(QStringLiteral("SYSTEM.CFG.lock"));
+        QCOMPARE(left, QStringList(QStringLiteral("SYSTEM.CFG")));
+        QCOMPARE(ZQConfig::decimalDigits(), 2);
     }
 
     void fontPreviews()

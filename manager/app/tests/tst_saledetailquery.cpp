@@ -243,7 +243,7 @@ private slots:
         m_exportPath = m_dir->filePath("missing/dir/sales.xls");
         exportLines(dialog);
         QVERIFY(!QFile::exists(m_exportPath));
-        QCOMPARE(m_shown, QStringList({"Warning: Cannot write the file " + m_exportPath}));
+        QCOMPARE(m_shown, QStringList({"Warning: Cannot write the file " + m_exportPath + ": No such file or directory"}));
 
         // Cancel of the file dialog.
         m_shown.clear();
@@ -466,8 +466,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("cancelled") << "cancel" << 0 << "";
         QTest::newRow("locked") << "lock" << 0 << "Warning: The sales database ";
-        QTest::newRow("full disk at the end") << "full" << 0 << "Warning: Cannot write the file ";
-        QTest::newRow("full disk part way") << "full" << 20000 << "Warning: Cannot write the file ";
+        QTest::newRow("full disk at the end") << "full" << 0 << "Warning: Cannot write the file %1: ";
+        QTest::newRow("full disk part way") << "full" << 20000 << "Warning: Cannot write the file %1: ";
     }
     void exportThatDoesNotFinish()
     {
@@ -505,7 +505,10 @@ private slots:
             QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join('\n')));
         else {
             QCOMPARE(m_shown.size(), 1);
-            QVERIFY2(m_shown.at(0).startsWith(message), qPrintable(m_shown.at(0)));
+            // A write that failed names the file and what the system said.
+            const QString expected = message.contains("%1") ? message.arg(m_exportPath) : message;
+            QVERIFY2(m_shown.at(0).startsWith(expected) && m_shown.at(0).size() > expected.size(),
+                qPrintable(m_shown.at(0)));
         }
         QFile file(m_exportPath);
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -659,8 +659,7 @@ private slots:
         });
         Scalefunsetting d;
         d.form()->btnExport->click();
-        QCOMPARE(m_messages.size(), 1);
-        QVERIFY(m_messages.at(0).contains("out.cfg"));
+        QCOMPARE(m_messages, QStringList("Cannot write the file " + target + ": its folder does not exist"));
         QVERIFY(!QFile::exists(target));
     }
 

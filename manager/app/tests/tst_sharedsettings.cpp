@@ -3,8 +3,10 @@
 // The other program is this test binary started again as a writer through
 // the program's own store (ZQConfig) or the editor's (EditorSettings).
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSettings>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -31,20 +33,33 @@ int runWriter(const QString &who, const QString &path, int first, int last)
         config = std::make_unique<ZQConfig>(path);
     else
         appSettings = new SettingsFile(path);
+    QElapsedTimer running;
+    running.start();
     for (int n = first; n <= last; ++n) {
         bool ok = false;
-        if (manager) {
-            config->setValue(QStringLiteral("Default"), QStringLiteral("m%1").arg(n), n);
-            config->setValue(QStringLiteral("Comm"), QStringLiteral("IP"), QStringLiteral("10.0.0.%1").arg(n % 250));
-            ok = config->sync();
-        } else {
-            if (!ipOnly)
-                setSettingValue(QStringLiteral("LabelFile"), QStringLiteral("e%1").arg(n), n);
-            setSettingValue(QStringLiteral("Comm"), QStringLiteral("IP"), QStringLiteral("10.1.0.%1").arg(n % 250));
-            ok = syncSettings(nullptr);
-        }
-        if (!ok)
+        QString why;
+        // Writing back to back, one writer can find the lock taken every
+        // time it looks for a while: the write is refused after a short wait
+        // (no window waits long), said so, and done again as a user would.
+        do {
+            if (!why.isEmpty())
+                QThread::msleep(2);
+            if (manager) {
+                config->setValue(QStringLiteral("Default"), QStringLiteral("m%1").arg(n), n);
+                config->setValue(QStringLiteral("Comm"), QStringLiteral("IP"), QStringLiteral("10.0.0.%1").arg(n % 250));
+                ok = config->sync();
+                why = ok ? QString() : config->errorString();
+            } else {
+                if (!ipOnly)
+                    setSettingValue(QStringLiteral("LabelFile"), QStringLiteral("e%1").arg(n), n);
+                setSettingValue(QStringLiteral("Comm"), QStringLiteral("IP"), QStringLiteral("10.1.0.%1").arg(n % 250));
+                ok = syncSettings(&why);
+            }
+        } while (!ok && why.endsWith(QStringLiteral("keeps it locked")) && running.elapsed() < 60000);
+        if (!ok) {
+            qWarning().noquote() << why;
             return 1;
+        }
     }
     delete appSettings;
     appSettings = nullptr;

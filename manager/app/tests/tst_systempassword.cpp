@@ -1,3 +1,5 @@
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -5,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "FileLock.h"
+#include "LockFixture.h"
 #include "LoginDialog.h"
 #include "MainWindow.h"
 #include "ManagerStartup.h"
@@ -462,8 +466,55 @@ private slots:
         dialog.findChild<QPushButton *>("pushButton")->click();
         QCOMPARE(m_shown.size(), 1);
         QCOMPARE(m_shown[0].kind, Prompt::Warning);
+        // The reason names the file and why it was not written.
+        QCOMPARE(m_shown[0].text, "The password could not be saved: Cannot write the file "
+                + m_dir->filePath("ParamCfg.dat") + ": it is not a file");
         QVERIFY(dialog.isVisible());
         QVERIFY(dialog.result() != QDialog::Accepted);
+    }
+
+    // A lock of ParamCfg.dat left by a program that ended is taken over at
+    // once and the new password stored; one a running program holds is
+    // refused within about a second with the reason, the old password kept.
+    void changeWithALockLeftOrHeld_data() { LockFixture::addRows(); }
+    void changeWithALockLeftOrHeld()
+    {
+        QFETCH(int, lockKind);
+        const auto kind = LockFixture::Kind(lockKind);
+        const QString path = m_dir->filePath("ParamCfg.dat");
+        QVERIFY(PasswordCipher::storeSystemPassword("4711"));
+        const QString before = storedValue(path);
+        SetpwdDialog dialog;
+        dialog.show();
+        dialog.findChild<QLineEdit *>("oldlineEdit")->setText("4711");
+        dialog.findChild<QLineEdit *>("newlineEdit")->setText("8080");
+        dialog.findChild<QLineEdit *>("confirmlineEdit")->setText("8080");
+        QElapsedTimer stall;
+        {
+            LockFixture lock(path, kind);
+            stall.start();
+            dialog.findChild<QPushButton *>("pushButton")->click();
+        }
+        const qint64 ms = stall.elapsed();
+        QVERIFY2(ms < 1500, qPrintable(QString::number(ms)));
+        QCOMPARE(m_shown.size(), 1);
+        if (LockFixture::leftBehind(kind)) {
+            QVERIFY2(ms < FileLock::WaitMs, qPrintable(QString::number(ms)));
+            QCOMPARE(m_shown[0].text, QStringLiteral("Set successfully"));
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QVERIFY(PasswordCipher::matchesSystemPassword("8080"));
+            return;
+        }
+        QCOMPARE(m_shown[0].kind, Prompt::Warning);
+        QVERIFY2(m_shown[0].text.startsWith("The password could not be saved: Cannot write the file " + path),
+            qPrintable(m_shown[0].text));
+        QVERIFY2(m_shown[0].text.endsWith(LockFixture::heldReason(kind)), qPrintable(m_shown[0].text));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(storedValue(path), before);
+        QStringList left = QDir(m_dir->path()).entryList(QDir::Files);
+        left.removeAll("ParamCfg.dat.lock");
+        QCOMPARE(left, QStringList("ParamCfg.dat"));
+        QVERIFY(PasswordCipher::matchesSystemPassword("4711"));
     }
 
     void loginAtStartUp_data()

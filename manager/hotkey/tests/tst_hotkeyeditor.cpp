@@ -945,18 +945,22 @@ void TestHotkeyEditor::saveWritesExactFile()
 void TestHotkeyEditor::saveFailures_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("missing folder") << "nofolder/x.key";
-    QTest::newRow("outside the work directory") << "../x.key";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing folder") << "nofolder/x.key" << "nofolder/x.key: No such file or directory";
+    QTest::newRow("outside the work directory") << "../x.key" << "does not lead into the work directory";
 }
 
 void TestHotkeyEditor::saveFailures()
 {
     QFETCH(QString, name);
+    QFETCH(QString, reason);
     ZqSetHotKey editor(name);
     editor.on_SAVE_BTN_clicked();
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages.at(0).title, QStringLiteral("Warning"));
-    QCOMPARE(m_messages.at(0).text, QStringLiteral("Create File fail"));
+    // The reason follows: the folder that is not there, or the way out.
+    QVERIFY2(m_messages.at(0).text.startsWith(QStringLiteral("Create File fail\n")), qPrintable(m_messages.at(0).text));
+    QVERIFY2(m_messages.at(0).text.contains(reason), qPrintable(m_messages.at(0).text));
     QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("../x.key"))));
 }
 
@@ -982,7 +986,9 @@ void TestHotkeyEditor::successBoxStandsOnTheEditor()
     }
     QVERIFY(!driver.timedOut());
     QCOMPARE(seen, QStringList({QStringLiteral("save hotkey File success.|%1|1").arg(int(QMessageBox::Information)),
-                       QStringLiteral("Create File fail|%1|1").arg(int(QMessageBox::Warning))}));
+                       QStringLiteral("Create File fail\nCannot write the file %1: No such file or directory|%2|1")
+                           .arg(m_dir->filePath(QStringLiteral("nofolder/x.key")))
+                           .arg(int(QMessageBox::Warning))}));
 }
 
 void TestHotkeyEditor::handEditsSurviveReopen_data()

@@ -1,5 +1,6 @@
 #include "CompoundFileReader.h"
 #include "CompoundFileWriter.h"
+#include "TestFiles.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -177,6 +178,90 @@ private slots:
         QCOMPARE(ok, !names.isEmpty());
         if (ok)
             QCOMPARE(data, pattern(6000, 1));
+    }
+
+    // A stream read as a device, from the file on disk, gives what stream()
+    // gives: in pieces of any size, after seeks, with its sectors out of
+    // order in the file, and with the file's last sector cut short.
+    void streamDevice_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("size");
+
+        auto built = [](int size) {
+            CompoundFileWriter w;
+            w.addStream(QStringLiteral("Workbook"), pattern(size, 7));
+            w.addStream(QStringLiteral("Other"), pattern(300, 8));
+            return w.build();
+        };
+        QTest::newRow("mini stream") << built(100) << 100;
+        QTest::newRow("cutoff") << built(4096) << 4096;
+        QTest::newRow("many sectors") << built(200000) << 200000;
+
+        // The same stream with its sectors stored in the reverse order.
+        QByteArray shuffled = built(70000);
+        const uchar *h = reinterpret_cast<const uchar *>(shuffled.constData());
+        const quint32 dir = qFromLittleEndian<quint32>(h + 48);
+        auto fatSlot = [&](quint32 s) {
+            const quint32 fatSector = qFromLittleEndian<quint32>(h + 76 + (s / 128) * 4);
+            return int(512 + fatSector * 512 + (s % 128) * 4);
+        };
+        int entry = -1;
+        for (int e = 1; e < 4; ++e)
+            if (QString::fromUtf16(reinterpret_cast<const char16_t *>(h + 512 + dir * 512 + e * 128), 8)
+                == QStringLiteral("Workbook"))
+                entry = int(512 + dir * 512 + e * 128);
+        QVERIFY(entry > 0);
+        QVector<quint32> chain;
+        for (quint32 s = qFromLittleEndian<quint32>(h + entry + 116); s != 0xFFFFFFFE;
+             s = qFromLittleEndian<quint32>(h + fatSlot(s)))
+            chain.append(s);
+        const QByteArray before = shuffled;
+        const int n = chain.size();
+        for (int i = 0; i < n; ++i) {
+            const quint32 to = chain[n - 1 - i];
+            shuffled.replace(int(512 + to * 512), 512, before.mid(int(512 + chain[i] * 512), 512));
+            qToLittleEndian<quint32>(i + 1 < n ? chain[n - 2 - i] : 0xFFFFFFFE, shuffled.data() + fatSlot(to));
+        }
+        qToLittleEndian<quint32>(chain[n - 1], shuffled.data() + entry + 116);
+        QTest::newRow("sectors reversed") << shuffled << 70000;
+
+        const QByteArray whole = built(70000);
+        QTest::newRow("last sector cut short") << whole.left(whole.size() - 100) << 70000;
+    }
+    void streamDevice()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, size);
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath(QStringLiteral("s.xls"));
+        writeFile(path, file);
+
+        CompoundFileReader r;
+        QVERIFY2(r.openFile(path), qPrintable(r.errorString()));
+        bool ok = false;
+        const QByteArray expected = r.stream(QStringLiteral("Workbook"), &ok);
+        QVERIFY2(ok, qPrintable(r.errorString()));
+        QCOMPARE(expected.size(), size);
+        if (QTest::currentDataTag() != QByteArray("last sector cut short"))
+            QCOMPARE(expected, pattern(size, 7));
+
+        std::unique_ptr<QIODevice> dev = r.openStream(QStringLiteral("workbook"));
+        QVERIFY2(dev, qPrintable(r.errorString()));
+        QCOMPARE(dev->size(), qint64(size));
+        QByteArray pieces;
+        while (!dev->atEnd()) {
+            const QByteArray piece = dev->read(777);
+            QVERIFY(!piece.isEmpty());
+            pieces += piece;
+        }
+        QCOMPARE(pieces, expected);
+        for (int at : {size / 2, 3, size - 1, 0, size - 513}) {
+            QVERIFY(dev->seek(qMax(0, at)));
+            QCOMPARE(dev->read(1500), expected.mid(qMax(0, at), 1500));
+        }
+        QVERIFY(!r.openStream(QStringLiteral("Missing")));
+        QVERIFY(r.errorString().contains(QStringLiteral("Missing")));
     }
 
     // A real peer reads the stream layout we write.

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -71,6 +72,32 @@ private slots:
         sheet.setLockedView(1, 1);
         QVERIFY(!view.frozenTop()->isVisible());
         QVERIFY(!view.frozenLeft()->isVisible());
+    }
+
+    // A sheet as long as a workbook's (65,536 rows, each of its own height)
+    // is shown in one go: the view lays out every row, and once took many
+    // seconds doing it. The view then scrolls to the last row.
+    void longSheetIsLaidOutAtOnce()
+    {
+        GridSheet sheet;
+        sheet.beginUpdate();
+        sheet.setSize(9, 65537);
+        for (int row = 1; row < sheet.rowCount(); ++row)
+            sheet.setRowHeight(row, 30 + row % 7);
+        sheet.setLockedView(2, 4);
+        sheet.endUpdate();
+        QElapsedTimer clock;
+        clock.start();
+        SheetView view(&sheet);
+        view.resize(600, 400);
+        view.show();
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QStringLiteral("took %1 ms").arg(clock.elapsed())));
+        QCOMPARE(view.rowHeight(0), 31);
+        QCOMPARE(view.rowHeight(65535), 30 + 65536 % 7);
+        QCOMPARE(view.frozenLeft()->rowHeight(40000), 30 + 40001 % 7);
+        view.selectCell(1, 65536);
+        QVERIFY(view.verticalScrollBar()->value() > 0);
+        QCOMPARE(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum());
     }
 
     void editorsFollowTheCellKind()
