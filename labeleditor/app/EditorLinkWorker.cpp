@@ -97,6 +97,8 @@ void ZQCommucationProcess::run()
         emit updateFinish();
         return;
     }
+    if (m_cancelRequested)
+        return;
     emit updateStatus(false, tr("Connect..."));
     int handle = 0;
     const QByteArray address = LocalText::toBytes(m_address);
@@ -107,6 +109,12 @@ void ZQCommucationProcess::run()
     // Without the library nothing may be called: the link cannot open.
     if (!m_entries.zqscaleConnect || m_entries.zqscaleConnect(address.constData(), baud, &handle) != 0) {
         emit updateStatus(true, tr("Connect Fail"));
+        return;
+    }
+    // A break given before the link was made does not reach it.
+    if (m_cancelRequested) {
+        if (m_entries.zqscaleDisConnect)
+            m_entries.zqscaleDisConnect(handle);
         return;
     }
     readScaleProtocol(handle);
@@ -315,6 +323,9 @@ bool ZQCommucationProcess::downloadFont(int handle)
             return false;
         }
     }
+    // Making the font is no link call: a break while it ran missed it.
+    if (m_cancelRequested)
+        return false;
     const bool sent = m_entries.zqscaleDownloadCustomFontFile
         && m_entries.zqscaleDownloadCustomFontFile(handle, downloadFontProgressCallback) != 0;
     // A failed font download is reported, so the dialog does not wait on.

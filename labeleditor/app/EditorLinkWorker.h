@@ -43,6 +43,9 @@ public:
     int mode() const { return m_mode; }
     int protocol() const { return m_protocol; }
     bool isFinished() const { return m_finished; }
+    // Any thread: the run makes no new link and ends after its current
+    // library call. The caller breaks that call (ScaleLibrary::breakTransfer).
+    void cancel() { m_cancelRequested = true; }
     // An upload's results, valid after updateFinish.
     const DownLabelComponent &labelBlock() const { return m_labelBlock; }
     const QRCodeBlock &qrBlock() const { return m_qrBlock; }
@@ -75,6 +78,7 @@ private:
     static void downloadFontProgressCallback(const char *name, int cur, int total);
 
     std::atomic<bool> m_finished {false};
+    std::atomic<bool> m_cancelRequested {false};
     std::unique_ptr<ScaleLibrary> m_library;
     ZqScaleEntries m_entries;
     bool m_libraryLoaded = false;

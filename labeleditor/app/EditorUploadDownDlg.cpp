@@ -9,6 +9,7 @@
 #include "LabelRecords.h"
 #include "MainWindow.h"
 #include "MonoBitmap.h"
+#include "Prompt.h"
 #include "TransferDialogForm.h"
 
 namespace editor {
@@ -50,9 +51,35 @@ UploadDownDlg::UploadDownDlg(const QString &address, const QString &portOrBaud, 
 
 UploadDownDlg::~UploadDownDlg()
 {
+    breakRun();
     m_worker->quit();
     m_worker->wait();
     delete m_worker;
+}
+
+bool UploadDownDlg::breakRun()
+{
+    if (!m_worker->isRunning())
+        return false;
+    m_worker->cancel();
+    // A break given while the worker was still making its link misses it:
+    // break again until the run has ended, each break ends a call at once.
+    do
+        ScaleLibrary::breakTransfer();
+    while (!m_worker->wait(20));
+    return true;
+}
+
+QString UploadDownDlg::cancelledText() const
+{
+    switch (m_mode) {
+    case ZQCommucationProcess::UploadLabel:
+        return tr("The label upload was cancelled: the label being edited is unchanged.");
+    case ZQCommucationProcess::DownloadFont:
+        return tr("The font download was cancelled: the font did not reach the scale.");
+    default:
+        return tr("The label download was cancelled: the label did not reach the scale in full.");
+    }
 }
 
 void UploadDownDlg::buildForm()
@@ -111,6 +138,8 @@ void UploadDownDlg::SetStatus(bool isError, const QString &tmpStr)
 
 void UploadDownDlg::updateFinish()
 {
+    if (m_closed)
+        return;
     if (m_mode == ZQCommucationProcess::UploadLabel && m_worker->takeOverUpload()) {
         if (theMainWindow)
             theMainWindow->rebuildFromUpload();
@@ -127,9 +156,16 @@ void UploadDownDlg::on_okBtn_clicked()
 
 void UploadDownDlg::on_cancelBtn_clicked()
 {
-    if (m_worker && m_worker->isRunning())
-        ScaleLibrary::breakTransfer();
     reject();
+}
+
+void UploadDownDlg::reject()
+{
+    m_closed = true;
+    const bool broken = breakRun();
+    QDialog::reject();
+    if (broken && !m_worker->isFinished())
+        Prompt::warning(nullptr, tr("Warning"), cancelledText());
 }
 
 }

@@ -35,14 +35,23 @@ public slots:
     void updateFinish();
     void on_okBtn_clicked();
     void on_cancelBtn_clicked();
+    // Every way the dialog closes (Cancel, Escape, the close button, the
+    // window manager) breaks a running transfer at once and says what it
+    // left undone.
+    void reject() override;
 
 private:
     void buildForm();
+    // Breaks a running transfer and waits for its end; true when one ran.
+    bool breakRun();
+    QString cancelledText() const;
 
     ZQCommucationProcess *m_worker = nullptr;
     // No total yet: every step is above it and ignored.
     int m_maximum = 0;
     int m_mode = 0;
+    // Closed by the user: a late finish of the run is not taken over.
+    bool m_closed = false;
     QLabel *statusInfo = nullptr;
     QLabel *curPackInfo = nullptr;
     QLabel *totalPackInfo = nullptr;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 #include <cstring>
 
@@ -50,6 +51,19 @@ void setLabel(int kind)
     theQrBlock = defaultQrBlock();
 }
 
+// Gives the scale a label of the kind with the given size in dots.
+void seedScaleLabel(SimScale *scale, int kind, int width, int height)
+{
+    QByteArray header(256, '\0');
+    header[0] = char(kind);
+    header[1] = char(width % 256);
+    header[2] = char(width / 256);
+    header[3] = char(height % 256);
+    header[4] = char(height / 256);
+    const int packets = (height * 56 + 255) / 256;
+    scale->setLabel(kind, header, QByteArray(packets * 256 + 1024, '\x5a'));
+}
+
 // Runs the dialog modally; gives up (rejecting it) after a while.
 int runModal(UploadDownDlg &dialog)
 {
@@ -71,7 +85,9 @@ private slots:
     void failedFontDownloadCanBeClosed();
     void fontThatCannotBeMadeIsNotSent();
     void progressSlots();
-    void cancelBreaksHeldTransfer();
+    void everyWayOutBreaksHeldTransfer_data();
+    void everyWayOutBreaksHeldTransfer();
+    void uploadClosedBeforeItsFinishIsNotTaken();
     void aboutBoxReadsEditorKeys();
     void windowCommandsReachTheDialogs();
 
@@ -87,6 +103,7 @@ void TestEditorTransfer::initTestCase()
     QVERIFY(m_sim->addTcpScale(QStringLiteral("127.0.0.2"), 0));
     QVERIFY(m_sim->addTcpScale(QStringLiteral("127.0.0.3"), 1));
     QVERIFY(m_sim->addTcpScale(QStringLiteral("127.0.0.4"), 0));
+    QVERIFY(m_sim->addTcpScale(QStringLiteral("127.0.0.5"), 0));
     qputenv("ZQSCALE_TCP_PORT", QByteArray::number(m_sim->port()));
 }
 
@@ -212,24 +229,137 @@ void TestEditorTransfer::progressSlots()
     QCOMPARE(text(dialog, "curPackInfo"), QStringLiteral("8"));
 }
 
-void TestEditorTransfer::cancelBreaksHeldTransfer()
+void TestEditorTransfer::everyWayOutBreaksHeldTransfer_data()
 {
-    SimScale *scale = m_sim->scale(QStringLiteral("127.0.0.2"));
-    scale->setHold(true);
-    QElapsedTimer clock;
-    clock.start();
-    {
-        UploadDownDlg dialog(QStringLiteral("127.0.0.2"), QString(), 1, ZQCommucationProcess::DownloadLabel,
-                             QString(), false);
-        dialog.show();
-        QTRY_VERIFY_WITH_TIMEOUT(dialog.worker()->isRunning(), 5000);
-        QTest::qWait(100);
-        QTest::mouseClick(button(dialog, "cancelBtn"), Qt::LeftButton);
-        QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QVERIFY(!dialog.isVisible());
-    } // the destructor waits for the broken run
-    scale->setHold(false);
-    QVERIFY(clock.elapsed() < 10000);
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<bool>("whileConnecting");
+    const struct {
+        const char *name;
+        int mode;
+        const char *said;
+    } modes[] = {
+        {"upload", ZQCommucationProcess::UploadLabel,
+            "The label upload was cancelled: the label being edited is unchanged."},
+        {"download", ZQCommucationProcess::DownloadLabel,
+            "The label download was cancelled: the label did not reach the scale in full."},
+        {"font", ZQCommucationProcess::DownloadFont,
+            "The font download was cancelled: the font did not reach the scale."},
+    };
+    for (const auto &m : modes) {
+        for (const char *way : {"cancel", "escape", "close"})
+            QTest::addRow("%s, %s", m.name, way) << m.mode << QString::fromLatin1(way) << QString::fromLatin1(m.said)
+                                                  << false;
+    }
+    QTest::newRow("download, escape while connecting")
+        << int(ZQCommucationProcess::DownloadLabel) << "escape" << modes[1].said << true;
+}
+
+// Cancel, Escape and the window's close (button, Alt+F4, window manager)
+// while the scale holds its answer: each breaks the transfer at once, the
+// label being edited stays as it was, what was not done is said, and the
+// editor's window stays, refusing its own close while the dialog runs.
+void TestEditorTransfer::everyWayOutBreaksHeldTransfer()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, way);
+    QFETCH(QString, said);
+    QFETCH(bool, whileConnecting);
+    const QString address = QStringLiteral("127.0.0.5");
+    SimScale *scale = m_sim->scale(address);
+    qputenv("ZQSCALE_TIMEOUT_MS", "5000");
+    appSettings = nullptr;
+    int lastWindowClosed = 0;
+    MainWindow window;
+    window.show();
+    connect(qApp, &QGuiApplication::lastWindowClosed, &window, [&] { ++lastWindowClosed; });
+    const DownLabelComponent before = theLabelBlock;
+    const QRCodeBlock qrBefore = theQrBlock;
+    const QImage imageBefore = theLabelImage;
+    // The scale holds a larger label of the same kind: an upload taken over
+    // would change the editor's.
+    seedScaleLabel(scale, before.kind, 320, 80);
+    // Slow answers leave time to hold one in the middle of a label's
+    // packets; a font is held from its making on, before any of its requests.
+    scale->setDelay(20);
+    connect(&window, &MainWindow::CreateFontProcess, &window, [scale] { scale->setHold(true); },
+        Qt::DirectConnection);
+    // Or the link's first request is held.
+    scale->setHold(whileConnecting);
+
+    QStringList prompts;
+    Prompt::setMessageHandler([&](Prompt::Kind, const QString &, const QString &text, QMessageBox::StandardButtons) {
+        prompts << text;
+        return QMessageBox::Yes;
+    });
+    bool out = false;
+    bool windowClosed = true;
+    QElapsedTimer sinceOut;
+    ModalDriver driver([&](QDialog *modal) {
+        if (modal->objectName() == QLatin1String("ZQCommunicationConfig")) {
+            modal->findChild<QRadioButton *>(QStringLiteral("radioButtonIP"))->click();
+            modal->findChild<QLineEdit *>(QStringLiteral("lineEditIPAddress"))->setText(address);
+            button(*modal, "OKBtn")->click();
+            return;
+        }
+        if (out || !qobject_cast<UploadDownDlg *>(modal))
+            return;
+        if (!scale->holding()) {
+            if (text(*modal, "curPackInfo").toInt() >= 2)
+                scale->setHold(true);
+            return;
+        }
+        if (m_sim->heldCount(address) == 0)
+            return;
+        window.windowHandle()->close();
+        windowClosed = !window.isVisible();
+        out = true;
+        sinceOut.start();
+        if (way == QLatin1String("cancel"))
+            button(*modal, "cancelBtn")->click();
+        else if (way == QLatin1String("escape"))
+            QTest::keyClick(modal, Qt::Key_Escape);
+        else
+            modal->windowHandle()->close();
+    });
+    window.startTransfer(mode);
+    const qint64 took = sinceOut.isValid() ? sinceOut.elapsed() : -1;
+    Prompt::setMessageHandler({});
+    scale->setDelay(0);
+    m_sim->release(address);
+    qunsetenv("ZQSCALE_TIMEOUT_MS");
+
+    QVERIFY(!driver.timedOut());
+    QVERIFY(out);
+    QVERIFY2(took >= 0 && took < 1000, qPrintable(QString::number(took)));
+    QVERIFY(!windowClosed);
+    QVERIFY(window.isVisible());
+    QCOMPARE(lastWindowClosed, 0);
+    QVERIFY(!prompts.contains(QStringLiteral("Communication End")));
+    QCOMPARE(prompts.filter(QStringLiteral("cancelled")), QStringList{said});
+    QCOMPARE(std::memcmp(&theLabelBlock, &before, sizeof before), 0);
+    QCOMPARE(std::memcmp(&theQrBlock, &qrBefore, sizeof qrBefore), 0);
+    // A download renders the label's picture; only an upload may replace it.
+    if (mode == ZQCommucationProcess::UploadLabel)
+        QCOMPARE(theLabelImage, imageBefore);
+}
+
+// The run ended, but the user closed the dialog before its finish reached
+// it: the label being edited stays, and the dialog stays rejected.
+void TestEditorTransfer::uploadClosedBeforeItsFinishIsNotTaken()
+{
+    seedScaleLabel(m_sim->scale(QStringLiteral("127.0.0.5")), theLabelBlock.kind, 320, 80);
+    const DownLabelComponent before = theLabelBlock;
+    UploadDownDlg dialog(QStringLiteral("127.0.0.5"), QString(), 1, ZQCommucationProcess::UploadLabel, QString(), false);
+    dialog.show();
+    QVERIFY(dialog.worker()->wait(10000));
+    QVERIFY(dialog.worker()->isFinished());
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(std::memcmp(&theLabelBlock, &before, sizeof before), 0);
+    QVERIFY(theLabelImage.isNull());
 }
 
 void TestEditorTransfer::aboutBoxReadsEditorKeys()
