@@ -103,8 +103,16 @@ QString PluEngine::capacity() const
 
 void PluEngine::startLinkTimer()
 {
-    if (!m_timer.isActive())
-        m_timer.start();
+    if (m_timer.isActive())
+        return;
+    m_timer.start();
+    resumeCommands();
+}
+
+void PluEngine::resumeCommands()
+{
+    if (m_connected && m_job == NoJob)
+        UnlockUi();
 }
 
 void PluEngine::stopLinkTimer()
@@ -117,6 +125,13 @@ void PluEngine::stopLooking()
     stopLinkTimer();
     if (!m_connected)
         setStatus(1, tr("Not looking for the scale."));
+    // No frame goes out while the link is paused: a job started now would
+    // wait unseen, and a port opened under it would lose it.
+    if (m_job == NoJob) {
+        PluCommandStates c = m_commands;
+        c.upload = c.download = c.pair = false;
+        setCommands(c);
+    }
 }
 
 void PluEngine::send(const QByteArray &frame)
@@ -212,7 +227,7 @@ void PluEngine::noteFault(const QString &cause)
     m_fault = cause;
 }
 
-void PluEngine::endCutShort(const QString &cause)
+PluEngine::Job PluEngine::dropJob()
 {
     const Job job = m_job;
     m_job = NoJob;
@@ -220,13 +235,71 @@ void PluEngine::endCutShort(const QString &cause)
     m_pendingFrame = PluFrames::linkFrame();
     setStatus(2, QString());
     UnlockUi();
-    // The link went quiet, or the scale answered and its answers were of no
-    // use: the message tells which.
     if (job == UploadJob) {
         m_incomplete = Incomplete::Upload;
         m_knownPlus = m_uploadPosition;
         m_rowsLost = 0;
         m_host->updateCaption();
+    }
+    return job;
+}
+
+QString PluEngine::jobText() const
+{
+    switch (m_job) {
+    case UploadJob:
+        return tr("an upload from the scale (%1 of %2 records received)").arg(m_uploadPosition).arg(PluCount);
+    case DownloadJob:
+        return tr("a download to the scale (%1 of %2 records sent)").arg(m_recordsTaken).arg(PluCount);
+    case ClockJob:
+        return tr("the sending of the date and time to the scale");
+    default:
+        return QString();
+    }
+}
+
+QString PluEngine::closingQuestion() const
+{
+    switch (m_job) {
+    case UploadJob:
+        return tr("An upload from the scale is running: %1 of %2 records received. Closing stops it, and the "
+                  "sheet holds only those records.\n\nStop the upload and close?")
+            .arg(m_uploadPosition)
+            .arg(PluCount);
+    case DownloadJob:
+        return tr("A download to the scale is running: %1 of %2 records sent. Closing stops it, and the scale "
+                  "keeps only those records.\n\nStop the download and close?")
+            .arg(m_recordsTaken)
+            .arg(PluCount);
+    case ClockJob:
+        return tr("The date and time are being sent to the scale. Closing stops it, and the scale may not take "
+                  "them.\n\nStop and close?");
+    default:
+        return QString();
+    }
+}
+
+void PluEngine::abandonJob()
+{
+    if (m_job != NoJob)
+        dropJob();
+}
+
+bool PluEngine::refusedWhileBusy(const QString &what)
+{
+    if (m_job == NoJob)
+        return false;
+    report(PluSheetHost::Warning, tWarning(),
+        tr("%1: %2 is running. Try again when it has ended.").arg(what, jobText()));
+    return true;
+}
+
+void PluEngine::endCutShort(const QString &cause)
+{
+    const Job job = dropJob();
+    // The link went quiet, or the scale answered and its answers were of no
+    // use: the message tells which.
+    if (job == UploadJob) {
         report(PluSheetHost::Warning, tWarning(),
             cause.isEmpty()
                 ? tr("Upload stopped: the link was lost after %1 of %2 records. "
@@ -303,6 +376,7 @@ bool PluEngine::ApplyPortSettingsAndOpen()
     m_lastFrame = m_pendingFrame;
     send(m_lastFrame);
     m_timer.start();
+    resumeCommands();
     return true;
 }
 
@@ -439,6 +513,12 @@ void PluEngine::Comm1ReceiveData(const QByteArray &chunk)
     const PluFrames::ReplyKind kind = PluFrames::replyKind(body);
     if (kind != PluFrames::ReplyKind::Other && !expectsReply(body, kind)) {
         noteFault(wrongAnswer(body));
+        return;
+    }
+    // The answer to the last frame of a job stopped since: the link goes on
+    // with the link frame, the job does not.
+    if (m_job == NoJob && PluFrames::letterOf(m_lastFrame) != 'L') {
+        progressed();
         return;
     }
     switch (PluFrames::letterOf(m_lastFrame)) {
@@ -845,6 +925,8 @@ bool PluEngine::storeEmptyRecord(const QByteArray &body)
 
 void PluEngine::menuStartClick()
 {
+    if (refusedWhileBusy(tr("The download was not started")))
+        return;
     m_host->applySheetTemplate(false);
     if (!ValidateSheet()) {
         report(PluSheetHost::Warning, tWarning(), tr("Data errors."));
@@ -871,6 +953,9 @@ void PluEngine::menuStopClick()
 
 void PluEngine::menuUpLoadClick()
 {
+    // Asked before the sheet is cleared for it.
+    if (refusedWhileBusy(tr("The upload was not started")))
+        return;
     // A sheet whose save failed in the prompt is not written over.
     if (!m_host->newSheet())
         return;
@@ -883,6 +968,10 @@ void PluEngine::menuUpLoadClick()
 
 void PluEngine::sendDateTime(const QDateTime &now)
 {
+    // The date/time dialog can be open while a transfer starts: its closing
+    // must not take the link from it.
+    if (refusedWhileBusy(tr("The date and time were not sent")))
+        return;
     m_job = ClockJob;
     LockUi(LockForUpload);
     m_pendingFrame = PluFrames::dateTimeFrame(now);

@@ -74,8 +74,9 @@ public:
 
     void startLinkTimer();
     void stopLinkTimer();
-    // Serial Set: the link timer stops, and while the link is down the
-    // status bar says that the tool no longer looks for the scale.
+    // Serial Set: the link timer stops, the transfer commands with it, and
+    // while the link is down the status bar says that the tool no longer
+    // looks for the scale.
     void stopLooking();
     bool linkTimerActive() const { return m_timer.isActive(); }
 
@@ -96,6 +97,18 @@ public:
     // The date/time dialog's closing: locks and sends the clock frame.
     void sendDateTime(const QDateTime &now);
 
+    // The link serves one job at a time (an upload, a download or the
+    // clock); a command given while one runs is refused with a message
+    // naming it, never let cut in.
+    bool busy() const { return m_job != NoJob; }
+    // What runs, as the refusals name it; empty when nothing runs.
+    QString jobText() const;
+    // Says what runs and asks whether closing may stop it.
+    QString closingQuestion() const;
+    // The window closes during a job, the user having agreed: the job ends
+    // at once without a box, and an upload leaves the sheet marked incomplete.
+    void abandonJob();
+
     void LockUi(LockKind kind);
     void UnlockUi();
 
@@ -112,6 +125,14 @@ private:
     // else right after; one box at a time, in order.
     void report(PluSheetHost::MessageKind kind, const QString &title, const QString &text);
     void showMessages();
+    // The transfer commands, taken away while the link was paused, come
+    // back once it runs with a scale linked.
+    void resumeCommands();
+    // True, after saying so, when a job runs; what: the command refused.
+    bool refusedWhileBusy(const QString &what);
+    // Ends the job that runs, leaves the link looking after itself and
+    // unlocks the window; an upload cut short marks the sheet incomplete.
+    Job dropJob();
     // The link went while a job ran: the job ends and says so; an upload or
     // download says how far it came, and each says why: no answer, or
     // answers that were wrong (cause, from noteFault).

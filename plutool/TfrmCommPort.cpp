@@ -1,5 +1,6 @@
 #include "TfrmCommPort.h"
 #include "PluEngine.h"
+#include "Prompt.h"
 #include "WindowTitleRoom.h"
 
 #include <QCloseEvent>
@@ -97,6 +98,13 @@ void TfrmCommPort::showForSerialSet()
 
 void TfrmCommPort::openPortClicked()
 {
+    // The dialog may have been open before a transfer started; closing the
+    // port under it would cut the transfer.
+    if (m_engine->busy()) {
+        Prompt::warning(this, tr("Warning"),
+            tr("The port was not changed: %1 is running. Change it when it has ended.").arg(m_engine->jobText()));
+        return;
+    }
     m_engine->closePort();
     storeToEngine();
     if (m_engine->ApplyPortSettingsAndOpen()) {

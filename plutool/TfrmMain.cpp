@@ -694,6 +694,16 @@ bool TfrmMain::SaveAs()
 
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
+    // The link ends with the program: a transfer that runs is stopped only
+    // when the user agrees, told what it leaves behind.
+    if (m_engine.busy()) {
+        if (Prompt::question(this, tr("Confirm"), m_engine.closingQuestion(), QMessageBox::Yes | QMessageBox::No)
+            != QMessageBox::Yes) {
+            event->ignore();
+            return;
+        }
+        m_engine.abandonJob();
+    }
     // Closing drops the sheet like New does: the same prompt guards it.
     if (ConfirmSaveCurrent())
         event->accept();

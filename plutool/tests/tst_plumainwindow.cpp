@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -868,6 +869,151 @@ private slots:
         dt.confirmButton()->click();
         QCOMPARE(answers.messages.value(0), QStringLiteral("Warning|refused"));
         QVERIFY(answers.waitFor("Information|Pair successful.", 3000));
+    }
+
+    void secondCommandNeverCutsARunningTransfer_data()
+    {
+        QTest::addColumn<QString>("job");
+        QTest::addColumn<QString>("command");
+        for (const char *job : {"download", "upload"}) {
+            for (const char *command : {"pair", "upload", "download", "close, no", "close, yes"})
+                QTest::addRow("%s, %s", job, command) << QString(job) << QString(command);
+        }
+    }
+
+    // A command given while a transfer runs, through the window and its
+    // modeless date/time dialog: it is refused with a message naming the
+    // transfer, which goes on; only a close the user agrees to stops it.
+    void secondCommandNeverCutsARunningTransfer()
+    {
+        QFETCH(QString, job);
+        QFETCH(QString, command);
+        QStringList messages;
+        QStringList questions;
+        Prompt::setMessageHandler([&](Prompt::Kind kind, const QString &title, const QString &text,
+                                      QMessageBox::StandardButtons) {
+            if (kind != Prompt::Question) {
+                messages << title + QLatin1Char('|') + text;
+                return QMessageBox::Ok;
+            }
+            questions << text;
+            if (text == QLatin1String("Save the current form?"))
+                return QMessageBox::No;
+            return command == QLatin1String("close, yes") ? QMessageBox::Yes : QMessageBox::No;
+        });
+        const auto restore = qScopeGuard([] { Prompt::setMessageHandler(nullptr); });
+        PtyPair pair;
+        QVERIFY(pair.isReady());
+        PluScaleEmulator scale;
+        QVERIFY(scale.open(pair.endB()));
+        FakeClock clock;
+        TfrmMain w;
+        TfrmDateTime dt(&w.engine(), &clock, &w);
+        w.setDialogs(nullptr, &dt);
+        w.show();
+        QVERIFY(linkTo(w, pair.endA()));
+        // The date/time dialog was opened before the transfer started.
+        w.action("menuPair")->trigger();
+        QVERIFY(dt.isVisible());
+
+        const char letter = job == QLatin1String("download") ? 'D' : 'U';
+        int jobFrames = 0;
+        bool given = false;
+        scale.onFrame = [&](const QByteArray &body) {
+            if (!body.startsWith(letter) || ++jobFrames != 3)
+                return;
+            QTimer::singleShot(0, &w, [&] {
+                given = true;
+                if (command == QLatin1String("pair"))
+                    dt.close();
+                else if (command == QLatin1String("upload"))
+                    w.engine().menuUpLoadClick();
+                else if (command == QLatin1String("download"))
+                    w.engine().menuStartClick();
+                else
+                    w.close();
+            });
+        };
+        if (letter == 'D') {
+            for (int col = 2; col <= 8; ++col)
+                w.activeSheet()->setText(col, 4, QStringList{"APPLE", "", "5", "kg", "12.5", "0.05", "123"}.at(col - 2));
+            w.action("menuStart")->trigger();
+        } else {
+            w.action("menuUpLoad")->trigger();
+        }
+        QVERIFY(QTest::qWaitFor([&] { return given; }, 5000));
+        const int framesAtCommand = jobFrames;
+        const int linkFramesAtCommand = scale.received.count("L");
+        const QString running = letter == 'D' ? QStringLiteral("a download to the scale (")
+                                              : QStringLiteral("an upload from the scale (");
+
+        if (command == QLatin1String("close, yes")) {
+            QVERIFY(!w.isVisible());
+            QVERIFY(!w.engine().busy());
+            QTest::qWait(300);
+            // Not one frame of the transfer went out after the close.
+            QCOMPARE(jobFrames, framesAtCommand);
+            QCOMPARE(w.windowTitle().endsWith(" (incomplete upload)"), letter == 'U');
+            QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+            QCOMPARE(scale.endFrames, 0);
+            return;
+        }
+        // The transfer goes on past the command, and is the only job on the link.
+        QVERIFY(QTest::qWaitFor([&] { return jobFrames >= framesAtCommand + 5; }, 5000));
+        QVERIFY(w.engine().busy());
+        QVERIFY(w.isVisible());
+        QVERIFY(scale.clockBody.isEmpty());
+        QCOMPARE(scale.received.count("L"), linkFramesAtCommand);
+        if (command.startsWith(QLatin1String("close"))) {
+            QCOMPARE(questions.size(), 1);
+            QVERIFY2(questions.first().startsWith(letter == 'D' ? "A download to the scale is running: "
+                                                                : "An upload from the scale is running: "),
+                qPrintable(questions.first()));
+            QVERIFY(messages.isEmpty());
+        } else {
+            const QString refused = command == QLatin1String("pair") ? QStringLiteral("The date and time were not sent")
+                : command == QLatin1String("upload")                 ? QStringLiteral("The upload was not started")
+                                                                     : QStringLiteral("The download was not started");
+            QCOMPARE(messages.size(), 1);
+            QVERIFY2(messages.first().startsWith("Warning|" + refused + ": " + running), qPrintable(messages.first()));
+            QVERIFY(messages.first().endsWith(" is running. Try again when it has ended."));
+            QVERIFY(questions.isEmpty());
+        }
+    }
+
+    // Serial Set pauses the link: the transfer commands wait for it, the
+    // date and time closed meanwhile are held, and Open Port is refused
+    // while they wait; closing the port dialog lets them go.
+    void serialSetHoldsTransfersBack()
+    {
+        Answers answers;
+        PtyPair pair;
+        QVERIFY(pair.isReady());
+        PluScaleEmulator scale;
+        QVERIFY(scale.open(pair.endB()));
+        FakeClock clock;
+        TfrmMain w;
+        TfrmCommPort port(&w.engine(), &w);
+        TfrmDateTime dt(&w.engine(), &clock, &w);
+        w.setDialogs(&port, &dt);
+        QVERIFY(linkTo(w, pair.endA()));
+        w.action("menuPair")->trigger();
+        w.action("menuSerialSet")->trigger();
+        for (const char *name : {"menuUpLoad", "menuStart", "menuPair"})
+            QVERIFY2(!w.action(name)->isEnabled(), name);
+        dt.close();
+        answers.messages.clear();
+        port.openButton()->click();
+        QCOMPARE(answers.messages,
+            QStringList{"Warning|The port was not changed: the sending of the date and time to the scale is running. "
+                        "Change it when it has ended."});
+        QVERIFY(port.isVisible());
+        QVERIFY(scale.clockBody.isEmpty());
+        port.close();
+        QVERIFY(answers.waitFor("Information|Pair successful.", 3000));
+        QVERIFY(!scale.clockBody.isEmpty());
+        for (const char *name : {"menuUpLoad", "menuStart", "menuPair"})
+            QVERIFY2(w.action(name)->isEnabled(), name);
     }
 
     void windowDownloadsAndUploads()
