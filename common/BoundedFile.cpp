@@ -1,10 +1,10 @@
 #include "BoundedFile.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <atomic>
 
+#include "FileStamp.h"
 #include "LocalText.h"
 
 namespace {
@@ -28,25 +28,9 @@ bool readLine(QFile &file, qint64 room, QByteArray *line)
 
 std::atomic<BoundedFile::ReadHook> readHook {nullptr};
 
-// What tells one version of a file from the next, looked at by path before
-// and after a read: a writer that appends, truncates or rewrites the file
-// in the meantime changes at least one of them.
-struct Stamp {
-    qint64 size = 0;
-    QDateTime modified;
-    QDateTime changed;
-    bool operator!=(const Stamp &o) const { return size != o.size || modified != o.modified || changed != o.changed; }
-};
-
-Stamp stampOf(const QString &path)
+FileStamp lookBeforeReading(const QFile &file)
 {
-    const QFileInfo info(path);
-    return {info.size(), info.lastModified(), info.metadataChangeTime()};
-}
-
-Stamp lookBeforeReading(const QFile &file)
-{
-    const Stamp stamp = stampOf(file.fileName());
+    const FileStamp stamp = FileStamp::of(file.fileName());
     if (const BoundedFile::ReadHook hook = readHook.load())
         hook(file.fileName());
     return stamp;
@@ -54,11 +38,11 @@ Stamp lookBeforeReading(const QFile &file)
 
 // Whether the bytes read are one version of the file: its stamp is as it
 // was, and a read to the end took as many bytes as it held.
-bool readWhole(const QFile &file, const Stamp &before, bool atEnd, qint64 bytesRead)
+bool readWhole(const QFile &file, const FileStamp &before, bool atEnd, qint64 bytesRead)
 {
-    if (stampOf(file.fileName()) != before)
+    if (FileStamp::of(file.fileName()) != before)
         return false;
-    return !atEnd || file.isSequential() || bytesRead == before.size;
+    return !atEnd || file.isSequential() || bytesRead == before.size();
 }
 
 BoundedFile::Status openFile(QFile &file, QString *why)
@@ -131,7 +115,7 @@ BoundedFile::Status BoundedFile::readBytes(const QString &path, qint64 maxBytes,
     const Status opened = openFile(file, why);
     if (opened != Read)
         return opened;
-    const Stamp before = lookBeforeReading(file);
+    const FileStamp before = lookBeforeReading(file);
     // One byte past the bound tells a file that is too large, also one whose
     // size the file system does not know.
     QByteArray read = file.read(maxBytes + 1);
@@ -159,7 +143,7 @@ BoundedFile::Status BoundedFile::readLines(const QString &path, const LineBounds
     const Status opened = openFile(file, why);
     if (opened != Read)
         return opened;
-    const Stamp before = lookBeforeReading(file);
+    const FileStamp before = lookBeforeReading(file);
     QStringList read;
     qint64 bytes = 0;
     bool atEnd = true;

@@ -1,7 +1,9 @@
 #include "EjWorkbook.h"
 
+#include "BoundedFile.h"
 #include "CompoundFileReader.h"
 #include "CompoundFileWriter.h"
+#include "FileStamp.h"
 #include "SafeFileWriter.h"
 #include "ScreenMetrics.h"
 #include "XlsError.h"
@@ -123,10 +125,28 @@ void TEjWorkbook::LoadStorage(CompoundFileReader &storage)
 
 void TEjWorkbook::LoadFile(const QString &fileName)
 {
+    // The records are read from the file as they are needed: a program that
+    // writes the file meanwhile would hand over part of one version and part
+    // of the next. Such a read is refused, whatever it made of the bytes.
+    const FileStamp before = FileStamp::of(fileName);
+    const auto changed = [&] {
+        return XlsError(XlsError::tr("Cannot read %1: %2").arg(fileName, BoundedFile::changedWhileRead()));
+    };
     CompoundFileReader reader;
-    if (!reader.openFile(fileName))
-        throw XlsError(reader.errorString());
-    LoadStorage(reader);
+    try {
+        if (!reader.openFile(fileName))
+            throw XlsError(reader.errorString());
+        LoadStorage(reader);
+    } catch (const XlsError &) {
+        if (FileStamp::of(fileName) != before)
+            throw changed();
+        throw;
+    }
+    if (FileStamp::of(fileName) != before) {
+        m_workbook = std::make_unique<TWorkbook>();
+        m_standardApplied = false;
+        throw changed();
+    }
 }
 
 // ---- TEjWorksheet

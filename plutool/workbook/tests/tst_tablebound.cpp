@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 #include <memory>
 #include <vector>
@@ -263,6 +264,70 @@ private slots:
     // The kept cells and the count past the table, next to what xlrd reads
     // from the same workbook: its shared strings cross many CONTINUE
     // records, some in the middle of a string, some UTF-16.
+    void fileChangedWhileReadIsRefused_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("untouched") << "";
+        QTest::newRow("appended") << "append";
+        QTest::newRow("cut short") << "truncate";
+        QTest::newRow("rewritten, same size") << "rewrite";
+    }
+
+    // Another program writes the workbook while it is read: the open is
+    // refused with the reason, whatever the reader made of the bytes, and
+    // no sheet is made.
+    void fileChangedWhileReadIsRefused()
+    {
+        QFETCH(QString, change);
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath(QStringLiteral("book.xls"));
+        const QByteArray bytes = LargeWorkbook::file(3000);
+        writeFile(path, bytes);
+        SheetExcel::TableBound table;
+        table.cols = TableCols;
+        table.rows = TableRows;
+        bool changed = change.isEmpty();
+        table.progress = [&](qint64, qint64) {
+            if (changed)
+                return true;
+            changed = true;
+            QFile f(path);
+            if (change == QLatin1String("append")) {
+                f.open(QIODevice::Append);
+                f.write(QByteArray(512, '\0'));
+            } else if (change == QLatin1String("truncate")) {
+                f.resize(bytes.size() / 2);
+            } else {
+                // Times are kept to the millisecond: the writer comes later.
+                QThread::msleep(5);
+                f.open(QIODevice::ReadWrite);
+                f.write(bytes);
+            }
+            return true;
+        };
+        int made = 0;
+        QString error;
+        try {
+            std::vector<std::unique_ptr<GridSheet>> sheets;
+            SheetExcel::LoadFromExcel(path, [&] {
+                ++made;
+                sheets.push_back(std::make_unique<GridSheet>());
+                return sheets.back().get();
+            }, &table);
+        } catch (const XlsError &e) {
+            error = e.message();
+        }
+        QVERIFY(changed);
+        if (change.isEmpty()) {
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            QVERIFY(made > 0);
+            return;
+        }
+        QCOMPARE(error, QStringLiteral("Cannot read %1: it changed while it was read; another program may still be "
+                                       "writing it").arg(path));
+        QCOMPARE(made, 0);
+    }
+
     void keptCellsAsXlrdReadsThem()
     {
         if (!Peers::hasPythonModule(QStringLiteral("xlrd")))
