@@ -31,6 +31,7 @@
 #include "TfrmMain.h"
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -86,6 +87,29 @@ bool linkTo(TfrmMain &w, const QString &port)
     s.portIndex = 0;
     return w.engine().ApplyPortSettingsAndOpen() && QTest::qWaitFor([&] { return w.engine().connected(); }, 3000);
 }
+
+// A window and its date/time dialog (and, when asked, its port dialog)
+// linked to a scale on a pseudo-terminal pair.
+struct LinkedWindow
+{
+    PtyPair pair;
+    PluScaleEmulator scale;
+    FakeClock clock;
+    TfrmMain w;
+    TfrmDateTime dt {&w.engine(), &clock, &w};
+    std::unique_ptr<TfrmCommPort> port;
+
+    bool link(bool withPortDialog = false)
+    {
+        if (!pair.isReady() || !scale.open(pair.endB()))
+            return false;
+        // Made before the link: the port dialog opens a port when it is made.
+        if (withPortDialog)
+            port = std::make_unique<TfrmCommPort>(&w.engine(), &w);
+        w.setDialogs(port.get(), &dt);
+        return linkTo(w, pair.endA());
+    }
+};
 }
 
 class TestPluMainWindow : public QObject
@@ -824,16 +848,13 @@ private slots:
     void dateTimeDialogSendsTheClock()
     {
         Answers answers;
-        PtyPair pair;
-        QVERIFY(pair.isReady());
-        PluScaleEmulator scale;
-        QVERIFY(scale.open(pair.endB()));
-        FakeClock clock;
-        TfrmMain w;
-        TfrmDateTime dt(&w.engine(), &clock, &w);
-        w.setDialogs(nullptr, &dt);
+        LinkedWindow rig;
+        TfrmMain &w = rig.w;
+        TfrmDateTime &dt = rig.dt;
+        PluScaleEmulator &scale = rig.scale;
+        FakeClock &clock = rig.clock;
         QCOMPARE(dt.dtpDate()->date(), QDate(2026, 12, 31));
-        QVERIFY(linkTo(w, pair.endA()));
+        QVERIFY(rig.link());
 
         // Closing without touching anything sends the computer's time.
         w.action("menuPair")->trigger();
@@ -902,16 +923,12 @@ private slots:
             return command == QLatin1String("close, yes") ? QMessageBox::Yes : QMessageBox::No;
         });
         const auto restore = qScopeGuard([] { Prompt::setMessageHandler(nullptr); });
-        PtyPair pair;
-        QVERIFY(pair.isReady());
-        PluScaleEmulator scale;
-        QVERIFY(scale.open(pair.endB()));
-        FakeClock clock;
-        TfrmMain w;
-        TfrmDateTime dt(&w.engine(), &clock, &w);
-        w.setDialogs(nullptr, &dt);
+        LinkedWindow rig;
+        TfrmMain &w = rig.w;
+        TfrmDateTime &dt = rig.dt;
+        PluScaleEmulator &scale = rig.scale;
         w.show();
-        QVERIFY(linkTo(w, pair.endA()));
+        QVERIFY(rig.link());
         // The date/time dialog was opened before the transfer started.
         w.action("menuPair")->trigger();
         QVERIFY(dt.isVisible());
@@ -987,21 +1004,16 @@ private slots:
     void serialSetHoldsTransfersBack()
     {
         Answers answers;
-        PtyPair pair;
-        QVERIFY(pair.isReady());
-        PluScaleEmulator scale;
-        QVERIFY(scale.open(pair.endB()));
-        FakeClock clock;
-        TfrmMain w;
-        TfrmCommPort port(&w.engine(), &w);
-        TfrmDateTime dt(&w.engine(), &clock, &w);
-        w.setDialogs(&port, &dt);
-        QVERIFY(linkTo(w, pair.endA()));
+        LinkedWindow rig;
+        QVERIFY(rig.link(true));
+        TfrmMain &w = rig.w;
+        TfrmCommPort &port = *rig.port;
+        PluScaleEmulator &scale = rig.scale;
         w.action("menuPair")->trigger();
         w.action("menuSerialSet")->trigger();
         for (const char *name : {"menuUpLoad", "menuStart", "menuPair"})
             QVERIFY2(!w.action(name)->isEnabled(), name);
-        dt.close();
+        rig.dt.close();
         answers.messages.clear();
         port.openButton()->click();
         QCOMPARE(answers.messages,
