@@ -1,13 +1,19 @@
 #include "FileStamp.h"
 
-#include <QFileInfo>
+#include <QFile>
+
+#include <sys/stat.h>
 
 FileStamp FileStamp::of(const QString &path)
 {
-    const QFileInfo info(path);
     FileStamp s;
-    s.m_size = info.size();
-    s.m_modified = info.lastModified();
-    s.m_changed = info.metadataChangeTime();
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return s;
+    s.m_exists = true;
+    s.m_inode = quint64(st.st_ino);
+    s.m_size = qint64(st.st_size);
+    s.m_modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    s.m_changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
     return s;
 }

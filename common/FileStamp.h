@@ -1,24 +1,28 @@
 #pragma once
-#include <QDateTime>
 #include <QString>
 
 // What tells one version of a file from the next, looked at by path before
-// and after a read: a writer that appends, truncates or rewrites the file in
-// the meantime changes at least one of its size and its two times.
+// and after a read or a write by someone else: a writer that appends,
+// truncates, rewrites in place or makes the file anew changes at least one
+// of its existence, inode, size and two times.
 class FileStamp
 {
 public:
     static FileStamp of(const QString &path);
 
+    bool exists() const { return m_exists; }
     qint64 size() const { return m_size; }
     bool operator==(const FileStamp &o) const
     {
-        return m_size == o.m_size && m_modified == o.m_modified && m_changed == o.m_changed;
+        return m_exists == o.m_exists && m_inode == o.m_inode && m_size == o.m_size
+               && m_modifiedNs == o.m_modifiedNs && m_changedNs == o.m_changedNs;
     }
     bool operator!=(const FileStamp &o) const { return !(*this == o); }
 
 private:
+    bool m_exists = false;
+    quint64 m_inode = 0;
     qint64 m_size = 0;
-    QDateTime m_modified;
-    QDateTime m_changed;
+    qint64 m_modifiedNs = 0;
+    qint64 m_changedNs = 0;
 };

@@ -11,12 +11,12 @@
 #include <QMutexLocker>
 
 #include <cstring>
-#include <sys/stat.h>
 
 #include "BoundedFile.h"
 #include "ByteFunctions.h"
 #include "DownloadChoice.h"
 #include "FactoryConfig.h"
+#include "FileStamp.h"
 #include "FirmwareFile.h"
 #include "LinkHost.h"
 #include "LocalText.h"
@@ -50,32 +50,6 @@ template <typename F, typename... Args>
 int call(F entry, Args... args)
 {
     return entry ? entry(args...) : ZqScaleFailed;
-}
-
-// What tells a file made again from the one it replaced: a file written
-// anew or in place changes its inode, time or size.
-struct FileStamp {
-    bool exists = false;
-    ino_t inode = 0;
-    qint64 mtimeNs = 0;
-    qint64 size = 0;
-    bool operator==(const FileStamp &o) const
-    {
-        return exists == o.exists && inode == o.inode && mtimeNs == o.mtimeNs && size == o.size;
-    }
-};
-
-FileStamp stampOf(const QString &path)
-{
-    struct stat st {};
-    FileStamp stamp;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return stamp;
-    stamp.exists = true;
-    stamp.inode = st.st_ino;
-    stamp.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    stamp.size = st.st_size;
-    return stamp;
 }
 
 // The font files the last font creation could not make; written by job 34,
@@ -149,7 +123,7 @@ int ZQCommucationProcess::createFontLibrary()
     QList<FileStamp> before;
     for (int n = o.value(QStringLiteral("FntStart")).toInt(); n <= o.value(QStringLiteral("FntEnd")).toInt(); ++n) {
         names << fontFileName(n);
-        before << stampOf(workDir() + QLatin1Char('/') + names.last());
+        before << FileStamp::of(workDir() + QLatin1Char('/') + names.last());
     }
     call(m_entries.zqscaleLoadHZCode, 1);
     const int r = call(m_entries.zqscaleCreateFontLib, text.constData(), &ZQCommucationProcess::fontLibProgressCallback);
@@ -160,7 +134,7 @@ int ZQCommucationProcess::createFontLibrary()
     // of them can be trusted.
     QStringList unmade;
     for (int i = 0; i < names.size(); ++i) {
-        if (stampOf(workDir() + QLatin1Char('/') + names.at(i)) == before.at(i))
+        if (FileStamp::of(workDir() + QLatin1Char('/') + names.at(i)) == before.at(i))
             unmade << names.at(i);
     }
     if (unmade.isEmpty())

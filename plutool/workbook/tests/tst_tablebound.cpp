@@ -11,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 #include <memory>
 #include <vector>
@@ -298,10 +297,13 @@ private slots:
             } else if (change == QLatin1String("truncate")) {
                 f.resize(bytes.size() / 2);
             } else {
-                // Times are kept to the millisecond: the writer comes later.
-                QThread::msleep(5);
+                // The same bytes again, by a writer a moment later: the
+                // clock that stamps files may not have moved in a few
+                // milliseconds, so the later time is set as such a writer's.
                 f.open(QIODevice::ReadWrite);
                 f.write(bytes);
+                f.flush();
+                f.setFileTime(QDateTime::currentDateTime().addSecs(2), QFileDevice::FileModificationTime);
             }
             return true;
         };
