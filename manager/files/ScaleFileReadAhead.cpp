@@ -1,6 +1,5 @@
 #include "ScaleFileReadAhead.h"
 
-#include <QFileInfo>
 #include <mutex>
 
 #include "PluTextFile.h"
@@ -25,23 +24,10 @@ ScaleFileReadAhead::~ScaleFileReadAhead()
     m_pool.waitForDone();
 }
 
-ScaleFileReadAhead::Stamp ScaleFileReadAhead::stampOf(const QString &path)
-{
-    const QFileInfo info(path);
-    Stamp s;
-    s.exists = info.exists();
-    if (s.exists) {
-        s.size = info.size();
-        s.modified = info.lastModified();
-        s.changed = info.metadataChangeTime();
-    }
-    return s;
-}
-
 void ScaleFileReadAhead::read(Entry &e)
 {
     // Stamped before reading: a change made while reading shows on taking.
-    e.stamp = stampOf(e.file.path);
+    e.stamp = FileStamp::of(e.file.path);
     switch (e.file.kind) {
     case Plu:
         e.ok = PluTextFile::read(e.file.path, &e.records, &e.why);
@@ -114,7 +100,7 @@ std::unique_ptr<ScaleFileReadAhead::Entry> ScaleFileReadAhead::take(Kind kind, c
             }
         }
     }
-    if (!found || !(found->stamp == stampOf(path)))
+    if (!found || found->stamp != FileStamp::of(path))
         return nullptr;
     return found;
 }

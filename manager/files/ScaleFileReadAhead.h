@@ -1,5 +1,4 @@
 #pragma once
-#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -8,6 +7,7 @@
 #include <QVector>
 #include <memory>
 
+#include "FileStamp.h"
 #include "HotkeyFile.h"
 
 #include "LabelFileReader.h"
@@ -50,20 +50,9 @@ signals:
     void ready();
 
 private:
-    // What identifies one version of a file.
-    struct Stamp {
-        bool exists = false;
-        qint64 size = 0;
-        QDateTime modified;
-        QDateTime changed;
-        bool operator==(const Stamp &o) const
-        {
-            return exists == o.exists && size == o.size && modified == o.modified && changed == o.changed;
-        }
-    };
     struct Entry {
         File file;
-        Stamp stamp;
+        FileStamp stamp;
         bool ok = false;
         QList<TPLU> records;
         QStringList lines;
@@ -75,7 +64,6 @@ private:
     };
     struct Job;
 
-    static Stamp stampOf(const QString &path);
     static void read(Entry &entry);
     // The unchanged entry of the file, taken out of the finished read; null otherwise.
     std::unique_ptr<Entry> take(Kind kind, const QString &path);

@@ -187,8 +187,11 @@ private slots:
         readAll(ahead, {{ScaleFileReadAhead::Plu, file}});
         BoundedFile::setReadHook(nullptr);
         if (change == "same size") {
-            QTest::qWait(20); // a later time stamp
             writeFile(file, "1\tAppel\t101\r\n");
+            // A writer a moment later; the file clock may not have ticked yet.
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(2), QFileDevice::FileModificationTime));
         } else if (change == "grown") {
             writeFile(file, "1\tApple\t101\r\n2\tPear\t102\r\n");
         } else if (change == "removed") {
