@@ -198,6 +198,12 @@ QString Scalefunsetting::ruleText(const QString &key)
 
 bool Scalefunsetting::validateFields()
 {
+    // A number typed but not yet taken (Save reached without leaving its
+    // box) is taken now, or refused with its message.
+    for (ZqSpinBox *w : findChildren<ZqSpinBox *>()) {
+        if (!w->takeTyped())
+            return false;
+    }
     if (!validateBarcodeFormats())
         return false;
     // The widgets hold what their rules allow, but a password edit that was

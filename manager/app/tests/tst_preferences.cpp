@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <tuple>
 
 #include "ProgramDir.h"
 #include "Prompt.h"
@@ -223,6 +224,85 @@ private slots:
         QCOMPARE(d.result(), int(QDialog::Rejected));
         QCOMPARE(fileBytes(cfg()), before);
         QVERIFY(ZQConfig::isUpdatePrice());
+    }
+
+    // A number box keeps what is typed: a text that is no whole number in
+    // its range is refused whole, with a message, when the box is left or
+    // when OK takes the values; never cut to the keys the range takes, nor
+    // put back to the last number without a word.
+    void typedNumbersAreTakenOrRefused_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("how"); // the typing ends: box left, Return, or OK at once
+        QTest::addColumn<QString>("expected"); // empty: OK stored nothing
+        QTest::addColumn<bool>("refused");
+        const QList<std::tuple<const char *, const char *, const char *, const char *, const char *, bool>> rows = {
+            {"interval", "spinboxCycUploadInterval", "Schedule/CycUploadInterval", "90", "90", false},
+            {"interval, fraction", "spinboxCycUploadInterval", "Schedule/CycUploadInterval", "7.5", "15", true},
+            {"interval, below range", "spinboxCycUploadInterval", "Schedule/CycUploadInterval", "2", "15", true},
+            {"interval, past the maximum", "spinboxCycUploadInterval", "Schedule/CycUploadInterval", "4800", "15",
+                true},
+            {"seconds, negative", "spinboxCycUpdatePLUSec", "Schedule/CycUpdatePLUSec", "-30", "0", true},
+            {"decimals, past the maximum", "edtDecimalPosition", "Setting/DecimalDigits", "22", "2", true},
+        };
+        for (const auto &r : rows) {
+            for (const char *how : {"box left", "Return", "OK at once"}) {
+                const bool refused = std::get<5>(r);
+                const bool atOnce = qstrcmp(how, "OK at once") == 0;
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(std::get<0>(r), QLatin1String(how))))
+                    << std::get<1>(r) << std::get<2>(r) << std::get<3>(r) << QString::fromLatin1(how)
+                    << (refused && atOnce ? QString() : QString::fromLatin1(std::get<4>(r))) << refused;
+            }
+        }
+    }
+
+    void typedNumbersAreTakenOrRefused()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, key);
+        QFETCH(QString, typed);
+        QFETCH(QString, how);
+        QFETCH(QString, expected);
+        QFETCH(bool, refused);
+        QStringList messages;
+        Prompt::setMessageHandler([&messages](Prompt::Kind, const QString &, const QString &text,
+                                      QMessageBox::StandardButtons) {
+            messages << text;
+            return QMessageBox::Ok;
+        });
+        open();
+        preferencesDialog d;
+        auto *spin = child<QSpinBox>(d, qPrintable(box));
+        const int before = spin->value();
+        auto *text = spin->findChild<QLineEdit *>();
+        text->selectAll();
+        QTest::keyClick(spin, Qt::Key_Backspace);
+        QTest::keyClicks(spin, typed);
+        QCOMPARE(text->text(), typed);
+        if (how == "box left") {
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(spin, &out);
+        } else if (how == "Return") {
+            QTest::keyClick(spin, Qt::Key_Return);
+        }
+        QCOMPARE(messages.size(), how == "OK at once" ? 0 : int(refused));
+        QVERIFY(d.result() != QDialog::Accepted);
+        child<QPushButton>(d, "btnOk")->click();
+        QCOMPARE(messages.size(), int(refused));
+        if (refused) {
+            QVERIFY2(messages.at(0).contains(QLatin1Char('"') + typed + QLatin1Char('"')), qPrintable(messages.at(0)));
+            QVERIFY2(messages.at(0).contains(QStringLiteral("keeps %1").arg(before)), qPrintable(messages.at(0)));
+            QCOMPARE(spin->value(), before);
+        }
+        if (expected.isEmpty()) {
+            QVERIFY(d.result() != QDialog::Accepted);
+            QVERIFY(!stored(key).isValid());
+        } else {
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+            QCOMPARE(stored(key).toString(), expected);
+        }
     }
 
     void scheduleChoicesExcludeEachOther()

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
+#include <tuple>
 
 #include "BarcodeFieldTable.h"
 #include "FileSizeLimit.h"
@@ -613,6 +614,71 @@ private slots:
             emit edit->editingFinished();
             QCOMPARE(edit->text(), result);
         }
+    }
+
+    // A number box keeps what is typed: a text that is no whole number in
+    // its range is refused whole, with a message, when the box is left or
+    // when Save takes the values; never cut to the keys the range takes.
+    void typedNumbersAreTakenOrRefused_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("leave");
+        QTest::addColumn<QString>("stored"); // empty: Save stored nothing
+        QTest::addColumn<bool>("refused");
+        const QList<std::tuple<const char *, const char *, const char *, const char *, bool>> rows = {
+            {"whole number", "spinboxMessage1", "150", "150", false},
+            {"negative within range", "spinBoxAlignPaper", "-5", "-5", false},
+            {"fraction", "spinboxMessage1", "12.5", "0", true},
+            {"negative below range", "spinboxMessage1", "-7", "0", true},
+            {"past the maximum", "spinboxMessage1", "1500", "0", true},
+            {"letters", "spinboxMessage1", "1O", "0", true},
+            {"emptied", "spinboxMessage1", "", "0", true},
+        };
+        for (const auto &r : rows) {
+            for (const bool leave : {true, false}) {
+                const bool refused = std::get<4>(r);
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(std::get<0>(r),
+                                  leave ? QStringLiteral("box left") : QStringLiteral("Save at once"))))
+                    << std::get<1>(r) << std::get<2>(r) << leave
+                    << (refused && !leave ? QString() : QString::fromLatin1(std::get<3>(r))) << refused;
+            }
+        }
+    }
+
+    void typedNumbersAreTakenOrRefused()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(bool, leave);
+        QFETCH(QString, stored);
+        QFETCH(bool, refused);
+        const QString cfg = openConfig("");
+        Scalefunsetting d;
+        auto *spin = find<ZqSpinBox>(d, qPrintable(box));
+        const int before = spin->value();
+        auto *text = spin->findChild<QLineEdit *>();
+        text->selectAll();
+        QTest::keyClick(spin, Qt::Key_Backspace);
+        QTest::keyClicks(spin, typed);
+        QCOMPARE(text->text(), typed);
+        if (leave) {
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(spin, &out);
+            QCOMPARE(m_messages.size(), int(refused));
+        }
+        d.form()->btnSave->click();
+        QCOMPARE(m_messages.size(), int(refused));
+        if (refused) {
+            QVERIFY2(m_messages.at(0).contains(QLatin1Char('"') + typed + QLatin1Char('"')), qPrintable(m_messages.at(0)));
+            QVERIFY2(m_messages.at(0).contains(QStringLiteral("keeps %1").arg(before)), qPrintable(m_messages.at(0)));
+            QCOMPARE(spin->value(), before);
+        }
+        m_config->sync();
+        if (stored.isEmpty())
+            QVERIFY(!QFile::exists(cfg));
+        else
+            QCOMPARE(iniValue(cfg, "Default/" + spin->flag()).toString(), stored);
     }
 
     void exportWritesAFileAndLeavesTheProgramAlone()

@@ -1,0 +1,90 @@
+#include "StrictSpinBox.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "Prompt.h"
+
+StrictSpinBox::StrictSpinBox(QWidget *parent)
+    : QSpinBox(parent)
+{
+    // The number changes when the typing is taken, not key by key: a text
+    // refused then leaves the number held before it, not a part of it.
+    setKeyboardTracking(false);
+}
+
+bool StrictSpinBox::valueOf(const QString &text, int *value) const
+{
+    const QString t = text.trimmed();
+    const int digitsFrom = t.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (t.size() == digitsFrom || t.size() - digitsFrom > 10)
+        return false;
+    for (int i = digitsFrom; i < t.size(); ++i) {
+        if (t.at(i) < QLatin1Char('0') || t.at(i) > QLatin1Char('9'))
+            return false;
+    }
+    bool ok = false;
+    const int v = t.toInt(&ok);
+    if (!ok || v < minimum() || v > maximum())
+        return false;
+    *value = v;
+    return true;
+}
+
+QValidator::State StrictSpinBox::validate(QString &input, int &) const
+{
+    int value = 0;
+    return valueOf(input, &value) ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+void StrictSpinBox::fixup(QString &) const
+{
+}
+
+bool StrictSpinBox::takeTyped()
+{
+    const QString typed = lineEdit()->text();
+    int value = 0;
+    if (valueOf(typed, &value)) {
+        setValue(value);
+        return true;
+    }
+    if (m_refusing)
+        return false;
+    m_refusing = true;
+    // The number held before goes back first, so the focus moves the
+    // message makes find nothing more to refuse.
+    const int kept = this->value();
+    lineEdit()->setText(textFromValue(kept));
+    const QString what = tr("\"%1\" is not a whole number from %2 to %3 and was not taken; the box keeps %4.")
+                             .arg(typed)
+                             .arg(minimum())
+                             .arg(maximum())
+                             .arg(kept);
+    Prompt::information(this, QString(), m_fieldName.isEmpty() ? what : m_fieldName + QStringLiteral(": ") + what);
+    m_refusing = false;
+    return false;
+}
+
+void StrictSpinBox::focusOutEvent(QFocusEvent *event)
+{
+    takeTyped();
+    QSpinBox::focusOutEvent(event);
+}
+
+void StrictSpinBox::keyPressEvent(QKeyEvent *event)
+{
+    // A refused Return goes no further: the dialog's default button would
+    // act on the number the box kept.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !takeTyped()) {
+        event->accept();
+        return;
+    }
+    QSpinBox::keyPressEvent(event);
+}
+
+void StrictSpinBox::stepBy(int steps)
+{
+    if (takeTyped())
+        QSpinBox::stepBy(steps);
+}
