@@ -411,13 +411,18 @@ void Scalefunsetting::on_edtbareditingFinished()
 
 void Scalefunsetting::on_edtPwdEditingFinished()
 {
-    auto *edit = qobject_cast<QLineEdit *>(sender());
-    if (!edit)
+    // A short password is kept as typed and said, never filled up with
+    // zeros: "12" locking the scale as "1200" would lock the user out.
+    // Save and Download refuse it until it has its four digits.
+    auto *edit = qobject_cast<ZqLineEdit *>(sender());
+    if (!edit || m_reportingFormat)
         return;
-    QString text = edit->text();
-    while (text.size() < 4)
-        text += QLatin1Char('0');
-    edit->setText(text);
+    const ScaleSettingRule *rule = ScaleSettingRules::find(edit->flag());
+    if (!rule || rule->accepts(edit->text()))
+        return;
+    m_reportingFormat = true;
+    Prompt::information(this, QString(), tr("[%1] must be %2").arg(edit->flag(), ruleText(edit->flag())));
+    m_reportingFormat = false;
 }
 
 bool Scalefunsetting::storeToProgram()

@@ -591,29 +591,38 @@ private slots:
         QCOMPARE(pwd->text(), QStringLiteral("1234"));
     }
 
-    void leavingAPasswordFillsItUp_data()
+    // A short password is kept as typed when its edit is left, and said;
+    // never filled up with zeros the user did not type.
+    void leavingAShortPasswordKeepsItAndSaysSo_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("result");
-        QTest::newRow("one digit") << "7" << "7000";
-        QTest::newRow("two digits") << "12" << "1200";
-        QTest::newRow("empty") << "" << "0000";
-        QTest::newRow("full") << "0815" << "0815";
+        QTest::addColumn<bool>("said");
+        QTest::newRow("one digit") << "7" << true;
+        QTest::newRow("two digits") << "12" << true;
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("full") << "0815" << false;
     }
 
-    void leavingAPasswordFillsItUp()
+    void leavingAShortPasswordKeepsItAndSaysSo()
     {
         QFETCH(QString, typed);
-        QFETCH(QString, result);
-        openConfig("");
+        QFETCH(bool, said);
+        const QString cfg = openConfig("");
         Scalefunsetting d;
         for (const char *name : {"edtLockSystemPwd", "edtLockAccount", "edtLockPlU", "edtLockDiscount",
                  "edtLockChangePrice", "edtLockTare"}) {
-            QLineEdit *edit = find<QLineEdit>(d, name);
+            auto *edit = find<ZqLineEdit>(d, name);
+            m_messages.clear();
             edit->setText(typed);
             emit edit->editingFinished();
-            QCOMPARE(edit->text(), result);
+            QCOMPARE(edit->text(), typed);
+            QCOMPARE(m_messages, said ? QStringList{QStringLiteral("[%1] must be four digits").arg(edit->flag())}
+                                      : QStringList{});
+            edit->setText("4725");
         }
+        d.form()->btnSave->click();
+        m_config->sync();
+        QCOMPARE(iniValue(cfg, "Default/UnLock tare password").toString(), QStringLiteral("4725"));
     }
 
     // A number box keeps what is typed: a text that is no whole number in
