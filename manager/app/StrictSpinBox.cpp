@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "NumberText.h"
 #include "Prompt.h"
 
 StrictSpinBox::StrictSpinBox(QWidget *parent)
@@ -15,17 +16,8 @@ StrictSpinBox::StrictSpinBox(QWidget *parent)
 
 bool StrictSpinBox::valueOf(const QString &text, int *value) const
 {
-    const QString t = text.trimmed();
-    const int digitsFrom = t.startsWith(QLatin1Char('-')) ? 1 : 0;
-    if (t.size() == digitsFrom || t.size() - digitsFrom > 10)
-        return false;
-    for (int i = digitsFrom; i < t.size(); ++i) {
-        if (t.at(i) < QLatin1Char('0') || t.at(i) > QLatin1Char('9'))
-            return false;
-    }
-    bool ok = false;
-    const int v = t.toInt(&ok);
-    if (!ok || v < minimum() || v > maximum())
+    qint32 v = 0;
+    if (!NumberText::toWhole(text, &v) || v < minimum() || v > maximum())
         return false;
     *value = v;
     return true;

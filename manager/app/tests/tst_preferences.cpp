@@ -29,6 +29,7 @@
 #include "ManagerStartup.h"
 #include "PromptAnswers.h"
 #include "SettingsFile.h"
+#include "SpinTyping.h"
 #include "ZQConfig.h"
 #include "preferencesDialog.h"
 
@@ -235,7 +236,7 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("how"); // the typing ends: box left, Return, or OK at once
+        QTest::addColumn<QString>("how"); // how the typing ends (SpinTyping)
         QTest::addColumn<QString>("expected"); // empty: OK stored nothing
         QTest::addColumn<bool>("refused");
         const QList<std::tuple<const char *, const char *, const char *, const char *, const char *, bool>> rows = {
@@ -248,9 +249,9 @@ private slots:
             {"decimals, past the maximum", "edtDecimalPosition", "Setting/DecimalDigits", "22", "2", true},
         };
         for (const auto &r : rows) {
-            for (const char *how : {"box left", "Return", "OK at once"}) {
+            for (const char *how : {SpinTyping::BoxLeft, SpinTyping::Return, SpinTyping::AtOnce}) {
                 const bool refused = std::get<5>(r);
-                const bool atOnce = qstrcmp(how, "OK at once") == 0;
+                const bool atOnce = how == SpinTyping::AtOnce;
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(std::get<0>(r), QLatin1String(how))))
                     << std::get<1>(r) << std::get<2>(r) << std::get<3>(r) << QString::fromLatin1(how)
                     << (refused && atOnce ? QString() : QString::fromLatin1(std::get<4>(r))) << refused;
@@ -276,18 +277,9 @@ private slots:
         preferencesDialog d;
         auto *spin = child<QSpinBox>(d, qPrintable(box));
         const int before = spin->value();
-        auto *text = spin->findChild<QLineEdit *>();
-        text->selectAll();
-        QTest::keyClick(spin, Qt::Key_Backspace);
-        QTest::keyClicks(spin, typed);
-        QCOMPARE(text->text(), typed);
-        if (how == "box left") {
-            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-            QApplication::sendEvent(spin, &out);
-        } else if (how == "Return") {
-            QTest::keyClick(spin, Qt::Key_Return);
-        }
-        QCOMPARE(messages.size(), how == "OK at once" ? 0 : int(refused));
+        QCOMPARE(SpinTyping::typeOver(spin, typed), typed);
+        SpinTyping::endTyping(spin, how);
+        QCOMPARE(messages.size(), how == SpinTyping::AtOnce ? 0 : int(refused));
         QVERIFY(d.result() != QDialog::Accepted);
         child<QPushButton>(d, "btnOk")->click();
         QCOMPARE(messages.size(), int(refused));

@@ -22,6 +22,7 @@
 #include "Prompt.h"
 #include "ScaleSettingRules.h"
 #include "SettingsFile.h"
+#include "SpinTyping.h"
 #include "Scalefunsetting.h"
 #include "ScalefunsettingForm.h"
 #include "ZQConfig.h"
@@ -632,7 +633,7 @@ private slots:
     {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("leave");
+        QTest::addColumn<QString>("how"); // how the typing ends (SpinTyping)
         QTest::addColumn<QString>("stored"); // empty: Save stored nothing
         QTest::addColumn<bool>("refused");
         const QList<std::tuple<const char *, const char *, const char *, const char *, bool>> rows = {
@@ -645,12 +646,12 @@ private slots:
             {"emptied", "spinboxMessage1", "", "0", true},
         };
         for (const auto &r : rows) {
-            for (const bool leave : {true, false}) {
+            for (const char *how : {SpinTyping::BoxLeft, SpinTyping::Return, SpinTyping::AtOnce}) {
                 const bool refused = std::get<4>(r);
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(std::get<0>(r),
-                                  leave ? QStringLiteral("box left") : QStringLiteral("Save at once"))))
-                    << std::get<1>(r) << std::get<2>(r) << leave
-                    << (refused && !leave ? QString() : QString::fromLatin1(std::get<3>(r))) << refused;
+                const bool atOnce = how == SpinTyping::AtOnce;
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(std::get<0>(r), QLatin1String(how))))
+                    << std::get<1>(r) << std::get<2>(r) << QString::fromLatin1(how)
+                    << (refused && atOnce ? QString() : QString::fromLatin1(std::get<3>(r))) << refused;
             }
         }
     }
@@ -659,23 +660,16 @@ private slots:
     {
         QFETCH(QString, box);
         QFETCH(QString, typed);
-        QFETCH(bool, leave);
+        QFETCH(QString, how);
         QFETCH(QString, stored);
         QFETCH(bool, refused);
         const QString cfg = openConfig("");
         Scalefunsetting d;
         auto *spin = find<ZqSpinBox>(d, qPrintable(box));
         const int before = spin->value();
-        auto *text = spin->findChild<QLineEdit *>();
-        text->selectAll();
-        QTest::keyClick(spin, Qt::Key_Backspace);
-        QTest::keyClicks(spin, typed);
-        QCOMPARE(text->text(), typed);
-        if (leave) {
-            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-            QApplication::sendEvent(spin, &out);
-            QCOMPARE(m_messages.size(), int(refused));
-        }
+        QCOMPARE(SpinTyping::typeOver(spin, typed), typed);
+        SpinTyping::endTyping(spin, how);
+        QCOMPARE(m_messages.size(), how == SpinTyping::AtOnce ? 0 : int(refused));
         d.form()->btnSave->click();
         QCOMPARE(m_messages.size(), int(refused));
         if (refused) {
