@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 #include "NumberText.h"
 #include "Prompt.h"
@@ -35,6 +36,11 @@ void StrictSpinBox::fixup(QString &) const
 
 bool StrictSpinBox::takeTyped()
 {
+    return takeTyped(SayNow);
+}
+
+bool StrictSpinBox::takeTyped(Saying saying)
+{
     const QString typed = lineEdit()->text();
     int value = 0;
     if (valueOf(typed, &value)) {
@@ -43,24 +49,41 @@ bool StrictSpinBox::takeTyped()
     }
     if (m_refusing)
         return false;
-    m_refusing = true;
     // The number held before goes back first, so the focus moves the
     // message makes find nothing more to refuse.
     const int kept = this->value();
     lineEdit()->setText(textFromValue(kept));
+    if (saying == SayNow) {
+        m_refusing = true;
+        sayRefused(typed, kept);
+        m_refusing = false;
+    } else {
+        QTimer::singleShot(0, this, [this, typed, kept] {
+            if (window()->isVisible())
+                sayRefused(typed, kept);
+        });
+    }
+    return false;
+}
+
+void StrictSpinBox::sayRefused(const QString &typed, int kept)
+{
     const QString what = tr("\"%1\" is not a whole number from %2 to %3 and was not taken; the box keeps %4.")
                              .arg(typed)
                              .arg(minimum())
                              .arg(maximum())
                              .arg(kept);
     Prompt::information(this, QString(), m_fieldName.isEmpty() ? what : m_fieldName + QStringLiteral(": ") + what);
-    m_refusing = false;
-    return false;
 }
 
 void StrictSpinBox::focusOutEvent(QFocusEvent *event)
 {
-    takeTyped();
+    // Its window losing the focus may be its window going away (Cancel,
+    // Escape, the close button), which takes the typing with it: that is
+    // said only if the window is still there once the event is done.
+    const bool windowLeft = event->reason() == Qt::ActiveWindowFocusReason
+        || event->reason() == Qt::PopupFocusReason;
+    takeTyped(windowLeft ? SayLater : SayNow);
     QSpinBox::focusOutEvent(event);
 }
 

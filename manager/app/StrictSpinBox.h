@@ -30,6 +30,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    enum Saying { SayNow, SayLater };
+    bool takeTyped(Saying saying);
+    void sayRefused(const QString &typed, int kept);
     bool valueOf(const QString &text, int *value) const;
 
     QString m_fieldName;

@@ -297,6 +297,58 @@ private slots:
         }
     }
 
+    // A half-typed number goes with its window when the window goes (Escape,
+    // Cancel, the close button): nothing is stored, nothing said after.
+    // Another window taking the focus leaves the dialog there: the refusal
+    // is said then.
+    void typingLeftWithItsWindow_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("said");
+        QTest::newRow("Escape") << "Escape" << false;
+        QTest::newRow("Cancel") << "Cancel" << false;
+        QTest::newRow("close button") << "close" << false;
+        QTest::newRow("another window") << "another window" << true;
+    }
+    void typingLeftWithItsWindow()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, said);
+        QStringList messages;
+        Prompt::setMessageHandler([&messages](Prompt::Kind, const QString &, const QString &text,
+                                      QMessageBox::StandardButtons) {
+            messages << text;
+            return QMessageBox::Ok;
+        });
+        open();
+        const QByteArray before = fileBytes(cfg());
+        preferencesDialog d;
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        auto *spin = child<QSpinBox>(d, "edtDecimalPosition");
+        spin->setFocus();
+        QTRY_VERIFY(spin->hasFocus());
+        QCOMPARE(SpinTyping::typeOver(spin, "7.5"), QStringLiteral("7.5"));
+        QWidget other;
+        if (how == "Escape") {
+            QTest::keyClick(spin, Qt::Key_Escape);
+        } else if (how == "Cancel") {
+            child<QPushButton>(d, "btnCancel")->click();
+        } else if (how == "close") {
+            d.close();
+        } else {
+            other.show();
+            QApplication::setActiveWindow(&other);
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(d.isVisible(), said);
+        QTRY_COMPARE(messages.size(), int(said));
+        QCOMPARE(spin->value(), 2);
+        QCOMPARE(fileBytes(cfg()), before);
+    }
+
     void scheduleChoicesExcludeEachOther()
     {
         open({{"Schedule/IsCycUpdatePrice", true}, {"Schedule/IsUpdatePLU", true}, {"Schedule/IsCycUpdatePLU", true}});
