@@ -413,9 +413,11 @@ void Scalefunsetting::on_edtPwdEditingFinished()
 {
     // A short password is kept as typed and said, never filled up with
     // zeros: "12" locking the scale as "1200" would lock the user out.
-    // Save and Download refuse it until it has its four digits.
+    // Save and Download refuse it until it has its four digits. The window
+    // going away (Escape, Close) or left for another is no leaving to say:
+    // nothing is stored then.
     auto *edit = qobject_cast<ZqLineEdit *>(sender());
-    if (!edit || m_reportingFormat)
+    if (!edit || m_reportingFormat || !isActiveWindow())
         return;
     const ScaleSettingRule *rule = ScaleSettingRules::find(edit->flag());
     if (!rule || rule->accepts(edit->text()))

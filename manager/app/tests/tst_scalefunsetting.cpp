@@ -610,6 +610,9 @@ private slots:
         QFETCH(bool, said);
         const QString cfg = openConfig("");
         Scalefunsetting d;
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QVERIFY(QTest::qWaitForWindowActive(&d));
         for (const char *name : {"edtLockSystemPwd", "edtLockAccount", "edtLockPlU", "edtLockDiscount",
                  "edtLockChangePrice", "edtLockTare"}) {
             auto *edit = find<ZqLineEdit>(d, name);
@@ -624,6 +627,15 @@ private slots:
         d.form()->btnSave->click();
         m_config->sync();
         QCOMPARE(iniValue(cfg, "Default/UnLock tare password").toString(), QStringLiteral("4725"));
+        // Escape with a short password closes the window without a word after.
+        auto *edit = find<ZqLineEdit>(d, "edtLockTare");
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        edit->setText(typed);
+        m_messages.clear();
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QVERIFY(!d.isVisible());
+        QVERIFY(m_messages.isEmpty());
     }
 
     // A number box keeps what is typed: a text that is no whole number in
