@@ -335,21 +335,68 @@ private slots:
         }
     }
 
-    void sizeDialogTakesDigitsOnly()
+    void sizeDialogKeepsWhatIsTyped_data()
     {
+        QTest::addColumn<QString>("width");   // typed key by key
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<QString>("message"); // empty: accepted
+        QTest::addColumn<int>("widthMm");
+        QTest::addColumn<int>("heightMm");
+        QTest::newRow("whole") << "45" << "30" << "" << 45 << 30;
+        QTest::newRow("a whole size with its decimals") << "45.0" << "30." << "" << 45 << 30;
+        // A point or a letter is never dropped to read another number.
+        QTest::newRow("14.0 is no 140") << "40" << "14.0" << "Hight must be between 15mm and 140mm!" << 56 << 40;
+        QTest::newRow("half a millimetre")
+            << "40" << "40.5" << "The height \"40.5\" is no whole number of millimetres: it must be between 15mm "
+                                 "and 140mm."
+            << 56 << 40;
+        QTest::newRow("letters between digits")
+            << "4a-5." << "40" << "The width \"4a-5.\" is no whole number of millimetres: it must be between 30mm "
+                                  "and 56mm."
+            << 56 << 40;
+        QTest::newRow("a comma") << "45,5" << "40"
+                                 << "The width \"45,5\" is no whole number of millimetres: it must be between 30mm "
+                                    "and 56mm."
+                                 << 56 << 40;
+        QTest::newRow("nine digits") << "40" << "123456789" << "Hight must be between 15mm and 140mm!" << 56 << 40;
+    }
+    void sizeDialogKeepsWhatIsTyped()
+    {
+        QFETCH(QString, width);
+        QFETCH(QString, height);
+        QFETCH(QString, message);
+        QFETCH(int, widthMm);
+        QFETCH(int, heightMm);
         ZQNewDialog dialog;
         QCOMPARE(dialog.form()->WidthEdit->text(), QString("56"));
         QCOMPARE(dialog.form()->HightEdit->text(), QString("40"));
+        dialog.show();
+        dialog.form()->WidthEdit->clear();
+        QTest::keyClicks(dialog.form()->WidthEdit, width);
+        dialog.form()->HightEdit->clear();
+        QTest::keyClicks(dialog.form()->HightEdit, height);
+        QCOMPARE(dialog.form()->WidthEdit->text(), width);
+        QCOMPARE(dialog.form()->HightEdit->text(), height);
+        dialog.form()->NewFinishBtn->click();
+        QCOMPARE(messages.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty()) {
+            QCOMPARE(messages[0].kind, Prompt::Critical);
+            QCOMPARE(messages[0].text, message);
+        }
+        QCOMPARE(dialog.isVisible(), !message.isEmpty());
+        QCOMPARE(dialog.getWidth(), widthMm);
+        QCOMPARE(dialog.getHeight(), heightMm);
+        // The refused entry is still there to correct.
+        QCOMPARE(dialog.form()->HightEdit->text(), height);
+    }
+
+    void sizeDialogShowsTheSizeItIsGiven()
+    {
+        ZQNewDialog dialog;
         dialog.setWidth(33);
         QCOMPARE(dialog.form()->WidthEdit->text(), QString("33"));
         QCOMPARE(dialog.form()->HightEdit->text(), QString("40"));
         dialog.show();
-        dialog.form()->WidthEdit->clear();
-        QTest::keyClicks(dialog.form()->WidthEdit, "4a-5.");
-        QCOMPARE(dialog.form()->WidthEdit->text(), QString("45"));
-        dialog.form()->HightEdit->clear();
-        QTest::keyClicks(dialog.form()->HightEdit, "123456789");
-        QCOMPARE(dialog.form()->HightEdit->text(), QString("12345678"));
         dialog.form()->NewCancelBtn->click();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QVERIFY(!dialog.isVisible());
