@@ -1280,7 +1280,20 @@ private slots:
         QTest::newRow("left at the edge") << true << "56" << QStringList({"Left value out of range"}) << 80 << 40
                                           << "10";
         QTest::newRow("left 56.5") << true << "56.5" << QStringList({"Left value out of range"}) << 80 << 40 << "10";
-        QTest::newRow("left between dots") << true << "10.0625" << QStringList() << 81 << 40 << "10.125";
+        // The record holds whole dots: a position between two is refused as typed.
+        QTest::newRow("left between dots")
+            << true << "10.0625"
+            << QStringList({"10.0625 mm lies between two dots of the label (one dot is 0.125 mm): type 10 or 10.125."})
+            << 80 << 40 << "10";
+        QTest::newRow("left next to the stored position")
+            << true << "10.06"
+            << QStringList({"10.06 mm lies between two dots of the label (one dot is 0.125 mm): type 10 or 10.125."})
+            << 80 << 40 << "10";
+        QTest::newRow("left on the next dot") << true << "10.125" << QStringList() << 81 << 40 << "10.125";
+        QTest::newRow("top between dots")
+            << false << "2.3"
+            << QStringList({"2.3 mm lies between two dots of the label (one dot is 0.125 mm): type 2.25 or 2.375."})
+            << 80 << 40 << "5";
         // No number is read from what is not one.
         QTest::newRow("left 1.2.3") << true << "1.2.3" << QStringList({"Vailid left value"}) << 80 << 40 << "10";
         QTest::newRow("left letters") << true << "ab" << QStringList({"Vailid left value"}) << 80 << 40 << "10";
