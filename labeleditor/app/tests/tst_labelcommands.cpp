@@ -1171,6 +1171,47 @@ private slots:
         QVERIFY(!window->isModified());
     }
 
+    // A picture still being written when it is added (its first half on
+    // disk, the rest coming while it is read) is refused with the reason,
+    // never added half grey.
+    void pictureWrittenWhileReadIsRefused()
+    {
+        // Most of its bytes are the picture's own, past the headers.
+        QImage image(256, 256, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, (x * 7919u + y * 104729u) * 2654435761u);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(image.save(&buffer, "JPG"));
+        const QString path = dir->filePath("photo.jpg");
+        static QByteArray rest;
+        rest = jpeg.mid(jpeg.size() / 2);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(jpeg.left(jpeg.size() / 2));
+        file.close();
+        BoundedFile::setReadHook([](const QString &read) {
+            QFile f(read);
+            if (f.open(QIODevice::Append))
+                f.write(rest);
+        });
+        window->setModified(false);
+        openAnswer = path;
+        ui->actionPaste_form->trigger();
+        BoundedFile::setReadHook(nullptr);
+        QCOMPARE(countOfType(window->labelScene(), PixmapItemType), 0);
+        QVERIFY(!window->isModified());
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].text, QString("The picture %1 was not added: %2.")
+                                       .arg(QDir::toNativeSeparators(path), BoundedFile::changedWhileRead()));
+        // Once whole, it is added.
+        ui->actionPaste_form->trigger();
+        QCOMPARE(countOfType(window->labelScene(), PixmapItemType), 1);
+        QCOMPARE(messages.size(), 1);
+    }
+
     // ---- data fields ----
 
     void dataFieldActionsToggleFields()
