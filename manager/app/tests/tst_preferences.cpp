@@ -57,6 +57,19 @@ class TestPreferences : public QObject
         return SettingsFile(cfg()).value(key);
     }
 
+    // Every message shown from now on, answered OK.
+    QStringList &collectMessages()
+    {
+        m_messages.clear();
+        Prompt::setMessageHandler([this](Prompt::Kind, const QString &, const QString &text,
+                                      QMessageBox::StandardButtons) {
+            m_messages << text;
+            return QMessageBox::Ok;
+        });
+        return m_messages;
+    }
+    QStringList m_messages;
+
     template <typename T>
     static T *child(const QDialog &d, const char *name)
     {
@@ -267,12 +280,7 @@ private slots:
         QFETCH(QString, how);
         QFETCH(QString, expected);
         QFETCH(bool, refused);
-        QStringList messages;
-        Prompt::setMessageHandler([&messages](Prompt::Kind, const QString &, const QString &text,
-                                      QMessageBox::StandardButtons) {
-            messages << text;
-            return QMessageBox::Ok;
-        });
+        QStringList &messages = collectMessages();
         open();
         preferencesDialog d;
         auto *spin = child<QSpinBox>(d, qPrintable(box));
@@ -314,12 +322,7 @@ private slots:
     {
         QFETCH(QString, how);
         QFETCH(bool, said);
-        QStringList messages;
-        Prompt::setMessageHandler([&messages](Prompt::Kind, const QString &, const QString &text,
-                                      QMessageBox::StandardButtons) {
-            messages << text;
-            return QMessageBox::Ok;
-        });
+        QStringList &messages = collectMessages();
         open();
         const QByteArray before = fileBytes(cfg());
         preferencesDialog d;
