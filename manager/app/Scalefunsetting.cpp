@@ -198,6 +198,12 @@ QString Scalefunsetting::ruleText(const QString &key)
 
 bool Scalefunsetting::validateFields()
 {
+    // A number typed but not yet taken (Save reached without leaving its
+    // box) is taken now, or refused with its message.
+    for (ZqSpinBox *w : findChildren<ZqSpinBox *>()) {
+        if (!w->takeTyped())
+            return false;
+    }
     if (!validateBarcodeFormats())
         return false;
     // The widgets hold what their rules allow, but a password edit that was
@@ -405,13 +411,20 @@ void Scalefunsetting::on_edtbareditingFinished()
 
 void Scalefunsetting::on_edtPwdEditingFinished()
 {
-    auto *edit = qobject_cast<QLineEdit *>(sender());
-    if (!edit)
+    // A short password is kept as typed and said, never filled up with
+    // zeros: "12" locking the scale as "1200" would lock the user out.
+    // Save and Download refuse it until it has its four digits. The window
+    // going away (Escape, Close) or left for another is no leaving to say:
+    // nothing is stored then.
+    auto *edit = qobject_cast<ZqLineEdit *>(sender());
+    if (!edit || m_reportingFormat || !isActiveWindow())
         return;
-    QString text = edit->text();
-    while (text.size() < 4)
-        text += QLatin1Char('0');
-    edit->setText(text);
+    const ScaleSettingRule *rule = ScaleSettingRules::find(edit->flag());
+    if (!rule || rule->accepts(edit->text()))
+        return;
+    m_reportingFormat = true;
+    Prompt::information(this, QString(), tr("[%1] must be %2").arg(edit->flag(), ruleText(edit->flag())));
+    m_reportingFormat = false;
 }
 
 bool Scalefunsetting::storeToProgram()

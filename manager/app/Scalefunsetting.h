@@ -75,7 +75,7 @@ private:
     static QString importProblem(const QString &fileName);
 
     ScalefunsettingForm *ui;
-    // Set while a format message is up: the box takes the focus from the
-    // edit, which must not report the same text again.
+    // Set while a format or password message is up: the box takes the
+    // focus from the edit, which must not report the same text again.
     bool m_reportingFormat = false;
 };

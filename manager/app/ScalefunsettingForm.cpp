@@ -137,6 +137,7 @@ void ScalefunsettingForm::setupUi(QDialog *dialog)
             w->setRange(rule->minimum, rule->maximum);
             w->setSingleStep(1);
             w->setValue(s.defaultValue);
+            w->setFieldName(s.text ? tr(s.text) : QLatin1String(s.key));
             field = w;
             break;
         }

@@ -2,7 +2,10 @@
 
 #include <QLineEdit>
 #include <QPainter>
-#include <QRegularExpressionValidator>
+#include <QPointer>
+#include <QRegularExpression>
+
+#include "Prompt.h"
 
 void UserIDDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
@@ -13,10 +16,10 @@ void UserIDDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
 
 QWidget *UserIDDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
 {
+    // No validator: a key it refused would vanish unseen behind the mask,
+    // and the cashier's password would be another than the one typed.
     auto *editor = new QLineEdit(parent);
     editor->setEchoMode(QLineEdit::Password);
-    editor->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{0,6}")), editor));
     return editor;
 }
 
@@ -27,9 +30,30 @@ void UserIDDelegate::setEditorData(QWidget *editor, const QModelIndex &index) co
     edit->setText(index.data(Qt::EditRole).toString());
 }
 
+bool UserIDDelegate::isPassword(const QString &text)
+{
+    static const QRegularExpression digits(QStringLiteral("\\A[0-9]{0,6}\\z"));
+    return digits.match(text).hasMatch();
+}
+
 void UserIDDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
-    model->setData(index, static_cast<QLineEdit *>(editor)->text(), Qt::EditRole);
+    const QString typed = static_cast<QLineEdit *>(editor)->text();
+    if (isPassword(typed)) {
+        model->setData(index, typed, Qt::EditRole);
+        return;
+    }
+    // The cell keeps its password and the user is told; what was typed is
+    // a secret and is not shown. Said once the editor has closed.
+    QPointer<QWidget> parent = qobject_cast<QWidget *>(this->parent());
+    QMetaObject::invokeMethod(
+        const_cast<UserIDDelegate *>(this),
+        [parent] {
+            Prompt::information(parent, QString(),
+                tr("A cashier password is at most six digits (0 to 9). What was typed was not taken; the cell "
+                   "keeps its password."));
+        },
+        Qt::QueuedConnection);
 }
 
 void UserIDDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,

@@ -1,7 +1,8 @@
 #pragma once
 #include <QItemDelegate>
 
-// Cashier passwords: up to six digits, typed and shown masked.
+// Cashier passwords: up to six digits, typed and shown masked. A text
+// that is no such password is refused whole, with a message.
 class UserIDDelegate : public QItemDelegate
 {
     Q_OBJECT
@@ -15,4 +16,6 @@ public:
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
     void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
         const QModelIndex &index) const override;
+
+    static bool isPassword(const QString &text);
 };

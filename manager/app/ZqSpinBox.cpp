@@ -1,6 +1,6 @@
 #include "ZqSpinBox.h"
 
 ZqSpinBox::ZqSpinBox(QWidget *parent)
-    : QSpinBox(parent)
+    : StrictSpinBox(parent)
 {
 }

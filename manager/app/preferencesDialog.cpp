@@ -26,6 +26,7 @@
 #include "ProgramDir.h"
 #include "Prompt.h"
 #include "SettingsNotice.h"
+#include "StrictSpinBox.h"
 #include "ZQConfig.h"
 
 namespace {
@@ -55,11 +56,12 @@ QCheckBox *checkBox(const char *name, const QString &text)
     return box;
 }
 
-QSpinBox *spinBox(const char *name, int low, int high)
+QSpinBox *spinBox(const char *name, int low, int high, const QString &fieldName)
 {
-    auto *box = new QSpinBox;
+    auto *box = new StrictSpinBox;
     box->setObjectName(QLatin1String(name));
     box->setRange(low, high);
+    box->setFieldName(fieldName);
     return box;
 }
 
@@ -143,7 +145,7 @@ void preferencesDialog::buildForm()
     selectDir->setIcon(IconSet::icon(QStringLiteral("Images/open.png")));
     auto *label2 = new QLabel(tr("PLU decimal digits"));
     label2->setObjectName(QStringLiteral("label_2"));
-    m_decimals = spinBox("edtDecimalPosition", 0, 3);
+    m_decimals = spinBox("edtDecimalPosition", 0, 3, label2->text());
     commonGrid->addWidget(label, 0, 0);
     commonGrid->addWidget(m_workPath, 0, 1);
     commonGrid->addWidget(selectDir, 0, 2);
@@ -213,7 +215,7 @@ void preferencesDialog::buildForm()
     auto *rateRow = new QHBoxLayout(rate);
     auto *label22 = new QLabel(tr("exchange rate"));
     label22->setObjectName(QStringLiteral("label_22"));
-    m_exchangeRate = spinBox("spinbox_ExchangeRate", 0, 99999999);
+    m_exchangeRate = spinBox("spinbox_ExchangeRate", 0, 99999999, label22->text());
     rateRow->addWidget(label22);
     rateRow->addWidget(m_exchangeRate);
     rateRow->addStretch();
@@ -243,6 +245,9 @@ QWidget *preferencesDialog::buildScheduleTab()
     contents->setMinimumSize(400, 500);
     auto *column = new QVBoxLayout(contents);
 
+    auto cycleName = [](const QString &group, const QString &unit) {
+        return group + QStringLiteral(", ") + tr("Cycle") + QStringLiteral(" (") + unit + QLatin1Char(')');
+    };
     auto group = [&](const char *name, const QString &title) {
         auto *box = new QGroupBox(title);
         box->setObjectName(QLatin1String(name));
@@ -273,7 +278,7 @@ QWidget *preferencesDialog::buildScheduleTab()
     m_dailyDownloadPlu = checkBox("ChkboxDownloadPLU", tr("Daily start"));
     m_downloadPluTime = timeEdit("tmrDailyDownloadPluTime");
     m_cycDownloadPlu = checkBox("ChkboxCycDownloadPLU", tr("Cycle"));
-    m_cycDownloadPluInterval = spinBox("spinboxCycDownloadPLUInterval", 5, 480);
+    m_cycDownloadPluInterval = spinBox("spinboxCycDownloadPLUInterval", 5, 480, cycleName(tr("Download PLU"), tr("Minute")));
     dailyRow(g, m_dailyDownloadPlu, m_downloadPluTime);
     cycleMinutes(g, m_cycDownloadPlu, m_cycDownloadPluInterval);
 
@@ -281,8 +286,8 @@ QWidget *preferencesDialog::buildScheduleTab()
     m_dailyUpdatePlu = checkBox("chkboxDailyUpdatePLU", tr("Daily start"));
     m_updatePluTime = timeEdit("tmrDailyUpdatePluTime");
     m_cycUpdatePlu = checkBox("ChkboxCycUpdatePLU", tr("Cycle"));
-    m_cycUpdatePluMin = spinBox("spinboxCycUpdatePLUMin", 1, 480);
-    m_cycUpdatePluSec = spinBox("spinboxCycUpdatePLUSec", 0, 59);
+    m_cycUpdatePluMin = spinBox("spinboxCycUpdatePLUMin", 1, 480, cycleName(tr("Update PLU"), tr("Minute")));
+    m_cycUpdatePluSec = spinBox("spinboxCycUpdatePLUSec", 0, 59, cycleName(tr("Update PLU"), tr("Second")));
     m_autoUpdatePlu = checkBox("ChkAutoUpdate", tr("Auto update"));
     dailyRow(g, m_dailyUpdatePlu, m_updatePluTime);
     cycleSeconds(g, m_cycUpdatePlu, m_cycUpdatePluMin, m_cycUpdatePluSec);
@@ -292,8 +297,8 @@ QWidget *preferencesDialog::buildScheduleTab()
     m_dailyUpdatePrice = checkBox("ChkboxUpdatePrice", tr("Daily start"));
     m_updatePriceTime = timeEdit("tmrDailyUpdatePriceTime");
     m_cycUpdatePrice = checkBox("ChkboxCycUpdatePrice", tr("Cycle"));
-    m_cycUpdatePriceMin = spinBox("spinboxCycUpdatePriceMin", 1, 480);
-    m_cycUpdatePriceSec = spinBox("spinboxCycUpdatePriceSec", 0, 59);
+    m_cycUpdatePriceMin = spinBox("spinboxCycUpdatePriceMin", 1, 480, cycleName(tr("Update price"), tr("Minute")));
+    m_cycUpdatePriceSec = spinBox("spinboxCycUpdatePriceSec", 0, 59, cycleName(tr("Update price"), tr("Second")));
     dailyRow(g, m_dailyUpdatePrice, m_updatePriceTime);
     cycleSeconds(g, m_cycUpdatePrice, m_cycUpdatePriceMin, m_cycUpdatePriceSec);
 
@@ -301,7 +306,7 @@ QWidget *preferencesDialog::buildScheduleTab()
     m_dailyUploadSales = checkBox("ChkboxUploadSales", tr("Daily start"));
     m_uploadSalesTime = timeEdit("tmrUploadSalesTime");
     m_cycUploadSales = checkBox("ChkboxCycUploadSales", tr("Cycle"));
-    m_cycUploadInterval = spinBox("spinboxCycUploadInterval", 15, 480);
+    m_cycUploadInterval = spinBox("spinboxCycUploadInterval", 15, 480, cycleName(tr("Upload sales records"), tr("Minute")));
     dailyRow(g, m_dailyUploadSales, m_uploadSalesTime);
     cycleMinutes(g, m_cycUploadSales, m_cycUploadInterval);
 
@@ -489,6 +494,12 @@ void preferencesDialog::on_btnSelectDir_clicked()
 
 void preferencesDialog::on_btnOk_clicked()
 {
+    // A number typed but not yet taken (OK reached without leaving its box)
+    // is taken now, or refused with its message and nothing is stored.
+    for (StrictSpinBox *box : findChildren<StrictSpinBox *>()) {
+        if (!box->takeTyped())
+            return;
+    }
     const QString workDir = ZQConfig::workDir();
     save();
     QString why;

@@ -94,14 +94,19 @@ private slots:
         QCOMPARE(dialog.findChild<QPushButton *>("pushButton_3")->text(), QStringLiteral("Close"));
     }
 
+    // The editor keeps every key typed (behind the mask a refused key would
+    // vanish unseen); a text that is no password of up to six digits is
+    // refused whole with a message that does not show it, and the cell
+    // keeps its password.
     void passwordEditor_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
         QTest::newRow("six digits") << "654321" << "654321";
-        QTest::newRow("seventh digit refused") << "6543217" << "654321";
-        QTest::newRow("letters refused") << "12a3b4" << "1234";
+        QTest::newRow("seventh digit") << "6543217" << "1234";
+        QTest::newRow("letters") << "12a3b4" << "1234";
         QTest::newRow("fewer digits") << "42" << "42";
+        QTest::newRow("emptied") << "" << "";
     }
     void passwordEditor()
     {
@@ -114,13 +119,21 @@ private slots:
         QCOMPARE(editor->echoMode(), QLineEdit::Password);
         QCOMPARE(editor->text(), QStringLiteral("1234"));
         editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Backspace);
         QTest::keyClicks(editor, typed);
-        QCOMPARE(editor->text(), kept);
+        QCOMPARE(editor->text(), typed);
         QTest::keyClick(editor, Qt::Key_Return);
-        // The delegate commits on a queued call.
+        const bool refused = kept != typed;
+        // The delegate commits, and says what it refused, on queued calls.
+        if (refused) {
+            QTRY_COMPARE(m_shown.size(), 1);
+            QVERIFY(m_shown.at(0).contains("at most six digits"));
+            QVERIFY(!m_shown.at(0).contains(typed));
+        }
         QTRY_COMPARE(dialog.model()->data(dialog.model()->index(0, 2)).toString(), kept);
         dialog.findChild<QPushButton *>("pushButton")->click();
         QCOMPARE(row(1), QStringList({"Anna", kept}));
+        QCOMPARE(m_shown.size(), int(refused));
     }
 
     void nameEditorCutsToTwenty()

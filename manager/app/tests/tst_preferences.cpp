@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <tuple>
 
 #include "ProgramDir.h"
 #include "Prompt.h"
@@ -28,6 +29,7 @@
 #include "ManagerStartup.h"
 #include "PromptAnswers.h"
 #include "SettingsFile.h"
+#include "SpinTyping.h"
 #include "ZQConfig.h"
 #include "preferencesDialog.h"
 
@@ -54,6 +56,19 @@ class TestPreferences : public QObject
         appConfig->sync();
         return SettingsFile(cfg()).value(key);
     }
+
+    // Every message shown from now on, answered OK.
+    QStringList &collectMessages()
+    {
+        m_messages.clear();
+        Prompt::setMessageHandler([this](Prompt::Kind, const QString &, const QString &text,
+                                      QMessageBox::StandardButtons) {
+            m_messages << text;
+            return QMessageBox::Ok;
+        });
+        return m_messages;
+    }
+    QStringList m_messages;
 
     template <typename T>
     static T *child(const QDialog &d, const char *name)
@@ -223,6 +238,118 @@ private slots:
         QCOMPARE(d.result(), int(QDialog::Rejected));
         QCOMPARE(fileBytes(cfg()), before);
         QVERIFY(ZQConfig::isUpdatePrice());
+    }
+
+    // A number box keeps what is typed: a text that is no whole number in
+    // its range is refused whole, with a message, when the box is left or
+    // when OK takes the values; never cut to the keys the range takes, nor
+    // put back to the last number without a word.
+    void typedNumbersAreTakenOrRefused_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("how"); // how the typing ends (SpinTyping)
+        QTest::addColumn<QString>("expected"); // empty: OK stored nothing
+        QTest::addColumn<bool>("refused");
+        const QList<std::tuple<const char *, const char *, const char *, const char *, const char *, bool>> rows = {
+            {"interval", "spinboxCycUploadInterval", "Schedule/CycUploadInterval", "90", "90", false},
+            {"interval, fraction", "spinboxCycUploadInterval", "Schedule/CycUploadInterval", "7.5", "15", true},
+            {"interval, below range", "spinboxCycUploadInterval", "Schedule/CycUploadInterval", "2", "15", true},
+            {"interval, past the maximum", "spinboxCycUploadInterval", "Schedule/CycUploadInterval", "4800", "15",
+                true},
+            {"seconds, negative", "spinboxCycUpdatePLUSec", "Schedule/CycUpdatePLUSec", "-30", "0", true},
+            {"decimals, past the maximum", "edtDecimalPosition", "Setting/DecimalDigits", "22", "2", true},
+        };
+        for (const auto &r : rows) {
+            for (const char *how : {SpinTyping::BoxLeft, SpinTyping::Return, SpinTyping::AtOnce}) {
+                const bool refused = std::get<5>(r);
+                const bool atOnce = how == SpinTyping::AtOnce;
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(std::get<0>(r), QLatin1String(how))))
+                    << std::get<1>(r) << std::get<2>(r) << std::get<3>(r) << QString::fromLatin1(how)
+                    << (refused && atOnce ? QString() : QString::fromLatin1(std::get<4>(r))) << refused;
+            }
+        }
+    }
+
+    void typedNumbersAreTakenOrRefused()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, key);
+        QFETCH(QString, typed);
+        QFETCH(QString, how);
+        QFETCH(QString, expected);
+        QFETCH(bool, refused);
+        QStringList &messages = collectMessages();
+        open();
+        preferencesDialog d;
+        auto *spin = child<QSpinBox>(d, qPrintable(box));
+        const int before = spin->value();
+        QCOMPARE(SpinTyping::typeOver(spin, typed), typed);
+        SpinTyping::endTyping(spin, how);
+        QCOMPARE(messages.size(), how == SpinTyping::AtOnce ? 0 : int(refused));
+        QVERIFY(d.result() != QDialog::Accepted);
+        child<QPushButton>(d, "btnOk")->click();
+        QCOMPARE(messages.size(), int(refused));
+        if (refused) {
+            QVERIFY2(messages.at(0).contains(QLatin1Char('"') + typed + QLatin1Char('"')), qPrintable(messages.at(0)));
+            QVERIFY2(messages.at(0).contains(QStringLiteral("keeps %1").arg(before)), qPrintable(messages.at(0)));
+            QCOMPARE(spin->value(), before);
+        }
+        if (expected.isEmpty()) {
+            QVERIFY(d.result() != QDialog::Accepted);
+            QVERIFY(!stored(key).isValid());
+        } else {
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+            QCOMPARE(stored(key).toString(), expected);
+        }
+    }
+
+    // A half-typed number goes with its window when the window goes (Escape,
+    // Cancel, the close button): nothing is stored, nothing said after.
+    // Another window taking the focus leaves the dialog there: the refusal
+    // is said then.
+    void typingLeftWithItsWindow_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("said");
+        QTest::newRow("Escape") << "Escape" << false;
+        QTest::newRow("Cancel") << "Cancel" << false;
+        QTest::newRow("close button") << "close" << false;
+        QTest::newRow("another window") << "another window" << true;
+    }
+    void typingLeftWithItsWindow()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, said);
+        QStringList &messages = collectMessages();
+        open();
+        const QByteArray before = fileBytes(cfg());
+        preferencesDialog d;
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        auto *spin = child<QSpinBox>(d, "edtDecimalPosition");
+        spin->setFocus();
+        QTRY_VERIFY(spin->hasFocus());
+        QCOMPARE(SpinTyping::typeOver(spin, "7.5"), QStringLiteral("7.5"));
+        QWidget other;
+        if (how == "Escape") {
+            QTest::keyClick(spin, Qt::Key_Escape);
+        } else if (how == "Cancel") {
+            child<QPushButton>(d, "btnCancel")->click();
+        } else if (how == "close") {
+            d.close();
+        } else {
+            other.show();
+            QApplication::setActiveWindow(&other);
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(d.isVisible(), said);
+        QTRY_COMPARE(messages.size(), int(said));
+        QCOMPARE(spin->value(), 2);
+        QCOMPARE(fileBytes(cfg()), before);
     }
 
     void scheduleChoicesExcludeEachOther()

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
+#include <tuple>
 
 #include "BarcodeFieldTable.h"
 #include "FileSizeLimit.h"
@@ -21,6 +22,7 @@
 #include "Prompt.h"
 #include "ScaleSettingRules.h"
 #include "SettingsFile.h"
+#include "SpinTyping.h"
 #include "Scalefunsetting.h"
 #include "ScalefunsettingForm.h"
 #include "ZQConfig.h"
@@ -590,29 +592,108 @@ private slots:
         QCOMPARE(pwd->text(), QStringLiteral("1234"));
     }
 
-    void leavingAPasswordFillsItUp_data()
+    // A short password is kept as typed when its edit is left, and said;
+    // never filled up with zeros the user did not type.
+    void leavingAShortPasswordKeepsItAndSaysSo_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("result");
-        QTest::newRow("one digit") << "7" << "7000";
-        QTest::newRow("two digits") << "12" << "1200";
-        QTest::newRow("empty") << "" << "0000";
-        QTest::newRow("full") << "0815" << "0815";
+        QTest::addColumn<bool>("said");
+        QTest::newRow("one digit") << "7" << true;
+        QTest::newRow("two digits") << "12" << true;
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("full") << "0815" << false;
     }
 
-    void leavingAPasswordFillsItUp()
+    void leavingAShortPasswordKeepsItAndSaysSo()
     {
         QFETCH(QString, typed);
-        QFETCH(QString, result);
-        openConfig("");
+        QFETCH(bool, said);
+        const QString cfg = openConfig("");
         Scalefunsetting d;
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QVERIFY(QTest::qWaitForWindowActive(&d));
         for (const char *name : {"edtLockSystemPwd", "edtLockAccount", "edtLockPlU", "edtLockDiscount",
                  "edtLockChangePrice", "edtLockTare"}) {
-            QLineEdit *edit = find<QLineEdit>(d, name);
+            auto *edit = find<ZqLineEdit>(d, name);
+            m_messages.clear();
             edit->setText(typed);
             emit edit->editingFinished();
-            QCOMPARE(edit->text(), result);
+            QCOMPARE(edit->text(), typed);
+            QCOMPARE(m_messages, said ? QStringList{QStringLiteral("[%1] must be four digits").arg(edit->flag())}
+                                      : QStringList{});
+            edit->setText("4725");
         }
+        d.form()->btnSave->click();
+        m_config->sync();
+        QCOMPARE(iniValue(cfg, "Default/UnLock tare password").toString(), QStringLiteral("4725"));
+        // Escape with a short password closes the window without a word after.
+        auto *edit = find<ZqLineEdit>(d, "edtLockTare");
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        edit->setText(typed);
+        m_messages.clear();
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QVERIFY(!d.isVisible());
+        QVERIFY(m_messages.isEmpty());
+    }
+
+    // A number box keeps what is typed: a text that is no whole number in
+    // its range is refused whole, with a message, when the box is left or
+    // when Save takes the values; never cut to the keys the range takes.
+    void typedNumbersAreTakenOrRefused_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("how"); // how the typing ends (SpinTyping)
+        QTest::addColumn<QString>("stored"); // empty: Save stored nothing
+        QTest::addColumn<bool>("refused");
+        const QList<std::tuple<const char *, const char *, const char *, const char *, bool>> rows = {
+            {"whole number", "spinboxMessage1", "150", "150", false},
+            {"negative within range", "spinBoxAlignPaper", "-5", "-5", false},
+            {"fraction", "spinboxMessage1", "12.5", "0", true},
+            {"negative below range", "spinboxMessage1", "-7", "0", true},
+            {"past the maximum", "spinboxMessage1", "1500", "0", true},
+            {"letters", "spinboxMessage1", "1O", "0", true},
+            {"emptied", "spinboxMessage1", "", "0", true},
+        };
+        for (const auto &r : rows) {
+            for (const char *how : {SpinTyping::BoxLeft, SpinTyping::Return, SpinTyping::AtOnce}) {
+                const bool refused = std::get<4>(r);
+                const bool atOnce = how == SpinTyping::AtOnce;
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(std::get<0>(r), QLatin1String(how))))
+                    << std::get<1>(r) << std::get<2>(r) << QString::fromLatin1(how)
+                    << (refused && atOnce ? QString() : QString::fromLatin1(std::get<3>(r))) << refused;
+            }
+        }
+    }
+
+    void typedNumbersAreTakenOrRefused()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, how);
+        QFETCH(QString, stored);
+        QFETCH(bool, refused);
+        const QString cfg = openConfig("");
+        Scalefunsetting d;
+        auto *spin = find<ZqSpinBox>(d, qPrintable(box));
+        const int before = spin->value();
+        QCOMPARE(SpinTyping::typeOver(spin, typed), typed);
+        SpinTyping::endTyping(spin, how);
+        QCOMPARE(m_messages.size(), how == SpinTyping::AtOnce ? 0 : int(refused));
+        d.form()->btnSave->click();
+        QCOMPARE(m_messages.size(), int(refused));
+        if (refused) {
+            QVERIFY2(m_messages.at(0).contains(QLatin1Char('"') + typed + QLatin1Char('"')), qPrintable(m_messages.at(0)));
+            QVERIFY2(m_messages.at(0).contains(QStringLiteral("keeps %1").arg(before)), qPrintable(m_messages.at(0)));
+            QCOMPARE(spin->value(), before);
+        }
+        m_config->sync();
+        if (stored.isEmpty())
+            QVERIFY(!QFile::exists(cfg));
+        else
+            QCOMPARE(iniValue(cfg, "Default/" + spin->flag()).toString(), stored);
     }
 
     void exportWritesAFileAndLeavesTheProgramAlone()
