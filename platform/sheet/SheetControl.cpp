@@ -73,6 +73,7 @@ GridSheet *SheetControl::adoptSheet(GridSheet *sheet)
 {
     const QString name = sheet->name();
     auto *view = new SheetView(sheet, m_tabs);
+    view->setReadOnly(m_readOnly);
     sheet->setParent(view);
     connect(view, &SheetView::currentCellChanged, this, [this, view](int col, int row) {
         if (view == activeView())
@@ -92,4 +93,17 @@ void SheetControl::setSheetName(int index, const QString &name)
         s->setName(name);
         m_tabs->setTabText(index, name);
     }
+}
+
+void SheetControl::setReadOnly(bool on)
+{
+    m_readOnly = on;
+    for (int i = 0; i < count(); ++i)
+        view(i)->setReadOnly(on);
+}
+
+void SheetControl::commitEdits()
+{
+    for (int i = 0; i < count(); ++i)
+        view(i)->commitEdit();
 }

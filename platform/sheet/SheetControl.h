@@ -30,6 +30,11 @@ public:
     GridSheet *adoptSheet(GridSheet *sheet);
     void setSheetName(int index, const QString &name);
 
+    // Every sheet, also one added later, read-only or not (SheetView).
+    void setReadOnly(bool on);
+    // The cell being typed into in any sheet takes its text (SheetView).
+    void commitEdits();
+
 signals:
     // The active sheet changed.
     void activeSheetChanged(int index);
@@ -42,4 +47,5 @@ signals:
 
 private:
     QTabWidget *m_tabs;
+    bool m_readOnly = false;
 };

@@ -357,8 +357,36 @@ void SheetView::cutSelection()
     emptySelection();
 }
 
+void SheetView::setReadOnly(bool on)
+{
+    if (on)
+        commitEdit();
+    m_readOnly = on;
+}
+
+void SheetView::commitEdit()
+{
+    if (state() != EditingState)
+        return;
+    QWidget *editor = indexWidget(currentIndex());
+    if (!editor)
+        return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+bool SheetView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    // Every way to an editor comes here, the frozen parts' double click too.
+    if (m_readOnly)
+        return false;
+    return QTableView::edit(index, trigger, event);
+}
+
 void SheetView::emptySelection()
 {
+    if (m_readOnly)
+        return;
     forSelection([this](GridCell &c, int col, int row) {
         if (m_sheet->isEditable(col, row)) {
             c.value = QVariant();
@@ -373,7 +401,7 @@ void SheetView::keyPressEvent(QKeyEvent *event)
     // (not while a cell is being edited, where they edit its text).
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plain && state() != EditingState && (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace)) {
-        emptySelection();
+        emptySelection();  // nothing while held read-only
         event->accept();
         return;
     }
@@ -390,7 +418,7 @@ void SheetView::keyPressEvent(QKeyEvent *event)
 SheetView::PasteResult SheetView::paste()
 {
     PasteResult result;
-    if (!currentIndex().isValid())
+    if (m_readOnly || !currentIndex().isValid())
         return result;
     const QVector<QStringList> lines = ClipboardTable::parse(QApplication::clipboard()->text());
     if (lines.isEmpty())

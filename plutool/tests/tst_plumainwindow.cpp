@@ -770,6 +770,64 @@ private slots:
         QCOMPARE(answers.questions.size(), 1);
     }
 
+    void commandsTakeTheTextBeingTyped_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("col");
+        QTest::newRow("close, name") << "close" << 2;
+        QTest::newRow("close, life") << "close" << 4;
+        QTest::newRow("new, unit") << "new" << 5;
+        QTest::newRow("save, price") << "save" << 6;
+        QTest::newRow("save, item code") << "save" << 8;
+    }
+
+    // A cell still being typed into when a file command or the close box
+    // comes: the command sees the text as typed, as when the cell was left
+    // first, so the save question comes and a save holds it.
+    void commandsTakeTheTextBeingTyped()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, col);
+        Answers answers;
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        TfrmMain w;
+        w.engine().stopLinkTimer();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        GridSheet *sheet = w.activeSheet();
+        SheetView *view = w.sheetControl()->activeView();
+        const QString typed = col == 5 ? QStringLiteral("lb") : QStringLiteral("42");
+        view->selectCell(col, 6);
+        view->edit(sheet->index(5, col - 1));
+        QWidget *editor = view->indexWidget(sheet->index(5, col - 1));
+        QVERIFY(editor);
+        auto *line = qobject_cast<QLineEdit *>(editor);
+        if (!line)
+            line = editor->findChild<QLineEdit *>();
+        QVERIFY(line);
+        QTest::keyClicks(line, typed);
+
+        answers.question = QMessageBox::Cancel;
+        if (command == QLatin1String("close")) {
+            QVERIFY(!w.close());
+            QVERIFY(w.isVisible());
+        } else if (command == QLatin1String("new")) {
+            w.action("menuNew")->trigger();
+        } else {
+            answers.fileName = dir.filePath(QStringLiteral("prices.txt"));
+            w.action("menuSave")->trigger();
+            QFile file(answers.fileName);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QStringList row = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n")).value(5).split('\t');
+            QCOMPARE(row.value(col - 1), sheet->displayText(col, 6));
+            QVERIFY(!row.value(col - 1).isEmpty());
+        }
+        QCOMPARE(answers.questions.size(), command == QLatin1String("save") ? 0 : 1);
+        QCOMPARE(sheet->value(col, 6).toString(), typed);
+        QVERIFY(!view->indexWidget(sheet->index(5, col - 1)));
+    }
+
     // The Life cell's spin box emptied and left: the cell is empty, not 0.
     void lifeCellEditedToEmptyStaysEmpty()
     {
