@@ -123,7 +123,12 @@ private:
     void nameChanged(int page, int index, const QList<int> &rows);
     // Shows a key's caption in a name list; a change runs the name handling for rows.
     void showName(int page, const QString &name, const QList<int> &rows);
-    void codeEntered(int page);
+    // Enters the LF code typed into a page's code field on the selected
+    // keys; false when it could not be, after saying why.
+    bool codeEntered(int page);
+    // Codes typed and not yet entered with Return are entered now, as
+    // Return would; false when one could not be.
+    bool enterTypedCodes();
     // The LF code of the selected key's page, empty when it shows no PLU.
     QString shownCode(int page) const;
     // Names the PLUs (list positions) that Key Auto Sort left off the sheet.
