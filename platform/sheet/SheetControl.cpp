@@ -83,6 +83,7 @@ GridSheet *SheetControl::adoptSheet(GridSheet *sheet)
     connect(sheet, &GridSheet::dataChanged, this, &SheetControl::contentsChanged);
     connect(sheet, &GridSheet::modelReset, this, &SheetControl::contentsChanged);
     connect(sheet, &GridSheet::layoutSettingsChanged, this, &SheetControl::contentsChanged);
+    connect(view, &SheetView::sizeSetByHand, this, &SheetControl::contentsChanged);
     m_tabs->addTab(view, name);
     return sheet;
 }

@@ -45,18 +45,25 @@ SheetView::SheetView(GridSheet *sheet, QWidget *parent)
         if (current.isValid())
             emit currentCellChanged(GridSheet::colOf(current), GridSheet::rowOf(current));
     });
-    // Sizes changed by hand go back into the sheet.
+    // Sizes changed by hand go back into the sheet, which saves them: an
+    // edit like a cell's.
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
         if (m_sheet->colWidth(section + 1) != size && !m_sheet->colHidden(section + 1)) {
-            QSignalBlocker block(m_sheet);
-            m_sheet->setColWidth(section + 1, size);
+            {
+                QSignalBlocker block(m_sheet);
+                m_sheet->setColWidth(section + 1, size);
+            }
+            emit sizeSetByHand();
         }
         placeFrozen();
     });
     connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
         if (m_sheet->rowHeight(section + 1) != size) {
-            QSignalBlocker block(m_sheet);
-            m_sheet->setRowHeight(section + 1, size);
+            {
+                QSignalBlocker block(m_sheet);
+                m_sheet->setRowHeight(section + 1, size);
+            }
+            emit sizeSetByHand();
         }
         placeFrozen();
     });

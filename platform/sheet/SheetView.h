@@ -81,6 +81,8 @@ signals:
     // A spin cell's editor held a text that is no whole number from min to
     // max; the cell kept its value.
     void entryRefused(int col, int row, const QString &typed, int min, int max);
+    // A column width or row height was changed by hand and stored in the sheet.
+    void sizeSetByHand();
 
 protected:
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;

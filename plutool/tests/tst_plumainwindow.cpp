@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QDateEdit>
 #include <QFontComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -826,6 +827,36 @@ private slots:
         QCOMPARE(answers.questions.size(), command == QLatin1String("save") ? 0 : 1);
         QCOMPARE(sheet->value(col, 6).toString(), typed);
         QVERIFY(!view->indexWidget(sheet->index(5, col - 1)));
+    }
+
+    void sizesSetByHandAreEdits_data()
+    {
+        QTest::addColumn<bool>("column");
+        QTest::newRow("column width") << true;
+        QTest::newRow("row height") << false;
+    }
+
+    // A column or row resized by hand is saved with the sheet: closing asks.
+    void sizesSetByHandAreEdits()
+    {
+        QFETCH(bool, column);
+        Answers answers;
+        TfrmMain w;
+        w.engine().stopLinkTimer();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        GridSheet *sheet = w.activeSheet();
+        SheetView *view = w.sheetControl()->activeView();
+        if (column) {
+            view->horizontalHeader()->resizeSection(2, 333);
+            QCOMPARE(sheet->colWidth(3), 333);
+        } else {
+            view->verticalHeader()->resizeSection(9, 77);
+            QCOMPARE(sheet->rowHeight(10), 77);
+        }
+        answers.question = QMessageBox::Cancel;
+        QVERIFY(!w.close());
+        QCOMPARE(answers.questions, QStringList{"Confirm|Save the current form?"});
     }
 
     // The Life cell's spin box emptied and left: the cell is empty, not 0.
