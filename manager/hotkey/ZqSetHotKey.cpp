@@ -1,5 +1,6 @@
 #include "ZqSetHotKey.h"
 
+#include "BoundedFile.h"
 #include "HotkeyChooser.h"
 #include "HotkeyFile.h"
 #include "HotkeyHost.h"
@@ -13,10 +14,12 @@
 #include "Prompt.h"
 #include "ZqsethotkeyLoadPLUdialog.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QImageReader>
@@ -831,9 +834,22 @@ void ZqSetHotKey::importpicture()
         tr("*.bmp *.jpg *.pbm *.pgm *.png *.ppm *.xbm *.xpm);;All files (*.*)"));
     if (file.isEmpty())
         return;
+    // Read once, checked and decoded from the same bytes: a file another
+    // program still writes is refused, never taken half written.
+    QByteArray bytes;
+    QString why;
+    const BoundedFile::Status status = BoundedFile::readBytes(file, MaxPictureBytes, &bytes, &why);
+    if (status != BoundedFile::Read) {
+        Prompt::warning(this, tr("Warning"),
+            tr("The picture %1 cannot be read: %2; the keys are left as they were.")
+                .arg(QDir::toNativeSeparators(file), why));
+        return;
+    }
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, QFileInfo(file).suffix().toLatin1());
     // A key shows its picture a few centimetres wide; the size in the
     // picture's header is checked before it is decoded.
-    const QSize size = QImageReader(file).size();
+    const QSize size = reader.size();
     if (size.width() > MaxPictureSide || size.height() > MaxPictureSide) {
         Prompt::warning(this, tr("Warning"),
             tr("The picture %1 is too large for a key (at most %2 x %2 pixels); the keys are left as they were.")
@@ -842,13 +858,13 @@ void ZqSetHotKey::importpicture()
         return;
     }
     // A file that is no picture changes no key: cancel picture clears one.
-    const QPixmap picture(file);
-    if (picture.isNull()) {
+    const QImage image = reader.read();
+    if (image.isNull()) {
         Prompt::warning(this, tr("Warning"),
             tr("The picture %1 cannot be read; the keys are left as they were.").arg(QDir::toNativeSeparators(file)));
         return;
     }
-    setPicture(picture);
+    setPicture(QPixmap::fromImage(image));
 }
 
 void ZqSetHotKey::cancelpicture()

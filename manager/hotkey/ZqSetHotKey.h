@@ -67,6 +67,9 @@ public:
     static int listIndexForCode(const QString &text, int count);
     // The largest picture a key takes, in pixels per side.
     static constexpr int MaxPictureSide = 4096;
+    // The largest picture file read: such a picture uncompressed, four bytes
+    // a pixel, and room for its header.
+    static constexpr qint64 MaxPictureBytes = qint64(MaxPictureSide) * MaxPictureSide * 4 + (1 << 20);
 
 public slots:
     int exec() override;

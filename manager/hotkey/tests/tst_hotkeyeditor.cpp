@@ -1,3 +1,4 @@
+#include "BoundedFile.h"
 #include "HotkeyChooser.h"
 #include "ModalDriver.h"
 #include "HotkeySheetModel.h"
@@ -16,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QListView>
+#include <QScopeGuard>
 #include <QMenu>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -822,6 +824,26 @@ void TestHotkeyEditor::pictureImport()
         QCOMPARE(editor.keyModel()->record(2).picture.toImage(), before);
         QCOMPARE(editor.keyModel()->flags(2), 0);
     }
+
+    // A picture another program is still writing is refused with the
+    // reason; the key keeps its picture.
+    static QString growing;
+    growing = picture;
+    BoundedFile::setReadHook([](const QString &path) {
+        QFile f(path);
+        if (path == growing && f.open(QIODevice::Append))
+            f.write(QByteArray(64, 'x'));
+    });
+    const auto noHook = qScopeGuard([] { BoundedFile::setReadHook(nullptr); });
+    m_messages.clear();
+    m_openFile = picture;
+    editor.importpicture();
+    BoundedFile::setReadHook(nullptr);
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages.at(0).text.contains(QDir::toNativeSeparators(picture))
+            && m_messages.at(0).text.contains(BoundedFile::changedWhileRead()),
+        qPrintable(m_messages.at(0).text));
+    QCOMPARE(editor.keyModel()->record(2).picture.toImage(), before);
 
     editor.cancelpicture();
     QVERIFY(editor.keyModel()->record(2).picture.isNull());
