@@ -89,6 +89,14 @@ bool linkTo(TfrmMain &w, const QString &port)
     return w.engine().ApplyPortSettingsAndOpen() && QTest::qWaitFor([&] { return w.engine().connected(); }, 3000);
 }
 
+// The window shown with its link timer stopped, for the sheet's own commands.
+bool showUnlinked(TfrmMain &w)
+{
+    w.engine().stopLinkTimer();
+    w.show();
+    return QTest::qWaitForWindowExposed(&w);
+}
+
 // A window and its date/time dialog (and, when asked, its port dialog)
 // linked to a scale on a pseudo-terminal pair.
 struct LinkedWindow
@@ -737,9 +745,7 @@ private slots:
         QFETCH(int, key);
         Answers answers;
         TfrmMain w;
-        w.engine().stopLinkTimer();
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(showUnlinked(w));
         GridSheet *sheet = w.activeSheet();
         const QStringList row{"APPLE", "RED", "5", "kg", "12.5", "0.05", "123"};
         for (int r = 4; r <= 5; ++r)
@@ -793,9 +799,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         TfrmMain w;
-        w.engine().stopLinkTimer();
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(showUnlinked(w));
         GridSheet *sheet = w.activeSheet();
         SheetView *view = w.sheetControl()->activeView();
         const QString typed = col == 5 ? QStringLiteral("lb") : QStringLiteral("42");
@@ -842,9 +846,7 @@ private slots:
         QFETCH(bool, column);
         Answers answers;
         TfrmMain w;
-        w.engine().stopLinkTimer();
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(showUnlinked(w));
         GridSheet *sheet = w.activeSheet();
         SheetView *view = w.sheetControl()->activeView();
         if (column) {
@@ -864,9 +866,7 @@ private slots:
     {
         Answers answers;
         TfrmMain w;
-        w.engine().stopLinkTimer();
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(showUnlinked(w));
         GridSheet *sheet = w.activeSheet();
         SheetView *view = w.sheetControl()->activeView();
         // The editor the view opens on the cell, as F2 or a double click does.
