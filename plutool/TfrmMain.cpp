@@ -219,8 +219,9 @@ void TfrmMain::buildMenus()
     connect(start, &QAction::triggered, this, [this] {
         // The PLU sheet is checked and sent whichever tab is shown; it is
         // brought forward so its marked rows can be seen. A cell being typed
-        // into is checked and sent as typed.
-        m_sheets->commitEdits();
+        // into is checked and sent as typed; one that refused its text stops it.
+        if (!m_sheets->commitEdits())
+            return;
         m_sheets->setActiveIndex(0);
         guarded([this] { m_engine.menuStartClick(); });
     });
@@ -486,8 +487,11 @@ bool TfrmMain::ConfirmSaveCurrent()
 
 TfrmMain::SaveAnswer TfrmMain::askToSaveCurrent()
 {
-    // A text still being typed is an edit like any other.
-    m_sheets->commitEdits();
+    // A text still being typed is an edit like any other; one its cell
+    // refused stops the command, so the refusal is seen, not dropped with
+    // the sheet.
+    if (!m_sheets->commitEdits())
+        return SaveAnswer::Cancelled;
     if (!m_edited)
         return SaveAnswer::Go;
     const auto answer = Prompt::question(this, tr("Confirm"), tr("Save the current form?"),
@@ -642,7 +646,8 @@ bool TfrmMain::confirmSheetsLeftOut()
 
 bool TfrmMain::SaveToFile()
 {
-    m_sheets->commitEdits();
+    if (!m_sheets->commitEdits())
+        return false;
     if (m_currentFileName.isEmpty())
         return SaveAs();
     GridSheet *sheet = pluSheet();

@@ -103,8 +103,10 @@ void SheetControl::setReadOnly(bool on)
         view(i)->setReadOnly(on);
 }
 
-void SheetControl::commitEdits()
+bool SheetControl::commitEdits()
 {
+    bool taken = true;
     for (int i = 0; i < count(); ++i)
-        view(i)->commitEdit();
+        taken = view(i)->commitEdit() && taken;
+    return taken;
 }

@@ -32,8 +32,9 @@ public:
 
     // Every sheet, also one added later, read-only or not (SheetView).
     void setReadOnly(bool on);
-    // The cell being typed into in any sheet takes its text (SheetView).
-    void commitEdits();
+    // The cell being typed into in any sheet takes its text (SheetView);
+    // false when one refused it.
+    bool commitEdits();
 
 signals:
     // The active sheet changed.

@@ -24,6 +24,7 @@ SheetView::SheetView(GridSheet *sheet, QWidget *parent)
     setModel(sheet);
     auto *delegate = new SheetDelegate(this);
     setItemDelegate(delegate);
+    connect(delegate, &SheetDelegate::entryRefused, this, [this] { m_entryRefused = true; });
     // Said once the editor has closed, not from inside its focus change.
     connect(delegate, &SheetDelegate::entryRefused, this,
         [this](const QModelIndex &index, const QString &typed, int min, int max) {
@@ -371,15 +372,17 @@ void SheetView::setReadOnly(bool on)
     m_readOnly = on;
 }
 
-void SheetView::commitEdit()
+bool SheetView::commitEdit()
 {
     if (state() != EditingState)
-        return;
+        return true;
     QWidget *editor = indexWidget(currentIndex());
     if (!editor)
-        return;
+        return true;
+    m_entryRefused = false;
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return !m_entryRefused;
 }
 
 bool SheetView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)

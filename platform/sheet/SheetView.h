@@ -64,8 +64,9 @@ public:
     bool isReadOnly() const { return m_readOnly; }
     // The cell being typed into takes the text as typed, as leaving it
     // would; the editor closes. Commands that read or drop the sheet call
-    // this first, so they see what the user sees.
-    void commitEdit();
+    // this first, so they see what the user sees. False when the cell
+    // refused the text (entryRefused says so): such a command stops.
+    bool commitEdit();
     using QTableView::edit;
 
     // The frozen parts, for tests: top rows, left columns and their corner.
@@ -105,4 +106,5 @@ private:
     QTableView *m_left = nullptr;
     QTableView *m_corner = nullptr;
     bool m_readOnly = false;
+    bool m_entryRefused = false;
 };

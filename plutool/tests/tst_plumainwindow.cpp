@@ -833,6 +833,51 @@ private slots:
         QVERIFY(!view->indexWidget(sheet->index(5, col - 1)));
     }
 
+    void refusedEntryStopsTheCommand_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("close") << "close";
+        QTest::newRow("new") << "new";
+        QTest::newRow("save") << "save";
+    }
+
+    // A Life entry its cell refuses, still in the editor when a command
+    // comes: the refusal is said and the command stops, so the typed text
+    // is not dropped behind the user's back.
+    void refusedEntryStopsTheCommand()
+    {
+        QFETCH(QString, command);
+        Answers answers;
+        QTemporaryDir dir;
+        answers.fileName = dir.filePath(QStringLiteral("prices.txt"));
+        TfrmMain w;
+        QVERIFY(showUnlinked(w));
+        GridSheet *sheet = w.activeSheet();
+        sheet->setText(2, 6, QStringLiteral("APPLE"));
+        QVERIFY(w.SaveAs());
+        SheetView *view = w.sheetControl()->activeView();
+        view->selectCell(4, 6);
+        view->edit(sheet->index(5, 3));
+        QWidget *editor = view->indexWidget(sheet->index(5, 3));
+        QVERIFY(editor);
+        QLineEdit *line = editor->findChild<QLineEdit *>();
+        QVERIFY(line);
+        QTest::keyClicks(line, QStringLiteral("12.5"));
+        QFile::remove(answers.fileName);
+        answers.messages.clear();
+        if (command == QLatin1String("close"))
+            QVERIFY(!w.close());
+        else
+            w.action(command == QLatin1String("new") ? "menuNew" : "menuSave")->trigger();
+        QVERIFY(answers.waitFor("LQZ515|Life (D6) takes a whole number from 0 to 999; \"12.5\" was not entered, "
+                                "the cell keeps what it held.", 2000));
+        QVERIFY(w.isVisible());
+        QVERIFY(answers.questions.isEmpty());
+        QCOMPARE(sheet, w.activeSheet());
+        QCOMPARE(sheet->displayText(2, 6), QStringLiteral("APPLE"));
+        QVERIFY(!QFile::exists(answers.fileName));
+    }
+
     void sizesSetByHandAreEdits_data()
     {
         QTest::addColumn<bool>("column");
