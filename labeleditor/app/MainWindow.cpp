@@ -13,7 +13,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -43,6 +42,7 @@ namespace {
 constexpr int kDotsPerMm = 8;
 constexpr int kFirstLabelKind = 6;    // "D0"
 constexpr int kPrintDirectionBase = 15; // "Auto" is 16
+constexpr int kMaxFontPixels = 999;
 
 // Pointer kinds of setToolCursor.
 constexpr int kCursorIBeam = 0;
@@ -300,10 +300,10 @@ void MainWindow::setupPanels()
     for (int size = 6; size <= 72; ++size)
         m_fontSizeCombo->addItem(QString::number(size), size);
     m_fontSizeCombo->setCurrentIndex(m_fontSizeCombo->findText(QStringLiteral("12")));
-    // A typed size is a pixel count: what is no count cannot be typed, rather
-    // than stand in the list while the text keeps its old size.
-    m_fontSizeCombo->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[1-9][0-9]{0,2}")), m_fontSizeCombo));
+    // A typed size is taken when the box is left (Return or another control)
+    // as typed, or refused with a message; never read as another number.
+    m_fontSizeCombo->setInsertPolicy(QComboBox::NoInsert);
+    connect(m_fontSizeCombo->lineEdit(), &QLineEdit::editingFinished, this, &MainWindow::onFontSizeTyped);
     ui->toolBar->insertWidget(ui->actionBold, m_fontSizeCombo);
 
     m_posLabel = new QLabel(ui->statusBar);
@@ -607,6 +607,42 @@ void MainWindow::onFontSizeCurrentIndexChanged(int)
 {
     // A font applied to a drawn item is reported by the scene as an edit.
     onActionFontConfig();
+}
+
+void MainWindow::onFontSizeTyped()
+{
+    QLineEdit *edit = m_fontSizeCombo->lineEdit();
+    const QString typed = edit->text();
+    const int shown = m_fontSizeCombo->currentIndex();
+    const QString shownText = shown >= 0 ? m_fontSizeCombo->itemText(shown) : QString::number(m_fontPixelSize);
+    // The list's own entry (also once a refusal put it back) is no new size;
+    // an emptied box just shows the size again.
+    if (typed == shownText || typed.trimmed().isEmpty()) {
+        edit->setText(shownText);
+        return;
+    }
+    bool number = false;
+    const int size = typed.trimmed().toInt(&number, 10);
+    if (!number || size < 1 || size > kMaxFontPixels) {
+        // The box shows the size again before the message takes its focus.
+        edit->setText(shownText);
+        Prompt::warning(this, tr("Warning"),
+            tr("The font size \"%1\" is no whole number of pixels from 1 to %2; the text keeps its size of %3 "
+               "pixels.")
+                .arg(typed)
+                .arg(kMaxFontPixels)
+                .arg(m_fontPixelSize));
+        return;
+    }
+    int index = m_fontSizeCombo->findData(size);
+    if (index < 0) {
+        m_fontSizeCombo->addItem(QString::number(size), size);
+        index = m_fontSizeCombo->count() - 1;
+    }
+    if (index == shown)
+        edit->setText(shownText);
+    else
+        m_fontSizeCombo->setCurrentIndex(index);
 }
 
 void MainWindow::onScaleFontChanged(QFont font)

@@ -154,6 +154,8 @@ public slots:
     void onBrushStyleCurrentIndexChanged(int index);
     void onCurrentFontChanged(QFont font);
     void onFontSizeCurrentIndexChanged(int index);
+    // A size typed into the font size list: taken as typed, or refused with a message.
+    void onFontSizeTyped();
     void onAddComponentList(TPart *pComponentPart, TPartName partName);
     void onDelComponentList(TPart *pComponentPart, TPartName partName);
     void onComponentNameCurrentIndexChanged(int index);

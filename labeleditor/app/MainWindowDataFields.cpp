@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <cmath>
 
 #include "DataFieldLayout.h"
 #include "DataFieldRules.h"
@@ -195,19 +196,25 @@ void MainWindow::applyPositionEdits(QObject *edit)
     const double typed = text.toDouble(&shown);
     // The box showing what the record holds (also after a refusal put it
     // back, and the box loses its focus to the message) is no new entry.
-    if (shown && qAbs(typed) < 8192 && DataFieldLayout::roundHalfAway(typed * kDotsPerMm) == stored) {
+    if (shown && qAbs(typed) < 8192 && typed * kDotsPerMm == double(stored)) {
         box->setText(millimetres(stored));
         return;
     }
-    const char *refusal = nullptr;
+    QString refusal;
     if (!valid)
-        refusal = left ? QT_TR_NOOP("Vailid left value") : QT_TR_NOOP("Vailid Top value");
+        refusal = left ? tr("Vailid left value") : tr("Vailid Top value");
     else if (dots > (left ? farthest.x() : farthest.y()))
-        refusal = left ? QT_TR_NOOP("Left value out of range") : QT_TR_NOOP("Top value out of range");
-    if (refusal) {
+        refusal = left ? tr("Left value out of range") : tr("Top value out of range");
+    else if (typed * kDotsPerMm != double(dots))
+        // The record holds whole dots: a position between two is refused,
+        // not moved to one the user did not type.
+        refusal = tr("%1 mm lies between two dots of the label (one dot is 0.125 mm): type %2 or %3.")
+                      .arg(text, millimetres(int(std::floor(typed * kDotsPerMm))),
+                          millimetres(int(std::ceil(typed * kDotsPerMm))));
+    if (!refusal.isEmpty()) {
         // The box shows the stored position again before the message takes its focus.
         box->setText(millimetres(stored));
-        Prompt::warning(nullptr, tr("warning"), tr(refusal));
+        Prompt::warning(nullptr, tr("warning"), refusal);
         return;
     }
     // Only the edited side moves; the other keeps what the record holds.

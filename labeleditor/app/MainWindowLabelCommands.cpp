@@ -181,11 +181,13 @@ bool MainWindow::keepsUndoKeysFromLabel(QObject *watched, QKeyEvent *key) const
 
 void MainWindow::addPicture(const QString &path, const QPointF &position)
 {
-    const int before = labelScene()->items().size();
-    labelScene()->addPixmapFile(path, position);
+    QString unread;
     // A picture that came in is a change to save; one that did not is said.
-    if (labelScene()->items().size() != before)
+    if (labelScene()->addPixmapFile(path, position, &unread))
         m_modified = true;
+    else if (!path.isEmpty() && !unread.isEmpty())
+        Prompt::warning(this, tr("Warning"),
+            tr("The picture %1 was not added: %2.").arg(QDir::toNativeSeparators(path), unread));
     else if (!path.isEmpty())
         Prompt::warning(this, tr("Warning"),
             tr("The picture %1 was not added: it cannot be read as a picture, it is larger than %2 dots a side, "

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegExpValidator>
+#include <cmath>
 
 #include "Prompt.h"
 
@@ -64,9 +64,9 @@ ZQNewDialog::ZQNewDialog(QWidget *parent)
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::WindowCloseButtonHint);
-    const QRegExp digits(QStringLiteral("[0-9]{8}"));
-    ui->WidthEdit->setValidator(new QRegExpValidator(digits, ui->WidthEdit));
-    ui->HightEdit->setValidator(new QRegExpValidator(digits, ui->HightEdit));
+    // The boxes keep what is typed: a size that is no whole number of
+    // millimetres is refused at OK with a message, never read as another
+    // one (a point or a letter dropped while typing turned "14.0" into 140).
     showSize();
 }
 
@@ -93,12 +93,46 @@ void ZQNewDialog::showSize()
     ui->HightEdit->setText(QString::number(height));
 }
 
+bool ZQNewDialog::wholeMillimetres(const QString &typed, int *mm)
+{
+    const QString text = typed.trimmed();
+    // Nothing typed is no size: the range message says what is wanted.
+    if (text.isEmpty()) {
+        *mm = 0;
+        return true;
+    }
+    bool ok = false;
+    const int whole = text.toInt(&ok, 10);
+    if (ok) {
+        *mm = whole;
+        return true;
+    }
+    // "40.0" is 40 as typed; "40.5" is none.
+    const double value = text.toDouble(&ok);
+    if (!ok || value != std::floor(value) || qAbs(value) > 1e6)
+        return false;
+    *mm = int(value);
+    return true;
+}
+
 void ZQNewDialog::on_NewFinishBtn_clicked()
 {
-    const int w = ui->WidthEdit->text().toInt();
-    const int h = ui->HightEdit->text().toInt();
+    int w = 0;
+    int h = 0;
+    if (!wholeMillimetres(ui->WidthEdit->text(), &w)) {
+        Prompt::critical(this, tr("Error"),
+            tr("The width \"%1\" is no whole number of millimetres: it must be between 30mm and 56mm.")
+                .arg(ui->WidthEdit->text()));
+        return;
+    }
     if (w < kMinWidth || w > kMaxWidth) {
         Prompt::critical(this, tr("Error"), tr("Width must be between 30mm and 56mm!"));
+        return;
+    }
+    if (!wholeMillimetres(ui->HightEdit->text(), &h)) {
+        Prompt::critical(this, tr("Error"),
+            tr("The height \"%1\" is no whole number of millimetres: it must be between 15mm and 140mm.")
+                .arg(ui->HightEdit->text()));
         return;
     }
     if (h < kMinHeight || h > kMaxHeight) {

@@ -47,6 +47,8 @@ public slots:
 
 private:
     void showSize();
+    // The whole millimetres a box holds ("40", "40.0"); false for anything else.
+    static bool wholeMillimetres(const QString &typed, int *mm);
 
     int width = 56;
     int height = 40;

@@ -108,7 +108,9 @@ LabelFileContent BinaryLabelFile::read(const QString &path)
     case BoundedFile::TooLarge:
         return LabelFileContent::refused(why);
     default:
+        // Missing, unreadable, or changed while it was read: the reason says which.
         content.status = LabelFileContent::LoadFailed;
+        content.fault = why;
         return content;
     }
 }

@@ -8,7 +8,7 @@ QString LabelFileContent::message() const
 {
     switch (status) {
     case LoadFailed:
-        return QCoreApplication::translate("MainWindow", "Load file failed");
+        return fault.isEmpty() ? QCoreApplication::translate("MainWindow", "Load file failed") : fault;
     case Unresolved:
         // The reason says which: empty, cut short, not a label, a size no scale prints.
         return fault.isEmpty() ? QCoreApplication::translate("MainWindow", "The file could not be resolved")

@@ -25,7 +25,8 @@ struct LabelFileContent
     int heightMm = 0;
     bool hasLabel = false;    // XML files: a Label element was present
     QString fault;            // OutOfRange: the field, its value and its range; TooLarge: the bound;
-                              // Unresolved: why the file holds no label
+                              // Unresolved: why the file holds no label; LoadFailed: why it was not
+                              // read (missing, unreadable, changed while it was read)
 
     bool ok() const { return status == Ok; }
     // The message to show for a failed read (empty when none is shown).

@@ -16,6 +16,9 @@ public:
     // label (448 x 1152 dots), some 128 MB decoded. A file of a few
     // megabytes could otherwise name pictures of many gigabytes.
     static constexpr qint64 kMaxLabelPixels = qint64(64) * 448 * 1152;
+    // A picture file added to a label: those pixels at four bytes each, as
+    // an uncompressed bitmap holds them, and room for its header.
+    static constexpr qint64 kMaxFileBytes = kMaxLabelPixels * 4 + 65536;
 
     static QString imageToText(const QImage &image);
     static QString pixmapToText(const QPixmap &pixmap);

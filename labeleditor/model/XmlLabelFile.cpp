@@ -174,7 +174,9 @@ LabelFileContent XmlLabelFile::read(const QString &path, QDomDocument *document)
     case BoundedFile::TooLarge:
         return LabelFileContent::refused(why);
     default:
+        // Missing, unreadable, or changed while it was read: the reason says which.
         content.status = LabelFileContent::LoadFailed;
+        content.fault = why;
         return content;
     }
     return decode(bytes, document);

@@ -1,5 +1,6 @@
 #include "ZQGraphicsScene.h"
 
+#include <QBuffer>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
 #include <QImageReader>
@@ -8,6 +9,7 @@
 #include <QUndoStack>
 
 #include "AddCommand.h"
+#include "BoundedFile.h"
 #include "DataFieldLayout.h"
 #include "DelItemCommand.h"
 #include "EditorSettings.h"
@@ -298,12 +300,24 @@ void ZQGraphicsScene::removeComponentItem(TPartName n)
     emit delComponent(m_parts, n);
 }
 
-void ZQGraphicsScene::addPixmapFile(const QString &path, const QPointF &)
+bool ZQGraphicsScene::addPixmapFile(const QString &path, const QPointF &, QString *why)
 {
-    QImageReader reader(path);
+    // Read whole first: a picture another program still writes is refused,
+    // not decoded half written.
+    QByteArray bytes;
+    QString reason;
+    const bool read
+        = BoundedFile::readBytes(path, LabelPictureCodec::kMaxFileBytes, &bytes, &reason) == BoundedFile::Read;
+    if (why)
+        *why = read ? QString() : reason;
+    if (!read)
+        return false;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > LabelPictureCodec::kMaxSide || size.height() > LabelPictureCodec::kMaxSide)
-        return;
+        return false;
     qint64 pixels = qint64(size.width()) * size.height();
     for (QGraphicsItem *item : items()) {
         if (item->type() == PixmapItemType) {
@@ -312,13 +326,14 @@ void ZQGraphicsScene::addPixmapFile(const QString &path, const QPointF &)
         }
     }
     if (pixels > LabelPictureCodec::kMaxLabelPixels)
-        return;
+        return false;
     QImage image;
     if (!reader.read(&image))
-        return;
+        return false;
     auto *item = new ZQPixmapGraphicsItem(QPixmap::fromImage(image));
     addItem(item);
     item->setPos(0, 0);
+    return true;
 }
 
 void ZQGraphicsScene::removeEmptyTextItems()

@@ -56,7 +56,9 @@ public:
     // Loads a picture file as a new picture item at (0, 0); nothing when it
     // cannot be read, or when the label's pictures would pass
     // LabelPictureCodec::kMaxLabelPixels, which no label file may carry.
-    void addPixmapFile(const QString &path, const QPointF &dropPosition = QPointF());
+    // False when nothing was added; why then names a file that was not read
+    // (missing, too large, changed while it was read) and is empty otherwise.
+    bool addPixmapFile(const QString &path, const QPointF &dropPosition = QPointF(), QString *why = nullptr);
 
     // Data fields.
     void resetComponentBlock();

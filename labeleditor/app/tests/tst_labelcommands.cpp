@@ -335,21 +335,68 @@ private slots:
         }
     }
 
-    void sizeDialogTakesDigitsOnly()
+    void sizeDialogKeepsWhatIsTyped_data()
     {
+        QTest::addColumn<QString>("width");   // typed key by key
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<QString>("message"); // empty: accepted
+        QTest::addColumn<int>("widthMm");
+        QTest::addColumn<int>("heightMm");
+        QTest::newRow("whole") << "45" << "30" << "" << 45 << 30;
+        QTest::newRow("a whole size with its decimals") << "45.0" << "30." << "" << 45 << 30;
+        // A point or a letter is never dropped to read another number.
+        QTest::newRow("14.0 is no 140") << "40" << "14.0" << "Hight must be between 15mm and 140mm!" << 56 << 40;
+        QTest::newRow("half a millimetre")
+            << "40" << "40.5" << "The height \"40.5\" is no whole number of millimetres: it must be between 15mm "
+                                 "and 140mm."
+            << 56 << 40;
+        QTest::newRow("letters between digits")
+            << "4a-5." << "40" << "The width \"4a-5.\" is no whole number of millimetres: it must be between 30mm "
+                                  "and 56mm."
+            << 56 << 40;
+        QTest::newRow("a comma") << "45,5" << "40"
+                                 << "The width \"45,5\" is no whole number of millimetres: it must be between 30mm "
+                                    "and 56mm."
+                                 << 56 << 40;
+        QTest::newRow("nine digits") << "40" << "123456789" << "Hight must be between 15mm and 140mm!" << 56 << 40;
+    }
+    void sizeDialogKeepsWhatIsTyped()
+    {
+        QFETCH(QString, width);
+        QFETCH(QString, height);
+        QFETCH(QString, message);
+        QFETCH(int, widthMm);
+        QFETCH(int, heightMm);
         ZQNewDialog dialog;
         QCOMPARE(dialog.form()->WidthEdit->text(), QString("56"));
         QCOMPARE(dialog.form()->HightEdit->text(), QString("40"));
+        dialog.show();
+        dialog.form()->WidthEdit->clear();
+        QTest::keyClicks(dialog.form()->WidthEdit, width);
+        dialog.form()->HightEdit->clear();
+        QTest::keyClicks(dialog.form()->HightEdit, height);
+        QCOMPARE(dialog.form()->WidthEdit->text(), width);
+        QCOMPARE(dialog.form()->HightEdit->text(), height);
+        dialog.form()->NewFinishBtn->click();
+        QCOMPARE(messages.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty()) {
+            QCOMPARE(messages[0].kind, Prompt::Critical);
+            QCOMPARE(messages[0].text, message);
+        }
+        QCOMPARE(dialog.isVisible(), !message.isEmpty());
+        QCOMPARE(dialog.getWidth(), widthMm);
+        QCOMPARE(dialog.getHeight(), heightMm);
+        // The refused entry is still there to correct.
+        QCOMPARE(dialog.form()->HightEdit->text(), height);
+    }
+
+    void sizeDialogShowsTheSizeItIsGiven()
+    {
+        ZQNewDialog dialog;
         dialog.setWidth(33);
         QCOMPARE(dialog.form()->WidthEdit->text(), QString("33"));
         QCOMPARE(dialog.form()->HightEdit->text(), QString("40"));
         dialog.show();
-        dialog.form()->WidthEdit->clear();
-        QTest::keyClicks(dialog.form()->WidthEdit, "4a-5.");
-        QCOMPARE(dialog.form()->WidthEdit->text(), QString("45"));
-        dialog.form()->HightEdit->clear();
-        QTest::keyClicks(dialog.form()->HightEdit, "123456789");
-        QCOMPARE(dialog.form()->HightEdit->text(), QString("12345678"));
         dialog.form()->NewCancelBtn->click();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QVERIFY(!dialog.isVisible());
@@ -1124,6 +1171,47 @@ private slots:
         QVERIFY(!window->isModified());
     }
 
+    // A picture still being written when it is added (its first half on
+    // disk, the rest coming while it is read) is refused with the reason,
+    // never added half grey.
+    void pictureWrittenWhileReadIsRefused()
+    {
+        // Most of its bytes are the picture's own, past the headers.
+        QImage image(256, 256, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, (x * 7919u + y * 104729u) * 2654435761u);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(image.save(&buffer, "JPG"));
+        const QString path = dir->filePath("photo.jpg");
+        static QByteArray rest;
+        rest = jpeg.mid(jpeg.size() / 2);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(jpeg.left(jpeg.size() / 2));
+        file.close();
+        BoundedFile::setReadHook([](const QString &read) {
+            QFile f(read);
+            if (f.open(QIODevice::Append))
+                f.write(rest);
+        });
+        window->setModified(false);
+        openAnswer = path;
+        ui->actionPaste_form->trigger();
+        BoundedFile::setReadHook(nullptr);
+        QCOMPARE(countOfType(window->labelScene(), PixmapItemType), 0);
+        QVERIFY(!window->isModified());
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].text, QString("The picture %1 was not added: %2.")
+                                       .arg(QDir::toNativeSeparators(path), BoundedFile::changedWhileRead()));
+        // Once whole, it is added.
+        ui->actionPaste_form->trigger();
+        QCOMPARE(countOfType(window->labelScene(), PixmapItemType), 1);
+        QCOMPARE(messages.size(), 1);
+    }
+
     // ---- data fields ----
 
     void dataFieldActionsToggleFields()
@@ -1233,7 +1321,20 @@ private slots:
         QTest::newRow("left at the edge") << true << "56" << QStringList({"Left value out of range"}) << 80 << 40
                                           << "10";
         QTest::newRow("left 56.5") << true << "56.5" << QStringList({"Left value out of range"}) << 80 << 40 << "10";
-        QTest::newRow("left between dots") << true << "10.0625" << QStringList() << 81 << 40 << "10.125";
+        // The record holds whole dots: a position between two is refused as typed.
+        QTest::newRow("left between dots")
+            << true << "10.0625"
+            << QStringList({"10.0625 mm lies between two dots of the label (one dot is 0.125 mm): type 10 or 10.125."})
+            << 80 << 40 << "10";
+        QTest::newRow("left next to the stored position")
+            << true << "10.06"
+            << QStringList({"10.06 mm lies between two dots of the label (one dot is 0.125 mm): type 10 or 10.125."})
+            << 80 << 40 << "10";
+        QTest::newRow("left on the next dot") << true << "10.125" << QStringList() << 81 << 40 << "10.125";
+        QTest::newRow("top between dots")
+            << false << "2.3"
+            << QStringList({"2.3 mm lies between two dots of the label (one dot is 0.125 mm): type 2.25 or 2.375."})
+            << 80 << 40 << "5";
         // No number is read from what is not one.
         QTest::newRow("left 1.2.3") << true << "1.2.3" << QStringList({"Vailid left value"}) << 80 << 40 << "10";
         QTest::newRow("left letters") << true << "ab" << QStringList({"Vailid left value"}) << 80 << 40 << "10";

@@ -254,7 +254,7 @@ void TestLabelRoundTrip::badFileLeavesLabel_data()
                                       << unresolved + "it is cut short: 610 bytes, where its label needs 1716";
     QTest::newRow("malformed XML") << "d.qlx" << QByteArray("<Labels><Label>")
                                    << unresolved + "it is cut short: its XML ends at line 1 before the label does";
-    QTest::newRow("no such file") << "e.qlx" << QByteArray() << "Load file failed";
+    QTest::newRow("no such file") << "e.qlx" << QByteArray() << "it does not exist";
 }
 
 void TestLabelRoundTrip::badFileLeavesLabel()

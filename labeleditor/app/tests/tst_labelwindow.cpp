@@ -21,6 +21,7 @@
 #include "LabelRecords.h"
 #include "LabelShape.h"
 #include "MainWindow.h"
+#include "Prompt.h"
 #include "Ui_MainWindow.h"
 #include "ZQShapeGraphicsItem.h"
 #include "ZQTextGraphicsItem.h"
@@ -441,28 +442,58 @@ private slots:
     void typedFontSizes_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("shown"); // what the box takes of it
+        QTest::addColumn<bool>("leave"); // the box left for another control instead of Return
+        QTest::addColumn<QString>("shown"); // what the box shows afterwards
         QTest::addColumn<int>("pixelSize");
-        QTest::newRow("new size") << "80" << "80" << 80;
-        // What is no pixel count cannot be typed: the box never shows a
-        // size the text does not have.
-        QTest::newRow("letters") << "big" << "" << 12;
-        QTest::newRow("zero") << "0" << "" << 12;
-        QTest::newRow("four digits") << "1000" << "100" << 100;
-        QTest::newRow("digits between letters") << "2x4" << "24" << 24;
+        QTest::addColumn<bool>("refused"); // said in one message
+        QTest::newRow("new size") << "80" << false << "80" << 80 << false;
+        QTest::newRow("a listed size") << "30" << false << "30" << 30 << false;
+        QTest::newRow("new size, box left") << "80" << true << "80" << 80 << false;
+        // What is no pixel count is refused as typed, never read as another one.
+        QTest::newRow("letters") << "big" << false << "12" << 12 << true;
+        QTest::newRow("zero") << "0" << false << "12" << 12 << true;
+        QTest::newRow("four digits") << "1000" << false << "12" << 12 << true;
+        QTest::newRow("digits between letters") << "2x4" << false << "12" << 12 << true;
+        QTest::newRow("a decimal point") << "10.5" << false << "12" << 12 << true;
+        QTest::newRow("a decimal point, box left") << "10.5" << true << "12" << 12 << true;
     }
     void typedFontSizes()
     {
         QFETCH(QString, typed);
+        QFETCH(bool, leave);
         QFETCH(QString, shown);
         QFETCH(int, pixelSize);
+        QFETCH(bool, refused);
+        QStringList said;
+        Prompt::setMessageHandler([&said](Prompt::Kind, const QString &, const QString &text,
+                                      QMessageBox::StandardButtons) {
+            said << text;
+            return QMessageBox::Ok;
+        });
+        const auto restore = qScopeGuard([] { Prompt::setMessageHandler({}); });
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        ui->tabWidget->setCurrentIndex(0); // the drawing layer's tool bar holds the list
         QComboBox *sizes = window->fontSizeCombo();
+        sizes->setFocus();
+        QVERIFY(sizes->lineEdit()->hasFocus());
         sizes->lineEdit()->clear();
         QTest::keyClicks(sizes->lineEdit(), typed);
+        QCOMPARE(sizes->lineEdit()->text(), typed);
+        if (leave)
+            window->fontCombo()->setFocus();
+        else
+            QTest::keyClick(sizes->lineEdit(), Qt::Key_Return);
         QCOMPARE(sizes->lineEdit()->text(), shown);
-        QTest::keyClick(sizes->lineEdit(), Qt::Key_Return);
         QCOMPARE(window->fontPixelSize(), pixelSize);
         QCOMPARE(window->labelScene()->textFont().pixelSize(), pixelSize);
+        QCOMPARE(said.size(), refused ? 1 : 0);
+        if (refused)
+            QCOMPARE(said.first(), QString("The font size \"%1\" is no whole number of pixels from 1 to 999; the "
+                                           "text keeps its size of 12 pixels.").arg(typed));
+        // The box finished once more says nothing again.
+        emit sizes->lineEdit()->editingFinished();
+        QCOMPARE(said.size(), refused ? 1 : 0);
     }
 
     void undoAndRedoThroughTheActions()
@@ -581,6 +612,7 @@ private slots:
         } else if (then == "font size") {
             ui->actionSelect_Tool->trigger();
             window->fontSizeCombo()->setFocus();
+            window->fontSizeCombo()->lineEdit()->selectAll();
             for (char c : {'1', '4'})
                 QTest::keyClick(window->windowHandle(), c);
             QTest::keyClick(window->windowHandle(), Qt::Key_Return);

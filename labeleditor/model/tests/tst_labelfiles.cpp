@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "BinaryLabelFile.h"
+#include "BoundedFile.h"
 #include "LabelRecords.h"
 #include "LabelShape.h"
 #include "XmlLabelFile.h"
@@ -104,7 +105,7 @@ private slots:
 
         QVERIFY(!BinaryLabelFile::write(dir.filePath("missing/label.scr"), block, bitmap, theQrBlock));
         QCOMPARE(int(BinaryLabelFile::read(dir.filePath("none.scr")).status), int(LabelFileContent::LoadFailed));
-        QCOMPARE(BinaryLabelFile::read(dir.filePath("none.scr")).message(), QStringLiteral("Load file failed"));
+        QCOMPARE(BinaryLabelFile::read(dir.filePath("none.scr")).message(), QStringLiteral("it does not exist"));
         QCOMPARE(int(BinaryLabelFile::read(QString()).status), int(LabelFileContent::Ignored));
         QCOMPARE(int(XmlLabelFile::read(dir.filePath("none.qlx")).status), int(LabelFileContent::LoadFailed));
         QCOMPARE(int(XmlLabelFile::read(QString()).status), int(LabelFileContent::Ignored));
@@ -320,6 +321,51 @@ private slots:
         QVERIFY(BinaryLabelFile::decode(BinaryLabelFile::encode(block, bitmap, theQrBlock)).ok());
         QVERIFY(XmlLabelFile::parse(
             XmlLabelFile::buildDocument(nullptr, 30, 15, bitmap, block, theQrBlock, bitmap)).ok());
+    }
+
+    // A file that is not there, or that another program writes while it is
+    // read, is refused with the reason, never read half old and half new.
+    void unreadFileSaysWhy_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<bool>("changing");
+        QTest::addColumn<QString>("message");
+        const QString changed = BoundedFile::changedWhileRead();
+        QTest::newRow("scr written while read") << "a.scr" << true << true << changed;
+        QTest::newRow("qlx written while read") << "a.qlx" << true << true << changed;
+        QTest::newRow("scr missing") << "b.scr" << false << false << "it does not exist";
+        QTest::newRow("qlx missing") << "b.qlx" << false << false << "it does not exist";
+    }
+    void unreadFileSaysWhy()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, written);
+        QFETCH(bool, changing);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        const bool xml = name.endsWith(QLatin1String(".qlx"));
+        if (written) {
+            if (xml) {
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write("<Labels><Label width=\"56\" height=\"40\"/></Labels>\n");
+            } else {
+                QVERIFY(BinaryLabelFile::write(path, sampleBlock(240, 120), bitmapOf(3600), defaultQrBlock()));
+            }
+        }
+        static QString changed;
+        changed = changing ? path : QString();
+        BoundedFile::setReadHook([](const QString &file) {
+            QFile f(file);
+            if (file == changed && f.open(QIODevice::Append))
+                f.write("more");
+        });
+        const LabelFileContent content = xml ? XmlLabelFile::read(path) : BinaryLabelFile::read(path);
+        BoundedFile::setReadHook(nullptr);
+        QVERIFY(!content.ok());
+        QCOMPARE(content.message(), message);
     }
 
     void writerRefusesASizeNoReaderTakes()
