@@ -218,7 +218,10 @@ void TfrmMain::buildMenus()
     QAction *start = make(m_downloadMenu, "menuStart", QT_TR_NOOP("Start"), QKeySequence(Qt::Key_F8), nullptr);
     connect(start, &QAction::triggered, this, [this] {
         // The PLU sheet is checked and sent whichever tab is shown; it is
-        // brought forward so its marked rows can be seen.
+        // brought forward so its marked rows can be seen. A cell being typed
+        // into is checked and sent as typed; one that refused its text stops it.
+        if (!m_sheets->commitEdits())
+            return;
         m_sheets->setActiveIndex(0);
         guarded([this] { m_engine.menuStartClick(); });
     });
@@ -408,6 +411,10 @@ void TfrmMain::setCommandStates(const PluCommandStates &s)
     action(QStringLiteral("menuStart"))->setEnabled(s.start && s.download && s.serialMenu);
     action(QStringLiteral("menuStop"))->setEnabled(s.stop && s.download && s.serialMenu);
     action(QStringLiteral("menuSerialSet"))->setEnabled(s.serialSet);
+    // A download reads the rows as it sends them and an upload fills them:
+    // a cell edited meanwhile would reach the scale unchecked, or be
+    // overwritten.
+    m_sheets->setReadOnly(!s.fileAndEdit);
 }
 
 void TfrmMain::showMessage(MessageKind kind, const QString &title, const QString &text)
@@ -480,6 +487,11 @@ bool TfrmMain::ConfirmSaveCurrent()
 
 TfrmMain::SaveAnswer TfrmMain::askToSaveCurrent()
 {
+    // A text still being typed is an edit like any other; one its cell
+    // refused stops the command, so the refusal is seen, not dropped with
+    // the sheet.
+    if (!m_sheets->commitEdits())
+        return SaveAnswer::Cancelled;
     if (!m_edited)
         return SaveAnswer::Go;
     const auto answer = Prompt::question(this, tr("Confirm"), tr("Save the current form?"),
@@ -634,6 +646,8 @@ bool TfrmMain::confirmSheetsLeftOut()
 
 bool TfrmMain::SaveToFile()
 {
+    if (!m_sheets->commitEdits())
+        return false;
     if (m_currentFileName.isEmpty())
         return SaveAs();
     GridSheet *sheet = pluSheet();

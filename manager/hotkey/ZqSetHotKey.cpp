@@ -1,5 +1,6 @@
 #include "ZqSetHotKey.h"
 
+#include "BoundedFile.h"
 #include "HotkeyChooser.h"
 #include "HotkeyFile.h"
 #include "HotkeyHost.h"
@@ -13,10 +14,12 @@
 #include "Prompt.h"
 #include "ZqsethotkeyLoadPLUdialog.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QImageReader>
@@ -186,6 +189,14 @@ ZqSetHotKey::ZqSetHotKey(const QString &fileName, QWidget *parent)
     // A name chosen with no key selected places nothing: the user is told why.
     for (QComboBox *names : {Name1_Box, Name2_Box})
         connect(names, QOverload<int>::of(&QComboBox::activated), this, [this] { keysSelected(); });
+    // A code typed and left without Return (another key clicked) is entered
+    // for the keys it was typed for, as a spreadsheet takes a cell's text.
+    for (QLineEdit *code : {Code1_Show, Code2_Show}) {
+        connect(code, &QLineEdit::editingFinished, this, [this, code] {
+            if (code->isModified())
+                codeEntered(code == Code1_Show ? 1 : 2);
+        });
+    }
     buildKeyModel();
     m_savedBytes = m_model->hotkeyFileBytes();
 
@@ -365,6 +376,9 @@ bool ZqSetHotKey::isModified() const
 
 void ZqSetHotKey::reject()
 {
+    // A code still being typed is a change like any other.
+    if (!enterTypedCodes())
+        return;
     if (isModified()) {
         const QMessageBox::StandardButton answer = Prompt::question(this, tr("Info"),
             tr("Do you want to save your changes?"), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -502,16 +516,19 @@ void ZqSetHotKey::on_Name2_Box_currentIndexChanged(int index)
     nameChanged(2, index, selectedRows());
 }
 
-void ZqSetHotKey::codeEntered(int page)
+bool ZqSetHotKey::codeEntered(int page)
 {
     QLineEdit *code = page == 1 ? Code1_Show : Code2_Show;
     QComboBox *names = page == 1 ? Name1_Box : Name2_Box;
     const QString text = code->text().trimmed();
+    // Taken now: a message box below takes the focus, and the field's
+    // leaving must not enter the code a second time.
+    code->setModified(false);
     if (text.isEmpty())
-        return;
+        return true;
     if (!keysSelected()) {
         code->clear();
-        return;
+        return false;
     }
     bool isNumber = false;
     const int number = text.toInt(&isNumber);
@@ -523,12 +540,27 @@ void ZqSetHotKey::codeEntered(int page)
             found = i;
     }
     if (found >= 0) {
-        names->setCurrentIndex(found);
-        return;
+        // The list may show that PLU already (the keys were selected without
+        // a click): the selected keys take it all the same.
+        if (names->currentIndex() == found)
+            nameChanged(page, found, selectedRows());
+        else
+            names->setCurrentIndex(found);
+        return true;
     }
     // A code no PLU has would look taken and then be missing from the file.
     Prompt::warning(this, tr("Warning"), tr("No PLU has the LF code %1.").arg(text));
     code->setText(shownCode(page));
+    return false;
+}
+
+bool ZqSetHotKey::enterTypedCodes()
+{
+    for (QLineEdit *code : {Code1_Show, Code2_Show}) {
+        if (code->isModified() && !codeEntered(code == Code1_Show ? 1 : 2))
+            return false;
+    }
+    return true;
 }
 
 QString ZqSetHotKey::shownCode(int page) const
@@ -802,9 +834,22 @@ void ZqSetHotKey::importpicture()
         tr("*.bmp *.jpg *.pbm *.pgm *.png *.ppm *.xbm *.xpm);;All files (*.*)"));
     if (file.isEmpty())
         return;
+    // Read once, checked and decoded from the same bytes: a file another
+    // program still writes is refused, never taken half written.
+    QByteArray bytes;
+    QString why;
+    const BoundedFile::Status status = BoundedFile::readBytes(file, MaxPictureBytes, &bytes, &why);
+    if (status != BoundedFile::Read) {
+        Prompt::warning(this, tr("Warning"),
+            tr("The picture %1 cannot be read: %2; the keys are left as they were.")
+                .arg(QDir::toNativeSeparators(file), why));
+        return;
+    }
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, QFileInfo(file).suffix().toLatin1());
     // A key shows its picture a few centimetres wide; the size in the
     // picture's header is checked before it is decoded.
-    const QSize size = QImageReader(file).size();
+    const QSize size = reader.size();
     if (size.width() > MaxPictureSide || size.height() > MaxPictureSide) {
         Prompt::warning(this, tr("Warning"),
             tr("The picture %1 is too large for a key (at most %2 x %2 pixels); the keys are left as they were.")
@@ -813,13 +858,13 @@ void ZqSetHotKey::importpicture()
         return;
     }
     // A file that is no picture changes no key: cancel picture clears one.
-    const QPixmap picture(file);
-    if (picture.isNull()) {
+    const QImage image = reader.read();
+    if (image.isNull()) {
         Prompt::warning(this, tr("Warning"),
             tr("The picture %1 cannot be read; the keys are left as they were.").arg(QDir::toNativeSeparators(file)));
         return;
     }
-    setPicture(picture);
+    setPicture(QPixmap::fromImage(image));
 }
 
 void ZqSetHotKey::cancelpicture()
@@ -917,6 +962,9 @@ void ZqSetHotKey::on_SAVE_BTN_clicked()
 
 bool ZqSetHotKey::save()
 {
+    // The file holds what the fields show, a code typed without Return too.
+    if (!enterTypedCodes())
+        return false;
     const QByteArray bytes = m_model->hotkeyFileBytes();
     QString why;
     if (!HotkeyFile::write(m_savePath, bytes, &why)) {

@@ -67,6 +67,9 @@ public:
     static int listIndexForCode(const QString &text, int count);
     // The largest picture a key takes, in pixels per side.
     static constexpr int MaxPictureSide = 4096;
+    // The largest picture file read: such a picture uncompressed, four bytes
+    // a pixel, and room for its header.
+    static constexpr qint64 MaxPictureBytes = qint64(MaxPictureSide) * MaxPictureSide * 4 + (1 << 20);
 
 public slots:
     int exec() override;
@@ -123,7 +126,12 @@ private:
     void nameChanged(int page, int index, const QList<int> &rows);
     // Shows a key's caption in a name list; a change runs the name handling for rows.
     void showName(int page, const QString &name, const QList<int> &rows);
-    void codeEntered(int page);
+    // Enters the LF code typed into a page's code field on the selected
+    // keys; false when it could not be, after saying why.
+    bool codeEntered(int page);
+    // Codes typed and not yet entered with Return are entered now, as
+    // Return would; false when one could not be.
+    bool enterTypedCodes();
     // The LF code of the selected key's page, empty when it shows no PLU.
     QString shownCode(int page) const;
     // Names the PLUs (list positions) that Key Auto Sort left off the sheet.

@@ -73,6 +73,7 @@ GridSheet *SheetControl::adoptSheet(GridSheet *sheet)
 {
     const QString name = sheet->name();
     auto *view = new SheetView(sheet, m_tabs);
+    view->setReadOnly(m_readOnly);
     sheet->setParent(view);
     connect(view, &SheetView::currentCellChanged, this, [this, view](int col, int row) {
         if (view == activeView())
@@ -82,6 +83,7 @@ GridSheet *SheetControl::adoptSheet(GridSheet *sheet)
     connect(sheet, &GridSheet::dataChanged, this, &SheetControl::contentsChanged);
     connect(sheet, &GridSheet::modelReset, this, &SheetControl::contentsChanged);
     connect(sheet, &GridSheet::layoutSettingsChanged, this, &SheetControl::contentsChanged);
+    connect(view, &SheetView::sizeSetByHand, this, &SheetControl::contentsChanged);
     m_tabs->addTab(view, name);
     return sheet;
 }
@@ -92,4 +94,19 @@ void SheetControl::setSheetName(int index, const QString &name)
         s->setName(name);
         m_tabs->setTabText(index, name);
     }
+}
+
+void SheetControl::setReadOnly(bool on)
+{
+    m_readOnly = on;
+    for (int i = 0; i < count(); ++i)
+        view(i)->setReadOnly(on);
+}
+
+bool SheetControl::commitEdits()
+{
+    bool taken = true;
+    for (int i = 0; i < count(); ++i)
+        taken = view(i)->commitEdit() && taken;
+    return taken;
 }

@@ -30,6 +30,12 @@ public:
     GridSheet *adoptSheet(GridSheet *sheet);
     void setSheetName(int index, const QString &name);
 
+    // Every sheet, also one added later, read-only or not (SheetView).
+    void setReadOnly(bool on);
+    // The cell being typed into in any sheet takes its text (SheetView);
+    // false when one refused it.
+    bool commitEdits();
+
 signals:
     // The active sheet changed.
     void activeSheetChanged(int index);
@@ -42,4 +48,5 @@ signals:
 
 private:
     QTabWidget *m_tabs;
+    bool m_readOnly = false;
 };

@@ -24,6 +24,7 @@ SheetView::SheetView(GridSheet *sheet, QWidget *parent)
     setModel(sheet);
     auto *delegate = new SheetDelegate(this);
     setItemDelegate(delegate);
+    connect(delegate, &SheetDelegate::entryRefused, this, [this] { m_entryRefused = true; });
     // Said once the editor has closed, not from inside its focus change.
     connect(delegate, &SheetDelegate::entryRefused, this,
         [this](const QModelIndex &index, const QString &typed, int min, int max) {
@@ -45,18 +46,25 @@ SheetView::SheetView(GridSheet *sheet, QWidget *parent)
         if (current.isValid())
             emit currentCellChanged(GridSheet::colOf(current), GridSheet::rowOf(current));
     });
-    // Sizes changed by hand go back into the sheet.
+    // Sizes changed by hand go back into the sheet, which saves them: an
+    // edit like a cell's.
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
         if (m_sheet->colWidth(section + 1) != size && !m_sheet->colHidden(section + 1)) {
-            QSignalBlocker block(m_sheet);
-            m_sheet->setColWidth(section + 1, size);
+            {
+                QSignalBlocker block(m_sheet);
+                m_sheet->setColWidth(section + 1, size);
+            }
+            emit sizeSetByHand();
         }
         placeFrozen();
     });
     connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
         if (m_sheet->rowHeight(section + 1) != size) {
-            QSignalBlocker block(m_sheet);
-            m_sheet->setRowHeight(section + 1, size);
+            {
+                QSignalBlocker block(m_sheet);
+                m_sheet->setRowHeight(section + 1, size);
+            }
+            emit sizeSetByHand();
         }
         placeFrozen();
     });
@@ -357,8 +365,38 @@ void SheetView::cutSelection()
     emptySelection();
 }
 
+void SheetView::setReadOnly(bool on)
+{
+    if (on)
+        commitEdit();
+    m_readOnly = on;
+}
+
+bool SheetView::commitEdit()
+{
+    if (state() != EditingState)
+        return true;
+    QWidget *editor = indexWidget(currentIndex());
+    if (!editor)
+        return true;
+    m_entryRefused = false;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return !m_entryRefused;
+}
+
+bool SheetView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    // Every way to an editor comes here, the frozen parts' double click too.
+    if (m_readOnly)
+        return false;
+    return QTableView::edit(index, trigger, event);
+}
+
 void SheetView::emptySelection()
 {
+    if (m_readOnly)
+        return;
     forSelection([this](GridCell &c, int col, int row) {
         if (m_sheet->isEditable(col, row)) {
             c.value = QVariant();
@@ -373,7 +411,7 @@ void SheetView::keyPressEvent(QKeyEvent *event)
     // (not while a cell is being edited, where they edit its text).
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plain && state() != EditingState && (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace)) {
-        emptySelection();
+        emptySelection();  // nothing while held read-only
         event->accept();
         return;
     }
@@ -390,7 +428,7 @@ void SheetView::keyPressEvent(QKeyEvent *event)
 SheetView::PasteResult SheetView::paste()
 {
     PasteResult result;
-    if (!currentIndex().isValid())
+    if (m_readOnly || !currentIndex().isValid())
         return result;
     const QVector<QStringList> lines = ClipboardTable::parse(QApplication::clipboard()->text());
     if (lines.isEmpty())

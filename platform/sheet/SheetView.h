@@ -57,6 +57,18 @@ public:
     // one cell.
     PasteResult paste();
 
+    // Held read-only (while something reads or fills the sheet), no editor
+    // opens and Delete, cut and paste change no cell; an editor open when
+    // the hold begins gives its text to the cell first.
+    void setReadOnly(bool on);
+    bool isReadOnly() const { return m_readOnly; }
+    // The cell being typed into takes the text as typed, as leaving it
+    // would; the editor closes. Commands that read or drop the sheet call
+    // this first, so they see what the user sees. False when the cell
+    // refused the text (entryRefused says so): such a command stops.
+    bool commitEdit();
+    using QTableView::edit;
+
     // The frozen parts, for tests: top rows, left columns and their corner.
     QTableView *frozenTop() const { return m_top; }
     QTableView *frozenLeft() const { return m_left; }
@@ -70,8 +82,11 @@ signals:
     // A spin cell's editor held a text that is no whole number from min to
     // max; the cell kept its value.
     void entryRefused(int col, int row, const QString &typed, int min, int max);
+    // A column width or row height was changed by hand and stored in the sheet.
+    void sizeSetByHand();
 
 protected:
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -90,4 +105,6 @@ private:
     QTableView *m_top = nullptr;
     QTableView *m_left = nullptr;
     QTableView *m_corner = nullptr;
+    bool m_readOnly = false;
+    bool m_entryRefused = false;
 };

@@ -7,11 +7,14 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <memory>
 
 #include "GridSheet.h"
+#include "SheetControl.h"
+#include "SheetView.h"
 #include "PluScaleEmulator.h"
 #include "PromptAnswers.h"
 #include "PtyPair.h"
@@ -291,6 +294,76 @@ private slots:
         rig.window.action("menuStart")->trigger();
         QVERIFY(answers.waitFor("Information|Download successful.", 20000));
         QVERIFY(answers.questions.isEmpty());
+    }
+
+    void sheetHoldsStillWhileATransferRuns_data()
+    {
+        QTest::addColumn<QString>("job");
+        QTest::newRow("download") << "download";
+        QTest::newRow("upload") << "upload";
+    }
+
+    // Delete and typing into cells while a transfer runs: a download sends
+    // the rows as they were checked, an upload's rows stay as the scale sent
+    // them. Once the transfer has ended the cells take edits again.
+    void sheetHoldsStillWhileATransferRuns()
+    {
+        QFETCH(QString, job);
+        PromptAnswers answers;
+        WindowRig rig;
+        rig.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+        QVERIFY(rig.start());
+        const bool download = job == QLatin1String("download");
+        const char letter = download ? 'D' : 'U';
+        if (download) {
+            rig.fillRows(8);
+        } else {
+            rig.scale.lastPosition = 8;
+            for (int plu = 1; plu <= 8; ++plu)
+                rig.scale.uploadRecords.insert(plu, PluScaleEmulator::uploadRecord(plu, "ITEM " + QByteArray::number(plu), "", 1, 0, 100, 0, 1));
+        }
+        SheetView *view = nullptr;
+        GridSheet *sheet = nullptr;
+        int frames = 0;
+        bool tried = false;
+        rig.scale.onFrame = [&](const QByteArray &body) {
+            if (!body.startsWith(letter) || ++frames != 4)
+                return;
+            QTimer::singleShot(0, &rig.window, [&] {
+                view = rig.window.sheetControl()->activeView();
+                sheet = view->sheet();
+                // PLU 1 is sent or taken by now; PLU 7 and 8 not yet.
+                for (const int row : {4, 10}) {
+                    view->selectCell(6, row);
+                    QTest::keyClick(view, Qt::Key_Delete);
+                }
+                view->edit(sheet->index(10, 5));
+                if (auto *line = qobject_cast<QLineEdit *>(view->indexWidget(sheet->index(10, 5)))) {
+                    QTest::keyClicks(line, QStringLiteral("abc"));
+                    QTest::keyClick(line, Qt::Key_Return);
+                }
+                tried = true;
+            });
+        };
+        rig.window.action(download ? "menuStart" : "menuUpLoad")->trigger();
+        QVERIFY(answers.waitFor(download ? "Information|Download successful." : "Information|Upload successful.", 30000));
+        QVERIFY(tried);
+        QCOMPARE(answers.messages.size(), 1);
+        for (const int row : {4, 10, 11})
+            QCOMPARE(sheet->displayText(6, row), QStringLiteral("1.00"));
+        if (download) {
+            // Each record as checked: price 1.00 is 100 hundredths.
+            QCOMPARE(rig.scale.records.size(), 8);
+            for (const QByteArray &record : qAsConst(rig.scale.records))
+                QCOMPARE(record.mid(108, 6), QByteArray("000064"));
+        }
+        view->edit(sheet->index(8, 5));
+        QVERIFY(view->indexWidget(sheet->index(8, 5)));
+        QTest::keyClick(view->indexWidget(sheet->index(8, 5)), Qt::Key_Escape);
+        view->selectCell(6, 8);
+        QTest::keyClick(view, Qt::Key_Delete);
+        QVERIFY(sheet->displayText(6, 8).isEmpty());
     }
 
     // The scale is exchanged for one of the same kind but another capacity

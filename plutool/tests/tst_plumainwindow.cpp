@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QDateEdit>
 #include <QFontComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -86,6 +87,14 @@ bool linkTo(TfrmMain &w, const QString &port)
     s.ports = QStringList{port};
     s.portIndex = 0;
     return w.engine().ApplyPortSettingsAndOpen() && QTest::qWaitFor([&] { return w.engine().connected(); }, 3000);
+}
+
+// The window shown with its link timer stopped, for the sheet's own commands.
+bool showUnlinked(TfrmMain &w)
+{
+    w.engine().stopLinkTimer();
+    w.show();
+    return QTest::qWaitForWindowExposed(&w);
 }
 
 // A window and its date/time dialog (and, when asked, its port dialog)
@@ -736,9 +745,7 @@ private slots:
         QFETCH(int, key);
         Answers answers;
         TfrmMain w;
-        w.engine().stopLinkTimer();
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(showUnlinked(w));
         GridSheet *sheet = w.activeSheet();
         const QStringList row{"APPLE", "RED", "5", "kg", "12.5", "0.05", "123"};
         for (int r = 4; r <= 5; ++r)
@@ -770,14 +777,141 @@ private slots:
         QCOMPARE(answers.questions.size(), 1);
     }
 
+    void commandsTakeTheTextBeingTyped_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("col");
+        QTest::newRow("close, name") << "close" << 2;
+        QTest::newRow("close, life") << "close" << 4;
+        QTest::newRow("new, unit") << "new" << 5;
+        QTest::newRow("save, price") << "save" << 6;
+        QTest::newRow("save, item code") << "save" << 8;
+    }
+
+    // A cell still being typed into when a file command or the close box
+    // comes: the command sees the text as typed, as when the cell was left
+    // first, so the save question comes and a save holds it.
+    void commandsTakeTheTextBeingTyped()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, col);
+        Answers answers;
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        TfrmMain w;
+        QVERIFY(showUnlinked(w));
+        GridSheet *sheet = w.activeSheet();
+        SheetView *view = w.sheetControl()->activeView();
+        const QString typed = col == 5 ? QStringLiteral("lb") : QStringLiteral("42");
+        view->selectCell(col, 6);
+        view->edit(sheet->index(5, col - 1));
+        QWidget *editor = view->indexWidget(sheet->index(5, col - 1));
+        QVERIFY(editor);
+        auto *line = qobject_cast<QLineEdit *>(editor);
+        if (!line)
+            line = editor->findChild<QLineEdit *>();
+        QVERIFY(line);
+        QTest::keyClicks(line, typed);
+
+        answers.question = QMessageBox::Cancel;
+        if (command == QLatin1String("close")) {
+            QVERIFY(!w.close());
+            QVERIFY(w.isVisible());
+        } else if (command == QLatin1String("new")) {
+            w.action("menuNew")->trigger();
+        } else {
+            answers.fileName = dir.filePath(QStringLiteral("prices.txt"));
+            w.action("menuSave")->trigger();
+            QFile file(answers.fileName);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QStringList row = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n")).value(5).split('\t');
+            QCOMPARE(row.value(col - 1), sheet->displayText(col, 6));
+            QVERIFY(!row.value(col - 1).isEmpty());
+        }
+        QCOMPARE(answers.questions.size(), command == QLatin1String("save") ? 0 : 1);
+        QCOMPARE(sheet->value(col, 6).toString(), typed);
+        QVERIFY(!view->indexWidget(sheet->index(5, col - 1)));
+    }
+
+    void refusedEntryStopsTheCommand_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("close") << "close";
+        QTest::newRow("new") << "new";
+        QTest::newRow("save") << "save";
+    }
+
+    // A Life entry its cell refuses, still in the editor when a command
+    // comes: the refusal is said and the command stops, so the typed text
+    // is not dropped behind the user's back.
+    void refusedEntryStopsTheCommand()
+    {
+        QFETCH(QString, command);
+        Answers answers;
+        QTemporaryDir dir;
+        answers.fileName = dir.filePath(QStringLiteral("prices.txt"));
+        TfrmMain w;
+        QVERIFY(showUnlinked(w));
+        GridSheet *sheet = w.activeSheet();
+        sheet->setText(2, 6, QStringLiteral("APPLE"));
+        QVERIFY(w.SaveAs());
+        SheetView *view = w.sheetControl()->activeView();
+        view->selectCell(4, 6);
+        view->edit(sheet->index(5, 3));
+        QWidget *editor = view->indexWidget(sheet->index(5, 3));
+        QVERIFY(editor);
+        QLineEdit *line = editor->findChild<QLineEdit *>();
+        QVERIFY(line);
+        QTest::keyClicks(line, QStringLiteral("12.5"));
+        QFile::remove(answers.fileName);
+        answers.messages.clear();
+        if (command == QLatin1String("close"))
+            QVERIFY(!w.close());
+        else
+            w.action(command == QLatin1String("new") ? "menuNew" : "menuSave")->trigger();
+        QVERIFY(answers.waitFor("LQZ515|Life (D6) takes a whole number from 0 to 999; \"12.5\" was not entered, "
+                                "the cell keeps what it held.", 2000));
+        QVERIFY(w.isVisible());
+        QVERIFY(answers.questions.isEmpty());
+        QCOMPARE(sheet, w.activeSheet());
+        QCOMPARE(sheet->displayText(2, 6), QStringLiteral("APPLE"));
+        QVERIFY(!QFile::exists(answers.fileName));
+    }
+
+    void sizesSetByHandAreEdits_data()
+    {
+        QTest::addColumn<bool>("column");
+        QTest::newRow("column width") << true;
+        QTest::newRow("row height") << false;
+    }
+
+    // A column or row resized by hand is saved with the sheet: closing asks.
+    void sizesSetByHandAreEdits()
+    {
+        QFETCH(bool, column);
+        Answers answers;
+        TfrmMain w;
+        QVERIFY(showUnlinked(w));
+        GridSheet *sheet = w.activeSheet();
+        SheetView *view = w.sheetControl()->activeView();
+        if (column) {
+            view->horizontalHeader()->resizeSection(2, 333);
+            QCOMPARE(sheet->colWidth(3), 333);
+        } else {
+            view->verticalHeader()->resizeSection(9, 77);
+            QCOMPARE(sheet->rowHeight(10), 77);
+        }
+        answers.question = QMessageBox::Cancel;
+        QVERIFY(!w.close());
+        QCOMPARE(answers.questions, QStringList{"Confirm|Save the current form?"});
+    }
+
     // The Life cell's spin box emptied and left: the cell is empty, not 0.
     void lifeCellEditedToEmptyStaysEmpty()
     {
         Answers answers;
         TfrmMain w;
-        w.engine().stopLinkTimer();
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(showUnlinked(w));
         GridSheet *sheet = w.activeSheet();
         SheetView *view = w.sheetControl()->activeView();
         // The editor the view opens on the cell, as F2 or a double click does.

@@ -1,3 +1,4 @@
+#include "BoundedFile.h"
 #include "HotkeyChooser.h"
 #include "ModalDriver.h"
 #include "HotkeySheetModel.h"
@@ -16,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QListView>
+#include <QScopeGuard>
 #include <QMenu>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -105,6 +107,9 @@ private slots:
     void unreadableFileIsLeftAlone();
     void closeAsksBeforeDroppingKeys_data();
     void closeAsksBeforeDroppingKeys();
+    void typedCodeIsEnteredBeforeSaveOrClose_data();
+    void typedCodeIsEnteredBeforeSaveOrClose();
+    void listedPluReachesKeysChosenByKeyboard();
     void pickerSearch();
     void pickerPricesAndChecks();
 
@@ -820,6 +825,26 @@ void TestHotkeyEditor::pictureImport()
         QCOMPARE(editor.keyModel()->flags(2), 0);
     }
 
+    // A picture another program is still writing is refused with the
+    // reason; the key keeps its picture.
+    static QString growing;
+    growing = picture;
+    BoundedFile::setReadHook([](const QString &path) {
+        QFile f(path);
+        if (path == growing && f.open(QIODevice::Append))
+            f.write(QByteArray(64, 'x'));
+    });
+    const auto noHook = qScopeGuard([] { BoundedFile::setReadHook(nullptr); });
+    m_messages.clear();
+    m_openFile = picture;
+    editor.importpicture();
+    BoundedFile::setReadHook(nullptr);
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages.at(0).text.contains(QDir::toNativeSeparators(picture))
+            && m_messages.at(0).text.contains(BoundedFile::changedWhileRead()),
+        qPrintable(m_messages.at(0).text));
+    QCOMPARE(editor.keyModel()->record(2).picture.toImage(), before);
+
     editor.cancelpicture();
     QVERIFY(editor.keyModel()->record(2).picture.isNull());
 
@@ -1162,6 +1187,104 @@ void TestHotkeyEditor::closeAsksBeforeDroppingKeys()
         editor.close();
         QVERIFY(!editor.isVisible());
     }
+}
+
+void TestHotkeyEditor::typedCodeIsEnteredBeforeSaveOrClose_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message"); // the first message; the save's or close's own when all went in
+    QTest::newRow("save, page 1") << "save" << 1 << "104" << "Info|save hotkey File success.";
+    QTest::newRow("save, page 2") << "save" << 2 << "104" << "Info|save hotkey File success.";
+    QTest::newRow("close, page 1") << "close" << 1 << "104" << "Info|Do you want to save your changes?";
+    QTest::newRow("another key clicked, page 2") << "click" << 2 << "104" << "";
+    QTest::newRow("save, no such PLU") << "save" << 1 << "999" << "Warning|No PLU has the LF code 999.";
+    QTest::newRow("close, no such PLU") << "close" << 2 << "999" << "Warning|No PLU has the LF code 999.";
+}
+
+// An LF code typed into a code field and not yet entered with Return when
+// Save, the close button or a click on another key comes: it is entered
+// first, for the key it was typed for, or said not to be; never dropped
+// unsaid.
+void TestHotkeyEditor::typedCodeIsEnteredBeforeSaveOrClose()
+{
+    QFETCH(QString, command);
+    QFETCH(int, page);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    m_answer = QMessageBox::Cancel;
+    m_host->plus = {makePlu(QStringLiteral("Apple"), 101, 100, 1), makePlu(QStringLiteral("Kiwi"), 104, 250, 0)};
+    ZqSetHotKey editor(QStringLiteral("shop.key"));
+    QVERIFY(editor.prepareSheet());
+    editor.on_KeyAutoSort_BTN_clicked();
+    QVERIFY(editor.save());
+    m_messages.clear();
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QListView *grid = editor.keyGrid();
+    const auto click = [&](int row) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(editor.proxyModel()->index(row, 0)).center());
+    };
+    click(3);
+    QCOMPARE(editor.selectedRows(), QList<int>{3});
+    auto *code = child<QLineEdit>(&editor, page == 1 ? "Code1_Show" : "Code2_Show");
+    code->setFocus();
+    QTest::keyClicks(code, typed);
+    const int hotkey = page == 1 ? 4 : editor.keyCount() + 4;
+
+    if (command == QLatin1String("save"))
+        child<QToolButton>(&editor, "SAVE_BTN")->click();
+    else if (command == QLatin1String("close"))
+        child<QToolButton>(&editor, "CLOSE_BTN")->click();
+    else
+        click(6);
+    QVERIFY(editor.isVisible());
+    const QString first = m_messages.isEmpty() ? QString() : m_messages.first().title + '|' + m_messages.first().text;
+    QCOMPARE(first, message);
+    const bool taken = typed == QLatin1String("104");
+    const ItemData key = editor.keyModel()->record(3);
+    QCOMPARE(page == 1 ? key.code1 : key.code2, taken ? 104 : -1);
+    QCOMPARE(page == 1 ? key.name1 : key.name2, taken ? QStringLiteral("Kiwi") : QString());
+    // Only the key it was typed for took it.
+    for (int row = 0; row < editor.keyCount(); ++row) {
+        if (row != 3)
+            QVERIFY(editor.keyModel()->record(row).name1 != QLatin1String("Kiwi") && editor.keyModel()->record(row).name2 != QLatin1String("Kiwi"));
+    }
+    QFile file(m_dir->filePath(QStringLiteral("shop.key")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.value(hotkey - 1).trimmed(), QByteArray(taken && command == QLatin1String("save") ? "104" : "-1"));
+    QCOMPARE(editor.isModified(), taken && command != QLatin1String("save"));
+}
+
+// Keys chosen with the arrow keys, not clicked: the name list still shows
+// the PLU of the key before, and that PLU's LF code entered goes on the
+// chosen key all the same.
+void TestHotkeyEditor::listedPluReachesKeysChosenByKeyboard()
+{
+    m_host->plus = {makePlu(QStringLiteral("Apple"), 101, 100, 1), makePlu(QStringLiteral("Kiwi"), 104, 250, 0)};
+    ZqSetHotKey editor(QStringLiteral("shop.key"));
+    QVERIFY(editor.prepareSheet());
+    editor.on_KeyAutoSort_BTN_clicked();
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QCOMPARE(child<QComboBox>(&editor, "Name1_Box")->currentText(), QStringLiteral("Apple"));
+    QListView *grid = editor.keyGrid();
+    grid->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(grid, Qt::Key_Right);
+    QCOMPARE(editor.selectedRows(), QList<int>{3});
+    auto *code = child<QLineEdit>(&editor, "Code1_Show");
+    code->setFocus();
+    code->clear();
+    QTest::keyClicks(code, QStringLiteral("101"));
+    QTest::keyClick(code, Qt::Key_Return);
+    QVERIFY(m_messages.isEmpty());
+    QCOMPARE(editor.keyModel()->record(3).name1, QStringLiteral("Apple"));
+    QCOMPARE(editor.keyModel()->record(3).code1, 101);
+    // The name handling moved it: one key shows a PLU's page at a time.
+    QVERIFY(editor.keyModel()->record(0).name1.isEmpty());
 }
 
 void TestHotkeyEditor::pickerSearch()
