@@ -24,6 +24,7 @@
 #include "EditorStartup.h"
 #include "LabelRecords.h"
 #include "LabelShape.h"
+#include "NumberText.h"
 #include "DataFieldRules.h"
 #include "Prompt.h"
 #include "QRCodeSetDialog.h"
@@ -621,9 +622,8 @@ void MainWindow::onFontSizeTyped()
         edit->setText(shownText);
         return;
     }
-    bool number = false;
-    const int size = typed.trimmed().toInt(&number, 10);
-    if (!number || size < 1 || size > kMaxFontPixels) {
+    qint32 size = 0;
+    if (!NumberText::toWhole(typed, &size) || size < 1 || size > kMaxFontPixels) {
         // The box shows the size again before the message takes its focus.
         edit->setText(shownText);
         Prompt::warning(this, tr("Warning"),

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "NumberText.h"
 #include "Prompt.h"
 
 void Ui_ZQNewDialog::setupUi(QDialog *dialog)
@@ -101,15 +102,14 @@ bool ZQNewDialog::wholeMillimetres(const QString &typed, int *mm)
         *mm = 0;
         return true;
     }
-    bool ok = false;
-    const int whole = text.toInt(&ok, 10);
-    if (ok) {
+    qint32 whole = 0;
+    if (NumberText::toWhole(text, &whole)) {
         *mm = whole;
         return true;
     }
     // "40.0" is 40 as typed; "40.5" is none.
-    const double value = text.toDouble(&ok);
-    if (!ok || value != std::floor(value) || qAbs(value) > 1e6)
+    double value = 0;
+    if (!NumberText::toDecimal(text, &value) || value != std::floor(value) || qAbs(value) > 1e6)
         return false;
     *mm = int(value);
     return true;
