@@ -225,6 +225,9 @@ void MainWindow::onActionSaveZQLabelFile()
 
 bool MainWindow::saveLabel(bool chooseName)
 {
+    // The file holds what the boxes show.
+    if (!enterTypedValues())
+        return false;
     QString path = m_fileName;
     if (path.isEmpty() || chooseName) {
         // The writer follows the suffix, so every name gets one of the two.

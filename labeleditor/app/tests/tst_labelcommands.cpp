@@ -1678,6 +1678,7 @@ private slots:
         place(ui->actionWeight, QPoint(300, 40));
         window->labelScene()->moveComponentItem(PartWeight, 300 / 8.0, 400 / 8.0);
         place(ui->actionName, QPoint(16, 16)); // on the smaller label too: stays
+        showField(PartWeight);
         messages.clear();
 
         answerSizeDialog("56", "15");
@@ -1689,6 +1690,10 @@ private slots:
         QCOMPARE(QPoint(record(PartWeight).x, record(PartWeight).y), QPoint(300, 120 - 32));
         QCOMPARE(QPoint(record(PartName).x, record(PartName).y), QPoint(16, 16));
         QCOMPARE(window->labelScene()->componentItem(PartWeight)->pos(), QPointF(300, 88));
+        // The panel shows where the field stands now: leaving its box moves nothing back.
+        QCOMPARE(ui->TopPosEdit->text().toDouble(), 11.0);
+        emit ui->TopPosEdit->editingFinished();
+        QCOMPARE(int(record(PartWeight).y), 88);
 
         // Nothing is out of range at the save.
         messages.clear();
