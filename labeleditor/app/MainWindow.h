@@ -229,6 +229,10 @@ private:
     // A family typed into a font list, taken when the list holds it;
     // otherwise said, with which font keeps its family.
     bool enterFontFamily(QFontComboBox *list, const QString &which);
+    // A label from a .qlx file saved as .scr loses its drawn items as items
+    // (they become part of the picture): true when there are none, or the
+    // user said yes to that.
+    bool drawingMayBecomePicture(const QString &path);
     // The window's Undo and Redo keys (a shortcut override or a key press
     // for watched): typed into a text box they undo or redo its text, typed
     // into the label's text editor they are its own, anywhere else in the
