@@ -87,7 +87,6 @@ public:
 
     // Label commands and data fields.
     bool applyPositionEdits(QObject *edit);
-    bool enterFontSize();
     // Values still being typed into a box of the window (position,
     // characters, font size and families) are entered as leaving the box
     // would enter them, so that a command saves, asks about or sends what the
@@ -226,6 +225,8 @@ private:
     // Lists the placed fields of the records; a rebuild is no edit.
     void listPlacedFields(TPart *parts);
     void addPicture(const QString &path, const QPointF &position);
+    // A size typed into the font size list, taken or refused as Return would.
+    bool enterFontSize();
     // A family typed into a font list, taken when the list holds it;
     // otherwise said, with which font keeps its family.
     bool enterFontFamily(QFontComboBox *list, const QString &which);

@@ -291,7 +291,7 @@ void MainWindow::onActionLoadPicTriggered()
 
 void MainWindow::onClickQRCodeConfigBtn()
 {
-    // The QR field's rows and characters are checked against the QR settings.
+    // A count typed for the QR field is entered before the settings change its limits.
     if (!enterTypedValues())
         return;
     qrDialog()->exec();
