@@ -1365,9 +1365,8 @@ void TestHotkeyEditor::panelShowsTheKeyTypingChanges()
         QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, centre(4));
 }
 
-// Keys chosen with the arrow keys, not clicked: the name list still shows
-// the PLU of the key before, and that PLU's LF code entered goes on the
-// chosen key all the same.
+// A key chosen with the arrow keys, not clicked: the panel shows it, and an
+// LF code entered goes on it, taking that PLU off the key it stood on.
 void TestHotkeyEditor::listedPluReachesKeysChosenByKeyboard()
 {
     m_host->plus = {makePlu(QStringLiteral("Apple"), 101, 100, 1), makePlu(QStringLiteral("Kiwi"), 104, 250, 0)};
@@ -1383,8 +1382,9 @@ void TestHotkeyEditor::listedPluReachesKeysChosenByKeyboard()
         QTest::keyClick(grid, Qt::Key_Right);
     QCOMPARE(editor.selectedRows(), QList<int>{3});
     auto *code = child<QLineEdit>(&editor, "Code1_Show");
+    QCOMPARE(child<QComboBox>(&editor, "Name1_Box")->currentIndex(), -1); // key 3 shows no PLU
+    QCOMPARE(code->text(), QString());
     code->setFocus();
-    code->clear();
     QTest::keyClicks(code, QStringLiteral("101"));
     QTest::keyClick(code, Qt::Key_Return);
     QVERIFY(m_messages.isEmpty());
