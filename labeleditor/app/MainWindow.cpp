@@ -612,6 +612,11 @@ void MainWindow::onFontSizeCurrentIndexChanged(int)
 
 void MainWindow::onFontSizeTyped()
 {
+    enterFontSize();
+}
+
+bool MainWindow::enterFontSize()
+{
     QLineEdit *edit = m_fontSizeCombo->lineEdit();
     const QString typed = edit->text();
     const int shown = m_fontSizeCombo->currentIndex();
@@ -620,7 +625,7 @@ void MainWindow::onFontSizeTyped()
     // an emptied box just shows the size again.
     if (typed == shownText || typed.trimmed().isEmpty()) {
         edit->setText(shownText);
-        return;
+        return true;
     }
     qint32 size = 0;
     if (!NumberText::toWhole(typed, &size) || size < 1 || size > kMaxFontPixels) {
@@ -632,7 +637,7 @@ void MainWindow::onFontSizeTyped()
                 .arg(typed)
                 .arg(kMaxFontPixels)
                 .arg(m_fontPixelSize));
-        return;
+        return false;
     }
     int index = m_fontSizeCombo->findData(size);
     if (index < 0) {
@@ -643,6 +648,7 @@ void MainWindow::onFontSizeTyped()
         edit->setText(shownText);
     else
         m_fontSizeCombo->setCurrentIndex(index);
+    return true;
 }
 
 void MainWindow::onScaleFontChanged(QFont font)
@@ -897,16 +903,16 @@ void MainWindow::onRowPropCurrentIndexChanged(int index)
     showRowsAndChars(*part);
 }
 
-void MainWindow::applyWidthEdit()
+bool MainWindow::applyWidthEdit()
 {
     TPart *part = currentPart();
     if (!ui->WidthEdit->isEnabledTo(ui->frame) || !part)
-        return;
+        return true;
     const int n = m_curPartName;
     bool number = false;
     const int value = ui->WidthEdit->text().trimmed().toInt(&number);
     if (number && value == part->chars)
-        return;
+        return true;
     const int most = DataFieldRules::maxChars(n, theLabelBlock, theQrBlock.cellWidth, printWeightUnit);
     if (!number || value < 1 || value > most) {
         // The record keeps its count, and the box shows it again (before the
@@ -915,7 +921,7 @@ void MainWindow::applyWidthEdit()
         Prompt::critical(nullptr, tr("Error"), tr("The number of characters can only be between 1~%1").arg(most));
         ui->WidthEdit->selectAll();
         ui->WidthEdit->setFocus(Qt::OtherFocusReason);
-        return;
+        return false;
     }
     part->chars = int16_t(value);
     if (n == PartName)
@@ -923,6 +929,7 @@ void MainWindow::applyWidthEdit()
     ui->RowPropList->setCurrentIndex(part->rows - 1);
     labelScene()->updateComponentItems();
     showRowsAndChars(*part);
+    return true;
 }
 
 void MainWindow::onComponentWidthEditingFinished()

@@ -18,7 +18,6 @@ class QActionGroup;
 class QComboBox;
 class QDomDocument;
 class QFontComboBox;
-class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QRCodeSetDialog;
@@ -80,12 +79,20 @@ public:
     // Shows the chosen data field's record in the property frame; showing
     // is no edit, so the modified flag stays as it was.
     void showComponentProperties();
-    void applyWidthEdit();
+    // Each enters what its box holds as leaving the box would; false after
+    // the box's refusal was said.
+    bool applyWidthEdit();
     // The data field the panel edits; anything but a record number chooses none.
     void setCurrentPartName(int partName);
 
     // Label commands and data fields.
-    void applyPositionEdits(QObject *edit);
+    bool applyPositionEdits(QObject *edit);
+    // Values still being typed into a box of the window (position,
+    // characters, font size and families) are entered as leaving the box
+    // would enter them, so that a command saves, asks about or sends what the
+    // boxes show. False when a box refused its text: that was said, and the
+    // command must stop.
+    bool enterTypedValues();
     ZQNewDialog *newDialog() const { return m_newDialog; }
     ZQNewDialog *resizeDialog() const { return m_resizeDialog; }
     ZQCanvasGraphicsItem *canvasItem() const { return m_canvasItem; }
@@ -218,10 +225,20 @@ private:
     // Lists the placed fields of the records; a rebuild is no edit.
     void listPlacedFields(TPart *parts);
     void addPicture(const QString &path, const QPointF &position);
-    // Ctrl+Z and Ctrl+Y undo the label whatever widget of the window has the
-    // keyboard (a tool bar's font list, a panel box); only text being typed
-    // into the label keeps them. True: the widget must not take the key.
-    bool keepsUndoKeysFromLabel(QObject *watched, QKeyEvent *key) const;
+    // A size typed into the font size list, taken or refused as Return would.
+    bool enterFontSize();
+    // A family typed into a font list, taken when the list holds it;
+    // otherwise said, with which font keeps its family.
+    bool enterFontFamily(QFontComboBox *list, const QString &which);
+    // A label from a .qlx file saved as .scr loses its drawn items as items
+    // (they become part of the picture): true when there are none, or the
+    // user said yes to that.
+    bool drawingMayBecomePicture(const QString &path);
+    // The window's Undo and Redo keys (a shortcut override or a key press
+    // for watched): typed into a text box they undo or redo its text, typed
+    // into the label's text editor they are its own, anywhere else in the
+    // window they undo the label. True: the event was handled here.
+    bool undoKeyTyped(QObject *watched, QEvent *event);
     // The data field named by a label item, or kNoPart.
     static int componentNumber(QGraphicsItem *item);
 

@@ -173,16 +173,16 @@ void MainWindow::onUpdateComponnentPosition(TPartName partName, double x, double
     }
 }
 
-void MainWindow::applyPositionEdits(QObject *edit)
+bool MainWindow::applyPositionEdits(QObject *edit)
 {
     const int n = ui->PropertyNameList->currentData().toInt();
     if (ui->PropertyNameList->currentIndex() < 0 || !DataFieldRules::isRecord(n) || !theLabelBlock.parts[n].placed)
-        return;
+        return true;
     const TPart &part = theLabelBlock.parts[n];
     const QPoint farthest = labelScene()->farthestFieldPosition(TPartName(n));
     const bool left = edit == ui->LeftPosEdit;
     if (!left && edit != ui->TopPosEdit)
-        return;
+        return true;
     QLineEdit *box = left ? ui->LeftPosEdit : ui->TopPosEdit;
     const int stored = left ? part.x : part.y;
     const QString text = box->text().trimmed();
@@ -198,7 +198,7 @@ void MainWindow::applyPositionEdits(QObject *edit)
     // back, and the box loses its focus to the message) is no new entry.
     if (shown && qAbs(typed) < 8192 && typed * kDotsPerMm == double(stored)) {
         box->setText(millimetres(stored));
-        return;
+        return true;
     }
     QString refusal;
     if (!valid)
@@ -215,13 +215,14 @@ void MainWindow::applyPositionEdits(QObject *edit)
         // The box shows the stored position again before the message takes its focus.
         box->setText(millimetres(stored));
         Prompt::warning(nullptr, tr("warning"), refusal);
-        return;
+        return false;
     }
     // Only the edited side moves; the other keeps what the record holds.
     labelScene()->moveComponentItem(TPartName(n), (left ? dots : part.x) / double(kDotsPerMm),
         (left ? part.y : dots) / double(kDotsPerMm));
     ui->LeftPosEdit->setText(millimetres(part.x));
     ui->TopPosEdit->setText(millimetres(part.y));
+    return true;
 }
 
 void MainWindow::onComponentPosEditingFinished()

@@ -1,13 +1,16 @@
 // Label size, New, Open, the save prompt, Exit and pictures.
 #include "MainWindow.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDir>
 #include <QDropEvent>
+#include <QFontComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QUndoStack>
 #include <QUrl>
@@ -32,6 +35,9 @@ constexpr int kDefaultHeightMm = 40;
 
 void MainWindow::onActionResizeTriggered()
 {
+    // A position typed for the label as it is now is entered before its size changes.
+    if (!enterTypedValues())
+        return;
     if (!m_resizeDialog)
         m_resizeDialog = new ZQNewDialog(nullptr);
     m_resizeDialog->setWindowTitle(tr("Modify label size"));
@@ -43,6 +49,10 @@ void MainWindow::onActionResizeTriggered()
     // Fields the smaller label no longer holds would be refused at the next
     // save: they come onto it now, and the user hears which.
     const QList<int> moved = labelScene()->keepFieldsOnLabel();
+    // The panel shows where the field stands now: its box left as it was
+    // would put it back where the label no longer reaches.
+    if (const TPart *part = currentPart())
+        showComponentPosition(*part);
     if (moved.isEmpty())
         return;
     QStringList names;
@@ -101,8 +111,46 @@ void MainWindow::onActionOpenTriggered()
         openLabelFile(path);
 }
 
+bool MainWindow::enterTypedValues()
+{
+    // Only what the user typed into a panel box: one may still show what it
+    // showed before the label changed by other means. The lists compare
+    // their text with their entry (completing a name is no typing to them).
+    const auto typed = [](const QLineEdit *box) { return box->isModified(); };
+    return (!typed(ui->LeftPosEdit) || applyPositionEdits(ui->LeftPosEdit))
+        && (!typed(ui->TopPosEdit) || applyPositionEdits(ui->TopPosEdit))
+        && (!typed(ui->WidthEdit) || applyWidthEdit()) && enterFontSize()
+        && enterFontFamily(m_fontCombo, tr("The text font"))
+        && enterFontFamily(m_scaleFontCombo, tr("The scale font"));
+}
+
+bool MainWindow::enterFontFamily(QFontComboBox *list, const QString &which)
+{
+    QLineEdit *edit = list->lineEdit();
+    const QString shown = list->itemText(list->currentIndex());
+    const QString typed = edit->text();
+    // An emptied box just shows the family again.
+    if (typed == shown || typed.trimmed().isEmpty()) {
+        edit->setText(shown);
+        return true;
+    }
+    // A family of the list is taken, as leaving the box takes it.
+    const int index = list->findText(typed, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (index >= 0) {
+        list->setCurrentIndex(index);
+        return true;
+    }
+    edit->setText(shown);
+    Prompt::warning(this, tr("Warning"),
+        tr("There is no font named \"%1\". %2 stays %3.").arg(typed, which, shown));
+    return false;
+}
+
 bool MainWindow::maybeSave()
 {
+    // A value still in its box is a change like any other.
+    if (!enterTypedValues())
+        return false;
     if (!isModified())
         return true;
     switch (Prompt::information(nullptr, tr("Info"), tr("Do you want to save the current file?"),
@@ -136,8 +184,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::ShortcutOverride && keepsUndoKeysFromLabel(watched, static_cast<QKeyEvent *>(event)))
-        return true; // not taken by the widget: the window's Undo or Redo runs
+    if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)
+        && undoKeyTyped(watched, event))
+        return true;
     // Drops land on the view's viewport; both count as the label view.
     if (watched != ui->graphicsView && watched != ui->graphicsView->viewport())
         return QMainWindow::eventFilter(watched, event);
@@ -163,7 +212,22 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-bool MainWindow::keepsUndoKeysFromLabel(QObject *watched, QKeyEvent *key) const
+namespace {
+// The text a box of the window lets the user type: a line edit, an editable
+// list or a spin box; null for anything else.
+QLineEdit *typingBox(QObject *object)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(object))
+        return edit->isReadOnly() ? nullptr : edit;
+    if (auto *list = qobject_cast<QComboBox *>(object))
+        return list->isEditable() ? list->lineEdit() : nullptr;
+    if (auto *spin = qobject_cast<QAbstractSpinBox *>(object))
+        return spin->isReadOnly() ? nullptr : spin->findChild<QLineEdit *>();
+    return nullptr;
+}
+} // namespace
+
+bool MainWindow::undoKeyTyped(QObject *watched, QEvent *event)
 {
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget || widget->window() != this || !isActiveWindow())
@@ -171,12 +235,28 @@ bool MainWindow::keepsUndoKeysFromLabel(QObject *watched, QKeyEvent *key) const
     // Text being typed into the label keeps its own undo while it shows.
     if (widget == labelScene()->textEditor() && widget->isVisible())
         return false;
+    auto *key = static_cast<QKeyEvent *>(event);
     const QKeySequence pressed(key->key() | int(key->modifiers()));
-    for (const QAction *action : {ui->actionUndo, ui->actionRedo}) {
-        if (!action->shortcut().isEmpty() && pressed.matches(action->shortcut()) == QKeySequence::ExactMatch)
-            return true;
+    const auto typed = [&pressed](const QAction *action) {
+        return !action->shortcut().isEmpty() && pressed.matches(action->shortcut()) == QKeySequence::ExactMatch;
+    };
+    const bool undo = typed(ui->actionUndo);
+    if (!undo && !typed(ui->actionRedo))
+        return false;
+    QLineEdit *box = typingBox(widget);
+    if (!box)
+        // Not taken by the widget: the window's Undo or Redo runs on the label.
+        return event->type() == QEvent::ShortcutOverride;
+    // A text box undoes its own typing, with the window's keys for it too
+    // (the desktop may know another key for redo).
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+    } else if (undo) {
+        box->undo();
+    } else {
+        box->redo();
     }
-    return false;
+    return true;
 }
 
 void MainWindow::addPicture(const QString &path, const QPointF &position)
@@ -199,6 +279,8 @@ void MainWindow::addPicture(const QString &path, const QPointF &position)
 
 void MainWindow::onActionLoadPicTriggered()
 {
+    if (!enterTypedValues())
+        return;
     const QString path = Prompt::openFileName(this, tr("Select Img"), ProgramDir::path(),
         tr("Images (*.bmp *.png *.jpg);;BMP (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg);"));
     if (path.isEmpty())
@@ -209,6 +291,9 @@ void MainWindow::onActionLoadPicTriggered()
 
 void MainWindow::onClickQRCodeConfigBtn()
 {
+    // A count typed for the QR field is entered before the settings change its limits.
+    if (!enterTypedValues())
+        return;
     qrDialog()->exec();
     // However the dialog was left, the block and the QR field's size follow
     // it now, so the screen, a save and a download show the same field.

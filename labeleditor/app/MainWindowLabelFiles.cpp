@@ -225,6 +225,9 @@ void MainWindow::onActionSaveZQLabelFile()
 
 bool MainWindow::saveLabel(bool chooseName)
 {
+    // The file holds what the boxes show.
+    if (!enterTypedValues())
+        return false;
     QString path = m_fileName;
     if (path.isEmpty() || chooseName) {
         // The writer follows the suffix, so every name gets one of the two.
@@ -233,5 +236,22 @@ bool MainWindow::saveLabel(bool chooseName)
         if (path.isEmpty())
             return false;
     }
+    if (!drawingMayBecomePicture(path))
+        return false;
     return saveLabelFile(path);
+}
+
+bool MainWindow::drawingMayBecomePicture(const QString &path)
+{
+    // Only a label that came from, or went last to, a .qlx file is narrowed;
+    // a .scr label keeps what it had, and a new one has no file to narrow.
+    if (!isBinaryName(path) || EditorStartup::labelFileKind(m_fileName) != EditorStartup::XmlLabelFile)
+        return true;
+    if (XmlLabelFile::drawnItems(labelScene()).isEmpty())
+        return true;
+    return Prompt::question(this, tr("Info"),
+               tr("%1 keeps the drawing only as one picture: its texts, shapes and pictures can no longer be "
+                  "moved or edited when it is opened again, as they can in %2. Save as %1?")
+                   .arg(QFileInfo(path).fileName(), QFileInfo(m_fileName).fileName()))
+        == QMessageBox::Yes;
 }

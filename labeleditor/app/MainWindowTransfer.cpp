@@ -29,6 +29,9 @@ ZQCommunicationConfig *MainWindow::communicationConfig()
 
 void MainWindow::startTransfer(int mode)
 {
+    // The scale gets, and an upload replaces, what the boxes show.
+    if (!enterTypedValues())
+        return;
     selectCursorTool();
     // A label with a record out of its range is not sent; the link worker
     // refuses it too, but the user learns it before choosing a scale.

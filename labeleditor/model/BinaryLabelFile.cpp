@@ -154,31 +154,28 @@ LabelFileContent BinaryLabelFile::decode(const QByteArray &bytes)
     DownLabelComponent block;
     std::memset(&block, 0, sizeof block);
     int afterBlock = 0;
-    if (magic == kMagicDL) {
-        std::memcpy(&block, bytes.constData() + blockOffset, sizeof block);
-        normalise(block);
-        afterBlock = blockOffset + int(sizeof block);
-    } else {
+    // The older block's second byte is its width's low byte, which is 0 for
+    // widths of whole 256 dots: the length then tells the layouts apart.
+    bool older = magic != kMagicDL && selector > 30;
+    if (magic != kMagicDL && !older && !lengthMatches(bytes, blockOffset, int(sizeof block), 2)
+        && lengthMatches(bytes, blockOffset, kOldBlockSize, 1))
+        older = true;
+    if (older) {
+        if (bytes.size() < blockOffset + kOldBlockSize)
+            return LabelFileContent::unresolved(LabelFileContent::cutShort(bytes.size(), blockOffset + kOldBlockSize));
         DownLabelComponent read;
         std::memset(&read, 0, sizeof read);
-        // The older block's second byte is its width's low byte, which is 0
-        // for widths of whole 256 dots: the length then tells the layouts apart.
-        bool older = selector > 30;
-        if (!older && !lengthMatches(bytes, blockOffset, int(sizeof read), 2)
-            && lengthMatches(bytes, blockOffset, kOldBlockSize, 1))
-            older = true;
-        if (older) {
-            if (bytes.size() < blockOffset + kOldBlockSize)
-                return LabelFileContent::unresolved(
-                    LabelFileContent::cutShort(bytes.size(), blockOffset + kOldBlockSize));
-            convertOldLabelBlock(reinterpret_cast<const uint8_t *>(bytes.constData() + blockOffset), &read);
-            afterBlock = blockOffset + kOldBlockSize;
-        } else {
-            std::memcpy(&read, bytes.constData() + blockOffset, sizeof read);
-            afterBlock = blockOffset + int(sizeof read);
-        }
+        convertOldLabelBlock(reinterpret_cast<const uint8_t *>(bytes.constData() + blockOffset), &read);
+        afterBlock = blockOffset + kOldBlockSize;
         normalise(read);
         copyLabelBlockFields(&read, &block);
+    } else {
+        // Taken whole, as the manager sends it: the alignments and the
+        // barcode format stand in the block, and a save writes back what was
+        // read, not zeros in their place.
+        std::memcpy(&block, bytes.constData() + blockOffset, sizeof block);
+        afterBlock = blockOffset + int(sizeof block);
+        normalise(block);
     }
 
     // Sizes come from the file: they must fit the scale's frames and the bytes present.

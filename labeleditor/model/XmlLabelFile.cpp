@@ -72,6 +72,25 @@ ZQMovableGraphicsItem *shapeItem(SHAPE shape)
 }
 }
 
+QList<QGraphicsItem *> XmlLabelFile::drawnItems(QGraphicsScene *scene)
+{
+    QList<QGraphicsItem *> drawn;
+    if (!scene)
+        return drawn;
+    const QList<QGraphicsItem *> items = itemsBottomUp(scene);
+    for (int i = items.size() - 1; i >= 0; --i) {
+        QGraphicsItem *item = items.at(i);
+        if (isShapeFamily(item->type())) {
+            auto *movable = dynamic_cast<ZQMovableGraphicsItem *>(item);
+            if (movable && movable->m_layer != 1)
+                drawn << item;
+        } else if (item->type() == PixmapItemType) {
+            drawn << item;
+        }
+    }
+    return drawn;
+}
+
 QDomDocument XmlLabelFile::buildDocument(QGraphicsScene *scene, int widthMm, int heightMm,
     const QByteArray &backgroundBitmap, const DownLabelComponent &block, const QRCodeBlock &qr,
     const QByteArray &baseMap)
@@ -89,19 +108,12 @@ QDomDocument XmlLabelFile::buildDocument(QGraphicsScene *scene, int widthMm, int
     QDomElement background = document.createElement(QStringLiteral("Background"));
     background.setAttribute(QStringLiteral("name"), QStringLiteral("Background"));
     label.appendChild(background);
-    if (scene) {
-        // The topmost item first; the reader adds them back from the last.
-        const QList<QGraphicsItem *> items = itemsBottomUp(scene);
-        for (int i = items.size() - 1; i >= 0; --i) {
-            QGraphicsItem *item = items.at(i);
-            if (isShapeFamily(item->type())) {
-                auto *movable = dynamic_cast<ZQMovableGraphicsItem *>(item);
-                if (movable && movable->m_layer != 1)
-                    background.appendChild(movable->saveXml(document));
-            } else if (item->type() == PixmapItemType) {
-                background.appendChild(static_cast<ZQPixmapGraphicsItem *>(item)->saveXml(document));
-            }
-        }
+    // The topmost item first; the reader adds them back from the last.
+    for (QGraphicsItem *item : drawnItems(scene)) {
+        if (item->type() == PixmapItemType)
+            background.appendChild(static_cast<ZQPixmapGraphicsItem *>(item)->saveXml(document));
+        else
+            background.appendChild(static_cast<ZQMovableGraphicsItem *>(item)->saveXml(document));
     }
 
     QDomElement components = document.createElement(QStringLiteral("Components"));

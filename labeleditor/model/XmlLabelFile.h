@@ -5,6 +5,7 @@
 
 #include "LabelFileContent.h"
 
+class QGraphicsItem;
 class QGraphicsScene;
 class QXmlStreamWriter;
 
@@ -16,6 +17,9 @@ public:
     static const QString kCompany;
     static constexpr int kVerTypeWhole = 19524;  // "DL": take the label block whole
 
+    // The items the file keeps as drawn items (shapes, free texts, pictures;
+    // neither data fields nor the canvas), the topmost first.
+    static QList<QGraphicsItem *> drawnItems(QGraphicsScene *scene);
     // Builds the document from the scene's drawn items (topmost first) and the records.
     static QDomDocument buildDocument(QGraphicsScene *scene, int widthMm, int heightMm,
         const QByteArray &backgroundBitmap, const DownLabelComponent &block, const QRCodeBlock &qr,

@@ -197,6 +197,11 @@ ZqSetHotKey::ZqSetHotKey(const QString &fileName, QWidget *parent)
                 codeEntered(code == Code1_Show ? 1 : 2);
         });
     }
+    // The panel shows the key that typing changes, however it became the one:
+    // a click (also one whose release a message took), the arrow keys.
+    QItemSelectionModel *selection = listView->selectionModel();
+    connect(selection, &QItemSelectionModel::selectionChanged, this, &ZqSetHotKey::showCurrentKey);
+    connect(selection, &QItemSelectionModel::currentChanged, this, &ZqSetHotKey::showCurrentKey);
     buildKeyModel();
     m_savedBytes = m_model->hotkeyFileBytes();
 
@@ -413,6 +418,14 @@ void ZqSetHotKey::showColor(QLabel *label, const QColor &color)
                              .arg(ItemData::colorText(color)));
 }
 
+void ZqSetHotKey::showCurrentKey()
+{
+    // A click moves the current key before it selects it: the key shows once selected.
+    const QModelIndex current = listView->currentIndex();
+    if (current.isValid() && listView->selectionModel()->isSelected(current))
+        showlick(current);
+}
+
 void ZqSetHotKey::showlick(const QModelIndex &index)
 {
     const ItemData data = index.data(KeyRole::Data).value<ItemData>();
@@ -420,12 +433,10 @@ void ZqSetHotKey::showlick(const QModelIndex &index)
     Color1_Show->setAutoFillBackground(true);
     showColor(Color1_Show, data.color1);
     Font1_Show->setText(ItemData::fontFamilyText(data.font1));
-    // The name handling this runs touches the clicked key alone: the other
-    // selected keys keep their PLUs.
-    const int row = m_proxy->mapToSource(index).row();
-    const QList<int> rows = selectedRows().contains(row) ? QList<int>{row} : QList<int>();
-    showName(1, data.name1, rows);
-    showName(2, data.name2, rows);
+    // Showing a key changes no key: the page fields show what it holds. The
+    // name handling would take its PLU off another key that shows it too.
+    showPage(1, data);
+    showPage(2, data);
     showColor(Color2_Show, data.color2);
     Font2_Show->setText(ItemData::fontFamilyText(data.font2));
     Color2_Show->setAutoFillBackground(true);
@@ -456,19 +467,29 @@ void ZqSetHotKey::keyPressEvent(QKeyEvent *event)
 
 // --- placing PLUs ---
 
-void ZqSetHotKey::showName(int page, const QString &name, const QList<int> &rows)
+void ZqSetHotKey::showPage(int page, const ItemData &data)
 {
     QComboBox *names = page == 1 ? Name1_Box : Name2_Box;
-    const int before = names->currentIndex();
+    const QString &name = page == 1 ? data.name1 : data.name2;
+    const qint32 code = page == 1 ? data.code1 : data.code2;
+    // The list entry of the key's PLU: its name and LF code, else its name alone.
+    int entry = -1;
+    for (int i = 0; !name.isEmpty() && i < names->count(); ++i) {
+        if (names->itemText(i) != name)
+            continue;
+        if (entry < 0)
+            entry = i;
+        if (i < m_pluList.size() && m_pluList.at(i).LFCode == code) {
+            entry = i;
+            break;
+        }
+    }
     {
         const QSignalBlocker block(names);
-        if (name.isEmpty())
-            names->setCurrentIndex(-1);
-        else
-            names->setCurrentText(name);
+        names->setCurrentIndex(entry);
     }
-    if (names->currentIndex() != before)
-        nameChanged(page, names->currentIndex(), rows);
+    (page == 1 ? Code1_Show : Code2_Show)->setText(name.isEmpty() ? QString() : QString::number(code));
+    (page == 1 ? Price1_Show : Price2_Show)->setText(name.isEmpty() ? QString() : page == 1 ? data.price1 : data.price2);
 }
 
 void ZqSetHotKey::nameChanged(int page, int index, const QList<int> &rows)
@@ -647,7 +668,9 @@ void ZqSetHotKey::loadplu3()
 
 void ZqSetHotKey::setBackground(int pages, bool fillLabel)
 {
-    if (!keysSelected())
+    // The buttons take no focus: a code still typed is entered here, not when
+    // the dialog takes the focus behind the command.
+    if (!enterTypedCodes() || !keysSelected())
         return;
     const QColor color = HotkeyChooser::color(Qt::red, this, tr("select"));
     if (!color.isValid())
@@ -697,7 +720,7 @@ void ZqSetHotKey::on_Color2_Btn_clicked()
 
 void ZqSetHotKey::setFont(int pages)
 {
-    if (!keysSelected())
+    if (!enterTypedCodes() || !keysSelected())
         return;
     bool ok = false;
     const QFont font = HotkeyChooser::font(&ok, QFont());
@@ -739,7 +762,7 @@ void ZqSetHotKey::on_Font1_Btn_clicked()
 
 void ZqSetHotKey::on_Font2_Btn_clicked()
 {
-    if (!keysSelected())
+    if (!enterTypedCodes() || !keysSelected())
         return;
     bool ok = false;
     const QFont font = HotkeyChooser::font(&ok, QFont());
@@ -916,6 +939,9 @@ void ZqSetHotKey::fillPluLists()
 
 void ZqSetHotKey::on_KeyAutoSort_BTN_clicked()
 {
+    // A code typed for a key is entered (or refused) before the keys are laid out anew.
+    if (!enterTypedCodes())
+        return;
     HotkeyHost *host = HotkeyHost::instance();
     fillPluLists();
     const QList<int> leftOut = m_model->autoSort(m_pluList, host->priceDecimals());
@@ -926,11 +952,20 @@ void ZqSetHotKey::on_KeyAutoSort_BTN_clicked()
     nameChanged(2, -1, {});
     if (m_keyCount > 0) {
         listView->setCurrentIndex(m_proxy->index(0, 0));
+        // Key 0 takes its captions again through the name lists, as chosen by name.
         const ItemData first = m_model->record(0);
-        if (!first.name1.isEmpty())
-            Name1_Box->setCurrentText(first.name1);
-        if (!first.name2.isEmpty())
-            Name2_Box->setCurrentText(first.name2);
+        for (int page : {1, 2}) {
+            QComboBox *names = page == 1 ? Name1_Box : Name2_Box;
+            const QString &name = page == 1 ? first.name1 : first.name2;
+            const int entry = name.isEmpty() ? -1 : names->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            if (entry < 0)
+                continue;
+            {
+                const QSignalBlocker block(names);
+                names->setCurrentIndex(entry);
+            }
+            nameChanged(page, entry, {0});
+        }
     }
     host->setValue(QStringLiteral("WJB1000"), QStringLiteral("KeyAutoSet"), true);
     if (!leftOut.isEmpty())
@@ -979,6 +1014,9 @@ bool ZqSetHotKey::save()
 
 void ZqSetHotKey::on_PRINT_PREVIEW_BTN_clicked()
 {
+    // The preview shows the keys as the fields show them.
+    if (!enterTypedCodes())
+        return;
     Printpreview preview(m_model);
     if (previewHandler())
         previewHandler()(preview);

@@ -7,6 +7,7 @@
 #include <functional>
 
 class HotkeySheetModel;
+struct ItemData;
 class ItemDelegate;
 class QCheckBox;
 class QComboBox;
@@ -114,6 +115,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Shows the current key when it is selected.
+    void showCurrentKey();
     void setupForm();
     void createContextMenu();
     // Key Auto Sort's first steps: the manager's PLUs into the PLU list and
@@ -124,8 +127,8 @@ private:
     bool keysSelected();
     // The name handling of a name list's new entry, for the given keys.
     void nameChanged(int page, int index, const QList<int> &rows);
-    // Shows a key's caption in a name list; a change runs the name handling for rows.
-    void showName(int page, const QString &name, const QList<int> &rows);
+    // Shows one page of a key in its fields, changing no key.
+    void showPage(int page, const ItemData &data);
     // Enters the LF code typed into a page's code field on the selected
     // keys; false when it could not be, after saying why.
     bool codeEntered(int page);

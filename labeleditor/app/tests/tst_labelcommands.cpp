@@ -154,6 +154,7 @@ class TestLabelCommands : public QObject
     Ui_MainWindow *ui = nullptr;
     QList<Message> messages;
     QMessageBox::StandardButton answer = QMessageBox::Ok;
+    QMessageBox::StandardButton questionAnswer = QMessageBox::Yes; // a Yes/No question
     QString openAnswer;   // the file an open dialog returns
     QString saveAnswer;   // the file a save dialog returns
     QStringList fileDialogs;
@@ -264,11 +265,14 @@ private slots:
         messages.clear();
         fileDialogs.clear();
         answer = QMessageBox::Ok;
+        questionAnswer = QMessageBox::Yes;
         openAnswer.clear();
         saveAnswer = dir->filePath("saved.scr");
         Prompt::setMessageHandler([this](Prompt::Kind kind, const QString &title, const QString &text,
                                       QMessageBox::StandardButtons) {
             messages.append({kind, title, text});
+            if (kind == Prompt::Question)
+                return questionAnswer;
             return text == kSavePrompt ? answer : QMessageBox::Ok;
         });
         Prompt::setFileHandler([this](Prompt::FileKind kind, const QString &caption, const QString &,
@@ -639,9 +643,11 @@ private slots:
         QCOMPARE(prompts(), 0);
         window->show();
 
-        // Binary under an upper-case suffix, asked for by Save as.
+        // Binary under an upper-case suffix, asked for by Save as (and said
+        // to keep the rectangle only as part of its picture).
         saveAnswer = dir->filePath("LABEL.SCR");
         ui->actionSave_as->trigger();
+        QVERIFY(!messages.isEmpty() && messages.last().kind == Prompt::Question);
         QCOMPARE(window->fileName(), saveAnswer);
         QCOMPARE(QFileInfo(saveAnswer).size(), qint64(1540 + 448 * 320 / 8));
 
@@ -672,6 +678,57 @@ private slots:
         QCOMPARE(listed(), QStringList({"1", "4"}));
         QCOMPARE(int(record(PartName).x), int(name.x));
         QVERIFY(!window->labelImage().isNull());
+    }
+
+    // A .scr file keeps the drawing only as its picture: a label from a .qlx
+    // file is not narrowed to one unasked.
+    void narrowingSaveAsks_data()
+    {
+        QTest::addColumn<QString>("from"); // the label's file before: qlx, scr or none
+        QTest::addColumn<bool>("drawing");
+        QTest::addColumn<QString>("to"); // the type Save As writes
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("asks");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("qlx with a drawing, yes") << "qlx" << true << "scr" << int(QMessageBox::Yes) << true << true;
+        QTest::newRow("qlx with a drawing, no") << "qlx" << true << "scr" << int(QMessageBox::No) << true << false;
+        QTest::newRow("qlx without a drawing") << "qlx" << false << "scr" << int(QMessageBox::No) << false << true;
+        QTest::newRow("qlx to qlx") << "qlx" << true << "qlx" << int(QMessageBox::No) << false << true;
+        QTest::newRow("scr to scr") << "scr" << true << "scr" << int(QMessageBox::No) << false << true;
+        QTest::newRow("new label") << "none" << true << "scr" << int(QMessageBox::No) << false << true;
+    }
+    void narrowingSaveAsks()
+    {
+        QFETCH(QString, from);
+        QFETCH(bool, drawing);
+        QFETCH(QString, to);
+        QFETCH(int, answer);
+        QFETCH(bool, asks);
+        QFETCH(bool, written);
+        place(ui->actionName, QPoint(40, 48));
+        if (from != "none") {
+            saveAnswer = dir->filePath("from." + from);
+            ui->actionSave->trigger();
+            QCOMPARE(window->fileName(), saveAnswer);
+        }
+        if (drawing)
+            drawRect(QPoint(10, 200), QPoint(120, 260));
+        const QString before = window->fileName();
+        const bool modified = window->isModified();
+        messages.clear();
+        questionAnswer = QMessageBox::StandardButton(answer);
+        saveAnswer = dir->filePath("to." + to);
+        ui->actionSave_as->trigger();
+        QCOMPARE(messages.size(), asks ? 1 : 0);
+        if (asks) {
+            QCOMPARE(messages[0].kind, Prompt::Question);
+            QCOMPARE(messages[0].text, QString("to.scr keeps the drawing only as one picture: its texts, shapes and "
+                                               "pictures can no longer be moved or edited when it is opened again, as "
+                                               "they can in from.qlx. Save as to.scr?"));
+        }
+        QCOMPARE(QFile::exists(saveAnswer), written);
+        QCOMPARE(window->fileName(), written ? saveAnswer : before);
+        QCOMPARE(window->isModified(), written ? false : modified);
     }
 
     // A cancelled Open keeps the label, its file name and its modified
@@ -1678,6 +1735,7 @@ private slots:
         place(ui->actionWeight, QPoint(300, 40));
         window->labelScene()->moveComponentItem(PartWeight, 300 / 8.0, 400 / 8.0);
         place(ui->actionName, QPoint(16, 16)); // on the smaller label too: stays
+        showField(PartWeight);
         messages.clear();
 
         answerSizeDialog("56", "15");
@@ -1689,6 +1747,10 @@ private slots:
         QCOMPARE(QPoint(record(PartWeight).x, record(PartWeight).y), QPoint(300, 120 - 32));
         QCOMPARE(QPoint(record(PartName).x, record(PartName).y), QPoint(16, 16));
         QCOMPARE(window->labelScene()->componentItem(PartWeight)->pos(), QPointF(300, 88));
+        // The panel shows where the field stands now: leaving its box moves nothing back.
+        QCOMPARE(ui->TopPosEdit->text().toDouble(), 11.0);
+        emit ui->TopPosEdit->editingFinished();
+        QCOMPARE(int(record(PartWeight).y), 88);
 
         // Nothing is out of range at the save.
         messages.clear();

@@ -368,16 +368,10 @@ void TestLabelRoundTrip::savedLabelReopensUnchanged()
     if (!binary)
         QCOMPARE(stacking(), drawn);
     QCOMPARE(MonoBitmap::toMonoBitmap(window->renderBaseMap()), baseMap);
-    // Only what the file keeps of the records comes back: the XML file keeps
-    // the block whole, the binary one field by field (no alignments).
-    DownLabelComponent expected {};
-    DownLabelComponent drawnBlock;
-    std::memcpy(&drawnBlock, records.constData(), sizeof drawnBlock);
-    if (binary)
-        copyLabelBlockFields(&drawnBlock, &expected);
-    else
-        expected = drawnBlock;
-    QCOMPARE(int(theLabelBlock.parts[PartName].Black_Print), binary ? 0 : 2);
+    // Both files keep the block whole, alignments included.
+    DownLabelComponent expected;
+    std::memcpy(&expected, records.constData(), sizeof expected);
+    QCOMPARE(int(theLabelBlock.parts[PartName].Black_Print), 2);
     expected.parts[0].chars = 233;
     expected.parts[0].rows = 110;
     QCOMPARE(blockBytes(theLabelBlock), blockBytes(expected));

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -21,7 +22,9 @@
 #include "LabelRecords.h"
 #include "LabelShape.h"
 #include "MainWindow.h"
+#include "ModalDriver.h"
 #include "Prompt.h"
+#include "ZQCommunicationConfig.h"
 #include "Ui_MainWindow.h"
 #include "ZQShapeGraphicsItem.h"
 #include "ZQTextGraphicsItem.h"
@@ -572,13 +575,14 @@ private slots:
 
     // Ctrl+Z and Ctrl+Y reach the label whatever had the keyboard: after
     // typing into a text item, with another tool picked, with a tool bar's
-    // font list last used. Keys go in as the window system delivers them.
+    // font list used and then the label clicked. Keys go in as the window
+    // system delivers them.
     void undoAndRedoKeys_data()
     {
         QTest::addColumn<QString>("then"); // what the user does after typing
         QTest::newRow("select tool") << "select";
         QTest::newRow("rectangle tool") << "rectangle";
-        QTest::newRow("font size typed") << "font size";
+        QTest::newRow("font size typed, label clicked") << "font size";
         QTest::newRow("data-field layer") << "data fields";
     }
     void undoAndRedoKeys()
@@ -616,6 +620,8 @@ private slots:
             for (char c : {'1', '4'})
                 QTest::keyClick(window->windowHandle(), c);
             QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+            QTest::mouseClick(window->labelView()->viewport(), Qt::LeftButton, {}, QPoint(300, 300));
+            QVERIFY(!window->fontSizeCombo()->hasFocus());
         } else if (then == "data fields") {
             ui->tabWidget->setCurrentIndex(1);
         }
@@ -626,6 +632,135 @@ private slots:
         QTest::keyClick(window->windowHandle(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(texts(), QStringList({"AB"}));
         QVERIFY(window->isModified());
+    }
+
+    // Typed into a text box of the window, the same keys undo and redo the
+    // box's text, as in any program; the label keeps its drawing.
+    void undoKeysInATextBox_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("layer"); // the tab that shows the box
+        QTest::newRow("Left") << "LeftPosEdit" << 1;
+        QTest::newRow("Top") << "TopPosEdit" << 1;
+        QTest::newRow("characters") << "WidthEdit" << 1;
+        QTest::newRow("font size list") << "font size" << 0;
+        QTest::newRow("scale font list") << "scale font" << 1;
+    }
+    void undoKeysInATextBox()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, layer);
+        Prompt::setMessageHandler([](Prompt::Kind, const QString &, const QString &, QMessageBox::StandardButtons) {
+            return QMessageBox::Ok;
+        });
+        const auto restore = qScopeGuard([] { Prompt::setMessageHandler({}); });
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        ZQGraphicsScene *scene = window->labelScene();
+        QWidget *viewport = window->labelView()->viewport();
+        ui->tabWidget->setCurrentIndex(0);
+        ui->actionRectangle->trigger();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseMove(viewport, QPoint(70, 50));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(120, 90));
+        ui->tabWidget->setCurrentIndex(1);
+        ui->actionName->trigger();
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(40, 160));
+        QVERIFY(theLabelBlock.parts[PartName].placed);
+        ui->tabWidget->setCurrentIndex(layer);
+        const int steps = scene->undoStack()->index();
+        const int items = scene->items().size();
+
+        QLineEdit *edit = box == "font size" ? window->fontSizeCombo()->lineEdit()
+            : box == "scale font"            ? window->scaleFontCombo()->lineEdit()
+                                             : window->findChild<QLineEdit *>(box);
+        QWidget *focus = box == "font size" ? window->fontSizeCombo()
+            : box == "scale font"           ? static_cast<QWidget *>(window->scaleFontCombo())
+                                            : edit;
+        focus->setFocus();
+        QTRY_VERIFY(focus->hasFocus());
+        const QString before = edit->text();
+        edit->end(false);
+        QTest::keyClick(window->windowHandle(), '7');
+        QCOMPARE(edit->text(), before + "7");
+
+        QTest::keyClick(window->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit->text(), before);
+        QCOMPARE(scene->undoStack()->index(), steps);
+        QCOMPARE(scene->items().size(), items);
+        QTest::keyClick(window->windowHandle(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(edit->text(), before + "7");
+        QCOMPARE(scene->undoStack()->index(), steps);
+        QCOMPARE(scene->items().size(), items);
+    }
+
+    // A family typed into a font list and not entered counts for the next
+    // command: the font download makes the font the box shows.
+    void typedFontFamilies_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<bool>("listed"); // a family of the list, or one that is none
+        QTest::newRow("scale font, listed") << "scale font" << true;
+        QTest::newRow("scale font, no such family") << "scale font" << false;
+        QTest::newRow("text font, listed") << "text font" << true;
+    }
+    void typedFontFamilies()
+    {
+        QFETCH(QString, list);
+        QFETCH(bool, listed);
+        setting(EditorKeys::FunctionGroup, EditorKeys::IsMakeFont, true);
+        makeWindow();
+        QStringList said;
+        Prompt::setMessageHandler([&said](Prompt::Kind, const QString &, const QString &text,
+                                      QMessageBox::StandardButtons) {
+            said << text;
+            return QMessageBox::No;
+        });
+        QString family; // the family the link dialog was given
+        QStringList dialogs;
+        ModalDriver driver([&](QDialog *modal) {
+            dialogs << modal->objectName();
+            if (auto *link = qobject_cast<ZQCommunicationConfig *>(modal))
+                family = link->fontFamily();
+            modal->reject();
+        });
+        const auto restore = qScopeGuard([] { Prompt::setMessageHandler({}); });
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        ui->tabWidget->setCurrentIndex(0);
+        QFontComboBox *fonts = list == "scale font" ? window->scaleFontCombo() : window->fontCombo();
+        const QString before = fonts->itemText(fonts->currentIndex());
+        const QString typed = listed ? fonts->itemText((fonts->currentIndex() + 1) % fonts->count())
+                                     : QStringLiteral("No Such Family");
+        QVERIFY(typed != before);
+        fonts->setFocus();
+        QTRY_VERIFY(fonts->hasFocus());
+        fonts->lineEdit()->selectAll();
+        QTest::keyClicks(fonts->lineEdit(), typed);
+
+        if (list == "scale font")
+            window->downloadFontAction()->trigger();
+        else
+            ui->actionResize->trigger();
+        QVERIFY(!driver.timedOut());
+        if (!listed) {
+            QCOMPARE(said, QStringList{"There is no font named \"No Such Family\". The scale font stays " + before
+                                      + "."});
+            QVERIFY(dialogs.isEmpty());
+            QCOMPARE(fonts->itemText(fonts->currentIndex()), before);
+            QCOMPARE(fonts->lineEdit()->text(), before);
+            return;
+        }
+        QCOMPARE(fonts->itemText(fonts->currentIndex()), typed);
+        const QString taken = fonts->currentFont().family();
+        if (list == "scale font") {
+            QCOMPARE(family, taken);
+            QCOMPARE(window->scaleFontFamily(), taken);
+        } else {
+            QCOMPARE(window->textFont().family(), taken);
+        }
     }
 
     void sidePanels()

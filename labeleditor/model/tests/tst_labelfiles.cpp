@@ -91,7 +91,12 @@ private slots:
         QCOMPARE(int(content.status), int(LabelFileContent::Ok));
         QCOMPARE(int(content.block.kind), 7);
         QCOMPARE(int(content.block.parts[PartPrice].x), 100);
-        QCOMPARE(int(content.block.parts[PartPrice].Black_Print), 0);  // BL copies field by field
+        // Taken whole, as the manager reads it: a save writes back the alignment it read.
+        QCOMPARE(int(content.block.parts[PartPrice].Black_Print), 2);
+        DownLabelComponent expected = block;
+        expected.parts[0].chars = 233;
+        expected.parts[0].rows = 110;
+        QCOMPARE(raw(&content.block, sizeof content.block), raw(&expected, sizeof expected));
         QCOMPARE(int(content.block.parts[0].chars), 233);
         QCOMPARE(int(content.block.parts[0].rows), 110);
         QCOMPARE(int(content.block.printDirection), 17);

@@ -110,6 +110,8 @@ private slots:
     void typedCodeIsEnteredBeforeSaveOrClose_data();
     void typedCodeIsEnteredBeforeSaveOrClose();
     void listedPluReachesKeysChosenByKeyboard();
+    void panelShowsTheKeyTypingChanges_data();
+    void panelShowsTheKeyTypingChanges();
     void pickerSearch();
     void pickerPricesAndChecks();
 
@@ -281,17 +283,30 @@ void TestHotkeyEditor::nameChoiceMovesCaption()
     QCOMPARE(filled.pluIndex1, 1);
     QCOMPARE(child<QLineEdit>(&editor, "Price1_Show")->text(), QStringLiteral("3.00"));
 
-    // Clicking a key whose caption differs re-runs the name handling on it.
+    // Showing a key whose caption differs from the list's changes no key: its
+    // colour stays, and a PLU that stands on several keys (Load PLU puts it on
+    // every selected key) stays on each of them, in the file too.
     ItemData styled = editor.keyModel()->record(5);
     styled.color1 = Qt::red;
     editor.keyModel()->setRecord(5, styled);
-    select(editor, {9});
-    child<QComboBox>(&editor, "Name1_Box")->setCurrentIndex(0); // Apple on key 9
-    select(editor, {5});
-    editor.showlick(editor.proxyModel()->index(5, 0));
-    QCOMPARE(editor.keyModel()->record(5).name1, QStringLiteral("Kiwi"));
-    QCOMPARE(editor.keyModel()->record(5).color1, QColor(Qt::white));
-    QCOMPARE(editor.keyModel()->record(9).name1, QStringLiteral("Apple"));
+    select(editor, {9, 20});
+    child<QComboBox>(&editor, "Name1_Box")->setCurrentIndex(0); // Apple on keys 9 and 20
+    const QByteArray file = editor.keyModel()->hotkeyFileBytes();
+    const QStringList keys = keyLines(editor);
+    for (int row : {5, 20, 9, 5, 9}) {
+        select(editor, {row});
+        editor.showlick(editor.proxyModel()->index(row, 0));
+        const ItemData shown = editor.keyModel()->record(row);
+        QCOMPARE(child<QComboBox>(&editor, "Name1_Box")->currentText(), shown.name1);
+        QCOMPARE(child<QLineEdit>(&editor, "Code1_Show")->text(), QString::number(shown.code1));
+        QCOMPARE(child<QLineEdit>(&editor, "Price1_Show")->text(), shown.price1);
+    }
+    QCOMPARE(keyLines(editor), keys);
+    QCOMPARE(editor.keyModel()->hotkeyFileBytes(), file);
+    QCOMPARE(editor.keyModel()->record(5).color1, QColor(Qt::red));
+    const QList<QByteArray> lines = file.split('\n');
+    QCOMPARE(lines.value(9).trimmed(), QByteArray("11"));
+    QCOMPARE(lines.value(20).trimmed(), QByteArray("11"));
 }
 
 // A click (with Ctrl, adding a key to the selection or taking one out of it)
@@ -1199,8 +1214,15 @@ void TestHotkeyEditor::typedCodeIsEnteredBeforeSaveOrClose_data()
     QTest::newRow("save, page 2") << "save" << 2 << "104" << "Info|save hotkey File success.";
     QTest::newRow("close, page 1") << "close" << 1 << "104" << "Info|Do you want to save your changes?";
     QTest::newRow("another key clicked, page 2") << "click" << 2 << "104" << "";
+    // The tool buttons take no focus: their commands enter it themselves.
+    QTest::newRow("Key Auto Sort, page 1") << "auto sort" << 1 << "104" << "";
+    QTest::newRow("print preview, page 2") << "preview" << 2 << "104" << "";
+    QTest::newRow("colour button, page 1") << "colour" << 1 << "104" << "";
+    QTest::newRow("font button, page 2") << "font" << 2 << "104" << "";
     QTest::newRow("save, no such PLU") << "save" << 1 << "999" << "Warning|No PLU has the LF code 999.";
     QTest::newRow("close, no such PLU") << "close" << 2 << "999" << "Warning|No PLU has the LF code 999.";
+    QTest::newRow("Key Auto Sort, no such PLU") << "auto sort" << 2 << "999" << "Warning|No PLU has the LF code 999.";
+    QTest::newRow("print preview, no such PLU") << "preview" << 1 << "999" << "Warning|No PLU has the LF code 999.";
 }
 
 // An LF code typed into a code field and not yet entered with Return when
@@ -1233,13 +1255,31 @@ void TestHotkeyEditor::typedCodeIsEnteredBeforeSaveOrClose()
     QTest::keyClicks(code, typed);
     const int hotkey = page == 1 ? 4 : editor.keyCount() + 4;
 
+    int previews = 0;
+    ZqSetHotKey::setPreviewHandler([&previews](QDialog &) { ++previews; });
+    HotkeyChooser::setColorHandler([](const QColor &, const QString &) { return QColor(); });
+    HotkeyChooser::setFontHandler([](bool *ok, const QFont &initial) {
+        *ok = false;
+        return initial;
+    });
+    const auto restore = qScopeGuard([] { ZqSetHotKey::setPreviewHandler({}); });
     if (command == QLatin1String("save"))
         child<QToolButton>(&editor, "SAVE_BTN")->click();
     else if (command == QLatin1String("close"))
         child<QToolButton>(&editor, "CLOSE_BTN")->click();
+    else if (command == QLatin1String("auto sort"))
+        child<QToolButton>(&editor, "KeyAutoSort_BTN")->click();
+    else if (command == QLatin1String("preview"))
+        child<QToolButton>(&editor, "PRINT_PREVIEW_BTN")->click();
+    else if (command == QLatin1String("colour"))
+        child<QToolButton>(&editor, page == 1 ? "Color1_Btn" : "Color2_Btn")->click();
+    else if (command == QLatin1String("font"))
+        child<QToolButton>(&editor, page == 1 ? "Font1_Btn" : "Font2_Btn")->click();
     else
         click(6);
     QVERIFY(editor.isVisible());
+    // A refused code stops the command; the preview shows the code entered.
+    QCOMPARE(previews, command == QLatin1String("preview") && typed == QLatin1String("104") ? 1 : 0);
     const QString first = m_messages.isEmpty() ? QString() : m_messages.first().title + '|' + m_messages.first().text;
     QCOMPARE(first, message);
     const bool taken = typed == QLatin1String("104");
@@ -1258,9 +1298,75 @@ void TestHotkeyEditor::typedCodeIsEnteredBeforeSaveOrClose()
     QCOMPARE(editor.isModified(), taken && command != QLatin1String("save"));
 }
 
-// Keys chosen with the arrow keys, not clicked: the name list still shows
-// the PLU of the key before, and that PLU's LF code entered goes on the
-// chosen key all the same.
+void TestHotkeyEditor::panelShowsTheKeyTypingChanges_data()
+{
+    QTest::addColumn<QString>("typed"); // left in key 3's LF code field
+    QTest::addColumn<QString>("then");  // how key 4 is chosen
+    QTest::addColumn<QString>("message");
+    // The message box takes the release of the press that left the field.
+    QTest::newRow("refused code, press on another key") << "12a" << "press" << "No PLU has the LF code 12a.";
+    QTest::newRow("refused code, arrow key") << "12a" << "arrow" << "No PLU has the LF code 12a.";
+    QTest::newRow("entered code, press on another key") << "105" << "press" << "";
+    QTest::newRow("entered code, arrow key") << "105" << "arrow" << "";
+}
+
+// However another key becomes the selected one, the panel shows it: the
+// code typed next goes on the key the panel shows, and on no other.
+void TestHotkeyEditor::panelShowsTheKeyTypingChanges()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, then);
+    QFETCH(QString, message);
+    m_host->plus = {makePlu(QStringLiteral("Apple"), 101, 100, 4), makePlu(QStringLiteral("Kiwi"), 104, 250, 5),
+        makePlu(QStringLiteral("Fig"), 105, 300, 0)};
+    ZqSetHotKey editor(QStringLiteral("shop.key"));
+    QVERIFY(editor.prepareSheet());
+    editor.on_KeyAutoSort_BTN_clicked();
+    editor.show();
+    QApplication::setActiveWindow(&editor);
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    QListView *grid = editor.keyGrid();
+    const auto centre = [&](int row) { return grid->visualRect(editor.proxyModel()->index(row, 0)).center(); };
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre(3));
+    auto *code = child<QLineEdit>(&editor, "Code1_Show");
+    auto *names = child<QComboBox>(&editor, "Name1_Box");
+    QCOMPARE(code->text(), QStringLiteral("101"));
+    code->setFocus();
+    QTRY_VERIFY(code->hasFocus());
+    code->selectAll();
+    QTest::keyClicks(code, typed);
+    m_messages.clear();
+
+    if (then == QLatin1String("press")) {
+        QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, centre(4));
+    } else {
+        grid->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(grid, Qt::Key_Right);
+    }
+    QCOMPARE(m_messages.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty())
+        QCOMPARE(m_messages.first().text, message);
+    QCOMPARE(editor.keyModel()->record(3).code1, typed == QLatin1String("105") ? 105 : 101);
+    QCOMPARE(editor.selectedRows(), QList<int>{4});
+    QCOMPARE(names->currentText(), QStringLiteral("Kiwi"));
+    QCOMPARE(code->text(), QStringLiteral("104"));
+    QCOMPARE(child<QLineEdit>(&editor, "Price1_Show")->text(), editor.keyModel()->record(4).price1);
+
+    // What is typed now changes the key the panel shows.
+    const ItemData three = editor.keyModel()->record(3);
+    code->setFocus();
+    code->selectAll();
+    QTest::keyClicks(code, typed == QLatin1String("105") ? QStringLiteral("101") : QStringLiteral("105"));
+    QTest::keyClick(code, Qt::Key_Return);
+    QCOMPARE(editor.keyModel()->record(4).code1, typed == QLatin1String("105") ? 101 : 105);
+    QCOMPARE(editor.keyModel()->record(3).name1, three.name1);
+    QCOMPARE(editor.keyModel()->record(3).code1, three.code1);
+    if (then == QLatin1String("press"))
+        QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, centre(4));
+}
+
+// A key chosen with the arrow keys, not clicked: the panel shows it, and an
+// LF code entered goes on it, taking that PLU off the key it stood on.
 void TestHotkeyEditor::listedPluReachesKeysChosenByKeyboard()
 {
     m_host->plus = {makePlu(QStringLiteral("Apple"), 101, 100, 1), makePlu(QStringLiteral("Kiwi"), 104, 250, 0)};
@@ -1276,8 +1382,9 @@ void TestHotkeyEditor::listedPluReachesKeysChosenByKeyboard()
         QTest::keyClick(grid, Qt::Key_Right);
     QCOMPARE(editor.selectedRows(), QList<int>{3});
     auto *code = child<QLineEdit>(&editor, "Code1_Show");
+    QCOMPARE(child<QComboBox>(&editor, "Name1_Box")->currentIndex(), -1); // key 3 shows no PLU
+    QCOMPARE(code->text(), QString());
     code->setFocus();
-    code->clear();
     QTest::keyClicks(code, QStringLiteral("101"));
     QTest::keyClick(code, Qt::Key_Return);
     QVERIFY(m_messages.isEmpty());
