@@ -267,10 +267,11 @@ QString PluEngine::closingQuestion() const
             .arg(m_uploadPosition)
             .arg(PluCount);
     case DownloadJob:
-        return tr("A download to the scale is running: %1 of %2 records sent. Closing stops it, and the scale "
-                  "keeps only those records.\n\nStop the download and close?")
+        return tr("A download to the scale is running: %1 of %2 records sent. Closing stops it here. "
+                  "%3\n\nStop the download and close?")
             .arg(m_recordsTaken)
-            .arg(PluCount);
+            .arg(PluCount)
+            .arg(scaleAfterDownload());
     case ClockJob:
         return tr("The date and time are being sent to the scale. Closing stops it, and the scale may not take "
                   "them.\n\nStop and close?");
@@ -314,15 +315,15 @@ void PluEngine::endCutShort(const QString &cause)
     } else if (job == DownloadJob) {
         report(PluSheetHost::Warning, tWarning(),
             cause.isEmpty()
-                ? tr("Download stopped: the link was lost after %1 of %2 records. "
-                     "The scale took only those; download the sheet again when the link is back.")
+                ? tr("Download stopped: the link was lost after %1 of %2 records. %3 "
+                     "Download the sheet again when the link is back.")
                       .arg(m_recordsTaken)
                       .arg(PluCount)
-                : tr("Download stopped after %1 of %2 records: the link was there, but %3. "
-                     "The scale took only those records.")
+                      .arg(scaleAfterDownload())
+                : tr("Download stopped after %1 of %2 records: the link was there, but %3. %4")
                       .arg(m_recordsTaken)
                       .arg(PluCount)
-                      .arg(cause));
+                      .arg(cause, scaleAfterDownload()));
     } else if (job == ClockJob) {
         report(PluSheetHost::Warning, tWarning(),
             cause.isEmpty() ? tr("Pair failed: the link was lost before the scale took the date and time.")
@@ -664,6 +665,7 @@ void PluEngine::handleBusinessName(const QByteArray &body)
         askedAgain();
     } else if (body == "BD") {
         progressed();
+        m_businessNameTaken = true;
         BuildNextDownloadFrame();
     } else {
         noteFault(wrongAnswer(body));
@@ -699,13 +701,38 @@ void PluEngine::finishDownload()
     m_job = NoJob;
     m_transferring = false;
     // The scale holds the whole sheet now: nothing it had is missing from it.
-    if (!m_stopRequested)
+    if (!m_stopRequested || m_recordsTaken >= PluCount)
         clearSheetIncomplete();
     m_pendingFrame = PluFrames::linkFrame();
     setStatus(2, QString());
     UnlockUi();
+    // Stopped, the scale holds part of the sheet and part of what it had: said.
     report(PluSheetHost::Information, tInformation(),
-        m_stopRequested ? tr("Stop downloading!") : tr("Download successful."));
+        m_stopRequested ? tr("Stop downloading!") + QLatin1Char(' ') + scaleAfterDownload()
+                        : tr("Download successful."));
+}
+
+QString PluEngine::scaleAfterDownload() const
+{
+    // The scale takes each record as it comes. The frame sent last, when it
+    // has no answer (and is no end frame), may or may not have been taken.
+    const bool open = m_lastFrame != PluFrames::endFrame();
+    if (!m_businessNameTaken)
+        return open ? tr("The scale's PLUs are as they were; the business name may have reached it.")
+                    : tr("The scale's PLUs are as they were.");
+    const int taken = m_recordsTaken;
+    if (taken >= PluCount)
+        return tr("The scale holds the business name and all %1 PLUs of the sheet.").arg(PluCount);
+    QString text = taken == 0 ? tr("The scale holds the business name of the sheet")
+                              : tr("The scale holds the business name and PLUs 1 to %1 of the sheet").arg(taken);
+    int kept = taken + 1;
+    if (open)
+        text += tr("; PLU %1 may have reached it too").arg(kept++);
+    if (kept == PluCount)
+        text += tr("; its PLU %1 is as it was").arg(kept);
+    else if (kept < PluCount)
+        text += tr("; its PLUs %1 to %2 are as they were").arg(kept).arg(PluCount);
+    return tr("%1.", "the end of a sentence made of parts").arg(text);
 }
 
 void PluEngine::finishUpload()
@@ -939,6 +966,7 @@ void PluEngine::menuStartClick()
     m_transferring = true;
     m_job = DownloadJob;
     m_recordsTaken = 0;
+    m_businessNameTaken = false;
     m_recordNo = 0;
     m_pendingFrame = businessNameFrame();
     setStatus(2, tr("Downloading Business Name"));
@@ -956,7 +984,8 @@ void PluEngine::menuUpLoadClick()
     // Asked before the sheet is cleared for it.
     if (refusedWhileBusy(tr("The upload was not started")))
         return;
-    // A sheet whose save failed in the prompt is not written over.
+    // Cancel in the save question, or a save there that failed, stops the
+    // upload: nothing is asked of the scale, the sheet is not written over.
     if (!m_host->newSheet())
         return;
     m_job = UploadJob;

@@ -154,6 +154,8 @@ private:
     bool StoreUploadRecord(const QByteArray &body);
     bool storeEmptyRecord(const QByteArray &body);
     void finishDownload();
+    // What a download that ends now leaves on the scale, as the messages say it.
+    QString scaleAfterDownload() const;
     void finishUpload();
     void progressed();
     // A reply taken after which the same frame goes out again unasked.
@@ -203,6 +205,7 @@ private:
 
     Job m_job = NoJob;
     int m_recordsTaken = 0;   // download: records the scale took
+    bool m_businessNameTaken = false;
     int m_uploadPosition = 0; // upload: last PLU number the scale answered for
     Incomplete m_incomplete = Incomplete::No;
     int m_rowsLost = 0;       // workbook: filled rows dropped when opened

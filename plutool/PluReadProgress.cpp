@@ -18,6 +18,10 @@ PluReadProgress::PluReadProgress(QWidget *window, const QString &fileName)
     m_dialog->setAutoReset(false);
     m_dialog->setAutoClose(false);
     m_dialog->setValue(0);
+    // Escape that reaches the box itself (not its shortcut) rejects it: that
+    // hid it while the read went on, unseen and holding the window's input.
+    // Every way out stops the read.
+    QObject::connect(m_dialog.get(), &QDialog::rejected, m_dialog.get(), &QProgressDialog::cancel);
     m_clock.start();
 }
 

@@ -44,9 +44,9 @@ public:
 
     virtual void applySheetTemplate(bool freshFormats) = 0;
     virtual void updateCaption() = 0;
-    // The New command: save prompt, then a fresh sheet unless cancelled.
-    // False when the prompt's save did not go through: the sheet the user
-    // wanted kept is still there and must not be written over.
+    // The New command: save prompt, then a fresh sheet. False when the
+    // command stopped there (Cancel, or a save that did not go through):
+    // the sheet is as it was and must not be written over.
     virtual bool newSheet() = 0;
     // Status bar panels: 0 port settings, 1 link state, 2 transfer progress.
     virtual void setStatusText(int panel, const QString &text) = 0;

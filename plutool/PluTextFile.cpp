@@ -1,4 +1,5 @@
 #include "PluTextFile.h"
+#include "ClipboardTable.h"
 #include "GridSheet.h"
 #include "LocalText.h"
 
@@ -6,19 +7,19 @@
 
 QByteArray PluTextFile::content(const GridSheet &sheet)
 {
-    QByteArray out;
+    QVector<QStringList> rows;
     for (int row = 1; row < sheet.rowCount(); ++row) {
-        QString line;
-        for (int col = 1; col < sheet.colCount(); ++col) {
-            if (col > 1)
-                line += QLatin1Char('\t');
-            line += sheet.displayText(col, row);
-        }
-        out += LocalText::toBytes(line);
-        if (row < sheet.rowCount() - 1)
-            out += LocalText::crlf();
+        QStringList fields;
+        for (int col = 1; col < sheet.colCount(); ++col)
+            fields << sheet.displayText(col, row);
+        rows << fields;
     }
-    return out;
+    // Written as the clipboard is, so a cell holding a tab, a line break or
+    // a quote stays one field and each line is one row; the last row has no
+    // line end.
+    QString text = ClipboardTable::write(rows);
+    text.chop(2);
+    return LocalText::toBytes(text);
 }
 
 bool PluTextFile::save(const QString &fileName, const GridSheet &sheet, QString *error)

@@ -6,7 +6,9 @@ class GridSheet;
 // The sheet as a tab-separated text file: one line per row without the
 // fixed row, the shown texts of the columns without the fixed column joined
 // by TAB, CR LF between lines and none after the last, in the local 8-bit
-// encoding, no byte-order mark.
+// encoding, no byte-order mark. A text holding a tab, a line break or a
+// double quote is quoted as spreadsheets quote it on the clipboard
+// (ClipboardTable).
 class PluTextFile
 {
 public:

@@ -3,7 +3,6 @@
 #include "Prompt.h"
 #include "WindowTitleRoom.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -118,11 +117,11 @@ void TfrmCommPort::openPortClicked()
     loadFromEngine();
 }
 
-void TfrmCommPort::closeEvent(QCloseEvent *event)
+void TfrmCommPort::done(int result)
 {
     m_engine->portSettings() = m_saved;
     loadFromEngine();
     if (!m_engine->linkTimerActive())
         m_engine->startLinkTimer();
-    event->accept();
+    QDialog::done(result);
 }

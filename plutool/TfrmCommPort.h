@@ -27,8 +27,10 @@ public:
     void showForSerialSet();
     void openPortClicked();
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
+    // Every way out (Escape, the close box, "Open Port") ends here: the
+    // selections of the time the dialog was shown (or of the last "Open
+    // Port") come back and the link goes on looking for the scale.
+    void done(int result) override;
 
 private:
     void loadFromEngine();

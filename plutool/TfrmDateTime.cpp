@@ -4,8 +4,8 @@
 #include "Prompt.h"
 #include "WindowTitleRoom.h"
 
-#include <QCloseEvent>
 #include <QDateEdit>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -84,11 +84,11 @@ void TfrmDateTime::confirmClicked()
     close();
 }
 
-void TfrmDateTime::closeEvent(QCloseEvent *event)
+void TfrmDateTime::done(int result)
 {
     m_clock.stop();
     m_engine->sendDateTime(m_clockSource->now());
     m_clock.start();
     m_dateChanged = false;
-    event->accept();
+    QDialog::done(result);
 }

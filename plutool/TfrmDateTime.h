@@ -26,8 +26,11 @@ public:
     void clockTick();
     void confirmClicked();
 
+    // Every way out (Escape, the close box, "Confirm") ends here: the
+    // computer's date and time go to the scale, or why not is said.
+    void done(int result) override;
+
 protected:
-    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

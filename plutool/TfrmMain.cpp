@@ -195,7 +195,8 @@ void TfrmMain::buildMenus()
     QAction *newFile = picture(make(file, "menuNew", QT_TR_NOOP("New"), QKeySequence(Qt::CTRL + Qt::Key_N), nullptr), "new");
     newFile->setToolTip(tr("New File"));
     connect(newFile, &QAction::triggered, this, [this] { NewSheet(); });
-    picture(make(file, "menuOpen", QT_TR_NOOP("Open..."), QKeySequence(), &TfrmMain::OpenFile), "open")->setToolTip(tr("Open File"));
+    picture(make(file, "menuOpen", QT_TR_NOOP("Open..."), QKeySequence(QKeySequence::Open), &TfrmMain::OpenFile), "open")
+        ->setToolTip(tr("Open File"));
     QAction *save = picture(make(file, "menuSave", QT_TR_NOOP("Save"), QKeySequence(Qt::CTRL + Qt::Key_S), nullptr), "save");
     save->setToolTip(tr("Save File"));
     connect(save, &QAction::triggered, this, [this] { SaveToFile(); });
@@ -439,6 +440,9 @@ bool TfrmMain::confirm(const QString &title, const QString &text)
 
 void TfrmMain::ApplySheetTemplate(bool freshFormats)
 {
+    // A text still being typed is entered first (or its refusal said): the
+    // template, laid over the sheet when a scale links, would drop it.
+    m_sheets->commitEdits();
     if (freshFormats) {
         m_syncingBoxes = true;
         m_fontBox->setEditText(QStringLiteral("Arial"));
@@ -482,25 +486,20 @@ void TfrmMain::UpdateCaption()
 
 bool TfrmMain::ConfirmSaveCurrent()
 {
-    return askToSaveCurrent() == SaveAnswer::Go;
-}
-
-TfrmMain::SaveAnswer TfrmMain::askToSaveCurrent()
-{
     // A text still being typed is an edit like any other; one its cell
     // refused stops the command, so the refusal is seen, not dropped with
     // the sheet.
     if (!m_sheets->commitEdits())
-        return SaveAnswer::Cancelled;
+        return false;
     if (!m_edited)
-        return SaveAnswer::Go;
+        return true;
     const auto answer = Prompt::question(this, tr("Confirm"), tr("Save the current form?"),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    // A save that failed or was cancelled stops the command, so the sheet
-    // the user wanted kept is not dropped.
+    // A save that failed or was refused stops the command, so the sheet the
+    // user wanted kept is not dropped; so does Cancel (or Escape).
     if (answer == QMessageBox::Yes)
-        return SaveToFile() ? SaveAnswer::Go : SaveAnswer::SaveFailed;
-    return answer == QMessageBox::No ? SaveAnswer::Go : SaveAnswer::Cancelled;
+        return SaveToFile();
+    return answer == QMessageBox::No;
 }
 
 void TfrmMain::startEmptyBook()
@@ -516,11 +515,12 @@ void TfrmMain::startEmptyBook()
 
 bool TfrmMain::NewSheet()
 {
-    const SaveAnswer answer = askToSaveCurrent();
-    if (answer == SaveAnswer::Go)
-        startEmptyBook();
+    // Stopped, the command leaves the sheet as it was, its looks too.
+    if (!ConfirmSaveCurrent())
+        return false;
+    startEmptyBook();
     ApplySheetTemplate(true);
-    return answer != SaveAnswer::SaveFailed;
+    return true;
 }
 
 void TfrmMain::OpenFile()
@@ -579,8 +579,6 @@ void TfrmMain::OpenFile()
     // What was read is no edit of the user's.
     m_edited = false;
     m_currentFileName = fileName;
-    m_openedFile = fileName;
-    m_unopenedSheets = qMax(0, fileSheets - m_sheets->count());
     UpdateCaption();
     // The PLU table has 8 columns and 268 rows; the template drops the rest
     // and writes its own headings and row labels over what stands there.
@@ -590,6 +588,9 @@ void TfrmMain::OpenFile()
     // down: a download of what is left asks first.
     m_engine.markWorkbookIncomplete(table.rowsPast + pluSheet()->filledRowsFrom(PluSheetTemplate::Rows));
     ApplySheetTemplate(false);
+    // A save over this file asks before it drops what the sheets lack.
+    m_opened = OpenedFile{fileName, qMax(0, fileSheets - m_sheets->count()), outside, replaced,
+        pluSheet()->hasFormulas()};
     if (replaced > 0 || outside > 0)
         Prompt::warning(this, QStringLiteral("LQZ515"), droppedCellsText(pluSheet()->name(), replaced, outside));
 }
@@ -619,28 +620,43 @@ QString TfrmMain::droppedCellsText(const QString &sheetName, int replaced, int o
         .arg(beyond);
 }
 
-bool TfrmMain::confirmSheetsLeftOut()
+bool TfrmMain::writesOverOpenedFile() const
 {
+    return !m_opened.name.isEmpty() && sameFile(m_currentFileName, m_opened.name);
+}
+
+bool TfrmMain::confirmLeftOut()
+{
+    QStringList leftOut;
     QStringList names;
     for (int i = 1; i < m_sheets->count(); ++i)
         names << QStringLiteral("\"%1\"").arg(m_sheets->sheet(i)->name());
-    const bool overOpened = !m_openedFile.isEmpty() && sameFile(m_currentFileName, m_openedFile);
-    const int unopened = overOpened ? m_unopenedSheets : 0;
-    if (names.isEmpty() && unopened == 0)
-        return true;
-    QString leftOut;
     if (!names.isEmpty())
-        leftOut = (names.size() == 1 ? tr("the sheet ") : tr("the sheets ")) + names.join(QStringLiteral(", "));
-    if (unopened > 0) {
-        if (!leftOut.isEmpty())
-            leftOut += tr(" and ");
-        leftOut += unopened == 1 ? tr("1 more sheet of the workbook that was not opened")
-                                 : tr("%1 more sheets of the workbook that were not opened").arg(unopened);
+        leftOut << (names.size() == 1 ? tr("the sheet ") : tr("the sheets ")) + names.join(QStringLiteral(", "));
+    // What the workbook written over holds and the sheets did not take in.
+    if (writesOverOpenedFile()) {
+        const int unopened = m_opened.unopenedSheets;
+        if (unopened > 0)
+            leftOut << (unopened == 1 ? tr("1 more sheet of the workbook that was not opened")
+                                      : tr("%1 more sheets of the workbook that were not opened").arg(unopened));
+        if (m_opened.cellsOutside > 0)
+            leftOut << tr("%1 filled cells outside the PLU table (columns A to H, rows 1 to 268)")
+                           .arg(m_opened.cellsOutside);
+        if (m_opened.cellsReplaced > 0)
+            leftOut << tr("%1 filled cells the workbook held in the PLU table's headings and row labels (rows 1 "
+                          "to 3, column A)")
+                           .arg(m_opened.cellsReplaced);
+        if (m_opened.formulas && pluSheet()->hasFormulas())
+            leftOut << tr("the formulas of the PLU table, whose values are saved instead");
     }
-    const QString text = tr("Only the PLU sheet \"%1\" is saved to \"%2\"; %3 will not be in the "
-                                        "file.\n\nSave anyway?")
-                             .arg(pluSheet()->name(), QFileInfo(m_currentFileName).fileName(), leftOut);
-    return Prompt::question(this, QStringLiteral("LQZ515"), text, QMessageBox::Yes | QMessageBox::Cancel)
+    if (leftOut.isEmpty())
+        return true;
+    const QString last = leftOut.takeLast();
+    const QString list = leftOut.isEmpty() ? last : leftOut.join(QStringLiteral(", ")) + tr(" and ") + last;
+    const QString text = tr("Only the PLU table of the sheet \"%1\" is saved to \"%2\"; %3 will not be in the "
+                            "file.\n\nSave anyway?")
+                             .arg(pluSheet()->name(), QFileInfo(m_currentFileName).fileName(), list);
+    return Prompt::question(this, QStringLiteral("LQZ515"), text, QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes;
 }
 
@@ -651,13 +667,18 @@ bool TfrmMain::SaveToFile()
     if (m_currentFileName.isEmpty())
         return SaveAs();
     GridSheet *sheet = pluSheet();
-    if (!sheet || !confirmSheetsLeftOut())
+    if (!sheet)
+        return false;
+    const bool overOpened = writesOverOpenedFile();
+    // Asked about with what the file loses, formulas need no word after.
+    const bool formulasAsked = overOpened && m_opened.formulas && sheet->hasFormulas();
+    if (!confirmLeftOut())
         return false;
     bool saved = false;
     // A workbook opened under another suffix is written back as a workbook:
     // text in its place is a file Open could no longer read.
-    const bool workbook = QFileInfo(m_currentFileName).suffix().compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0
-        || (!m_openedFile.isEmpty() && sameFile(m_currentFileName, m_openedFile));
+    const bool workbook =
+        QFileInfo(m_currentFileName).suffix().compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0 || overOpened;
     if (workbook) {
         PluWorkbookFiles *files = PluWorkbookFiles::installed();
         if (!files) {
@@ -677,22 +698,26 @@ bool TfrmMain::SaveToFile()
     UpdateCaption();
     if (saved) {
         m_edited = false;
-        // The file written over holds the PLU sheet alone now.
-        if (sameFile(m_currentFileName, m_openedFile))
-            m_unopenedSheets = 0;
+        // The file written over holds the PLU table alone now.
+        if (overOpened)
+            m_opened = OpenedFile{m_opened.name};
     }
     // Neither file kind keeps formulas: their cells went out as the values
     // they show, and the user is told so.
-    if (saved && sheet->hasFormulas())
+    if (saved && sheet->hasFormulas() && !formulasAsked)
         Prompt::information(this, QStringLiteral("LQZ515"), tr("Formulas were saved as their values."));
     return saved;
 }
 
 bool TfrmMain::SaveAs()
 {
-    // A bare name gets ".ejun" and, like any name not ending in .xls, is saved as text.
-    const QString fileName = Prompt::saveFileName(this, tr("Save As"), QString(),
-        tr("Excel File(*.xls)"), QStringLiteral("ejun"));
+    // A cell still being typed into is saved as typed; one that refused its
+    // text stops the command before the box.
+    if (!m_sheets->commitEdits())
+        return false;
+    // A bare name gets ".xls", the suffix of the only file type offered, as
+    // desktop save boxes do; a name ending otherwise is saved as text.
+    const QString fileName = Prompt::saveFileName(this, tr("Save As"), QString(), tr("Excel File(*.xls)"));
     if (fileName.isEmpty())
         return false;
     // A save that does not happen leaves the window naming the file it
@@ -730,20 +755,26 @@ void TfrmMain::applyFontStyle()
     SheetView *view = activeView();
     if (!view)
         return;
+    // A refused entry stops the command: the buttons show the cell's style again.
+    if (!m_sheets->commitEdits()) {
+        onCurrentCellChanged(view->currentCol(), view->currentRow());
+        return;
+    }
     view->setSelectionFontStyle(action(QStringLiteral("actBold"))->isChecked(),
         action(QStringLiteral("actItalic"))->isChecked(), action(QStringLiteral("actUnderline"))->isChecked());
 }
 
 void TfrmMain::applyFontName()
 {
-    if (SheetView *view = activeView())
+    SheetView *view = activeView();
+    if (view && m_sheets->commitEdits())
         view->setSelectionFontFamily(m_fontBox->currentText());
 }
 
 void TfrmMain::applyFontSize()
 {
     SheetView *view = activeView();
-    if (!view || m_syncingBoxes)
+    if (!view || m_syncingBoxes || !m_sheets->commitEdits())
         return;
     bool ok = false;
     const QString text = m_sizeBox->currentText();
@@ -759,7 +790,8 @@ void TfrmMain::applyFontSize()
 void TfrmMain::applyFontColor(const QColor &color)
 {
     m_fontColor = color;
-    if (SheetView *view = activeView())
+    SheetView *view = activeView();
+    if (view && m_sheets->commitEdits())
         view->setSelectionFontColor(color);
 }
 
@@ -767,15 +799,19 @@ void TfrmMain::applyBorderPreset(int preset)
 {
     SheetView *view = activeView();
     const int index = m_lineBox->currentIndex();
-    if (!view || index < 0)
+    if (!view || index < 0 || !m_sheets->commitEdits())
         return;
     static const int styles[] = {1, 2, 5};
     view->setSelectionBorders(preset, styles[index], m_borderColor);
 }
 
+// Cut, Copy and Paste from the menu take a text still being typed first:
+// left in its editor, it would be copied as the cell held it before, or
+// written over what Cut emptied and Paste brought.
 void TfrmMain::cut()
 {
-    if (SheetView *view = activeView())
+    SheetView *view = activeView();
+    if (view && m_sheets->commitEdits())
         view->cutSelection();
 }
 
@@ -783,14 +819,15 @@ void TfrmMain::copy()
 {
     if (m_engine.transferring())
         return;
-    if (SheetView *view = activeView())
+    SheetView *view = activeView();
+    if (view && m_sheets->commitEdits())
         view->copySelection();
 }
 
 void TfrmMain::paste()
 {
     SheetView *view = activeView();
-    if (!view)
+    if (!view || !m_sheets->commitEdits())
         return;
     const SheetView::PasteResult r = view->paste();
     if (r.complete())

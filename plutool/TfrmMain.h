@@ -59,14 +59,15 @@ public:
     void UpdateCaption();
     // "Save the current form?", asked only when the sheets were edited since
     // they were opened, started or saved: false after Cancel or a save that
-    // did not go through, so the caller keeps the sheet.
+    // did not go through, so the caller stops and keeps the sheet as it is.
     bool ConfirmSaveCurrent();
-    // False when the prompt's save did not go through.
+    // False when the command stopped at the save question: nothing changed.
     bool NewSheet();
     void OpenFile();
     // Both answer whether the PLU sheet was written; a failure has been
-    // shown. Other sheets of the book are not written: the user is told
-    // first and may cancel.
+    // shown. What the file will not hold (other sheets of the book, and of
+    // the workbook written over what the sheet did not take in) is said
+    // first, and No writes nothing.
     bool SaveToFile();
     bool SaveAs();
 
@@ -89,13 +90,14 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    enum class SaveAnswer { Go, Cancelled, SaveFailed };
-    SaveAnswer askToSaveCurrent();
     // No file, one empty sheet "Sheet1".
     void startEmptyBook();
-    // Asks before a save that leaves sheets of the book or of the file it
-    // overwrites out; false when the user cancels.
-    bool confirmSheetsLeftOut();
+    // Asks before a save that leaves sheets of the book out, or drops what
+    // the workbook it writes over held and the sheet did not take in;
+    // false when the user says No.
+    bool confirmLeftOut();
+    // The save goes over the workbook that was opened.
+    bool writesOverOpenedFile() const;
     // The warning after Open for cells the template replaces or drops.
     static QString droppedCellsText(const QString &sheetName, int replaced, int outside);
     void buildMenus();
@@ -130,8 +132,17 @@ private:
     bool m_syncingBoxes = false;
     // The sheets hold something not in a file: edits, an upload.
     bool m_edited = false;
-    // Worksheets of the opened file that were not loaded (the fourth on),
-    // lost when that file is saved over.
-    QString m_openedFile;
-    int m_unopenedSheets = 0;
+    // What the opened workbook holds and the sheets do not, lost when that
+    // file is saved over: worksheets not loaded (the fourth on), filled
+    // cells outside the PLU table and in its headings and row labels, and
+    // formulas, which a save writes as values.
+    struct OpenedFile
+    {
+        QString name;
+        int unopenedSheets = 0;
+        int cellsOutside = 0;
+        int cellsReplaced = 0;
+        bool formulas = false;
+    };
+    OpenedFile m_opened;
 };

@@ -5,6 +5,7 @@
 #include "PluApplication.h"
 #include "PluClock.h"
 #include "PluTranslation.h"
+#include "QtTranslation.h"
 #include "TfrmCommPort.h"
 #include "TfrmDateTime.h"
 #include "TfrmMain.h"
@@ -12,7 +13,9 @@
 int main(int argc, char *argv[])
 {
     PluApplication app(argc, argv);
-    const std::unique_ptr<QTranslator> translation(PluTranslation::install(QCoreApplication::applicationDirPath()));
+    const QString programDir = QCoreApplication::applicationDirPath();
+    const std::unique_ptr<QTranslator> translation(PluTranslation::install(programDir));
+    const std::unique_ptr<QTranslator> qtTexts(QtTranslation::install(PluTranslation::language(programDir)));
     PluSystemClock clock;
     ExcelWorkbookFiles workbookFiles;
     PluWorkbookFiles::install(&workbookFiles);

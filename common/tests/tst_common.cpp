@@ -1,11 +1,18 @@
 #include <QtTest>
 
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTranslator>
+#include <memory>
 
 #include "BoundedFile.h"
 #include "LanguageCode.h"
 #include "LocalText.h"
 #include "NumberText.h"
+#include "QtTranslation.h"
 #include "SerialAddress.h"
 #include "XmlDepthGuard.h"
 
@@ -329,6 +336,42 @@ private slots:
         QCOMPARE(int(BoundedFile::readBytes(dir.filePath(QStringLiteral("none")), 10, &bytes, &why)),
             int(BoundedFile::Missing));
         QCOMPARE(int(BoundedFile::readBytes(dir.path(), 10, &bytes, &why)), int(BoundedFile::Unreadable));
+    }
+
+    // Qt's own texts follow the program's language: the buttons of a
+    // question and the labels of a file box. A language Qt has no file for,
+    // or a code that is none, keeps them English.
+    void qtTranslation_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("yes");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("lookIn");
+        QTest::newRow("Chinese") << "zh_CN" << QString::fromUtf8("\xE6\x98\xAF(&Y)")
+                                 << QString::fromUtf8("\xE5\x8F\x96\xE6\xB6\x88")
+                                 << QString::fromUtf8("\xE6\x9F\xA5\xE6\x89\xBE\xE8\x8C\x83\xE5\x9B\xB4\xEF\xBC\x9A");
+        QTest::newRow("English") << "en_US" << "&Yes" << "Cancel" << "Look in:";
+        QTest::newRow("no code") << "../zh_CN" << "&Yes" << "Cancel" << "Look in:";
+    }
+    void qtTranslation()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, yes);
+        QFETCH(QString, cancel);
+        QFETCH(QString, lookIn);
+        if (language == QLatin1String("zh_CN"))
+            QVERIFY2(QFile::exists(QtTranslation::directory() + QStringLiteral("/qtbase_zh_CN.qm")),
+                "Qt's translations (Debian's qttranslations5-l10n) are not installed");
+        const std::unique_ptr<QTranslator> translator(QtTranslation::install(language));
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Yes)->text(), yes);
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), cancel);
+        QFileDialog files;
+        files.setOption(QFileDialog::DontUseNativeDialog);
+        auto *label = files.findChild<QLabel *>(QStringLiteral("lookInLabel"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), lookIn);
     }
 };
 

@@ -1,5 +1,6 @@
 // An Excel 97 workbook opened in the PLU sheet tool: the compound file,
-// the workbook stream's records and the sheets filled from them.
+// the workbook stream's records and the sheets filled from them; then the
+// first sheet saved again, as Save writes what a file brought.
 #include <QFile>
 #include <exception>
 #include <memory>
@@ -37,6 +38,14 @@ int fuzzOneInput(const uint8_t *data, size_t size)
             for (int row = 0; row < qMin(sheet->rowCount(), 40); ++row)
                 for (int col = 0; col < qMin(sheet->colCount(), 12); ++col)
                     sheet->displayText(col, row);
+        if (bounded && !sheets.empty()) {
+            try {
+                files.saveToExcel(fuzz::scratchDir() + QStringLiteral("/saved.xls"), *sheets.front(),
+                    QStringLiteral("sheet1"));
+            } catch (const std::exception &) {
+                // Cells the format cannot hold are refused.
+            }
+        }
     }
     return 0;
 }
@@ -54,12 +63,19 @@ QList<QByteArray> fuzzSeeds()
     const QString path = fuzz::scratchDir() + QStringLiteral("/seed.xls");
     ExcelWorkbookFiles files;
     QList<QByteArray> seeds;
-    try {
-        files.saveToExcel(path, sheet, QStringLiteral("Sheet1"));
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            seeds << file.readAll();
-    } catch (const std::exception &) {
-    }
+    const auto seed = [&] {
+        try {
+            files.saveToExcel(path, sheet, QStringLiteral("Sheet1"));
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                seeds << file.readAll();
+        } catch (const std::exception &) {
+        }
+    };
+    seed();
+    // Texts too long for a LABEL record: shared strings over CONTINUE records.
+    sheet.setText(3, 2, QString(5000, QLatin1Char('x')));
+    sheet.setText(3, 3, QString::fromUtf8("\xE5\xAE\x8B").repeated(9000));
+    seed();
     return seeds;
 }

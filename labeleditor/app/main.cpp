@@ -5,12 +5,15 @@
 #include "EditorSettings.h"
 #include "EditorStartup.h"
 #include "MainWindow.h"
+#include "QtTranslation.h"
 
 int main(int argc, char *argv[])
 {
     auto app = std::make_unique<QApplication>(argc, argv);
     EditorStartup::openSettings(QCoreApplication::applicationDirPath());
-    std::unique_ptr<QTranslator> translator(EditorStartup::installTranslator(EditorStartup::startLanguage()));
+    const QString language = EditorStartup::startLanguage();
+    std::unique_ptr<QTranslator> translator(EditorStartup::installTranslator(language));
+    std::unique_ptr<QTranslator> qtTexts(QtTranslation::install(language));
     EditorStartup::checkSettingsWritable();
 
     // The window reopens the last label file; a file named on the command line replaces it.
@@ -27,6 +30,7 @@ int main(int argc, char *argv[])
 
     EditorStartup::closeSettings();
     window.reset();
+    qtTexts.reset();
     translator.reset();
     app.reset();
     return code;

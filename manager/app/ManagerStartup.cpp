@@ -8,6 +8,7 @@
 #include "LoginHook.h"
 #include "MainWindow.h"
 #include "ProgramDir.h"
+#include "QtTranslation.h"
 #include "SettingsNotice.h"
 #include "ZQConfig.h"
 
@@ -44,6 +45,7 @@ int ManagerStartup::run(QApplication &app)
     auto translator = std::make_unique<QTranslator>();
     translator->load(QStringLiteral("./Lang/WJB_%1.qm").arg(language));
     app.installTranslator(translator.get());
+    const std::unique_ptr<QTranslator> qtTexts(QtTranslation::install(language));
     checkSettingsWritable(config.get());
 
     int result = 0;

@@ -10,6 +10,7 @@
 #include "FileSizeLimit.h"
 #include "GridSheet.h"
 #include "ModalDriver.h"
+#include "PluFrames.h"
 #include "Prompt.h"
 #include "PluTextFile.h"
 #include "TestFiles.h"
@@ -47,9 +48,9 @@ private slots:
         PluWorkbookFiles::install(nullptr);
     }
 
-    // A bare name gets ".ejun" and goes out as text, like every name not
-    // ending in .xls; the file dialog's overwrite question covers the
-    // completed name.
+    // A bare name gets ".xls", the suffix of the only file type offered, and
+    // goes out as a workbook; a name ending otherwise goes out as text. The
+    // file dialog's overwrite question covers the completed name.
     void saveAs_data()
     {
         QTest::addColumn<QString>("typed");
@@ -57,13 +58,13 @@ private slots:
         QTest::addColumn<QStringList>("answers"); // buttons of the question, "cancel" for the dialog again
         QTest::addColumn<QString>("written");     // empty: nothing written
         QTest::addColumn<bool>("workbook");
-        QTest::newRow("bare name") << "plu" << "" << QStringList{} << "plu.ejun" << false;
+        QTest::newRow("bare name") << "plu" << "" << QStringList{} << "plu.xls" << true;
         QTest::newRow("text name") << "plu.txt" << "" << QStringList{} << "plu.txt" << false;
         QTest::newRow("workbook name") << "plu.XLS" << "" << QStringList{} << "plu.XLS" << true;
-        QTest::newRow("completed name exists, No") << "plu" << "plu.ejun" << QStringList{"No", "cancel"} << ""
-                                                   << false;
-        QTest::newRow("completed name exists, Yes") << "plu" << "plu.ejun" << QStringList{"Yes"} << "plu.ejun"
-                                                    << false;
+        QTest::newRow("completed name exists, No") << "plu" << "plu.xls" << QStringList{"No", "cancel"} << ""
+                                                   << true;
+        QTest::newRow("completed name exists, Yes") << "plu" << "plu.xls" << QStringList{"Yes"} << "plu.xls"
+                                                    << true;
     }
     void saveAs()
     {
@@ -141,6 +142,45 @@ private slots:
         QCOMPARE(w.activeSheet()->displayText(2, 4), QString("APPLE"));
         QVERIFY(w.currentFileName().isEmpty());
         QVERIFY(!QFile::exists(dir.filePath("plu.xls"))); // no half-written file
+    }
+
+    void escapeInTheSaveQuestionStopsTheCommand_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("menuNew") << "menuNew";
+        QTest::newRow("upload") << "upload";
+    }
+
+    // Escape in the real save question is its Cancel: New and the upload
+    // stop there (as Open and closing do), and the sheet stays as it was,
+    // its looks too.
+    void escapeInTheSaveQuestionStopsTheCommand()
+    {
+        QFETCH(QString, command);
+        TfrmMain w;
+        w.engine().stopLinkTimer(); // no scale here
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        GridSheet *sheet = w.activeSheet();
+        sheet->setText(2, 4, "APPLE");
+        sheet->setFormat(7, 4, ".0");
+        QStringList seen;
+        ModalDriver driver([&](QDialog *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            seen << (box ? box->text() : modal->windowTitle());
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        if (command == "upload")
+            w.engine().menuUpLoadClick();
+        else
+            w.action(command)->trigger();
+        QCOMPARE(seen, QStringList{"Save the current form?"});
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.activeSheet(), sheet);
+        QCOMPARE(sheet->displayText(2, 4), QString("APPLE"));
+        QCOMPARE(sheet->cell(7, 4).format, QString(".0"));
+        QVERIFY(!w.engine().busy());
+        QCOMPARE(w.engine().pendingFrame(), PluFrames::linkFrame());
     }
 
     void promptAsksOnlyAfterEdits()

@@ -6,6 +6,10 @@
 #include "TestPluHost.h"
 
 namespace {
+// A download stopped after record 7 (the end frame goes instead of record
+// 8): what the scale then holds is said.
+const QString kStoppedAfter7 = QStringLiteral("Information|Stop downloading! The scale holds the business name and "
+                                              "PLUs 1 to 7 of the sheet; its PLUs 8 to 265 are as they were.");
 // The engine on one end of a pseudo-terminal pair, a scale on the other.
 struct Rig
 {
@@ -121,7 +125,7 @@ private slots:
                 rig.engine.menuStopClick();
         };
         rig.engine.menuStartClick();
-        QVERIFY(rig.waitMessage("Information|Stop downloading!", 10000));
+        QVERIFY(rig.waitMessage(kStoppedAfter7, 10000));
         QCOMPARE(rig.scale.records.keys(), QList<int>({0, 1, 2, 3, 4, 5, 6}));
         QCOMPARE(rig.scale.endFrames, 1);
     }
@@ -132,12 +136,13 @@ private slots:
     {
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QString>("message");
-        const QString stopped = "Information|Stop downloading!";
+        const QString stopped = kStoppedAfter7;
         for (const char *answer : {"D", "DD", "DO", "DE", "DA"})
             QTest::newRow(answer) << QByteArray(answer) << stopped;
         QTest::newRow("E") << QByteArray("E")
                            << "Warning|Download stopped after 7 of 265 records: the link was there, but the scale "
-                              "answered \"E\", which is no answer to the frame sent. The scale took only those records.";
+                              "answered \"E\", which is no answer to the frame sent. The scale holds the business name and "
+                              "PLUs 1 to 7 of the sheet; its PLUs 8 to 265 are as they were.";
     }
     void endFrameAnswer()
     {
@@ -206,7 +211,7 @@ private slots:
                 rig.engine.menuStopClick();
         };
         rig.engine.menuStartClick();
-        QVERIFY(rig.waitMessage("Information|Stop downloading!", 5000));
+        QVERIFY(rig.waitMessage(kStoppedAfter7, 5000));
         QCOMPARE(s.value(6, 4).type(), QVariant::String);
         QCOMPARE(rig.scale.records.value(0).mid(108, 12), fields);
         QCOMPARE(rig.scale.records.value(1).mid(108, 12), fields);
@@ -362,11 +367,13 @@ private slots:
         QTest::newRow("X to a record")
             << "download" << "X"
             << "Warning|Download stopped after 0 of 265 records: the link was there, but the scale answered \"X\", "
-               "which is no answer to the frame sent. The scale took only those records.";
+               "which is no answer to the frame sent. The scale holds the business name of the sheet; PLU 1 may "
+               "have reached it too; its PLUs 2 to 265 are as they were.";
         QTest::newRow("no answer to a record")
             << "download" << "silent"
-            << "Warning|Download stopped: the link was lost after 0 of 265 records. The scale took only those; "
-               "download the sheet again when the link is back.";
+            << "Warning|Download stopped: the link was lost after 0 of 265 records. The scale holds the business "
+               "name of the sheet; PLU 1 may have reached it too; its PLUs 2 to 265 are as they were. Download the "
+               "sheet again when the link is back.";
     }
     void wrongAnswersAreNamed()
     {
@@ -468,7 +475,7 @@ private slots:
                     rig.engine.menuStopClick();
             };
             rig.engine.menuStartClick();
-            done = "Information|Stop downloading!";
+            done = kStoppedAfter7;
             endReply = "DE";
         } else {
             rig.engine.sendDateTime(QDateTime(QDate(2026, 12, 31), QTime(14, 5, 9)));

@@ -168,8 +168,10 @@ private slots:
                                 << "Warning|Upload stopped: the link was lost after 2 of 265 records. The sheet holds "
                                    "only those, so it is not a complete copy of the scale's PLUs.";
         QTest::newRow("download") << "download"
-                                  << "Warning|Download stopped: the link was lost after 2 of 265 records. The scale took "
-                                     "only those; download the sheet again when the link is back.";
+                                  << "Warning|Download stopped: the link was lost after 2 of 265 records. The scale "
+                                     "holds the business name and PLUs 1 to 2 of the sheet; PLU 3 may have reached it "
+                                     "too; its PLUs 4 to 265 are as they were. Download the sheet again when the link "
+                                     "is back.";
         QTest::newRow("pair") << "pair"
                               << "Warning|Pair failed: the link was lost before the scale took the date and time.";
     }

@@ -154,26 +154,50 @@ private slots:
         w.engine().stopLinkTimer();
     }
 
-    void newWithCancelKeepsDataButResetsFormats()
+    // Cancel (or Escape) in the save question stops New, Open, closing,
+    // Exit and the upload: the sheet stays as it was, its looks too, and
+    // the scale is asked for nothing.
+    void cancelInTheSaveQuestionStopsTheCommand_data()
     {
+        QTest::addColumn<QString>("command");
+        for (const char *command : {"menuNew", "menuOpen", "close", "menuExit", "menuUpLoad"})
+            QTest::newRow(command) << QString(command);
+    }
+    void cancelInTheSaveQuestionStopsTheCommand()
+    {
+        QFETCH(QString, command);
         Answers answers;
-        TfrmMain w;
-        w.engine().stopLinkTimer();  // no scale here
+        FakeWorkbooks books;
+        PluWorkbookFiles::install(&books);
+        answers.fileName = QStringLiteral("/tmp/prices.xls");
+        LinkedWindow rig;
+        TfrmMain &w = rig.w;
+        w.show();
+        QVERIFY(rig.link());
         GridSheet *sheet = w.activeSheet();
         sheet->setText(2, 4, "APPLE");
         sheet->setFormat(7, 4, ".0");
         w.sizeBox()->setEditText("20");
         answers.question = QMessageBox::Cancel;
-        w.action("menuNew")->trigger();
+        if (command == QLatin1String("close"))
+            QVERIFY(!w.close());
+        else
+            w.action(command)->trigger();
+        QCOMPARE(answers.questions, QStringList{"Confirm|Save the current form?"});
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.sheetControl()->count(), 1);
         QCOMPARE(w.activeSheet(), sheet);
         QCOMPARE(sheet->displayText(2, 4), QStringLiteral("APPLE"));
-        QCOMPARE(sheet->cell(7, 4).format, QStringLiteral(".000"));
-        QCOMPARE(w.sizeBox()->currentText(), QStringLiteral("12"));
-
-        answers.question = QMessageBox::No;
-        w.action("menuNew")->trigger();
-        QVERIFY(w.activeSheet()->displayText(2, 4).isEmpty());
-        QCOMPARE(w.activeSheet()->name(), QStringLiteral("Sheet1"));
+        QCOMPARE(sheet->cell(7, 4).format, QStringLiteral(".0"));
+        QCOMPARE(w.sizeBox()->currentText(), QStringLiteral("20"));
+        QVERIFY(w.currentFileName().isEmpty());
+        QVERIFY(!w.engine().busy());
+        QVERIFY(w.action("menuNew")->isEnabled());
+        // The link goes on with link frames alone.
+        const int links = rig.scale.received.count("L");
+        QVERIFY(QTest::qWaitFor([&] { return rig.scale.received.count("L") >= links + 3; }, 5000));
+        QVERIFY(!rig.scale.received.contains("BU"));
+        QVERIFY2(answers.messages.isEmpty(), qPrintable(answers.messages.join('\n')));
     }
 
     // Yes in the save prompt of New, Open, closing, Exit and the upload: a save
@@ -310,8 +334,9 @@ private slots:
         answers.messages.clear();
         answers.question = QMessageBox::Cancel;
         QVERIFY(!w.SaveToFile());
-        QCOMPARE(answers.questions, QStringList{"LQZ515|Only the PLU sheet \"Book0\" is saved to \"prices.xls\"; "
-                                                "the sheet \"Book1\" will not be in the file.\n\nSave anyway?"});
+        QCOMPARE(answers.questions, QStringList{"LQZ515|Only the PLU table of the sheet \"Book0\" is saved to "
+                                                "\"prices.xls\"; the sheet \"Book1\" will not be in the file.\n\n"
+                                                "Save anyway?"});
         QVERIFY(books.saved.isEmpty());
         answers.question = QMessageBox::Yes;
         QVERIFY(w.SaveToFile());
@@ -322,7 +347,7 @@ private slots:
     // Save tells which sheets it leaves out: the book's other sheets, and
     // the sheets of the opened workbook that were not read when that file
     // is written over. The save question of New, Open and closing leads to
-    // it too, and Cancel there keeps the sheet.
+    // it too, and No there keeps the sheet.
     void saveSaysWhichSheetsItLeavesOut_data()
     {
         QTest::addColumn<int>("loaded");
@@ -366,14 +391,15 @@ private slots:
             return;
         }
         QVERIFY(!saved);
-        QCOMPARE(answers.questions, QStringList{QStringLiteral("LQZ515|Only the PLU sheet \"Book0\" is saved to \"%1\"; "
-                                                               "%2 will not be in the file.\n\nSave anyway?")
-                                                    .arg(QFileInfo(target).fileName(), leftOut)});
+        QCOMPARE(answers.questions,
+            QStringList{QStringLiteral("LQZ515|Only the PLU table of the sheet \"Book0\" is saved to \"%1\"; %2 will "
+                                       "not be in the file.\n\nSave anyway?")
+                            .arg(QFileInfo(target).fileName(), leftOut)});
         QVERIFY(books.saved.isEmpty());
         QCOMPARE(w.currentFileName(), QStringLiteral("/tmp/prices.xls"));
 
-        // Yes in the save question of New, then Cancel here: New stops and
-        // lays the fresh template over the PLU sheet, not the one shown.
+        // Yes in the save question of New, then No here: New stops and
+        // leaves every sheet as it was.
         w.sheetControl()->setActiveIndex(loaded - 1);
         answers.questions.clear();
         answers.fileName = QStringLiteral("/tmp/prices.xls");
@@ -382,7 +408,7 @@ private slots:
             if (kind != Prompt::Question)
                 return QMessageBox::Ok;
             ++asked;
-            return text == "Save the current form?" ? QMessageBox::Yes : QMessageBox::Cancel;
+            return text == "Save the current form?" ? QMessageBox::Yes : QMessageBox::No;
         });
         w.action("menuNew")->trigger();
         QCOMPARE(asked, 2);
@@ -488,11 +514,13 @@ private slots:
         QCOMPARE(f.readAll(), PluTextFile::content(*w.activeSheet()));
         QCOMPARE(w.windowTitle(), QStringLiteral("QUELLIX dorvane for KPW-RA-15kg RS Formular - ") + answers.fileName);
 
+        // A bare name is a workbook's, as the only file type offered says.
         answers.fileName = dir.filePath("noext");
         w.action("menuSaveAs")->trigger();
-        QVERIFY(QFile::exists(dir.filePath("noext.ejun")));
-        QCOMPARE(w.currentFileName(), dir.filePath("noext.ejun"));
+        QCOMPARE(w.currentFileName(), dir.filePath("noext.xls"));
+        QCOMPARE(books.saved, QStringList{dir.filePath("noext.xls") + "|sheet1|APPLE"});
 
+        books.saved.clear();
         answers.fileName = dir.filePath("plu.XLS");
         w.action("menuSaveAs")->trigger();
         QCOMPARE(books.saved, QStringList{answers.fileName + "|sheet1|APPLE"});
@@ -833,6 +861,67 @@ private slots:
         QVERIFY(!view->indexWidget(sheet->index(5, col - 1)));
     }
 
+    void sheetCommandsTakeTheTextBeingTyped_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("held");       // what the cell holds after
+        QTest::addColumn<QString>("clipboard");  // what the clipboard holds after
+        QTest::newRow("cut") << "menuCut" << "" << "TYPED\r\n";
+        QTest::newRow("copy") << "menuCopy" << "TYPED" << "TYPED\r\n";
+        QTest::newRow("paste") << "menuPaste" << "PASTED" << "PASTED";
+        QTest::newRow("bold") << "actBold" << "TYPED" << "PASTED";
+        QTest::newRow("border") << "btnBorder" << "TYPED" << "PASTED";
+        QTest::newRow("font colour") << "btnFontColor" << "TYPED" << "PASTED";
+        QTest::newRow("save as") << "menuSaveAs" << "TYPED" << "PASTED";
+        // A scale linked (or of another kind) lays a fresh template over the sheet.
+        QTest::newRow("scale linked") << "template" << "TYPED" << "PASTED";
+    }
+
+    // The clipboard and formatting commands and Save As, given from the
+    // menu or the tool bar while a name is still being typed, and the
+    // template a linked scale lays over the sheet: each works on the text as
+    // typed, and the editor's text never lands on the cell after it.
+    void sheetCommandsTakeTheTextBeingTyped()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, held);
+        QFETCH(QString, clipboard);
+        Answers answers;
+        QTemporaryDir dir;
+        answers.fileName = dir.filePath(QStringLiteral("prices.txt"));
+        TfrmMain w;
+        QVERIFY(showUnlinked(w));
+        GridSheet *sheet = w.activeSheet();
+        SheetView *view = w.sheetControl()->activeView();
+        QApplication::clipboard()->setText(QStringLiteral("PASTED"));
+        view->selectCell(2, 6);
+        view->edit(sheet->index(5, 1));
+        auto *line = qobject_cast<QLineEdit *>(view->indexWidget(sheet->index(5, 1)));
+        QVERIFY(line);
+        QTest::keyClicks(line, QStringLiteral("TYPED"));
+
+        if (command.startsWith(QLatin1String("btn")))
+            w.findChild<QToolButton *>(command)->click();
+        else if (command == QLatin1String("template"))
+            w.applySheetTemplate(true);
+        else
+            w.action(command)->trigger();
+        QVERIFY(!view->indexWidget(sheet->index(5, 1)));
+        QCOMPARE(sheet->displayText(2, 6), held);
+        QCOMPARE(QApplication::clipboard()->text(), clipboard);
+        if (command == QLatin1String("actBold"))
+            QVERIFY(sheet->cellFont(2, 6).bold());
+        if (command == QLatin1String("btnBorder"))
+            QCOMPARE(sheet->cell(2, 6).borders[GridCell::Top].style, 1);
+        if (command == QLatin1String("menuSaveAs")) {
+            QFile file(answers.fileName);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n")).value(5).section('\t', 1, 1),
+                QStringLiteral("TYPED"));
+        }
+        QVERIFY2(answers.messages.isEmpty(), qPrintable(answers.messages.join('\n')));
+    }
+
     void refusedEntryStopsTheCommand_data()
     {
         QTest::addColumn<QString>("command");
@@ -942,8 +1031,15 @@ private slots:
         QTest::keyClick(text, Qt::Key_Escape);
     }
 
+    void portDialogRestoresItsSelectionsOnClose_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("close box") << "close box";
+        QTest::newRow("Escape") << "Escape";
+    }
     void portDialogRestoresItsSelectionsOnClose()
     {
+        QFETCH(QString, way);
         Answers answers;
         PtyPair pair;
         QVERIFY(pair.isReady());
@@ -967,11 +1063,17 @@ private slots:
         QCOMPARE(w.statusPanel(0)->text(), pair.endA() + ",19200,8N1");
         QVERIFY(w.action("menuUpLoad")->isEnabled());
 
-        // Serial Set, a change, then the close box: the old selections come back.
+        // Serial Set, a change, then the close box or Escape: the old
+        // selections come back and the link goes on looking.
         w.action("menuSerialSet")->trigger();
         QVERIFY(port.isVisible());
+        QCOMPARE(w.statusPanel(1)->text(), QStringLiteral("The Scale is connected."));
         port.cmbBaud()->setCurrentText("1200");
-        port.close();
+        if (way == QLatin1String("Escape"))
+            QTest::keyClick(&port, Qt::Key_Escape);
+        else
+            port.close();
+        QVERIFY(!port.isVisible());
         QCOMPARE(port.cmbBaud()->currentText(), QStringLiteral("19200"));
         QCOMPARE(port.cmbPort()->currentText(), pair.endA());
         QCOMPARE(w.engine().portSettings().baudText(), QStringLiteral("19200"));
@@ -1024,6 +1126,37 @@ private slots:
         dt.confirmButton()->click();
         QCOMPARE(answers.messages.value(0), QStringLiteral("Warning|refused"));
         QVERIFY(answers.waitFor("Information|Pair successful.", 3000));
+    }
+
+    void everyWayOutOfTheDateTimeDialogSendsTheClock_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("close box") << "close box";
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("Confirm") << "Confirm";
+    }
+
+    // Pair, then the dialog left whichever way: the computer's time goes to
+    // the scale, and the window is unlocked after.
+    void everyWayOutOfTheDateTimeDialogSendsTheClock()
+    {
+        QFETCH(QString, way);
+        Answers answers;
+        LinkedWindow rig;
+        QVERIFY(rig.link());
+        rig.w.action("menuPair")->trigger();
+        QVERIFY(rig.dt.isVisible());
+        if (way == QLatin1String("Escape"))
+            QTest::keyClick(&rig.dt, Qt::Key_Escape);
+        else if (way == QLatin1String("Confirm"))
+            rig.dt.confirmButton()->click();
+        else
+            rig.dt.close();
+        QVERIFY(!rig.dt.isVisible());
+        QVERIFY(answers.waitFor("Information|Pair successful.", 3000));
+        QCOMPARE(rig.scale.clockBody, QByteArray("T1A0C1F0E050972E2"));
+        QVERIFY(rig.w.action("menuSerial")->isEnabled());
+        QVERIFY(rig.dt.clockRunning());
     }
 
     void secondCommandNeverCutsARunningTransfer_data()

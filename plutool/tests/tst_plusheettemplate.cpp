@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "ClipboardTable.h"
 #include "GridSheet.h"
 #include "PluSheetTemplate.h"
 #include "PluTextFile.h"
@@ -120,6 +121,35 @@ private slots:
         QCOMPARE(f.readAll(), QByteArray("a\tb\tc\r\nd\t\tf"));
         QVERIFY(!PluTextFile::save(dir.filePath("missing/plu.txt"), sheet, &error));
         QVERIFY(error.contains("missing/plu.txt"));
+    }
+
+    // A cell holding a tab, a line break or a quote is quoted as on the
+    // clipboard: a line of the file is a row of the sheet, and the texts
+    // read back whole.
+    void textFileQuotesCells_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("plain") << "APPLE" << QByteArray("APPLE\tx");
+        QTest::newRow("tab") << "RED\tAPPLE" << QByteArray("\"RED\tAPPLE\"\tx");
+        QTest::newRow("line feed") << "RED\nAPPLE" << QByteArray("\"RED\nAPPLE\"\tx");
+        QTest::newRow("CR LF") << "RED\r\nAPPLE" << QByteArray("\"RED\r\nAPPLE\"\tx");
+        QTest::newRow("quote") << "12\" PIZZA" << QByteArray("\"12\"\" PIZZA\"\tx");
+        QTest::newRow("quote first") << "\"A\"" << QByteArray("\"\"\"A\"\"\"\tx");
+    }
+    void textFileQuotesCells()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, line);
+        GridSheet sheet;
+        sheet.setSize(3, 3);
+        sheet.setText(1, 1, text);
+        sheet.setText(2, 1, "x");
+        sheet.setText(1, 2, "last");
+        const QByteArray bytes = PluTextFile::content(sheet);
+        QCOMPARE(bytes, line + "\r\nlast\t");
+        const QVector<QStringList> rows = ClipboardTable::parse(QString::fromLatin1(bytes));
+        QCOMPARE(rows, (QVector<QStringList>{{text, "x"}, {"last", ""}}));
     }
 
     void templateSheetAsText()

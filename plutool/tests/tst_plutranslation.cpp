@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -15,9 +18,12 @@
 
 #include "CompoundFileWriter.h"
 #include "ExcelWorkbookFiles.h"
+#include "GridSheet.h"
 #include "PluTranslation.h"
 #include "PluWorkbookFiles.h"
+#include "ModalDriver.h"
 #include "PromptAnswers.h"
+#include "QtTranslation.h"
 #include "SheetControl.h"
 #include "SheetView.h"
 #include "TestFiles.h"
@@ -78,6 +84,43 @@ private slots:
             QStringLiteral("读取记录失败. 文件无效"));
         QCOMPARE(QCoreApplication::translate("TfrmMain", "Bold"), QStringLiteral("粗体"));
         QCoreApplication::removeTranslator(translator.get());
+    }
+
+    // Run in Chinese, the window's real question box and file box show
+    // Qt's own buttons and labels in Chinese too.
+    void qtDialogsSpeakTheToolsLanguage()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("SYSTEM.CFG")), "[Language]\nLanguage=zh_CN\n");
+        QVERIFY(QFile::link(QCoreApplication::applicationDirPath() + "/Lang", dir.filePath(QStringLiteral("Lang"))));
+        const std::unique_ptr<QTranslator> own(PluTranslation::install(dir.path()));
+        const std::unique_ptr<QTranslator> qt(QtTranslation::install(PluTranslation::language(dir.path())));
+        QVERIFY2(!qt->isEmpty(), "Qt's translations (Debian's qttranslations5-l10n) are not installed");
+        TfrmMain w;
+        w.engine().stopLinkTimer();
+        w.show();
+        w.activeSheet()->setText(2, 4, QStringLiteral("APPLE"));
+        QStringList seen;
+        ModalDriver driver([&](QDialog *modal) {
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                for (QAbstractButton *b : box->buttons())
+                    seen << b->text();
+            } else if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+                seen << files->findChild<QLabel *>(QStringLiteral("fileNameLabel"))->text();
+                seen << files->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save)->text();
+            }
+            modal->reject();
+        });
+        w.action(QStringLiteral("menuNew"))->trigger();
+        w.action(QStringLiteral("menuSaveAs"))->trigger();
+        // Yes, No and Cancel of the question; "File name:" and Save of the file box.
+        QStringList chinese{QString::fromUtf8("\xE6\x98\xAF(&Y)"), QString::fromUtf8("\xE5\x90\xA6(&N)"),
+            QString::fromUtf8("\xE5\x8F\x96\xE6\xB6\x88"),
+            QString::fromUtf8("\xE6\x96\x87\xE4\xBB\xB6\xE5\x90\x8D\xE7\xA7\xB0(&N)\xEF\xBC\x9A"),
+            QString::fromUtf8("\xE4\xBF\x9D\xE5\xAD\x98(&S)")};
+        seen.sort();
+        chinese.sort();
+        QCOMPARE(seen, chinese);
     }
 
     // Every box the window shows and every status text pass through the

@@ -186,12 +186,17 @@ private slots:
     void endlessRequestsLoseTheLink_data()
     {
         QTest::addColumn<QByteArray>("request");
-        QTest::newRow("business name") << QByteArray("BA");
-        QTest::newRow("record") << QByteArray("DA");
+        QTest::addColumn<QString>("left");  // what the scale holds, as said
+        QTest::newRow("business name") << QByteArray("BA")
+                                       << "The scale's PLUs are as they were; the business name may have reached it.";
+        QTest::newRow("record") << QByteArray("DA")
+                                << "The scale holds the business name of the sheet; PLU 1 may have reached it too; "
+                                   "its PLUs 2 to 265 are as they were.";
     }
     void endlessRequestsLoseTheLink()
     {
         QFETCH(QByteArray, request);
+        QFETCH(QString, left);
         OneGoodRow rig;
         TestPluHost &host = rig.host;
         PluEngine &engine = rig.engine;
@@ -218,9 +223,9 @@ private slots:
         // The link was there all along: the message says what was wrong.
         QTRY_COMPARE(host.messages,
             QStringList{QStringLiteral("Warning|Download stopped after 0 of 265 records: the link was there, but the "
-                                       "scale asked for the same frame again %1 times. The scale took only those "
-                                       "records.")
-                            .arg(PluEngine::MaxRequestsInRow + PluEngine::TickLimit + 1)});
+                                       "scale asked for the same frame again %1 times. %2")
+                            .arg(PluEngine::MaxRequestsInRow + PluEngine::TickLimit + 1)
+                            .arg(left)});
         QVERIFY(host.commands.start && !host.commands.stop);
     }
 

@@ -5,6 +5,7 @@
 #include "PeakMemory.h"
 #include "PromptAnswers.h"
 #include "ScreenMetrics.h"
+#include "SheetExcel.h"
 #include "SheetControl.h"
 #include "TestFiles.h"
 #include "TfrmMain.h"
@@ -14,6 +15,8 @@
 #include <QDir>
 #include <QImage>
 #include <QProgressDialog>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -195,8 +198,9 @@ private slots:
         answers.fileName = dir.filePath(QStringLiteral("values.xls"));
         answers.question = QMessageBox::Yes;  // the workbook's second sheet is left out
         w.action("menuSaveAs")->trigger();
-        QCOMPARE(answers.questions, QStringList{"LQZ515|Only the PLU sheet \"Calc\" is saved to \"values.xls\"; "
-                                                "the sheet \"Locked\" will not be in the file.\n\nSave anyway?"});
+        QCOMPARE(answers.questions, QStringList{"LQZ515|Only the PLU table of the sheet \"Calc\" is saved to "
+                                                "\"values.xls\"; the sheet \"Locked\" will not be in the file.\n\n"
+                                                "Save anyway?"});
         QCOMPARE(answers.messages, QStringList{QStringLiteral("LQZ515|Formulas were saved as their values.")});
         answers.messages.clear();
         w.action("menuOpen")->trigger();
@@ -204,6 +208,96 @@ private slots:
         QCOMPARE(w.currentFileName(), answers.fileName);
         QCOMPARE(cellsOf(*w.activeSheet()), shown);
         QVERIFY(!w.activeSheet()->hasFormulas());
+    }
+
+    void saveOverAWorkbookAsksFirst_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("yes");
+        for (const char *command : {"menuSave", "close", "menuNew"}) {
+            QTest::addRow("%s, No", command) << QString(command) << false;
+            QTest::addRow("%s, Yes", command) << QString(command) << true;
+        }
+    }
+
+    // A workbook with notes beside the PLU table (column I, 11 cells),
+    // edited and saved over, directly or from the save question of closing
+    // and New: the save first says what the file will lose. No leaves the
+    // file as it was and stops the command; Yes writes the PLU table alone,
+    // and a later save has nothing more to ask.
+    void saveOverAWorkbookAsksFirst()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, yes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("supplies.xls"));
+        {
+            GridSheet book;
+            book.setSize(10, 20);
+            fillPlus(&book);
+            book.setText(9, 3, QStringLiteral("Supplier"));
+            for (int row = 4; row < 14; ++row)
+                book.setText(9, row, QStringLiteral("FARM %1").arg(row));
+            SheetExcel::SaveToExcel(book, path, QStringLiteral("Supplies"));
+        }
+        const QByteArray before = fileBytes(path);
+        QStringList questions;
+        Prompt::setMessageHandler([&](Prompt::Kind kind, const QString &title, const QString &text,
+                                      QMessageBox::StandardButtons) {
+            if (kind != Prompt::Question)
+                return QMessageBox::Ok;
+            questions << title + QLatin1Char('|') + text;
+            return text == QLatin1String("Save the current form?") || yes ? QMessageBox::Yes : QMessageBox::No;
+        });
+        Prompt::setFileHandler([&](Prompt::FileKind, const QString &, const QString &, const QString &) {
+            return path;
+        });
+        const auto restore = qScopeGuard([] {
+            Prompt::setMessageHandler(nullptr);
+            Prompt::setFileHandler(nullptr);
+        });
+        ExcelWorkbookFiles files;
+        PluWorkbookFiles::install(&files);
+        TfrmMain w;
+        w.engine().stopLinkTimer();
+        w.show();
+        w.action("menuOpen")->trigger();
+        QCOMPARE(w.currentFileName(), path);
+        w.activeSheet()->setText(2, 4, QStringLiteral("PEAR"));
+        if (command == QLatin1String("close"))
+            w.close();
+        else
+            w.action(command)->trigger();
+
+        const QString asked = "LQZ515|Only the PLU table of the sheet \"Supplies\" is saved to \"supplies.xls\"; 11 "
+                              "filled cells outside the PLU table (columns A to H, rows 1 to 268) will not be in "
+                              "the file.\n\nSave anyway?";
+        QStringList want{asked};
+        if (command != QLatin1String("menuSave"))
+            want.prepend(QStringLiteral("Confirm|Save the current form?"));
+        QCOMPARE(questions, want);
+        if (!yes) {
+            QCOMPARE(fileBytes(path), before);
+            QVERIFY(w.isVisible());
+            QCOMPARE(w.currentFileName(), path);
+            QCOMPARE(w.activeSheet()->displayText(2, 4), QStringLiteral("PEAR"));
+            return;
+        }
+        QCOMPARE(w.isVisible(), command != QLatin1String("close"));
+        if (command == QLatin1String("menuSave")) {
+            // The file holds what the sheet does: nothing more to lose.
+            questions.clear();
+            w.activeSheet()->setText(2, 5, QStringLiteral("PLUM"));
+            w.action("menuSave")->trigger();
+            QCOMPARE(questions, QStringList());
+        }
+        questions.clear();
+        TfrmMain reopened;
+        reopened.engine().stopLinkTimer();
+        reopened.action("menuOpen")->trigger();
+        QCOMPARE(reopened.activeSheet()->displayText(2, 4), QStringLiteral("PEAR"));
+        QCOMPARE(reopened.activeSheet()->colCount(), 9);
+        QCOMPARE(questions, QStringList());
     }
 
     // A failed Open leaves the window as it was: its sheet, its file name
@@ -538,6 +632,15 @@ private slots:
         QCOMPARE(answers.messages, QStringList{"LQZ515|The sheet \"A\" holds 517856 filled cells outside the PLU table "
                                                "(columns A to H, rows 1 to 268). They are not shown and will not be saved."});
         QCOMPARE(w.currentFileName(), path);
+        // A save over it names them first; No writes nothing.
+        const QByteArray before = fileBytes(path);
+        w.activeSheet()->setText(2, 4, QStringLiteral("EDITED"));
+        answers.question = QMessageBox::No;
+        w.action("menuSave")->trigger();
+        QCOMPARE(answers.questions, QStringList{"LQZ515|Only the PLU table of the sheet \"A\" is saved to \"large.xls\"; "
+                                                "517856 filled cells outside the PLU table (columns A to H, rows 1 to "
+                                                "268) will not be in the file.\n\nSave anyway?"});
+        QVERIFY(fileBytes(path) == before);
         // The rows past the table count as lost PLUs for a download.
         QCOMPARE(w.engine().incomplete(), PluEngine::Incomplete::Workbook);
         QVERIFY2(w.windowTitle().endsWith(QStringLiteral(" (incomplete workbook)")), qPrintable(w.windowTitle()));
@@ -545,7 +648,7 @@ private slots:
         QCOMPARE(s->rowCount(), 269);
         QCOMPARE(s->colCount(), 9);
         // Grid row r + 1 is the workbook's row r.
-        for (int r : {3, 9, 140, 267}) {
+        for (int r : {9, 140, 267}) {
             QCOMPARE(s->displayText(2, r + 1), LargeWorkbook::name(r));
             QCOMPARE(s->displayText(3, r + 1), LargeWorkbook::ingredients(r));
             QCOMPARE(s->value(4, r + 1).toInt(), LargeWorkbook::life(r));
@@ -555,10 +658,19 @@ private slots:
         }
     }
 
-    // Cancel on the progress box of a long read: the read stops, nothing is
-    // said, and the sheets and file name stay as they were.
+    void cancelledOpen_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Cancel") << "Cancel";
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("close box") << "close box";
+    }
+
+    // Every way out of the progress box of a long read: the read stops,
+    // nothing is said, and the sheets and file name stay as they were.
     void cancelledOpen()
     {
+        QFETCH(QString, way);
         // A read that goes on until it is told to stop.
         class EndlessWorkbooks : public ExcelWorkbookFiles
         {
@@ -587,7 +699,12 @@ private slots:
             auto *box = w.findChild<QProgressDialog *>(QStringLiteral("openProgress"));
             if (box && box->isVisible() && !cancelled) {
                 cancelled = true;
-                box->cancel();
+                if (way == QLatin1String("Cancel"))
+                    box->findChild<QPushButton *>()->click();
+                else if (way == QLatin1String("Escape"))
+                    QTest::keyClick(box, Qt::Key_Escape);
+                else
+                    box->close();
             }
         });
         poll.start(20);

@@ -215,8 +215,13 @@ void TEjWorksheet::AddText(int column, int row, int xf, const QString &text)
         throw XlsError(XlsError::tr("The text of cell R%1C%2 is too long for an Excel 97 workbook (%3 characters, at most %4).")
                            .arg(row + 1).arg(column + 1).arg(text.size()).arg(kMaxText));
     touchRow(column, row);
-    if (text.isEmpty())
+    if (text.isEmpty()) {
         m_sheet->cells().Add(std::make_unique<TBlankRecord>(quint16(row), quint16(column), quint16(xf)));
-    else
+    } else if (text.size() <= kMaxLabelText) {
         m_sheet->cells().Add(std::make_unique<TLabelRecord>(quint16(row), quint16(column), quint16(xf), text));
+    } else {
+        TShareStrList &strings = m_sheet->workbook()->globals().strings();
+        m_sheet->cells().Add(std::make_unique<TLabelSSTRecord>(quint16(row), quint16(column), quint16(xf),
+            strings.Add(text), &strings));
+    }
 }

@@ -20,12 +20,15 @@ public:
     void SetDefaultRowHeight(int pixels);
     void SetRowHeight(int row, int pixels);
     void AddNumber(int column, int row, int xf, double value);
-    // Empty text gives a BLANK record. Text too long for one record raises.
+    // Empty text gives a BLANK record, one that fits a record a LABEL
+    // record, a longer one a shared string (split over CONTINUE records).
+    // Text past the format's limit raises.
     void AddText(int column, int row, int xf, const QString &text);
     TColInfo &ColumnInfo(int column) { return m_sheet->columns().Get(column); }
 
-    // What one cell record can hold and where the format ends.
-    static const int kMaxText = 4107;
+    // What one LABEL record can hold, what a cell can, and where the format ends.
+    static const int kMaxLabelText = 4107;
+    static const int kMaxText = 32767;
     static const int kMaxRows = 65536;
     static const int kMaxColumns = 256;
 

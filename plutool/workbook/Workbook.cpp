@@ -120,8 +120,7 @@ void TWorkbookGlobals::WriteTo(TXlsWriter &w)
     if (m_palette && m_palette->modified())
         m_palette->WriteTo(w);
     m_sheets.WriteTo(w);
-    writeSimple(w, 0x00FC, QByteArray(8, '\0'));
-    writeSimple(w, 0x00FF, word(8));
+    m_strings.WriteTo(w);
     m_eof = std::make_unique<TEOFRecord>();
     w.WriteRecord(*m_eof);
 }

@@ -58,6 +58,7 @@ public:
     void ReadFrom(TXlsReader &reader) override;
     void WriteTo(TXlsWriter &writer) override;
 
+    TWorkbook *workbook() const { return m_workbook; }
     TCells &cells() { return m_cells; }
     const TCells &cells() const { return m_cells; }
     TColInfoList &columns() { return m_columns; }

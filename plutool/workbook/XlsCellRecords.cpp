@@ -118,6 +118,13 @@ void TLabelRecord::SetValue(const QVariant &value)
     copyIn(6, s);
 }
 
+TLabelSSTRecord::TLabelSSTRecord(quint16 row, quint16 column, quint16 xf, quint32 index, const TShareStrList *strings)
+    : TCellRecord(0x00FD, 10, row, column, xf)
+    , m_strings(strings)
+{
+    setDWord(6, index);
+}
+
 void TLabelSSTRecord::Loaded()
 {
     if (size() < 10)

@@ -95,6 +95,7 @@ class TLabelSSTRecord : public TCellRecord
 {
 public:
     TLabelSSTRecord() : TCellRecord(0x00FD) {}
+    TLabelSSTRecord(quint16 row, quint16 column, quint16 xf, quint32 index, const TShareStrList *strings);
     void Loaded() override;
     void setStrings(const TShareStrList *strings) { m_strings = strings; }
     quint32 index() const { return dwordAt(6); }

@@ -4,6 +4,8 @@
 #include "XlsNumber.h"
 #include "XlsWriter.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 
 // The built-in number formats a cell may name without a FORMAT record.
@@ -87,6 +89,9 @@ void TShareStrList::clear()
     m_where.clear();
     m_chain.clear();
     m_sst.reset();
+    m_added.clear();
+    m_addedIndex.clear();
+    m_references = 0;
 }
 
 void TShareStrList::Load(std::unique_ptr<TXlsRecord> sst)
@@ -119,7 +124,103 @@ TXlsString TShareStrList::at(int i) const
 
 QString TShareStrList::text(quint32 i) const
 {
-    return i < m_where.size() ? at(int(i)).Text() : QString();
+    if (i < m_where.size())
+        return at(int(i)).Text();
+    const quint32 added = i - quint32(m_where.size());
+    return added < quint32(m_added.size()) ? m_added.at(int(added)) : QString();
+}
+
+bool TShareStrList::isEmptyText(quint32 i) const
+{
+    if (i < m_where.size())
+        return m_where[i].count == 0;
+    const quint32 added = i - quint32(m_where.size());
+    return added >= quint32(m_added.size()) || m_added.at(int(added)).isEmpty();
+}
+
+quint32 TShareStrList::Add(const QString &text)
+{
+    ++m_references;
+    const auto known = m_addedIndex.constFind(text);
+    if (known != m_addedIndex.constEnd())
+        return *known;
+    const quint32 index = quint32(count());
+    m_added.append(text);
+    m_addedIndex.insert(text, index);
+    return index;
+}
+
+void TShareStrList::WriteTo(TXlsWriter &writer) const
+{
+    const auto put16 = [](QByteArray &to, quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        to.append(b, 2);
+    };
+    const auto put32 = [](QByteArray &to, quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        to.append(b, 4);
+    };
+    const quint32 unique = quint32(count());
+    // As Excel buckets them: at least 8 strings a bucket, at most 128 buckets.
+    const quint32 perBucket = qMax<quint32>(8, unique / 128 + 1);
+    QByteArray ext;
+    put16(ext, quint16(perBucket));
+
+    const int limit = TXlsWriter::kMaxBody;
+    quint16 id = 0x00FC;
+    QByteArray body;
+    // The body waits here until it is full, so the record starts at the
+    // writer's position.
+    const auto flush = [&] {
+        TXlsRecord record(id);
+        record.setData(body);
+        writer.WriteRecord(record);
+        id = 0x003C;
+        body.clear();
+    };
+    put32(body, (m_sst ? m_sst->dwordAt(0) : 0) + m_references);
+    put32(body, unique);
+    for (quint32 i = 0; i < unique; ++i) {
+        const QString s = text(i);
+        // A string's count and flags stay in one record with its first
+        // character; readers differ on a flag byte before characters that
+        // all start in the next record.
+        if (body.size() + 3 + (s.isEmpty() ? 0 : 2) > limit)
+            flush();
+        if (i % perBucket == 0) {
+            // Where the string starts: in the stream, and in its record
+            // counted from the record's header.
+            put32(ext, quint32(writer.Position() + 4 + body.size()));
+            put16(ext, quint16(4 + body.size()));
+            put16(ext, 0);
+        }
+        put16(body, quint16(s.size()));
+        body.append(char(1));
+        int done = 0;
+        while (done < s.size()) {
+            int n = qMin(s.size() - done, (limit - body.size()) / 2);
+            // A character beyond the basic plane is never split between
+            // records: readers that decode each record's part on its own
+            // would break it.
+            if (n > 0 && done + n < s.size() && s.at(done + n - 1).isHighSurrogate())
+                --n;
+            if (n == 0) {
+                // The rest goes on in a CONTINUE record, after its own flag byte.
+                flush();
+                body.append(char(1));
+                continue;
+            }
+            for (int k = done; k < done + n; ++k)
+                put16(body, s.at(k).unicode());
+            done += n;
+        }
+    }
+    flush();
+    TXlsRecord extSst(0x00FF);
+    extSst.setData(ext);
+    writer.WriteRecord(extSst);
 }
 
 int TFormatList::NumberOf(const QString &format)

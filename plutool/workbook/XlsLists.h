@@ -2,6 +2,9 @@
 #include "CellsPastBound.h"
 #include "XlsCellRecords.h"
 
+#include <QHash>
+#include <QStringList>
+
 #include <map>
 #include <memory>
 #include <vector>
@@ -112,20 +115,26 @@ public:
 
 // The shared strings. The SST record is kept as it was read and each
 // string is decoded when a cell asks for it: a workbook holds far more
-// strings than the cells a load keeps refer to.
+// strings than the cells a load keeps refer to. The writer adds the texts
+// too long for a LABEL record; they follow the strings read.
 class TShareStrList
 {
 public:
-    int count() const { return int(m_where.size()); }
-    // Decoded from the SST; i must be below count().
+    int count() const { return int(m_where.size() + size_t(m_added.size())); }
+    // Decoded from the SST; i must be below the count of strings read.
     TXlsString at(int i) const;
     // Text of string i; empty for an index beyond the list.
     QString text(quint32 i) const;
-    bool isEmptyText(quint32 i) const { return i >= m_where.size() || m_where[i].count == 0; }
+    bool isEmptyText(quint32 i) const;
     void clear();
     // Takes the SST record with its CONTINUE chain: checks every one of its
     // strings (a damaged one raises) and notes where each starts.
     void Load(std::unique_ptr<TXlsRecord> sst);
+    // A text for one more cell; the same text is stored once. Its index.
+    quint32 Add(const QString &text);
+    // The SST record, its CONTINUE records for what one record cannot
+    // hold, and the EXTSST record that points at every eighth string or so.
+    void WriteTo(TXlsWriter &writer) const;
 
 private:
     struct Where
@@ -137,6 +146,10 @@ private:
     std::unique_ptr<TXlsRecord> m_sst;
     std::vector<const TXlsRecord *> m_chain;
     std::vector<Where> m_where;
+    QStringList m_added;
+    QHash<QString, quint32> m_addedIndex;
+    // Cells that refer to a string: the SST's total count.
+    quint32 m_references = 0;
 };
 
 class TRowRecordList : public TRecordList<TRowRecord>

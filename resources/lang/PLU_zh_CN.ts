@@ -93,8 +93,8 @@
         <translation>上传已停止：在 %2 条记录中的第 %1 条之后连接中断。表格中只有这些记录，并不是电子秤中 PLU 的完整副本。</translation>
     </message>
     <message>
-        <source>Download stopped: the link was lost after %1 of %2 records. The scale took only those; download the sheet again when the link is back.</source>
-        <translation>下载已停止：在 %2 条记录中的第 %1 条之后连接中断。电子秤只收到了这些记录；连接恢复后请重新下载表格。</translation>
+        <source>Download stopped: the link was lost after %1 of %2 records. %3 Download the sheet again when the link is back.</source>
+        <translation>下载已停止：在 %2 条记录中的第 %1 条之后连接中断。%3连接恢复后请重新下载表格。</translation>
     </message>
     <message>
         <source>Pair failed: the link was lost before the scale took the date and time.</source>
@@ -181,8 +181,8 @@
         <translation>上传在 %2 条记录中的第 %1 条之后停止：连接正常，但%3。表格中只有这些记录，并不是电子秤中 PLU 的完整副本。</translation>
     </message>
     <message>
-        <source>Download stopped after %1 of %2 records: the link was there, but %3. The scale took only those records.</source>
-        <translation>下载在 %2 条记录中的第 %1 条之后停止：连接正常，但%3。电子秤只收到了这些记录。</translation>
+        <source>Download stopped after %1 of %2 records: the link was there, but %3. %4</source>
+        <translation>下载在 %2 条记录中的第 %1 条之后停止：连接正常，但%3。%4</translation>
     </message>
     <message>
         <source>Pair failed: the link was there, but %1. The scale did not take the date and time.</source>
@@ -211,6 +211,51 @@
     <message>
         <source>the business name came with a wrong check word each time</source>
         <translation>店名每次的校验码都错误</translation>
+    </message>
+    <message>
+        <source>A download to the scale is running: %1 of %2 records sent. Closing stops it here. %3
+
+Stop the download and close?</source>
+        <translation>正在向电子秤下载：已发送 %2 条记录中的 %1 条。关闭会在此处停止下载。%3
+
+停止下载并关闭吗？</translation>
+    </message>
+    <message>
+        <source>The scale&apos;s PLUs are as they were; the business name may have reached it.</source>
+        <translation>电子秤中的 PLU 保持原样；店名可能已经送达。</translation>
+    </message>
+    <message>
+        <source>The scale&apos;s PLUs are as they were.</source>
+        <translation>电子秤中的 PLU 保持原样。</translation>
+    </message>
+    <message>
+        <source>The scale holds the business name and all %1 PLUs of the sheet.</source>
+        <translation>电子秤现在保存着表格中的店名和全部 %1 个 PLU。</translation>
+    </message>
+    <message>
+        <source>The scale holds the business name of the sheet</source>
+        <translation>电子秤现在保存着表格中的店名</translation>
+    </message>
+    <message>
+        <source>The scale holds the business name and PLUs 1 to %1 of the sheet</source>
+        <translation>电子秤现在保存着表格中的店名和第 1 到 %1 个 PLU</translation>
+    </message>
+    <message>
+        <source>; PLU %1 may have reached it too</source>
+        <translation>；第 %1 个 PLU 可能也已送达</translation>
+    </message>
+    <message>
+        <source>; its PLU %1 is as it was</source>
+        <translation>；其第 %1 个 PLU 保持原样</translation>
+    </message>
+    <message>
+        <source>; its PLUs %1 to %2 are as they were</source>
+        <translation>；其第 %1 到 %2 个 PLU 保持原样</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>the end of a sentence made of parts</comment>
+        <translation>%1。</translation>
     </message>
 </context>
 <context>
@@ -473,10 +518,10 @@ This serial does not exist or occupied</source>
         <translation>工作簿中另外 %1 个未打开的工作表</translation>
     </message>
     <message>
-        <source>Only the PLU sheet &quot;%1&quot; is saved to &quot;%2&quot;; %3 will not be in the file.
+        <source>Only the PLU table of the sheet &quot;%1&quot; is saved to &quot;%2&quot;; %3 will not be in the file.
 
 Save anyway?</source>
-        <translation>只有 PLU 工作表“%1”会保存到“%2”；%3 不会保存在文件中。
+        <translation>只有工作表“%1”中的 PLU 表格会保存到“%2”；%3 不会保存在文件中。
 
 仍然保存吗？</translation>
     </message>
@@ -549,6 +594,18 @@ The sheets are left as they were.</source>
     <message>
         <source>%1 takes a whole number from %2 to %3; &quot;%4&quot; was not entered, the cell keeps what it held.</source>
         <translation>%1 只接受 %2 到 %3 的整数；“%4”未输入，单元格保留原值。</translation>
+    </message>
+    <message>
+        <source>%1 filled cells outside the PLU table (columns A to H, rows 1 to 268)</source>
+        <translation>PLU 表格之外（A 到 H 列、第 1 到 268 行）的 %1 个非空单元格</translation>
+    </message>
+    <message>
+        <source>%1 filled cells the workbook held in the PLU table&apos;s headings and row labels (rows 1 to 3, column A)</source>
+        <translation>工作簿在 PLU 表格标题和行标签处（第 1 到 3 行、A 列）的 %1 个非空单元格</translation>
+    </message>
+    <message>
+        <source>the formulas of the PLU table, whose values are saved instead</source>
+        <translation>PLU 表格中的公式（改为保存其计算结果）</translation>
     </message>
 </context>
 <context>

@@ -19,7 +19,6 @@
 #include "Peers.h"
 #include "SheetExcel.h"
 #include "SheetFormat.h"
-#include "XlsError.h"
 #include "XlsLists.h"
 
 namespace {
@@ -296,27 +295,20 @@ private slots:
     }
 
     // Saved again (formulas as their values), every text result comes back
-    // as text, read by the workbook reader and by xlrd. Texts too long for
-    // a LABEL record are refused by name before anything is written.
+    // as text, read by the workbook reader and by xlrd; the 9000-character
+    // texts of row 9 too, longer than a LABEL record holds.
     void textFormulasSurviveSave()
     {
         std::vector<std::unique_ptr<GridSheet>> opened = openSheets(sourceFile("fixtures/calc-text-formulas.xls"));
         GridSheet &sheet = *opened.at(0);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("saved.xls"));
-        try {
-            SheetExcel::SaveToExcel(sheet, path, QStringLiteral("sheet1"));
-            QFAIL("a 9000-character text was saved");
-        } catch (const XlsError &e) {
-            QVERIFY2(e.message().startsWith(QLatin1String("The text of cell R9C1 is too long")), qPrintable(e.message()));
-        }
-        QVERIFY(!QFile::exists(path));
-        sheet.setValue(1, 9, QVariant());
-        sheet.setValue(2, 9, QVariant());
+        QCOMPARE(sheet.value(1, 9).toString().size(), 9000);
         SheetExcel::SaveToExcel(sheet, path, QStringLiteral("sheet1"));
 
         const QString want = heldCells(sheet);
         QVERIFY(want.contains(QStringLiteral("B3 text apple-x\n")));
+        QVERIFY(want.contains(QStringLiteral("A9 text ") + sheet.value(1, 9).toString() + QLatin1Char('\n')));
 
         std::vector<std::unique_ptr<GridSheet>> back = openSheets(path);
         QCOMPARE(heldCells(*back.at(0)), want);

@@ -3,8 +3,11 @@
 #include "Peers.h"
 #include "ScreenMetrics.h"
 #include "XlsError.h"
+#include "XlsWriter.h"
 
 #include <QBuffer>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -46,6 +49,57 @@ QByteArray save(TEjWorkbook &book)
     buf.open(QIODevice::ReadWrite);
     book.SaveStream(&buf);
     return buf.data();
+}
+
+// A text of n characters that shows where each part came from: a stretch
+// dropped, doubled or moved changes it.
+QString patterned(int n, const QString &alphabet)
+{
+    QString s;
+    s.reserve(n);
+    for (int i = 0; s.size() < n; ++i)
+        s += alphabet.at(i % alphabet.size());
+    return s;
+}
+
+// The cell texts the long-text tests write, one a row in column A, in this
+// order. The first long one puts a character beyond the basic plane where
+// the SST record ends (8 bytes of counts, 3 of the string's header, then
+// 4106 characters fit).
+struct LongText
+{
+    const char *name;
+    QString text;
+};
+
+QVector<LongText> longTexts()
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString latin = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ");
+    const QString mixed = QString::fromUtf8("\xE5\xAE\x8B\xE4\xBD\x93 \xC3\xBC-abc\xE2\x82\xAC");
+    const QString ingredient = patterned(5000, latin);
+    return {
+        {"emoji at a record's end", QString(4105, QLatin1Char('x')) + emoji + patterned(900, latin)},
+        {"short", QStringLiteral("Name")},
+        {"as long as a LABEL holds", patterned(4107, latin)},
+        {"one past a LABEL", patterned(4108, latin)},
+        {"5,000-character ingredient", ingredient},
+        {"5,000 wide characters", patterned(5000, mixed)},
+        {"over two CONTINUE records", patterned(20000, latin + mixed)},
+        {"the format's 32,767", patterned(32767, mixed + latin)},
+        {"the ingredient again", ingredient},
+        {"short after them", QStringLiteral("after")},
+    };
+}
+
+void addLongTexts(TEjWorkbook &book)
+{
+    book.ApplyStandardContent();
+    TEjWorksheet sheet(book.AddSheet(), book.charWidth());
+    sheet.SetName(QStringLiteral("sheet1"));
+    const QVector<LongText> texts = longTexts();
+    for (int i = 0; i < texts.size(); ++i)
+        sheet.AddText(0, i, 15, texts.at(i).text);
 }
 
 } // namespace
@@ -237,8 +291,8 @@ private slots:
     {
         TEjWorkbook book;
         TEjWorksheet sheet(book.AddSheet(), book.charWidth());
-        QVERIFY_EXCEPTION_THROWN(sheet.AddText(0, 0, 15, QString(4108, QLatin1Char('x'))), XlsError);
-        sheet.AddText(0, 0, 15, QString(4107, QLatin1Char('x')));
+        QVERIFY_EXCEPTION_THROWN(sheet.AddText(0, 0, 15, QString(32768, QLatin1Char('x'))), XlsError);
+        sheet.AddText(0, 0, 15, QString(32767, QLatin1Char('x')));
         QVERIFY_EXCEPTION_THROWN(sheet.AddNumber(256, 0, 15, 1), XlsError);
         QVERIFY_EXCEPTION_THROWN(sheet.AddNumber(0, 65536, 15, 1), XlsError);
         QVERIFY(sheet.AddMergedRange(0, 0, 1, 1));
@@ -285,6 +339,112 @@ private slots:
             if (r.id == 0x00E5)
                 counts.append(qFromLittleEndian<quint16>(r.body.constData()));
         QCOMPARE(counts, QVector<int>({1027, 73}));
+    }
+
+    // Texts up to what a LABEL record holds go into LABEL records as ever;
+    // longer ones into the shared strings, whose SST record goes on in
+    // CONTINUE records, no record past the format's limit, a character
+    // beyond the basic plane never split, and EXTSST pointing at the start
+    // of every eighth string.
+    void longTextsGoToSharedStrings()
+    {
+        TEjWorkbook book;
+        addLongTexts(book);
+        const QByteArray stream = save(book);
+        const QVector<Rec> recs = parse(stream);
+        QVector<int> labels, shared;
+        QByteArray sstChars;  // the SST's bodies joined, each CONTINUE's flag byte dropped
+        QVector<quint32> continueStarts;
+        int sst = -1;
+        for (int i = 0; i < recs.size(); ++i) {
+            const Rec &r = recs.at(i);
+            QVERIFY2(r.body.size() <= TXlsWriter::kMaxBody, qPrintable(QString::number(r.id, 16)));
+            if (r.id == 0x0204)
+                labels << qFromLittleEndian<quint16>(r.body.constData());
+            if (r.id == 0x00FD)
+                shared << qFromLittleEndian<quint16>(r.body.constData());
+            if (r.id == 0x00FC)
+                sst = i;
+        }
+        QCOMPARE(labels, QVector<int>({1, 2, 9}));
+        QCOMPARE(shared, QVector<int>({0, 3, 4, 5, 6, 7, 8}));
+        QVERIFY(sst > 0);
+        QCOMPARE(dw(recs.at(sst).body, 0), quint32(7));  // cells
+        QCOMPARE(dw(recs.at(sst).body, 4), quint32(6));  // strings: the ingredient once
+        // The first record ends on the emoji's first half's place: it went on.
+        const QByteArray first = recs.at(sst).body;
+        QCOMPARE(first.size(), 8 + 3 + 4105 * 2);
+        QCOMPARE(recs.at(sst + 1).id, quint16(0x003C));
+        QCOMPARE(recs.at(sst + 1).body.left(5).toHex(), QByteArray("013dd800de"));
+        // EXTSST: 8 strings a bucket, one bucket at the first string.
+        int ext = sst + 1;
+        while (recs.at(ext).id == 0x003C)
+            ++ext;
+        QCOMPARE(recs.at(ext).id, quint16(0x00FF));
+        const QByteArray bucket = recs.at(ext).body;
+        QCOMPARE(bucket.size(), 2 + 8);
+        QCOMPARE(qFromLittleEndian<quint16>(bucket.constData()), quint16(8));
+        QCOMPARE(qint64(dw(bucket, 2)), recs.at(sst).pos + 4 + 8);
+        QCOMPARE(qFromLittleEndian<quint16>(bucket.constData() + 6), quint16(4 + 8));
+    }
+
+    // What the tool writes it reads back, every text as it was.
+    void longTextsReadBack()
+    {
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath(QStringLiteral("long.xls"));
+        {
+            TEjWorkbook book;
+            addLongTexts(book);
+            book.SaveFile(path);
+        }
+        TEjWorkbook book;
+        book.LoadFile(path);
+        const QVector<LongText> texts = longTexts();
+        for (int i = 0; i < texts.size(); ++i) {
+            TCellRecord *cell = book.Item(0)->cells().CellAt(0, i);
+            QVERIFY2(cell, texts.at(i).name);
+            QVERIFY2(cell->AsText() == texts.at(i).text, texts.at(i).name);
+        }
+    }
+
+    // xlrd and LibreOffice read every long text back equal.
+    void longTextsPeersReadThemEqual()
+    {
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath(QStringLiteral("long.xls"));
+        TEjWorkbook book;
+        addLongTexts(book);
+        book.SaveFile(path);
+        const QVector<LongText> texts = longTexts();
+
+        if (!Peers::hasPythonModule(QStringLiteral("xlrd")))
+            QSKIP("python3-xlrd is not installed");
+        // One line a cell: its type and its text as JSON (ASCII escapes).
+        const QString script = QStringLiteral(
+            "import sys, json, xlrd\n"
+            "s = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
+            "for r in range(s.nrows):\n"
+            "  c = s.cell(r, 0)\n"
+            "  print(c.ctype, json.dumps(c.value))\n");
+        const QStringList lines = Peers::runPython(script, {path}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), texts.size());
+        for (int i = 0; i < texts.size(); ++i) {
+            QVERIFY2(lines.at(i).startsWith(QLatin1String("1 ")), texts.at(i).name);
+            const QJsonDocument doc = QJsonDocument::fromJson("[" + lines.at(i).mid(2).toUtf8() + "]");
+            QVERIFY2(doc.array().at(0).toString() == texts.at(i).text, texts.at(i).name);
+        }
+
+        if (Peers::soffice().isEmpty())
+            QSKIP("LibreOffice is not installed");
+        QString log;
+        const QString outDir = tmp.filePath(QStringLiteral("csv"));
+        QDir().mkpath(outDir);
+        QVERIFY2(Peers::convert({path}, Peers::csvFilter(), outDir, Peers::profileDir(), &log), qPrintable(log));
+        const QStringList rows = Peers::readText(outDir + QStringLiteral("/long-sheet1.csv")).split(QLatin1Char('\n'));
+        QCOMPARE(rows.size(), texts.size() + 1);  // and the empty one after the last line end
+        for (int i = 0; i < texts.size(); ++i)
+            QVERIFY2(rows.at(i) == texts.at(i).text, texts.at(i).name);
     }
 
     // Real peers: xlrd and olefile read values, names and layout; LibreOffice
