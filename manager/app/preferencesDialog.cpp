@@ -226,9 +226,13 @@ void preferencesDialog::buildForm()
     ok->setObjectName(QStringLiteral("btnOk"));
     auto *cancel = new QPushButton(tr("Cancel"));
     cancel->setObjectName(QStringLiteral("btnCancel"));
+    // A click leaves the focus in a number box being typed into: OK checks
+    // it and says a refusal once, Cancel closes at the first click.
     buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    for (QPushButton *b : {ok, cancel}) {
+        b->setFocusPolicy(Qt::TabFocus);
+        buttons->addWidget(b);
+    }
     outer->addLayout(buttons);
 }
 

@@ -260,6 +260,8 @@ private slots:
                 true},
             {"seconds, negative", "spinboxCycUpdatePLUSec", "Schedule/CycUpdatePLUSec", "-30", "0", true},
             {"decimals, past the maximum", "edtDecimalPosition", "Setting/DecimalDigits", "22", "2", true},
+            {"decimals, emptied", "edtDecimalPosition", "Setting/DecimalDigits", "", "2", true},
+            {"interval, blank", "spinboxCycUploadInterval", "Schedule/CycUploadInterval", " ", "15", true},
         };
         for (const auto &r : rows) {
             for (const char *how : {SpinTyping::BoxLeft, SpinTyping::Return, SpinTyping::AtOnce}) {
@@ -317,6 +319,10 @@ private slots:
         QTest::newRow("Cancel") << "Cancel" << false;
         QTest::newRow("close button") << "close" << false;
         QTest::newRow("another window") << "another window" << true;
+        // A click on a button leaves the focus in the box: OK says the
+        // refusal once and stays, Cancel closes at the first click.
+        QTest::newRow("Cancel clicked") << "btnCancel" << false;
+        QTest::newRow("OK clicked") << "btnOk" << true;
     }
     void typingLeftWithItsWindow()
     {
@@ -340,6 +346,8 @@ private slots:
             child<QPushButton>(d, "btnCancel")->click();
         } else if (how == "close") {
             d.close();
+        } else if (how.startsWith("btn")) {
+            QTest::mouseClick(child<QPushButton>(d, qPrintable(how)), Qt::LeftButton);
         } else {
             other.show();
             QApplication::setActiveWindow(&other);
