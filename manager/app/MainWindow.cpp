@@ -1,6 +1,5 @@
 #include "MainWindow.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
@@ -9,6 +8,7 @@
 #include <QScopedValueRollback>
 #include <QUrl>
 
+#include "CellEditor.h"
 #include "HotkeyFile.h"
 #include "MainWindowForm.h"
 #include "ProgramDir.h"
@@ -201,16 +201,7 @@ void MainWindow::setTitleWithFile()
 
 void MainWindow::commitTableEdit()
 {
-    // Taking the focus back ends a cell edit in progress; commit it here as
-    // well, since focus changes are not delivered while the window is inactive.
-    QTableView *view = m_ui->TABLEVW_SHOW;
-    QWidget *editor = QApplication::focusWidget();
-    if (editor && editor->parentWidget() == view->viewport()) {
-        QMetaObject::invokeMethod(view, "commitData", Q_ARG(QWidget *, editor));
-        QMetaObject::invokeMethod(view, "closeEditor", Q_ARG(QWidget *, editor),
-            Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
-    }
-    view->setFocus();
+    CellEditor::commit(m_ui->TABLEVW_SHOW);
 }
 
 bool MainWindow::openScaleList(const QString &path)
