@@ -45,6 +45,8 @@ MainWindow::MainWindow(QWidget *parent)
         if (!m_fillingTable)
             m_modified = true;
     });
+    // Said once the cell's editor has closed, not inside its commit.
+    connect(m_scaleModel, &ScaleListModel::unfitText, this, &MainWindow::sayUnfitText, Qt::QueuedConnection);
     initSalesDatabase();
     appMainWindow = this;
     LinkHost::setInstance(this);
@@ -210,7 +212,8 @@ bool MainWindow::openScaleList(const QString &path)
         return false;
     QList<QStringList> lines;
     QString why;
-    if (!ScaleListFile::read(path, &lines, ScaleListModel::RowCount, &why)) {
+    ScaleListFile::Beyond beyond;
+    if (!ScaleListFile::read(path, &lines, ScaleListModel::RowCount, &why, &beyond)) {
         Prompt::warning(nullptr, tr("Warning"),
             tr("Open File Error") + QLatin1Char('\n')
                 + tr("The file %1 was not opened: %2.\nThe scale table is left as it was.")
@@ -222,6 +225,7 @@ bool MainWindow::openScaleList(const QString &path)
     for (int row = 0; row < lines.size(); ++row)
         fillScaleRow(row, lines.at(row));
     m_currentFile = path;
+    m_fileBeyond = beyond;
     m_modified = false;
     setTitleWithFile();
     return true;
@@ -231,6 +235,8 @@ bool MainWindow::writeScaleList(const QString &path)
 {
     if (path.isEmpty())
         return false;
+    if (path == m_currentFile && m_fileBeyond.any() && !dropBeyondAsked())
+        return false;
     QString error;
     if (!ScaleListFile::write(path, *m_scaleModel, &error)) {
         // The reason names the file and what the system said.
@@ -239,7 +245,25 @@ bool MainWindow::writeScaleList(const QString &path)
     }
     m_modified = false;
     m_currentFile = path;
+    m_fileBeyond = ScaleListFile::Beyond();
     return true;
+}
+
+bool MainWindow::dropBeyondAsked()
+{
+    QStringList what;
+    if (m_fileBeyond.moreLines)
+        what << tr("lines past its %1 rows, not all of them read").arg(ScaleListModel::RowCount);
+    else if (m_fileBeyond.lines > 0)
+        what << tr("lines past its %1 rows: %2").arg(ScaleListModel::RowCount).arg(m_fileBeyond.lines);
+    if (m_fileBeyond.linesWithMoreFields > 0)
+        what << tr("lines with fields past the twelve of a line: %1").arg(m_fileBeyond.linesWithMoreFields);
+    const QMessageBox::StandardButton answer = Prompt::warning(this, tr("Warning"),
+        tr("The file %1 holds more than the scale table shows (%2). Saving writes the table only, and that would "
+           "be lost. Save anyway?")
+            .arg(QDir::toNativeSeparators(m_currentFile), what.join(QStringLiteral("; "))),
+        QMessageBox::Yes | QMessageBox::No);
+    return answer == QMessageBox::Yes;
 }
 
 bool MainWindow::maybeSave()
@@ -261,6 +285,7 @@ void MainWindow::on_actionNew_triggered()
     if (maybeSave()) {
         const QScopedValueRollback<bool> filling(m_fillingTable, true);
         m_currentFile.clear();
+        m_fileBeyond = ScaleListFile::Beyond();
         m_modified = false;
         m_scaleModel->clearAll();
     }
@@ -395,6 +420,25 @@ void MainWindow::closeEvent(QCloseEvent *event)
         appConfig->setValue(QStringLiteral("WJBFile"), QStringLiteral("fileName"), m_currentFile);
     QMainWindow::closeEvent(event);
     emit closed();
+}
+
+void MainWindow::sayUnfitText(const QModelIndex &index, const QString &given, bool taken)
+{
+    const QString column = m_scaleModel->headerData(index.column(), Qt::Horizontal).toString();
+    if (taken) {
+        Prompt::information(this, tr("Info"),
+            tr("The scale list holds each cell on one line: the tabs and line breaks given to row %1, \"%2\" "
+               "became blanks, as the file holds them.")
+                .arg(index.row() + 1)
+                .arg(column));
+    } else {
+        Prompt::warning(this, tr("Warning"),
+            tr("The file name \"%1\" holds a tab or a line break, which the scale list cannot hold; row %2, "
+               "\"%3\" keeps what it named.")
+                .arg(ScaleListFile::fieldText(given))
+                .arg(index.row() + 1)
+                .arg(column));
+    }
 }
 
 void MainWindow::receiveData(const QString &data)
