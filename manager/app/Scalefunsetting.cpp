@@ -37,7 +37,8 @@ struct ByHand {
     const char *key;
     const char *widget;
 };
-const ByHand kLabelTypes[2] = {{"All weight LabelType", "CboxWeightLabeltype"}, {"All PCS LabelType", "CboxPCSLabeltype"}};
+const ByHand kLabelTypes[2] = {
+    {"All weight LabelType", "CboxWeightLabeltype"}, {"All PCS LabelType", "CboxPCSLabeltype"}};
 const ByHand kWeightUnitMask = {"Weight unit flag", "page_WeightUnit"};
 const ByHand kByHand[3] = {kLabelTypes[0], kLabelTypes[1], kWeightUnitMask};
 const char *const kCertiHidden[5] = {"ChkSYS_67_78", "ChkSYS_68_12", "ChkSYS_68_34", "ChkSYS_68_56", "ChkSYS_68_78"};
@@ -276,7 +277,8 @@ void Scalefunsetting::loadFromConfig(ZQConfig *store)
     for (const ByHand &l : kLabelTypes) {
         const QString key = QLatin1String(l.key);
         if (!refused.contains(key))
-            selectItemText(ui->widget<QComboBox>(QLatin1String(l.widget)), store->stringValue(kDefault, key, QString()));
+            selectItemText(
+                ui->widget<QComboBox>(QLatin1String(l.widget)), store->stringValue(kDefault, key, QString()));
     }
     // The type widgets follow their boxes after every load, so a ticked box
     // never sits over disabled fields.

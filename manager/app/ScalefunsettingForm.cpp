@@ -127,7 +127,8 @@ void ScalefunsettingForm::setupUi(QDialog *dialog)
     // A field without a label of its own stands in a row after the one
     // that names it, under a column heading of its page.
     const char *const columnHeadings[6] = {nullptr, nullptr, nullptr, nullptr,
-        QT_TRANSLATE_NOOP("Scalefunsetting", "Weight/Quantity Decimals"), QT_TRANSLATE_NOOP("Scalefunsetting", "Password")};
+        QT_TRANSLATE_NOOP("Scalefunsetting", "Weight/Quantity Decimals"),
+        QT_TRANSLATE_NOOP("Scalefunsetting", "Password")};
     QHash<int, QString> rowNames[6];
     for (const FunSettingWidget &s : funSettingWidgets()) {
         QWidget *parent = contents[s.page];
