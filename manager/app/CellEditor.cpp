@@ -14,5 +14,4 @@ void CellEditor::commit(QAbstractItemView *view)
         QMetaObject::invokeMethod(view, "closeEditor", Q_ARG(QWidget *, editor),
             Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
     }
-    view->setFocus();
 }

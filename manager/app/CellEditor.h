@@ -7,9 +7,9 @@ class CellEditor
 {
 public:
     // Offers the text of the view's open editor to the model and closes the
-    // editor, so a command acts on what the cell was being given; the view
-    // takes the focus. Commands cannot rely on the editor losing the focus:
-    // focus changes are not delivered while the window is inactive, and a
-    // button that takes no focus leaves the editor open.
+    // editor, so a command acts on what the cell was being given. Commands
+    // cannot rely on the editor losing the focus: focus changes are not
+    // delivered while the window is inactive, and a button that takes no
+    // focus leaves the editor open.
     static void commit(QAbstractItemView *view);
 };

@@ -204,6 +204,7 @@ void MainWindow::setTitleWithFile()
 void MainWindow::commitTableEdit()
 {
     CellEditor::commit(m_ui->TABLEVW_SHOW);
+    m_ui->TABLEVW_SHOW->setFocus();
 }
 
 bool MainWindow::openScaleList(const QString &path)

@@ -22,6 +22,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "CellEditor.h"
 #include "MainWindow.h"
 #include "ProgramDir.h"
 #include "Prompt.h"
@@ -504,6 +505,9 @@ void preferencesDialog::on_btnOk_clicked()
         if (!box->takeTyped())
             return;
     }
+    // A unit name still being typed is entered too: a click on OK leaves
+    // its editor open.
+    CellEditor::commit(m_unitView);
     const QString workDir = ZQConfig::workDir();
     save();
     QString why;

@@ -360,6 +360,37 @@ private slots:
         QCOMPARE(fileBytes(cfg()), before);
     }
 
+    // A unit name still being typed when OK is clicked is stored; Cancel
+    // drops it.
+    void unitNameBeingTyped_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("OK") << "btnOk" << "Pfund";
+        QTest::newRow("Cancel") << "btnCancel" << "Lb";
+    }
+    void unitNameBeingTyped()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, kept);
+        open({{"User Weight Unit/6", "Lb"}});
+        preferencesDialog d(preferencesDialog::TabWeightUnits);
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        auto *view = child<QTableView>(d, "TABLEVW_SHOW");
+        const QModelIndex cell = d.unitModel()->index(6, 1);
+        view->setCurrentIndex(cell);
+        view->edit(cell);
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, "Pfund");
+        QTest::mouseClick(child<QPushButton>(d, qPrintable(button)), Qt::LeftButton);
+        QVERIFY(!d.isVisible());
+        QCOMPARE(stored("User Weight Unit/6").toString(), kept);
+    }
+
     void scheduleChoicesExcludeEachOther()
     {
         open({{"Schedule/IsCycUpdatePrice", true}, {"Schedule/IsUpdatePLU", true}, {"Schedule/IsCycUpdatePLU", true}});
