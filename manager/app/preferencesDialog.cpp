@@ -575,9 +575,11 @@ void preferencesDialog::on_btnOk_clicked()
         if (!box->takeTyped())
             return;
     }
-    // A unit name still being typed is entered too: a click on OK leaves
-    // its editor open.
+    // A unit name or a daily time still being typed is entered too: a
+    // click on OK leaves the focus in its box.
     CellEditor::commit(m_unitView);
+    for (QTimeEdit *time : findChildren<QTimeEdit *>())
+        time->interpretText();
     const QString workDir = ZQConfig::workDir();
     save();
     QString why;

@@ -446,6 +446,26 @@ private slots:
         QCOMPARE(messages.size(), int(!said.isEmpty()));
     }
 
+    // A daily time still being typed when OK is clicked is stored as the
+    // box shows it once taken.
+    void timeBeingTyped()
+    {
+        open({{"Schedule/UploadSalesTime", "09:30"}});
+        preferencesDialog d(preferencesDialog::TabSchedule);
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        auto *time = child<QTimeEdit>(d, "tmrUploadSalesTime");
+        time->setFocus();
+        QTRY_VERIFY(time->hasFocus());
+        time->setSelectedSection(QDateTimeEdit::HourSection);
+        QTest::keyClicks(time, "2");
+        QCOMPARE(time->findChild<QLineEdit *>()->text(), QStringLiteral("2:30"));
+        QTest::mouseClick(child<QPushButton>(d, "btnOk"), Qt::LeftButton);
+        QVERIFY(!d.isVisible());
+        QCOMPARE(stored("Schedule/UploadSalesTime").toString(), QStringLiteral("02:30"));
+    }
+
     void scheduleChoicesExcludeEachOther()
     {
         open({{"Schedule/IsCycUpdatePrice", true}, {"Schedule/IsUpdatePLU", true}, {"Schedule/IsCycUpdatePLU", true}});
