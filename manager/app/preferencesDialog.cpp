@@ -501,7 +501,7 @@ void preferencesDialog::sayStoredValuesThatDoNotFit()
         qint32 value = 0;
         if (stored(n.group, n.key, &text)
             && !(NumberText::toWhole(text, &value) && value >= n.box->minimum() && value <= n.box->maximum()))
-            lines << shownAs.arg(n.box->fieldName(), text).arg(n.box->value());
+            lines << shownAs.arg(n.box->fieldName(), text, QString::number(n.box->value()));
     }
     const struct {
         QComboBox *list;

@@ -205,7 +205,7 @@ private slots:
             QTest::keyClick(editor, Qt::Key(leave));
         else
             view->setCurrentIndex(view->model()->index(0, 1));
-        QTRY_VERIFY(!view->viewport()->findChild<QLineEdit *>() || !view->viewport()->findChild<QLineEdit *>()->isVisible());
+        QTRY_VERIFY(!view->indexWidget(view->model()->index(2, column)));
         QTest::qWait(0);
         QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join('\n')));
         QVERIFY(!dialog.model()->isDirty());
