@@ -1,6 +1,5 @@
 #include "MainWindow.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
@@ -9,6 +8,7 @@
 #include <QScopedValueRollback>
 #include <QUrl>
 
+#include "CellEditor.h"
 #include "HotkeyFile.h"
 #include "MainWindowForm.h"
 #include "ProgramDir.h"
@@ -45,6 +45,8 @@ MainWindow::MainWindow(QWidget *parent)
         if (!m_fillingTable)
             m_modified = true;
     });
+    // Said once the cell's editor has closed, not inside its commit.
+    connect(m_scaleModel, &ScaleListModel::unfitText, this, &MainWindow::sayUnfitText, Qt::QueuedConnection);
     initSalesDatabase();
     appMainWindow = this;
     LinkHost::setInstance(this);
@@ -201,16 +203,8 @@ void MainWindow::setTitleWithFile()
 
 void MainWindow::commitTableEdit()
 {
-    // Taking the focus back ends a cell edit in progress; commit it here as
-    // well, since focus changes are not delivered while the window is inactive.
-    QTableView *view = m_ui->TABLEVW_SHOW;
-    QWidget *editor = QApplication::focusWidget();
-    if (editor && editor->parentWidget() == view->viewport()) {
-        QMetaObject::invokeMethod(view, "commitData", Q_ARG(QWidget *, editor));
-        QMetaObject::invokeMethod(view, "closeEditor", Q_ARG(QWidget *, editor),
-            Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
-    }
-    view->setFocus();
+    CellEditor::commit(m_ui->TABLEVW_SHOW);
+    m_ui->TABLEVW_SHOW->setFocus();
 }
 
 bool MainWindow::openScaleList(const QString &path)
@@ -219,7 +213,8 @@ bool MainWindow::openScaleList(const QString &path)
         return false;
     QList<QStringList> lines;
     QString why;
-    if (!ScaleListFile::read(path, &lines, ScaleListModel::RowCount, &why)) {
+    ScaleListFile::Beyond beyond;
+    if (!ScaleListFile::read(path, &lines, ScaleListModel::RowCount, &why, &beyond)) {
         Prompt::warning(nullptr, tr("Warning"),
             tr("Open File Error") + QLatin1Char('\n')
                 + tr("The file %1 was not opened: %2.\nThe scale table is left as it was.")
@@ -231,6 +226,7 @@ bool MainWindow::openScaleList(const QString &path)
     for (int row = 0; row < lines.size(); ++row)
         fillScaleRow(row, lines.at(row));
     m_currentFile = path;
+    m_fileBeyond = beyond;
     m_modified = false;
     setTitleWithFile();
     return true;
@@ -240,6 +236,8 @@ bool MainWindow::writeScaleList(const QString &path)
 {
     if (path.isEmpty())
         return false;
+    if (path == m_currentFile && m_fileBeyond.any() && !dropBeyondAsked())
+        return false;
     QString error;
     if (!ScaleListFile::write(path, *m_scaleModel, &error)) {
         // The reason names the file and what the system said.
@@ -248,7 +246,25 @@ bool MainWindow::writeScaleList(const QString &path)
     }
     m_modified = false;
     m_currentFile = path;
+    m_fileBeyond = ScaleListFile::Beyond();
     return true;
+}
+
+bool MainWindow::dropBeyondAsked()
+{
+    QStringList what;
+    if (m_fileBeyond.moreLines)
+        what << tr("lines past its %1 rows, not all of them read").arg(ScaleListModel::RowCount);
+    else if (m_fileBeyond.lines > 0)
+        what << tr("lines past its %1 rows: %2").arg(ScaleListModel::RowCount).arg(m_fileBeyond.lines);
+    if (m_fileBeyond.linesWithMoreFields > 0)
+        what << tr("lines with fields past the twelve of a line: %1").arg(m_fileBeyond.linesWithMoreFields);
+    const QMessageBox::StandardButton answer = Prompt::warning(this, tr("Warning"),
+        tr("The file %1 holds more than the scale table shows (%2). Saving writes the table only, and that would "
+           "be lost. Save anyway?")
+            .arg(QDir::toNativeSeparators(m_currentFile), what.join(QStringLiteral("; "))),
+        QMessageBox::Yes | QMessageBox::No);
+    return answer == QMessageBox::Yes;
 }
 
 bool MainWindow::maybeSave()
@@ -270,6 +286,7 @@ void MainWindow::on_actionNew_triggered()
     if (maybeSave()) {
         const QScopedValueRollback<bool> filling(m_fillingTable, true);
         m_currentFile.clear();
+        m_fileBeyond = ScaleListFile::Beyond();
         m_modified = false;
         m_scaleModel->clearAll();
     }
@@ -404,6 +421,25 @@ void MainWindow::closeEvent(QCloseEvent *event)
         appConfig->setValue(QStringLiteral("WJBFile"), QStringLiteral("fileName"), m_currentFile);
     QMainWindow::closeEvent(event);
     emit closed();
+}
+
+void MainWindow::sayUnfitText(const QModelIndex &index, const QString &given, bool taken)
+{
+    const QString column = m_scaleModel->headerData(index.column(), Qt::Horizontal).toString();
+    if (taken) {
+        Prompt::information(this, tr("Info"),
+            tr("The scale list holds each cell on one line: the tabs and line breaks given to row %1, \"%2\" "
+               "became blanks, as the file holds them.")
+                .arg(index.row() + 1)
+                .arg(column));
+    } else {
+        Prompt::warning(this, tr("Warning"),
+            tr("The file name \"%1\" holds a tab or a line break, which the scale list cannot hold; row %2, "
+               "\"%3\" keeps what it named.")
+                .arg(ScaleListFile::fieldText(given))
+                .arg(index.row() + 1)
+                .arg(column));
+    }
 }
 
 void MainWindow::receiveData(const QString &data)

@@ -21,6 +21,7 @@
 #include "SaleRecord.h"
 #include "LinkHost.h"
 #include "ScaleFileReadAhead.h"
+#include "ScaleListFile.h"
 #include "TPLU.h"
 #include "ZQCommucationProcess.h"
 
@@ -207,6 +208,9 @@ private:
     void setTitleWithFile();
     // Save: false when nothing was written (name dialog cancelled, write failed).
     bool saveScaleList();
+    // Before the opened file is written over: true when the user lets the
+    // save drop what the file holds beyond the table.
+    bool dropBeyondAsked();
     void applyHotkeyOverrides();
     bool loadLabel(const QString &path, int which, QString *why);
     bool takeLabel(int result, const LabelPayload &label, DownLabelComponent *block, QRCodeBlock *qr,
@@ -229,6 +233,8 @@ private:
     void toggleScaleCheck(int row);
     void editAddressCell(const QModelIndex &index);
     void openProgramCell(const QModelIndex &index, const QString &program, const QString &extension);
+    // A text given to a cell that the file could not hold as it is.
+    void sayUnfitText(const QModelIndex &index, const QString &given, bool taken);
 
     MainWindowForm *m_ui;
     QFileSystemModel m_fileModel;
@@ -260,6 +266,8 @@ private:
     QSqlDatabase m_database;
     ScaleListModel *m_scaleModel = nullptr;
     QString m_currentFile;
+    // What the opened file holds that the table does not show.
+    ScaleListFile::Beyond m_fileBeyond;
     QString m_inputFileName;
     bool m_modified = false;
     bool m_fillingTable = false;

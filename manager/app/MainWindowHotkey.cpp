@@ -66,10 +66,12 @@ void MainWindow::createCellFile(const QModelIndex &index, const QString &extensi
         Prompt::warning(this, tr("Warning"), tr("Invalid file name"));
         return;
     }
-    m_scaleModel->setData(index, cell);
+    if (!m_scaleModel->setData(index, cell))
+        return;
     if (!QFile::exists(path)) {
         QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.close();
+        if (!file.open(QIODevice::WriteOnly))
+            Prompt::warning(this, tr("Warning"),
+                tr("The file %1 could not be created: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     }
 }

@@ -21,6 +21,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace {
 
 // The default connection, opened when a sales upload left it closed.
@@ -197,14 +199,39 @@ void SaleDetailQueryDialog::on_btn_query_clicked()
     SaleFilter filter;
     filter.begin = DT_saleTimeBegin->dateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     filter.end = DT_saleTimeEnd->dateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    filter.lowest = LE_LECodeBegin->text().trimmed();
-    filter.highest = LE_LFCodeEnd->text().trimmed();
+    if (!lfCodeRange(&filter.lowest, &filter.highest))
+        return;
     filter.scale = LE_ScaleIP->text().trimmed();
     filter.article = LE_PluName->text().trimmed();
 
     // No figures of an earlier query stand beside the new lines.
     showNoLines();
     m_query->start(filter, openDatabase());
+}
+
+bool SaleDetailQueryDialog::lfCodeRange(QString *lowest, QString *highest)
+{
+    // What was typed is used or refused, never dropped: an end that is no
+    // whole number stops the query with a word, and one end alone leaves
+    // the range open on the other side.
+    *lowest = LE_LECodeBegin->text().trimmed();
+    *highest = LE_LFCodeEnd->text().trimmed();
+    for (const QString *end : {lowest, highest}) {
+        bool ok = true;
+        if (!end->isEmpty())
+            end->toLongLong(&ok);
+        if (!ok) {
+            Prompt::warning(this, tr("Warning"),
+                tr("LF code: \"%1\" is not a whole number. Give whole numbers for the range, or leave it empty.")
+                    .arg(*end));
+            return false;
+        }
+    }
+    if (lowest->isEmpty() && !highest->isEmpty())
+        *lowest = QString::number(std::numeric_limits<qint64>::min());
+    else if (highest->isEmpty() && !lowest->isEmpty())
+        *highest = QString::number(std::numeric_limits<qint64>::max());
+    return true;
 }
 
 void SaleDetailQueryDialog::showNoLines()

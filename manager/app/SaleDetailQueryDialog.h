@@ -45,6 +45,9 @@ private:
     void showColumns();
     // An empty table without count and total, its columns shown as always.
     void showNoLines();
+    // The LF code range as typed, an end left empty open; false, said, when
+    // an end is no whole number.
+    bool lfCodeRange(QString *lowest, QString *highest);
     void queryFinished(bool ok, qint64 count, const QVariant &total, const QString &message);
     void exportFinished(int outcome, const QString &message);
 

@@ -32,6 +32,15 @@ const QString kDefault = QStringLiteral("Default");
 const QString kWeightPrefix = QStringLiteral("ChkWeight");
 const char *const kPasswordEdits[6] = {"edtLockSystemPwd", "edtLockAccount", "edtLockPlU", "edtLockDiscount",
     "edtLockChangePrice", "edtLockTare"};
+// Keys of group Default stored by hand, with the field that shows them.
+struct ByHand {
+    const char *key;
+    const char *widget;
+};
+const ByHand kLabelTypes[2] = {
+    {"All weight LabelType", "CboxWeightLabeltype"}, {"All PCS LabelType", "CboxPCSLabeltype"}};
+const ByHand kWeightUnitMask = {"Weight unit flag", "page_WeightUnit"};
+const ByHand kByHand[3] = {kLabelTypes[0], kLabelTypes[1], kWeightUnitMask};
 const char *const kCertiHidden[5] = {"ChkSYS_67_78", "ChkSYS_68_12", "ChkSYS_68_34", "ChkSYS_68_56", "ChkSYS_68_78"};
 
 // The weight-unit boxes with the bit each one stands for, from its object name.
@@ -196,6 +205,20 @@ QString Scalefunsetting::ruleText(const QString &key)
     return QString();
 }
 
+QString Scalefunsetting::fieldName(const QString &key) const
+{
+    for (const auto &byHand : kByHand) {
+        if (key == QLatin1String(byHand.key))
+            return ui->fieldName(QLatin1String(byHand.widget));
+    }
+    return ui->fieldName(key);
+}
+
+QString Scalefunsetting::mustBeText(const QString &key) const
+{
+    return tr("[%1] must be %2").arg(fieldName(key), ruleText(key));
+}
+
 bool Scalefunsetting::validateFields()
 {
     // A number typed but not yet taken (Save reached without leaving its
@@ -212,7 +235,7 @@ bool Scalefunsetting::validateFields()
         const ScaleSettingRule *rule = ScaleSettingRules::find(key);
         if (!rule || rule->kind == ScaleSettingRule::BarcodeFormat || rule->accepts(value))
             return true;
-        Prompt::information(this, QString(), tr("[%1] must be %2").arg(key, ruleText(key)));
+        Prompt::information(this, QString(), mustBeText(key));
         return false;
     };
     for (ZqComboBox *w : findChildren<ZqComboBox *>()) {
@@ -246,17 +269,16 @@ void Scalefunsetting::loadFromConfig(ZQConfig *store)
     const QSet<QString> refused(refusedKeys.begin(), refusedKeys.end());
     SettingsBoundWidgets::load(this, store, refused);
 
-    const QString maskKey = QStringLiteral("Weight unit flag");
+    const QString maskKey = QLatin1String(kWeightUnitMask.key);
     const int mask = refused.contains(maskKey) ? 1033 : store->intValue(kDefault, maskKey, 1033);
     for (const auto &box : weightBoxes(ui->scrollAreaWeight))
         box.first->setChecked(box.second < 13 && (mask >> box.second) & 1);
 
-    const char *const labelTypes[2][2] = {{"CboxWeightLabeltype", "All weight LabelType"},
-        {"CboxPCSLabeltype", "All PCS LabelType"}};
-    for (const auto &l : labelTypes) {
-        const QString key = QLatin1String(l[1]);
+    for (const ByHand &l : kLabelTypes) {
+        const QString key = QLatin1String(l.key);
         if (!refused.contains(key))
-            selectItemText(ui->widget<QComboBox>(QLatin1String(l[0])), store->stringValue(kDefault, key, QString()));
+            selectItemText(
+                ui->widget<QComboBox>(QLatin1String(l.widget)), store->stringValue(kDefault, key, QString()));
     }
     // The type widgets follow their boxes after every load, so a ticked box
     // never sits over disabled fields.
@@ -265,7 +287,7 @@ void Scalefunsetting::loadFromConfig(ZQConfig *store)
     if (!refusedKeys.isEmpty()) {
         QStringList lines;
         for (const QString &key : refusedKeys)
-            lines << tr("[%1] must be %2").arg(key, ruleText(key));
+            lines << mustBeText(key);
         Prompt::warning(this, QString(),
             tr("These settings of %1 do not fit their fields and were not taken; the fields show their "
                "defaults:\n%2")
@@ -284,11 +306,9 @@ void Scalefunsetting::saveToConfig(ZQConfig *store)
         if (box.second < 13 && box.first->isChecked())
             mask |= 1 << box.second;
     }
-    store->setValue(kDefault, QStringLiteral("Weight unit flag"), mask);
-    store->setValue(kDefault, QStringLiteral("All weight LabelType"),
-        ui->widget<QComboBox>(QStringLiteral("CboxWeightLabeltype"))->currentText());
-    store->setValue(kDefault, QStringLiteral("All PCS LabelType"),
-        ui->widget<QComboBox>(QStringLiteral("CboxPCSLabeltype"))->currentText());
+    store->setValue(kDefault, QLatin1String(kWeightUnitMask.key), mask);
+    for (const ByHand &l : kLabelTypes)
+        store->setValue(kDefault, QLatin1String(l.key), ui->widget<QComboBox>(QLatin1String(l.widget))->currentText());
     store->setValue(QStringLiteral("Function"), QStringLiteral("isUseMessage2"),
         ui->widget<QCheckBox>(QStringLiteral("ChkMessage2"))->isChecked());
 }
@@ -349,7 +369,8 @@ bool Scalefunsetting::validateBarcodeFormats()
     for (ZqLineEdit *edit : formats) {
         const QString message = formatProblem(edit);
         if (!message.isEmpty()) {
-            Prompt::information(this, QString(), message);
+            // The field may be on another page than the one shown.
+            Prompt::information(this, QString(), fieldName(edit->flag()) + QStringLiteral(": ") + message);
             return false;
         }
     }
@@ -397,8 +418,10 @@ void Scalefunsetting::on_ChkEnabledLabeltype_clicked()
 
 void Scalefunsetting::on_edtbareditingFinished()
 {
+    // A format left with its window (Escape, Close) is not said: the window
+    // takes it with it. Save and Download check it again.
     auto *edit = qobject_cast<QLineEdit *>(sender());
-    if (!edit || m_reportingFormat)
+    if (!edit || m_reportingFormat || !isActiveWindow())
         return;
     const QString message = formatProblem(edit);
     if (message.isEmpty())
@@ -423,7 +446,7 @@ void Scalefunsetting::on_edtPwdEditingFinished()
     if (!rule || rule->accepts(edit->text()))
         return;
     m_reportingFormat = true;
-    Prompt::information(this, QString(), tr("[%1] must be %2").arg(edit->flag(), ruleText(edit->flag())));
+    Prompt::information(this, QString(), mustBeText(edit->flag()));
     m_reportingFormat = false;
 }
 
@@ -462,6 +485,11 @@ bool Scalefunsetting::exportTo(const QString &fileName, QString *why)
 
 void Scalefunsetting::on_btnExport_clicked()
 {
+    // The file gets what the fields show, or nothing: a number still being
+    // typed is taken first, and a value the fields refuse stops the export
+    // as it stops Save (Import would refuse the file).
+    if (!validateFields())
+        return;
     const QString fileName = Prompt::saveFileName(this, tr("ini File"), QString(), tr("WJB1000 Files (*.cfg)"));
     if (fileName.isEmpty())
         return;

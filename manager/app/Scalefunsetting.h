@@ -63,6 +63,10 @@ private:
     void setupValidators();
     // What the field of a key takes, for messages.
     static QString ruleText(const QString &key);
+    // The field of a key as the user finds it, and the message that it
+    // must follow its rule.
+    QString fieldName(const QString &key) const;
+    QString mustBeText(const QString &key) const;
     void connectForm();
     void applyTypeEnables();
     void showPage(int index, QToolButton *button);

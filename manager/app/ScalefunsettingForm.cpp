@@ -28,6 +28,18 @@ QString tr(const char *text)
 
 const char *const kRed = "color: rgb(255, 0, 0);";
 
+// A label's text as the user reads it: no mark of a fine-tune field, no
+// colon, no mnemonic sign.
+QString readText(const char *text)
+{
+    QString t = tr(text).trimmed();
+    if (t.startsWith(QLatin1Char('*')))
+        t.remove(0, 1);
+    if (t.endsWith(QLatin1Char(':')))
+        t.chop(1);
+    return t.replace(QLatin1String("&&"), QLatin1String("&")).trimmed();
+}
+
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
 {
     auto *label = new QLabel(text, parent);
@@ -101,6 +113,7 @@ void ScalefunsettingForm::setupUi(QDialog *dialog)
     for (int i = 0; i < 6; ++i) {
         *pages[i] = new QWidget;
         (*pages[i])->setObjectName(QLatin1String(pageNames[i]));
+        m_fieldNames.insert(QLatin1String(pageNames[i]), tr(navs[i].text));
         stackedWidget->addWidget(*pages[i]);
     }
     contents[0] = scrollPage(page_BasicSetting1, "scrollArea", 400, 500);
@@ -111,9 +124,23 @@ void ScalefunsettingForm::setupUi(QDialog *dialog)
     contents[4] = scrollPage(page_CustomBar, "scrollArea_4", 890, 621);
     contents[5] = scrollPage(Page_Security, "scrollArea_5", 890, 621);
 
+    // A field without a label of its own stands in a row after the one
+    // that names it, under a column heading of its page.
+    const char *const columnHeadings[6] = {nullptr, nullptr, nullptr, nullptr,
+        QT_TRANSLATE_NOOP("Scalefunsetting", "Weight/Quantity Decimals"),
+        QT_TRANSLATE_NOOP("Scalefunsetting", "Password")};
+    QHash<int, QString> rowNames[6];
     for (const FunSettingWidget &s : funSettingWidgets()) {
         QWidget *parent = contents[s.page];
         const QString name = QLatin1String(s.name);
+        QString fieldName = s.text ? readText(s.text) : rowNames[s.page].value(s.y);
+        if (s.text)
+            rowNames[s.page].insert(s.y, fieldName);
+        else if (columnHeadings[s.page])
+            fieldName += QStringLiteral(", ") + tr(columnHeadings[s.page]);
+        fieldName = QStringLiteral("%1 (%2)").arg(fieldName, tr(navs[s.page].text));
+        // Fields stored by hand are found by their object name.
+        m_fieldNames.insert(s.key ? QLatin1String(s.key) : name, fieldName);
         QWidget *field = nullptr;
         switch (s.kind) {
         case FunSettingWidget::Check: {
@@ -137,7 +164,7 @@ void ScalefunsettingForm::setupUi(QDialog *dialog)
             w->setRange(rule->minimum, rule->maximum);
             w->setSingleStep(1);
             w->setValue(s.defaultValue);
-            w->setFieldName(s.text ? tr(s.text) : QLatin1String(s.key));
+            w->setFieldName(fieldName);
             field = w;
             break;
         }
@@ -193,7 +220,7 @@ void ScalefunsettingForm::setupUi(QDialog *dialog)
             m_widgets.insert(l->objectName(), l);
         }
     }
-    QLabel *decimals = makeLabel(bar, QStringLiteral("lblDecimals"), tr("Weight/Quantity Decimals"),
+    QLabel *decimals = makeLabel(bar, QStringLiteral("lblDecimals"), tr(columnHeadings[FunSettingWidget::CustomBar]),
         QRect(610, 320, 240, 30));
     decimals->setStyleSheet(QLatin1String(kRed));
     decimals->setFont(QFont(QStringLiteral("Arial"), 10));
@@ -204,7 +231,8 @@ void ScalefunsettingForm::setupUi(QDialog *dialog)
     m_widgets.insert(QStringLiteral("lblEnableLock"),
         makeLabel(security, QStringLiteral("lblEnableLock"), tr("Enable lock"), QRect(130, 30, 200, 30)));
     m_widgets.insert(QStringLiteral("lblPassword"),
-        makeLabel(security, QStringLiteral("lblPassword"), tr("Password"), QRect(430, 30, 200, 30)));
+        makeLabel(security, QStringLiteral("lblPassword"), tr(columnHeadings[FunSettingWidget::Security]),
+            QRect(430, 30, 200, 30)));
     auto *securityLine = new QFrame(security);
     securityLine->setObjectName(QStringLiteral("line_2"));
     securityLine->setFrameShape(QFrame::HLine);
@@ -240,6 +268,11 @@ void ScalefunsettingForm::setupUi(QDialog *dialog)
         b->setMinimumWidth(115);
         b->setGeometry(20 + i * 148, 12, 130, 36);
         b->setAutoDefault(false);
+        // A click leaves the focus in the field being typed into: the
+        // command checks it itself (Save, Download, Export say a refused
+        // entry once and stop), and Close closes at the first click,
+        // dropping the typing with the rest.
+        b->setFocusPolicy(Qt::TabFocus);
         *btns[i].button = b;
     }
 }

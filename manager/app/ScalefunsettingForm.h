@@ -35,7 +35,14 @@ public:
         return static_cast<T *>(m_widgets.value(name));
     }
 
+    // How the user finds the field of a settings key (or, for a field
+    // stored by hand, of an object name): its label (for a field without
+    // one, the label of its row and the heading of its column) and its
+    // page. The key itself when no field shows it.
+    QString fieldName(const QString &key) const { return m_fieldNames.value(key, key); }
+
 private:
     QWidget *scrollPage(QWidget *page, const char *areaName, int minWidth, int minHeight);
     QHash<QString, QWidget *> m_widgets;
+    QHash<QString, QString> m_fieldNames;
 };

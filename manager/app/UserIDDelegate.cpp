@@ -2,10 +2,7 @@
 
 #include <QLineEdit>
 #include <QPainter>
-#include <QPointer>
 #include <QRegularExpression>
-
-#include "Prompt.h"
 
 void UserIDDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
@@ -38,22 +35,18 @@ bool UserIDDelegate::isPassword(const QString &text)
 
 void UserIDDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
+    // A password left as it was is no entry: a stored one the scale cannot
+    // take is named when it is sent, not refused here.
     const QString typed = static_cast<QLineEdit *>(editor)->text();
+    if (typed == index.data(Qt::EditRole).toString())
+        return;
     if (isPassword(typed)) {
         model->setData(index, typed, Qt::EditRole);
         return;
     }
-    // The cell keeps its password and the user is told; what was typed is
-    // a secret and is not shown. Said once the editor has closed.
-    QPointer<QWidget> parent = qobject_cast<QWidget *>(this->parent());
-    QMetaObject::invokeMethod(
-        const_cast<UserIDDelegate *>(this),
-        [parent] {
-            Prompt::information(parent, QString(),
-                tr("A cashier password is at most six digits (0 to 9). What was typed was not taken; the cell "
-                   "keeps its password."));
-        },
-        Qt::QueuedConnection);
+    // The cell keeps its password; what was typed is a secret and is not shown.
+    emit refused(tr("A cashier password is at most six digits (0 to 9). What was typed was not taken; the cell "
+                    "keeps its password."));
 }
 
 void UserIDDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,

@@ -1,8 +1,9 @@
 #pragma once
 #include <QItemDelegate>
 
-// Cashier passwords: up to six digits, typed and shown masked. A text
-// that is no such password is refused whole, with a message.
+// Cashier passwords: up to six digits, typed and shown masked. A typed
+// text that is no such password is refused whole, with a message; a stored
+// one left untouched stays as it is.
 class UserIDDelegate : public QItemDelegate
 {
     Q_OBJECT
@@ -18,4 +19,8 @@ public:
         const QModelIndex &index) const override;
 
     static bool isPassword(const QString &text);
+
+signals:
+    // What was typed was not taken; the message says why without showing it.
+    void refused(const QString &message) const;
 };

@@ -1,6 +1,7 @@
 #include "ZQCashier_passwordDialog.h"
 
 #include "AppGlobals.h"
+#include "CellEditor.h"
 #include "MainWindow.h"
 #include "Prompt.h"
 #include "SalesDatabase.h"
@@ -53,6 +54,10 @@ ZQCashier_passwordDialog::ZQCashier_passwordDialog(QWidget *parent)
     for (QWidget *w : {static_cast<QWidget *>(pushButton), static_cast<QWidget *>(btnDownload),
              static_cast<QWidget *>(pushButton_3), static_cast<QWidget *>(label)})
         row->addWidget(w);
+    // A click on a button leaves a cell being typed into open: the command
+    // enters it first and stops when it is refused, and Close drops it.
+    for (QPushButton *b : {pushButton, btnDownload, pushButton_3})
+        b->setFocusPolicy(Qt::TabFocus);
     row->addStretch();
     tableView = new QTableView(this);
     tableView->setObjectName(QStringLiteral("tableView"));
@@ -78,8 +83,12 @@ ZQCashier_passwordDialog::ZQCashier_passwordDialog(QWidget *parent)
     m_model->setEditStrategy(QSqlTableModel::OnManualSubmit);
 
     tableView->setColumnHidden(0, true);
-    tableView->setItemDelegateForColumn(1, new UserDelegate(this));
-    tableView->setItemDelegateForColumn(2, new UserIDDelegate(this));
+    auto *names = new UserDelegate(this);
+    auto *passwords = new UserIDDelegate(this);
+    tableView->setItemDelegateForColumn(1, names);
+    tableView->setItemDelegateForColumn(2, passwords);
+    connect(names, &UserDelegate::refused, this, &ZQCashier_passwordDialog::sayRefused);
+    connect(passwords, &UserIDDelegate::refused, this, &ZQCashier_passwordDialog::sayRefused);
     tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
     QMetaObject::connectSlotsByName(this);
@@ -110,13 +119,65 @@ bool ZQCashier_passwordDialog::submit()
     return true;
 }
 
+void ZQCashier_passwordDialog::sayRefused(const QString &message)
+{
+    ++m_refusals;
+    // Said once the editor has closed, and only while the dialog is there:
+    // a cell left open by Close goes with the dialog.
+    QMetaObject::invokeMethod(
+        this,
+        [this, message] {
+            if (isVisible())
+                Prompt::information(this, QString(), message);
+        },
+        Qt::QueuedConnection);
+}
+
+bool ZQCashier_passwordDialog::enterTyping()
+{
+    const int before = m_refusals;
+    CellEditor::commit(tableView);
+    return m_refusals == before;
+}
+
+QString ZQCashier_passwordDialog::unsendable(const QAbstractItemModel &model)
+{
+    // The scale takes a name of at most 20 characters and a password of at
+    // most six digits; a longer value stored before is neither cut nor sent.
+    QStringList lines;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QString name = model.data(model.index(row, 1), Qt::EditRole).toString();
+        const QString password = model.data(model.index(row, 2), Qt::EditRole).toString();
+        if (name.size() > UserDelegate::MaxNameLength)
+            lines << tr("Row %1: the name \"%2\" has %3 characters; the scale takes at most %4.")
+                         .arg(row + 1)
+                         .arg(name)
+                         .arg(name.size())
+                         .arg(UserDelegate::MaxNameLength);
+        if (!UserIDDelegate::isPassword(password))
+            lines << tr("Row %1: the password is not up to six digits (0 to 9).").arg(row + 1);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 void ZQCashier_passwordDialog::on_pushButton_clicked()
 {
-    submit();
+    if (enterTyping())
+        submit();
 }
 
 void ZQCashier_passwordDialog::on_btnDownload_clicked()
 {
+    if (!enterTyping())
+        return;
+    const QString problems = unsendable(*m_model);
+    if (!problems.isEmpty()) {
+        Prompt::warning(this, tr("warning"),
+            tr("Nothing was saved or sent: the scale cannot take these cashier values.\n%1\nChange them here, "
+               "then DownLoad again.")
+                .arg(problems));
+        return;
+    }
     // The job reads the table, so it must hold what the user sees.
     if (!submit())
         return;

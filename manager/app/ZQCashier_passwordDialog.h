@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <functional>
 
+class QAbstractItemModel;
 class QLabel;
 class QPushButton;
 class QSqlRelationalTableModel;
@@ -29,6 +30,10 @@ public:
 
     static constexpr int VendorPasswordJob = 39;
 
+    // One line per value of the table the scale cannot take; empty when
+    // every row can be sent.
+    static QString unsendable(const QAbstractItemModel &model);
+
 private slots:
     void on_pushButton_clicked();
     void on_btnDownload_clicked();
@@ -36,6 +41,10 @@ private slots:
 
 private:
     bool submit();
+    // Enters a cell still being typed into; false when its editor refused
+    // what was typed.
+    bool enterTyping();
+    void sayRefused(const QString &message);
 
     QPushButton *pushButton;
     QPushButton *btnDownload;
@@ -44,4 +53,5 @@ private:
     QTableView *tableView;
     QSqlRelationalTableModel *m_model = nullptr;
     QString m_connectionName;
+    int m_refusals = 0;
 };

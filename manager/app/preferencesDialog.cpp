@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontComboBox>
@@ -22,7 +23,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "CellEditor.h"
 #include "MainWindow.h"
+#include "NumberText.h"
 #include "ProgramDir.h"
 #include "Prompt.h"
 #include "SettingsNotice.h"
@@ -56,7 +59,7 @@ QCheckBox *checkBox(const char *name, const QString &text)
     return box;
 }
 
-QSpinBox *spinBox(const char *name, int low, int high, const QString &fieldName)
+StrictSpinBox *spinBox(const char *name, int low, int high, const QString &fieldName)
 {
     auto *box = new StrictSpinBox;
     box->setObjectName(QLatin1String(name));
@@ -116,6 +119,7 @@ preferencesDialog::preferencesDialog(int tab, QWidget *parent)
     if (!ZQConfig::isShowExchangeSet())
         m_tabs->removeTab(TabExchangeRate);
     QMetaObject::connectSlotsByName(this);
+    sayStoredValuesThatDoNotFit();
 }
 
 preferencesDialog::~preferencesDialog() = default;
@@ -226,9 +230,13 @@ void preferencesDialog::buildForm()
     ok->setObjectName(QStringLiteral("btnOk"));
     auto *cancel = new QPushButton(tr("Cancel"));
     cancel->setObjectName(QStringLiteral("btnCancel"));
+    // A click leaves the focus in a number box being typed into: OK checks
+    // it and says a refusal once, Cancel closes at the first click.
     buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    for (QPushButton *b : {ok, cancel}) {
+        b->setFocusPolicy(Qt::TabFocus);
+        buttons->addWidget(b);
+    }
     outer->addLayout(buttons);
 }
 
@@ -259,13 +267,13 @@ QWidget *preferencesDialog::buildScheduleTab()
         g->addWidget(time, 0, 2);
         g->addWidget(new QLabel(tr("Hour:Minute")), 0, 3, 1, 3);
     };
-    auto cycleMinutes = [&](QGridLayout *g, QCheckBox *check, QSpinBox *minutes) {
+    auto cycleMinutes = [&](QGridLayout *g, QCheckBox *check, StrictSpinBox *minutes) {
         g->addWidget(check, 1, 0);
         g->addWidget(new QLabel(tr("Per")), 1, 1);
         g->addWidget(minutes, 1, 2);
         g->addWidget(new QLabel(tr("Minute")), 1, 3, 1, 3);
     };
-    auto cycleSeconds = [&](QGridLayout *g, QCheckBox *check, QSpinBox *minutes, QSpinBox *seconds) {
+    auto cycleSeconds = [&](QGridLayout *g, QCheckBox *check, StrictSpinBox *minutes, StrictSpinBox *seconds) {
         g->addWidget(check, 1, 0);
         g->addWidget(new QLabel(tr("Per")), 1, 1);
         g->addWidget(minutes, 1, 2);
@@ -463,6 +471,73 @@ void preferencesDialog::saveSchedule()
     write(fontGroup, QStringLiteral("DBCS Charset"), m_dbcsCharset);
 }
 
+void preferencesDialog::sayStoredValuesThatDoNotFit()
+{
+    if (!appConfig)
+        return;
+    // Only what the file holds counts: a missing key is no value of the user's.
+    auto stored = [](const char *group, const char *key, QString *text) {
+        const QString g = QLatin1String(group), k = QLatin1String(key);
+        if (!appConfig->contains(g, k))
+            return false;
+        *text = appConfig->value(g, k).toString();
+        return true;
+    };
+    QStringList lines;
+    const QString shownAs = tr("%1: \"%2\" is shown as %3");
+    const struct {
+        StrictSpinBox *box;
+        const char *group, *key;
+    } numbers[] = {
+        {m_decimals, "WJB1000", "Position"}, {m_exchangeRate, "WJB1000", "ExchangeRate"},
+        {m_cycDownloadPluInterval, "Schedule", "CycDownloadPLUInterval"},
+        {m_cycUpdatePluMin, "Schedule", "CycUpdatePLUMin"}, {m_cycUpdatePluSec, "Schedule", "CycUpdatePLUSec"},
+        {m_cycUpdatePriceMin, "Schedule", "CycUpdatePriceMin"},
+        {m_cycUpdatePriceSec, "Schedule", "CycUpdatePriceSec"},
+        {m_cycUploadInterval, "Schedule", "CycUploadInterval"},
+    };
+    for (const auto &n : numbers) {
+        QString text;
+        qint32 value = 0;
+        if (stored(n.group, n.key, &text)
+            && !(NumberText::toWhole(text, &value) && value >= n.box->minimum() && value <= n.box->maximum()))
+            lines << shownAs.arg(n.box->fieldName(), text, QString::number(n.box->value()));
+    }
+    const struct {
+        QComboBox *list;
+        const char *key;
+        QString name;
+    } weights[] = {
+        {m_sbcsWeight, "SBCS Weight", findChild<QGroupBox *>(QStringLiteral("groupBox_5"))->title()},
+        {m_dbcsWeight, "DBCS Weight", findChild<QGroupBox *>(QStringLiteral("groupBox_6"))->title()},
+    };
+    for (const auto &w : weights) {
+        QString text;
+        qint32 value = 0;
+        if (stored("Scale Font", w.key, &text) && !(NumberText::toWhole(text, &value) && value >= 0 && value <= 9))
+            lines << shownAs.arg(w.name, text, w.list->currentText());
+    }
+    const struct {
+        QTimeEdit *edit;
+        const char *key, *box;
+    } times[] = {
+        {m_downloadPluTime, "DownloadPluTime", "groupBox"}, {m_updatePluTime, "UpdatePluTime", "groupBox_2"},
+        {m_updatePriceTime, "UpdatePriceTime", "groupBox_3"}, {m_uploadSalesTime, "UploadSalesTime", "groupBox_4"},
+    };
+    for (const auto &t : times) {
+        QString text;
+        if (stored("Schedule", t.key, &text) && !QTime::fromString(text, QLatin1String(timeFormat)).isValid())
+            lines << shownAs.arg(findChild<QGroupBox *>(QLatin1String(t.box))->title() + QStringLiteral(", ")
+                                     + tr("Daily start"),
+                text, timeText(t.edit));
+    }
+    if (lines.isEmpty())
+        return;
+    Prompt::warning(this, tr("Warning"),
+        tr("These settings of %1 do not fit their fields and are shown as below; OK stores what is shown.\n%2")
+            .arg(QDir::toNativeSeparators(appConfig->fileName()), lines.join(QLatin1Char('\n'))));
+}
+
 int preferencesDialog::previewWeight(int index)
 {
     return index >= 0 && index < 10 ? weightValues[index] : -1;
@@ -500,6 +575,11 @@ void preferencesDialog::on_btnOk_clicked()
         if (!box->takeTyped())
             return;
     }
+    // A unit name or a daily time still being typed is entered too: a
+    // click on OK leaves the focus in its box.
+    CellEditor::commit(m_unitView);
+    for (QTimeEdit *time : findChildren<QTimeEdit *>())
+        time->interpretText();
     const QString workDir = ZQConfig::workDir();
     save();
     QString why;

@@ -8,13 +8,13 @@ class QComboBox;
 class QFontComboBox;
 class QLabel;
 class QLineEdit;
-class QSpinBox;
 class QStandardItemModel;
 class QTabWidget;
 class QTableView;
 class QTimeEdit;
 class QToolButton;
 class QPushButton;
+class StrictSpinBox;
 
 // The manager's general settings: work directory, price decimals, weight-unit
 // names, the scale fonts, the automatic schedule and the exchange rate. Reads
@@ -64,6 +64,10 @@ private:
     void loadSchedule();
     void save();
     void saveSchedule();
+    // Says which stored values the fields cannot show as they are (a number
+    // out of its box's range, a weight past the list, a time that is no
+    // "hh:mm") and what they show instead, which OK would store.
+    void sayStoredValuesThatDoNotFit();
     void refreshSinglePreview();
     void refreshDoublePreview();
     // Checking one box of a set clears the others; clearing changes nothing.
@@ -82,7 +86,7 @@ private:
 
     QTabWidget *m_tabs = nullptr;
     QLineEdit *m_workPath = nullptr;
-    QSpinBox *m_decimals = nullptr;
+    StrictSpinBox *m_decimals = nullptr;
     QTableView *m_unitView = nullptr;
     QComboBox *m_sbcsWeight = nullptr;
     QComboBox *m_dbcsWeight = nullptr;
@@ -90,25 +94,25 @@ private:
     QLineEdit *m_dbcsSample = nullptr;
     QLabel *m_sbcsPreview[3] = {};
     QLabel *m_dbcsPreview = nullptr;
-    QSpinBox *m_exchangeRate = nullptr;
+    StrictSpinBox *m_exchangeRate = nullptr;
 
     QCheckBox *m_dailyDownloadPlu = nullptr;
     QTimeEdit *m_downloadPluTime = nullptr;
     QCheckBox *m_cycDownloadPlu = nullptr;
-    QSpinBox *m_cycDownloadPluInterval = nullptr;
+    StrictSpinBox *m_cycDownloadPluInterval = nullptr;
     QCheckBox *m_dailyUpdatePlu = nullptr;
     QTimeEdit *m_updatePluTime = nullptr;
     QCheckBox *m_cycUpdatePlu = nullptr;
-    QSpinBox *m_cycUpdatePluMin = nullptr;
-    QSpinBox *m_cycUpdatePluSec = nullptr;
+    StrictSpinBox *m_cycUpdatePluMin = nullptr;
+    StrictSpinBox *m_cycUpdatePluSec = nullptr;
     QCheckBox *m_autoUpdatePlu = nullptr;
     QCheckBox *m_dailyUpdatePrice = nullptr;
     QTimeEdit *m_updatePriceTime = nullptr;
     QCheckBox *m_cycUpdatePrice = nullptr;
-    QSpinBox *m_cycUpdatePriceMin = nullptr;
-    QSpinBox *m_cycUpdatePriceSec = nullptr;
+    StrictSpinBox *m_cycUpdatePriceMin = nullptr;
+    StrictSpinBox *m_cycUpdatePriceSec = nullptr;
     QCheckBox *m_dailyUploadSales = nullptr;
     QTimeEdit *m_uploadSalesTime = nullptr;
     QCheckBox *m_cycUploadSales = nullptr;
-    QSpinBox *m_cycUploadInterval = nullptr;
+    StrictSpinBox *m_cycUploadInterval = nullptr;
 };

@@ -11,7 +11,7 @@ QString ScaleListFile::fieldText(const QString &text)
 {
     QString out = text;
     for (QChar &c : out) {
-        if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(0))
             c = QLatin1Char(' ');
     }
     return out;
@@ -35,9 +35,36 @@ bool ScaleListFile::write(const QString &path, const ScaleListModel &model, QStr
     return SafeFileWriter::write(path, encode(model, savedAt), error);
 }
 
-bool ScaleListFile::read(const QString &path, QList<QStringList> *lines, int maxLines, QString *why)
+namespace {
+// A line no table row would be missed for: blank, or an unchecked row with
+// nothing but its time.
+bool holdsNothing(const QStringList &fields)
+{
+    const QString first = fields.first().trimmed();
+    if (!first.isEmpty() && first.compare(QLatin1String("N"), Qt::CaseInsensitive) != 0)
+        return false;
+    for (int i = 1; i < fields.size(); ++i) {
+        if (i != ScaleListModel::FieldCount - 1 && !fields.at(i).trimmed().isEmpty())
+            return false;
+    }
+    return true;
+}
+
+bool fieldsPastALine(const QStringList &fields)
+{
+    for (int i = ScaleListModel::FieldCount; i < fields.size(); ++i) {
+        if (!fields.at(i).trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+}
+
+bool ScaleListFile::read(const QString &path, QList<QStringList> *lines, int maxLines, QString *why, Beyond *beyond)
 {
     lines->clear();
+    if (beyond)
+        *beyond = Beyond();
     const auto fail = [lines, why](const QString &reason) {
         lines->clear();
         if (why)
@@ -61,10 +88,28 @@ bool ScaleListFile::read(const QString &path, QList<QStringList> *lines, int max
             return fail(QCoreApplication::translate("ScaleListFile", "line %1 is not a line of a scale list")
                             .arg(lines->size() + 1));
         scaleLine = scaleLine || !first.isEmpty();
+        if (beyond && fieldsPastALine(fields))
+            ++beyond->linesWithMoreFields;
         lines->append(fields);
     }
     if (!scaleLine)
         return fail(lines->isEmpty() ? QCoreApplication::translate("ScaleListFile", "it is empty")
                                      : QCoreApplication::translate("ScaleListFile", "it lists no scale"));
+    if (beyond && texts.size() == maxLines) {
+        // Lines past the rows are looked at, up to as many again, for what
+        // a save of the table would drop.
+        const int probe = 2 * maxLines;
+        const BoundedFile::LineBounds wider {probe * MaxLineBytes, probe, true, MaxLineBytes};
+        QStringList all;
+        if (BoundedFile::readLines(path, wider, &all, &reason) != BoundedFile::Read) {
+            beyond->moreLines = true;
+            return true;
+        }
+        for (int i = maxLines; i < all.size(); ++i) {
+            if (!holdsNothing(all.at(i).split(QLatin1Char('\t'), Qt::KeepEmptyParts)))
+                ++beyond->lines;
+        }
+        beyond->moreLines = all.size() == probe;
+    }
     return true;
 }

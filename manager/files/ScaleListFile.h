@@ -20,13 +20,26 @@ public:
         const QDateTime &savedAt = QDateTime::currentDateTime());
     // A row's twelve fields, names of files among them, take far less.
     static constexpr qint64 MaxLineBytes = 8 * 1024;
+    // What a file holds that the table does not take: lines past its rows
+    // other than empty rows, and lines with text in a field past the twelfth.
+    struct Beyond {
+        int lines = 0;
+        // Lines past the rows were not all looked at (too many, or too long).
+        bool moreLines = false;
+        int linesWithMoreFields = 0;
+        bool any() const { return lines > 0 || moreLines || linesWithMoreFields > 0; }
+    };
     // Reads at most maxLines lines (CR LF or LF), split at TAB with empty
-    // fields kept; the rest of the file is not read. Returns false, with the
-    // reason in why, when the file cannot be opened or holds no scale list:
-    // it is empty, holds a zero byte, has a line longer than MaxLineBytes or
-    // whose first field is not Y, N or empty, or has no line starting with Y
-    // or N, or when it changed while it was read. lines is empty then.
-    static bool read(const QString &path, QList<QStringList> *lines, int maxLines = 98, QString *why = nullptr);
-    // A cell text made safe for one field: TAB, CR and LF become blanks.
+    // fields kept; lines past them are only looked at for beyond. Returns
+    // false, with the reason in why, when the file cannot be opened or holds
+    // no scale list: it is empty, holds a zero byte, has a line longer than
+    // MaxLineBytes or whose first field is not Y, N or empty, or has no line
+    // starting with Y or N, or when it changed while it was read. lines is
+    // empty then.
+    static bool read(const QString &path, QList<QStringList> *lines, int maxLines = 98, QString *why = nullptr,
+        Beyond *beyond = nullptr);
+    // A cell text made safe for one field: TAB, CR, LF and the zero
+    // character (which no scale list may hold) become blanks.
     static QString fieldText(const QString &text);
+    static bool fitsAField(const QString &text) { return fieldText(text) == text; }
 };

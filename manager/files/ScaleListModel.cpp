@@ -1,5 +1,7 @@
 #include "ScaleListModel.h"
 
+#include "ScaleListFile.h"
+
 ScaleListModel::ScaleListModel(QObject *parent)
     : QStandardItemModel(parent)
 {
@@ -81,4 +83,21 @@ QString ScaleListModel::cellText(int row, int column) const
 {
     const QVariant v = data(index(row, column), Qt::DisplayRole);
     return v.type() == QVariant::String ? v.toString() : QString();
+}
+
+bool ScaleListModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if ((role != Qt::EditRole && role != Qt::DisplayRole) || value.type() != QVariant::String)
+        return QStandardItemModel::setData(index, value, role);
+    const QString given = value.toString();
+    if (ScaleListFile::fitsAField(given))
+        return QStandardItemModel::setData(index, value, role);
+    if (isFileColumn(index.column())) {
+        emit unfitText(index, given, false);
+        return false;
+    }
+    const bool taken = QStandardItemModel::setData(index, ScaleListFile::fieldText(given), role);
+    if (taken)
+        emit unfitText(index, given, true);
+    return taken;
 }

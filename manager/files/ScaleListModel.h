@@ -40,4 +40,15 @@ public:
     QStringList rowTexts(int row, const QDateTime &savedAt = QDateTime::currentDateTime()) const;
     bool isChecked(int row) const;
     QString cellText(int row, int column) const;
+
+    // A cell holds what the file will: a text given with a TAB, a line break
+    // or a zero character (pasted into a cell's editor, say) has them turned
+    // into blanks, as the file writes them, in a text cell, and is refused
+    // in a file name cell, which would name another file. unfitText says
+    // which happened.
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    static bool isFileColumn(int column) { return column >= ColLabelD0 && column <= ColHotkeyFile; }
+
+signals:
+    void unfitText(const QModelIndex &index, const QString &given, bool taken);
 };

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -19,6 +20,8 @@
 #include "ZQCashier_passwordDialog.h"
 
 namespace {
+
+const QString kLongName = QStringLiteral("A cashier of 26 characters");
 
 QStringList row(int id)
 {
@@ -54,7 +57,7 @@ private slots:
         QVERIFY(SalesDatabase::init(db));
         QSqlQuery q(db);
         QVERIFY(q.exec("update venderInfo set Name='Anna', Password='1234' where ID=1"));
-        QVERIFY(q.exec("update venderInfo set Name='A name of twenty-five ch' where ID=2"));
+        QVERIFY(q.exec("update venderInfo set Name='Bert' where ID=2"));
         m_shown.clear();
         Prompt::setMessageHandler([this](Prompt::Kind, const QString &, const QString &text,
                                       QMessageBox::StandardButtons) {
@@ -136,22 +139,136 @@ private slots:
         QCOMPARE(m_shown.size(), int(refused));
     }
 
-    void nameEditorCutsToTwenty()
+    // A name is typed to at most 20 characters; a text that is longer
+    // (a stored name edited) is refused whole, with a message.
+    void nameEditor()
     {
+        QSqlQuery q(QSqlDatabase::database());
+        QVERIFY(q.exec("update venderInfo set Name='" + kLongName + "' where ID=3"));
         ZQCashier_passwordDialog dialog;
         dialog.show();
-        const QString stored = QStringLiteral("A name of twenty-five ch");
-        QCOMPARE(dialog.model()->data(dialog.model()->index(1, 1)).toString(), stored);
         QLineEdit *editor = openEditor(dialog, 1, 1);
         QVERIFY(editor);
-        QCOMPARE(editor->text(), stored.left(20));
-        QTest::keyClick(editor, Qt::Key_Return);
-        // The delegate commits on a queued call.
-        QTRY_COMPARE(dialog.model()->data(dialog.model()->index(1, 1)).toString(), stored.left(20));
-
-        editor = openEditor(dialog, 2, 1);
+        editor->selectAll();
         QTest::keyClicks(editor, QString(25, QLatin1Char('x')));
         QCOMPARE(editor->text(), QString(20, QLatin1Char('x')));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(dialog.model()->data(dialog.model()->index(1, 1)).toString(), QString(20, QLatin1Char('x')));
+
+        editor = openEditor(dialog, 2, 1);
+        QCOMPARE(editor->text(), kLongName);
+        editor->end(false);
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(m_shown.size(), 1);
+        QVERIFY2(m_shown.at(0).startsWith("A cashier name is at most 20 characters"), qPrintable(m_shown.at(0)));
+        QCOMPARE(dialog.model()->data(dialog.model()->index(2, 1)).toString(), kLongName);
+        QVERIFY(!dialog.model()->isDirty(dialog.model()->index(2, 1)));
+    }
+
+    // A stored name or password the scale cannot take is shown whole and
+    // stays as it is when its cell is opened and left without typing (by
+    // Return, Tab or a click elsewhere); DownLoad names it and sends nothing,
+    // saving nothing either.
+    void storedValuesTheScaleCannotTake_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("leave");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("long name, Return") << 1 << int(Qt::Key_Return) << "Row 3: the name \"" + kLongName
+                + "\" has 26 characters; the scale takes at most 20.";
+        QTest::newRow("long name, Tab") << 1 << int(Qt::Key_Tab) << "Row 3: the name";
+        QTest::newRow("long name, left") << 1 << 0 << "Row 3: the name";
+        QTest::newRow("eight digits, Return") << 2 << int(Qt::Key_Return)
+                                              << "Row 3: the password is not up to six digits (0 to 9).";
+        QTest::newRow("eight digits, Tab") << 2 << int(Qt::Key_Tab) << "Row 3: the password";
+        QTest::newRow("eight digits, left") << 2 << 0 << "Row 3: the password";
+    }
+    void storedValuesTheScaleCannotTake()
+    {
+        QFETCH(int, column);
+        QFETCH(int, leave);
+        QFETCH(QString, named);
+        const QString stored = column == 1 ? kLongName : QStringLiteral("12345678");
+        QSqlQuery q(QSqlDatabase::database());
+        QVERIFY(q.exec(QStringLiteral("update venderInfo set %1='%2' where ID=3")
+                           .arg(column == 1 ? "Name" : "Password", stored)));
+        ZQCashier_passwordDialog dialog;
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto *view = dialog.findChild<QTableView *>("tableView");
+        QLineEdit *editor = openEditor(dialog, 2, column);
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), stored);
+        if (leave)
+            QTest::keyClick(editor, Qt::Key(leave));
+        else
+            view->setCurrentIndex(view->model()->index(0, 1));
+        QTRY_VERIFY(!view->indexWidget(view->model()->index(2, column)));
+        QTest::qWait(0);
+        QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join('\n')));
+        QVERIFY(!dialog.model()->isDirty());
+        QCOMPARE(dialog.model()->data(dialog.model()->index(2, column)).toString(), stored);
+
+        // An edit elsewhere waits with the rest: nothing is saved or sent.
+        dialog.model()->setData(dialog.model()->index(0, 2), "999");
+        dialog.findChild<QPushButton *>("btnDownload")->click();
+        QVERIFY(m_jobs.isEmpty());
+        QCOMPARE(m_shown.size(), 1);
+        QVERIFY2(m_shown.at(0).startsWith("Nothing was saved or sent: the scale cannot take these cashier values.")
+                && m_shown.at(0).contains(named),
+            qPrintable(m_shown.at(0)));
+        QVERIFY(!m_shown.at(0).contains("12345678"));
+        QCOMPARE(row(1), QStringList({"Anna", "1234"}));
+
+        // Save keeps the stored value as it is.
+        dialog.findChild<QPushButton *>("pushButton")->click();
+        QCOMPARE(row(3), column == 1 ? QStringList({kLongName, ""}) : QStringList({"", "12345678"}));
+        QCOMPARE(row(1), QStringList({"Anna", "999"}));
+    }
+
+    // A password still being typed when a button is clicked: Save and
+    // DownLoad enter it first, or stop with the refusal, said once; Close
+    // drops it with the other edits, without a word.
+    void typingWhenACommandComes_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("said");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("Save") << "777" << "pushButton" << 0 << "777" << false;
+        QTest::newRow("Save, refused") << "12a" << "pushButton" << 1 << "1234" << false;
+        QTest::newRow("DownLoad") << "777" << "btnDownload" << 0 << "777" << true;
+        QTest::newRow("DownLoad, refused") << "12a" << "btnDownload" << 1 << "1234" << false;
+        QTest::newRow("Close") << "777" << "pushButton_3" << 0 << "1234" << false;
+        QTest::newRow("Close, refused") << "12a" << "pushButton_3" << 0 << "1234" << false;
+    }
+    void typingWhenACommandComes()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, button);
+        QFETCH(int, said);
+        QFETCH(QString, stored);
+        QFETCH(bool, sent);
+        ZQCashier_passwordDialog dialog;
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QLineEdit *editor = openEditor(dialog, 0, 2);
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, typed);
+        QTest::mouseClick(dialog.findChild<QPushButton *>(button), Qt::LeftButton);
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_shown.size(), said);
+        QCOMPARE(dialog.isVisible(), button != "pushButton_3");
+        QCOMPARE(row(1), QStringList({"Anna", stored}));
+        QCOMPARE(m_jobs, sent ? QList<int>({39}) : QList<int>());
+        if (sent)
+            QCOMPARE(m_rowAtJob, QStringList({"Anna", typed}));
     }
 
     void closeWithoutSaveChangesNothing()

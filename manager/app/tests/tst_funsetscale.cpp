@@ -176,7 +176,8 @@ private slots:
         QVERIFY(!driver.timedOut());
         QCOMPARE(shown, (QStringList{"4725", "4725", "0815"}));
         QCOMPARE(warnings.size(), 1);
-        QVERIFY(warnings[0].contains("[UnLock system password]") && warnings[0].contains("[UnLock tare password]"));
+        QVERIFY(warnings[0].contains("[Lock system function, Password (Security)]")
+            && warnings[0].contains("[Lock tare button, Password (Security)]"));
         const QByteArray block = m_env.sim->scale(kScale)->paramBlock();
         QCOMPARE(block.mid(27, 2).toHex(), QByteArray("4725")); // system
         QCOMPARE(block.mid(29, 2).toHex(), QByteArray("0815")); // account

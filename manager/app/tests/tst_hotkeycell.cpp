@@ -183,6 +183,8 @@ private slots:
         QTest::newRow("extension replaced") << "shop.lbl" << "shop.key";
         QTest::newRow("nothing typed") << "" << "";
         QTest::newRow("outside the work directory") << "../../evil" << "";
+        // The scale list could not hold the name: no cell, no file.
+        QTest::newRow("pasted with a TAB") << "shop\tday" << "";
     }
     void emptyCellAsksForNewName()
     {
@@ -200,6 +202,8 @@ private slots:
             QCOMPARE(QFileInfo(path(cell)).size(), 0);
         }
         QVERIFY(!QFile::exists(m_dir->filePath("../../evil.key")));
+        if (cell.isEmpty())
+            QVERIFY(!QFile::exists(path(typed + ".key")));
     }
 };
 

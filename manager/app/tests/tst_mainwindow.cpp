@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileSystemModel>
@@ -534,6 +535,122 @@ private slots:
         QCOMPARE(m->cellText(1, 3), QStringLiteral("typed"));
         QVERIFY(readAll(path("edit.WJB")).contains("\ttyped\t"));
         w.hide();
+    }
+
+    // A text pasted into a cell of the scale table holds what Save writes:
+    // its TABs and line breaks become blanks, and the user is told once.
+    void pastedCellHoldsWhatTheFileHolds_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("how");
+        QTest::newRow("department, Return") << int(ScaleListModel::ColDepartment) << "Return";
+        QTest::newRow("department, Save") << int(ScaleListModel::ColDepartment) << "Save";
+        QTest::newRow("scale name, Return") << int(ScaleListModel::ColScaleName) << "Return";
+        QTest::newRow("remarks, Save") << int(ScaleListModel::ColRemarks) << "Save";
+    }
+    void pastedCellHoldsWhatTheFileHolds()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, how);
+        startConfig(QByteArray());
+        MainWindow w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        typeIntoCell(w, 4, column, QString());
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QApplication::clipboard()->setText(QStringLiteral("Fruit\tVeg\r\nMeat"));
+        editor->paste();
+        m_fileAnswers << path("pasted.WJB");
+        if (how == "Return")
+            QTest::keyClick(editor, Qt::Key_Return);
+        w.on_actionSave_triggered();
+        QTRY_COMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages.first().kind, Prompt::Information);
+        const QString said = m_messages.first().text;
+        QVERIFY2(said.contains(QStringLiteral("became blanks")), qPrintable(said));
+        QCOMPARE(w.scaleModel()->cellText(4, column), QStringLiteral("Fruit Veg  Meat"));
+        const QList<QByteArray> lines = readAll(path("pasted.WJB")).split('\n');
+        QCOMPARE(lines.size(), 99);
+        QCOMPARE(lines.at(4).split('\t').at(column), QByteArray("Fruit Veg  Meat"));
+        // What the file holds comes back as it was shown.
+        m_fileAnswers << path("pasted.WJB");
+        w.on_actionOpen_triggered();
+        QCOMPARE(w.scaleModel()->cellText(4, column), QStringLiteral("Fruit Veg  Meat"));
+        QCOMPARE(m_messages.size(), 1);
+    }
+
+    // A scale list that holds more than the table shows (rows past the
+    // 98th, fields past the twelfth) is not cut by a save over it unasked.
+    void saveOverAFileThatHoldsMore_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("named");
+        const QByteArray row = "Y\tDept\t\tScale\t\t10.0.0.1\t\t\t\t\t\t2024-01-01 00:00:00\r\n";
+        QTest::newRow("two rows past") << row.repeated(100) << "lines past its 98 rows: 2";
+        QTest::newRow("a field past") << row + "N\tx\t\t\t\t\t\t\t\t\t\tt\tmore\r\n"
+                                      << "lines with fields past the twelve of a line: 1";
+    }
+    void saveOverAFileThatHoldsMore()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, named);
+        startConfig(QByteArray());
+        const QString list = path("big.WJB");
+        writeFile(list, content);
+        MainWindow w;
+        m_fileAnswers << list;
+        w.on_actionOpen_triggered();
+        QCOMPARE(w.currentFile(), list);
+        w.scaleModel()->setData(w.scaleModel()->index(0, ScaleListModel::ColRemarks), QStringLiteral("edited"));
+        QVERIFY(w.isModified());
+
+        // No: nothing is written, the table stays modified.
+        m_answer = QMessageBox::No;
+        w.on_actionSave_triggered();
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages.first().kind, Prompt::Warning);
+        const QString asked = m_messages.first().text;
+        QVERIFY2(asked.contains(QDir::toNativeSeparators(list)) && asked.contains(named)
+                && asked.endsWith("Save anyway?"),
+            qPrintable(asked));
+        QCOMPARE(readAll(list), content);
+        QVERIFY(w.isModified());
+        // The question at close asks again, and No there keeps the window.
+        m_answer = QMessageBox::Yes;
+        int questions = 0;
+        Prompt::setMessageHandler([&](Prompt::Kind, const QString &, const QString &, QMessageBox::StandardButtons) {
+            return ++questions == 1 ? QMessageBox::Yes : QMessageBox::No;
+        });
+        QCloseEvent event;
+        QApplication::sendEvent(&w, &event);
+        QCOMPARE(questions, 2);
+        QVERIFY(!event.isAccepted());
+        QCOMPARE(readAll(list), content);
+
+        // Save As elsewhere leaves the file whole and asks nothing.
+        m_fileAnswers << path("copy.WJB");
+        w.on_actionSave_As_triggered();
+        QCOMPARE(questions, 2);
+        QCOMPARE(readAll(path("copy.WJB")).count("\r\n"), 98);
+        QCOMPARE(readAll(list), content);
+
+        // Yes writes the table over the file the user opened.
+        m_fileAnswers << list;
+        w.on_actionOpen_triggered();
+        w.scaleModel()->setData(w.scaleModel()->index(0, ScaleListModel::ColRemarks), QStringLiteral("again"));
+        Prompt::setMessageHandler([&](Prompt::Kind, const QString &, const QString &, QMessageBox::StandardButtons) {
+            ++questions;
+            return QMessageBox::Yes;
+        });
+        w.on_actionSave_triggered();
+        QCOMPARE(questions, 3);
+        QCOMPARE(readAll(list).count("\r\n"), 98);
+        QVERIFY(readAll(list).contains("\tagain\t"));
+        QVERIFY(!w.isModified());
+        w.on_actionSave_triggered();
+        QCOMPARE(questions, 3);
     }
 
     void payloadLoading()

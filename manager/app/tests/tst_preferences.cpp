@@ -176,7 +176,14 @@ private slots:
               {"Scale Font/SBCS Name", "No Such Font 123"}, {"Scale Font/SBCS Weight", 12},
               {"Scale Font/DBCS Weight", 7}, {"Scale Font/DBCS Simple", "中文"},
               {"Scale Font/SBCS Charset", 134}});
+        QStringList &messages = collectMessages();
         preferencesDialog d;
+        // What the fields cannot show as stored is said before OK stores it.
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.at(0).contains(QStringLiteral("\"1000\" is shown as 480"))
+                && messages.at(0).contains(QStringLiteral("\"12\" is shown as HEAVY"))
+                && messages.at(0).contains(QStringLiteral("Update PLU, Daily start: \"25:99\" is shown as 00:00")),
+            qPrintable(messages.at(0)));
         QCOMPARE(child<QTabWidget>(d, "tabWidget")->count(), 5);
         QCOMPARE(child<QLineEdit>(d, "edtWorkPath")->text(), QStringLiteral("/srv/shop"));
         QCOMPARE(child<QSpinBox>(d, "edtDecimalPosition")->value(), 3);
@@ -260,6 +267,8 @@ private slots:
                 true},
             {"seconds, negative", "spinboxCycUpdatePLUSec", "Schedule/CycUpdatePLUSec", "-30", "0", true},
             {"decimals, past the maximum", "edtDecimalPosition", "Setting/DecimalDigits", "22", "2", true},
+            {"decimals, emptied", "edtDecimalPosition", "Setting/DecimalDigits", "", "2", true},
+            {"interval, blank", "spinboxCycUploadInterval", "Schedule/CycUploadInterval", " ", "15", true},
         };
         for (const auto &r : rows) {
             for (const char *how : {SpinTyping::BoxLeft, SpinTyping::Return, SpinTyping::AtOnce}) {
@@ -317,6 +326,10 @@ private slots:
         QTest::newRow("Cancel") << "Cancel" << false;
         QTest::newRow("close button") << "close" << false;
         QTest::newRow("another window") << "another window" << true;
+        // A click on a button leaves the focus in the box: OK says the
+        // refusal once and stays, Cancel closes at the first click.
+        QTest::newRow("Cancel clicked") << "btnCancel" << false;
+        QTest::newRow("OK clicked") << "btnOk" << true;
     }
     void typingLeftWithItsWindow()
     {
@@ -340,6 +353,8 @@ private slots:
             child<QPushButton>(d, "btnCancel")->click();
         } else if (how == "close") {
             d.close();
+        } else if (how.startsWith("btn")) {
+            QTest::mouseClick(child<QPushButton>(d, qPrintable(how)), Qt::LeftButton);
         } else {
             other.show();
             QApplication::setActiveWindow(&other);
@@ -350,6 +365,105 @@ private slots:
         QTRY_COMPARE(messages.size(), int(said));
         QCOMPARE(spin->value(), 2);
         QCOMPARE(fileBytes(cfg()), before);
+    }
+
+    // A unit name still being typed when OK is clicked is stored; Cancel
+    // drops it.
+    void unitNameBeingTyped_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("OK") << "btnOk" << "Pfund";
+        QTest::newRow("Cancel") << "btnCancel" << "Lb";
+    }
+    void unitNameBeingTyped()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, kept);
+        open({{"User Weight Unit/6", "Lb"}});
+        preferencesDialog d(preferencesDialog::TabWeightUnits);
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        auto *view = child<QTableView>(d, "TABLEVW_SHOW");
+        const QModelIndex cell = d.unitModel()->index(6, 1);
+        view->setCurrentIndex(cell);
+        view->edit(cell);
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, "Pfund");
+        QTest::mouseClick(child<QPushButton>(d, qPrintable(button)), Qt::LeftButton);
+        QVERIFY(!d.isVisible());
+        QCOMPARE(stored("User Weight Unit/6").toString(), kept);
+    }
+
+    // A stored value a field cannot show as it is is named, with what the
+    // field shows and OK would store; a value that fits, or a key the file
+    // lacks, is not.
+    void storedValuesThatDoNotFit_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("said"); // empty: nothing said
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("decimals past 3") << "WJB1000/Position" << "7"
+                                         << "PLU decimal digits: \"7\" is shown as 3" << "3";
+        QTest::newRow("decimals that are text") << "WJB1000/Position" << "two"
+                                                << "PLU decimal digits: \"two\" is shown as 0" << "0";
+        QTest::newRow("decimals that fit") << "WJB1000/Position" << "1" << "" << "1";
+        QTest::newRow("upload cycle below range")
+            << "Schedule/CycUploadInterval" << "5"
+            << "Upload sales records, Cycle (Minute): \"5\" is shown as 15" << "15";
+        QTest::newRow("price seconds past 59") << "Schedule/CycUpdatePriceSec" << "75"
+                                               << "Update price, Cycle (Second): \"75\" is shown as 59" << "59";
+        QTest::newRow("weight past the list") << "Scale Font/DBCS Weight" << "-1"
+                                              << ": \"-1\" is shown as DON'T CARE" << "0";
+        QTest::newRow("time that is no time") << "Schedule/UploadSalesTime" << "7 o'clock"
+                                              << "Upload sales records, Daily start: \"7 o'clock\" is shown as 00:00"
+                                              << "00:00";
+        QTest::newRow("time that fits") << "Schedule/UploadSalesTime" << "07:30" << "" << "07:30";
+    }
+    void storedValuesThatDoNotFit()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, said);
+        QFETCH(QString, saved);
+        open({{key, value}});
+        QStringList &messages = collectMessages();
+        preferencesDialog d;
+        QCOMPARE(messages.size(), int(!said.isEmpty()));
+        if (!said.isEmpty()) {
+            QVERIFY2(messages.at(0).startsWith("These settings of " + QDir::toNativeSeparators(cfg())),
+                qPrintable(messages.at(0)));
+            QVERIFY2(messages.at(0).contains(said), qPrintable(messages.at(0)));
+        }
+        child<QPushButton>(d, "btnOk")->click();
+        QCOMPARE(stored(key).toString(), saved);
+        // Stored as shown, it is said no more.
+        preferencesDialog again;
+        QCOMPARE(messages.size(), int(!said.isEmpty()));
+    }
+
+    // A daily time still being typed when OK is clicked is stored as the
+    // box shows it once taken.
+    void timeBeingTyped()
+    {
+        open({{"Schedule/UploadSalesTime", "09:30"}});
+        preferencesDialog d(preferencesDialog::TabSchedule);
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        auto *time = child<QTimeEdit>(d, "tmrUploadSalesTime");
+        time->setFocus();
+        QTRY_VERIFY(time->hasFocus());
+        time->setSelectedSection(QDateTimeEdit::HourSection);
+        QTest::keyClicks(time, "2");
+        QCOMPARE(time->findChild<QLineEdit *>()->text(), QStringLiteral("2:30"));
+        QTest::mouseClick(child<QPushButton>(d, "btnOk"), Qt::LeftButton);
+        QVERIFY(!d.isVisible());
+        QCOMPARE(stored("Schedule/UploadSalesTime").toString(), QStringLiteral("02:30"));
     }
 
     void scheduleChoicesExcludeEachOther()

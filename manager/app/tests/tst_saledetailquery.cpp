@@ -138,12 +138,12 @@ private slots:
         QTest::newRow("percent is a wildcard") << "" << "0%j" << "" << "" << QList<int>{6} << "0.75";
         QTest::newRow("underscore is a wildcard") << "" << "App_e" << "" << "" << QList<int>{1} << "12.50";
         QTest::newRow("LF code range") << "" << "" << "100" << "300" << QList<int>{1, 2, 3} << "16.75";
-        QTest::newRow("one bound ignored") << "" << "" << "250" << "" << QList<int>{1, 2, 3, 6} << "17.50";
+        QTest::newRow("lowest code alone") << "" << "" << "250" << "" << QList<int>{3, 6} << "2.00";
+        QTest::newRow("highest code alone") << "" << "" << "" << "250" << QList<int>{1, 2} << "15.50";
         QTest::newRow("nothing matches") << "" << "kiwi" << "" << "" << QList<int>{} << "0.00";
         QTest::newRow("hostile name") << "" << "' or '1'='1" << "" << "" << QList<int>{} << "0.00";
         QTest::newRow("hostile scale") << "x%' or 1=1 or ScaleId like '%" << "" << "" << "" << QList<int>{}
                                        << "0.00";
-        QTest::newRow("hostile code") << "" << "" << "0" << "999 or 1=1" << QList<int>{1, 2, 3, 6} << "17.50";
         QTest::newRow("statement end") << "" << "'; drop table Sales; --" << "" << "" << QList<int>{} << "0.00";
     }
     void filters()
@@ -168,6 +168,33 @@ private slots:
         QSqlQuery q;
         QVERIFY(q.exec("select count(*) from Sales") && q.next());
         QCOMPARE(q.value(0).toInt(), 6);
+    }
+
+    // An LF code end that is no whole number is refused with a word; no
+    // statement runs, and the lines of the query before stay as they were.
+    void lfCodeThatIsNoNumber_data()
+    {
+        QTest::addColumn<QString>("lowest");
+        QTest::addColumn<QString>("highest");
+        QTest::newRow("letters") << "x" << "";
+        QTest::newRow("fraction") << "100" << "12.5";
+        QTest::newRow("statement in a code") << "0" << "999 or 1=1";
+    }
+    void lfCodeThatIsNoNumber()
+    {
+        QFETCH(QString, lowest);
+        QFETCH(QString, highest);
+        SaleDetailQueryDialog dialog;
+        query(dialog);
+        QCOMPARE(listedIds(dialog).size(), 4);
+        edit<QLineEdit>(dialog, "LE_LECodeBegin")->setText(lowest);
+        edit<QLineEdit>(dialog, "LE_LFCodeEnd")->setText(highest);
+        dialog.findChild<QPushButton *>("btn_query")->click();
+        QCOMPARE(m_shown.size(), 1);
+        QVERIFY2(m_shown.at(0).startsWith("Warning: LF code: \"") && m_shown.at(0).contains("is not a whole number"),
+            qPrintable(m_shown.at(0)));
+        QCOMPARE(listedIds(dialog).size(), 4);
+        QCOMPARE(edit<QLineEdit>(dialog, "LE_Count")->text(), QStringLiteral("4"));
     }
 
     void rangeFromTheDateEdits()
@@ -421,7 +448,8 @@ private slots:
         QTest::newRow("LF codes") << -1 << 1 << "" << "" << "1010" << "1100" << " and Lfcode>=1010 and Lfcode<=1100";
         QTest::newRow("LF codes, one") << 0 << 0 << "" << "" << "1037" << "1037" << " and Lfcode=1037";
         QTest::newRow("LF codes, reversed") << -1 << 1 << "" << "" << "1100" << "1010" << " and 0";
-        QTest::newRow("LF codes, text bound") << -1 << 1 << "" << "" << "1200" << "x" << " and Lfcode>=1200";
+        QTest::newRow("LF codes, lowest alone") << -1 << 1 << "" << "" << "1200" << "" << " and Lfcode>=1200";
+        QTest::newRow("LF codes, highest alone") << -1 << 1 << "" << "" << "" << "1010" << " and Lfcode<=1010";
         QTest::newRow("scale part") << -1 << 1 << "0.0.3" << "" << "" << "" << " and ScaleId like '%0.0.3%'";
         QTest::newRow("everything") << -1 << 0 << "10.0.0.1" << "a" << "1000" << "1200"
                                     << " and ScaleId like '%10.0.0.1%' and PluName like '%a%'"

@@ -229,8 +229,9 @@ private slots:
     }
 
     // A stored value its field would not take from the keyboard is not shown:
-    // the field shows its default, a message names the key, and a save
-    // writes what is shown.
+    // the field shows its default, a message names the field as the user
+    // finds it (its label and page, not the settings key), and a save writes
+    // what is shown.
     void storedValuesThatDoNotFitAreRefused_data()
     {
         QTest::addColumn<QByteArray>("stored");
@@ -238,30 +239,40 @@ private slots:
         QTest::addColumn<QVariant>("shown");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("field");
         QTest::newRow("password of letters") << QByteArray("UnLock%20system%20password=abcd") << "edtLockSystemPwd"
-                                             << QVariant("4725") << "UnLock system password" << "4725";
+                                             << QVariant("4725") << "UnLock system password" << "4725"
+                                             << "Lock system function, Password (Security)";
         QTest::newRow("negative password") << QByteArray("UnLock%20tare%20password=-1") << "edtLockTare"
-                                           << QVariant("4725") << "UnLock tare password" << "4725";
+                                           << QVariant("4725") << "UnLock tare password" << "4725"
+                                           << "Lock tare button, Password (Security)";
         QTest::newRow("short password") << QByteArray("UnLock%20PLU%20edit%20password=12") << "edtLockPlU"
-                                        << QVariant("4725") << "UnLock PLU edit password" << "4725";
+                                        << QVariant("4725") << "UnLock PLU edit password" << "4725"
+                                        << "Lock PLU button, Password (Security)";
         QTest::newRow("package tolerance 0") << QByteArray("Package%20torlance=0") << "spinBoxPacktolance"
-                                             << QVariant(5) << "Package torlance" << "5";
+                                             << QVariant(5) << "Package torlance" << "5"
+                                             << "Package torlance (Basic setting1)";
         QTest::newRow("heat time above range") << QByteArray("Heat%20time=-2") << "spinboxPrintingDensity"
-                                               << QVariant(-6) << "Heat time" << "-6";
+                                               << QVariant(-6) << "Heat time" << "-6"
+                                               << "Printing density (Advanced function)";
         QTest::newRow("number that is text") << QByteArray("Rounding=five") << "spinboxRounding" << QVariant(5)
-                                             << "Rounding" << "5";
+                                             << "Rounding" << "5" << "Rounding (Basic setting1)";
         QTest::newRow("decimals past 3") << QByteArray("weightDecimals107=5") << "spinBox107" << QVariant(0)
-                                         << "weightDecimals107" << "0";
+                                         << "weightDecimals107" << "0"
+                                         << "Barcode 107 format, Weight/Quantity Decimals (Custom barcode)";
         QTest::newRow("label type past the list") << QByteArray("Label%20type=12") << "CboxDefaultLabel"
-                                                  << QVariant("D0") << "Label type" << "6";
+                                                  << QVariant("D0") << "Label type" << "6"
+                                                  << "Default Label (Basic setting1)";
         QTest::newRow("list entry that is text") << QByteArray("Paper%20type=x") << "CboxPaperType"
-                                                 << QVariant("Label paper") << "Paper type" << "0";
+                                                 << QVariant("Label paper") << "Paper type" << "0"
+                                                 << "Paper type (Basic setting1)";
         QTest::newRow("label type unknown") << QByteArray("All%20PCS%20LabelType=Z9") << "CboxPCSLabeltype"
-                                            << QVariant("") << "All PCS LabelType" << "";
+                                            << QVariant("") << "All PCS LabelType" << ""
+                                            << "All by piece label type (Basic setting1)";
         QTest::newRow("unit mask that is text") << QByteArray("Weight%20unit%20flag=kg") << "ChkWeight10"
-                                                << QVariant(true) << "Weight unit flag" << "1033";
+                                                << QVariant(true) << "Weight unit flag" << "1033" << "Weight unit";
         QTest::newRow("format the scale cannot print") << QByteArray("Barcode99=DD@LL") << "edtBar99" << QVariant("")
-                                                       << "Barcode99" << "";
+                                                       << "Barcode99" << "" << "Barcode 99 format (Custom barcode)";
     }
 
     void storedValuesThatDoNotFitAreRefused()
@@ -271,10 +282,12 @@ private slots:
         QFETCH(QVariant, shown);
         QFETCH(QString, key);
         QFETCH(QString, saved);
+        QFETCH(QString, field);
         const QString cfg = openConfig("[Default]\nRounding=9\n" + stored + "\n");
         Scalefunsetting d;
         QCOMPARE(m_messages.size(), 1);
-        QVERIFY2(m_messages[0].contains("[" + key + "] must be"), qPrintable(m_messages[0]));
+        QVERIFY2(m_messages[0].contains("[" + field + "] must be"), qPrintable(m_messages[0]));
+        QVERIFY2(!m_messages[0].contains("[" + key + "]"), qPrintable(m_messages[0]));
         QVERIFY(m_messages[0].contains(QDir::toNativeSeparators(cfg)));
         QWidget *w = d.findChild<QWidget *>(widget);
         QVERIFY(w);
@@ -336,7 +349,7 @@ private slots:
         find<QLineEdit>(d, "edtLockAccount")->setText("12");
         d.form()->btnSave->click();
         d.form()->btnDownload->click();
-        const QString message = QStringLiteral("[UnLock account password] must be four digits");
+        const QString message = QStringLiteral("[Lock account function, Password (Security)] must be four digits");
         QCOMPARE(m_messages, (QStringList{message, message}));
         m_config->sync();
         QVERIFY(!QFile::exists(cfg));
@@ -518,7 +531,8 @@ private slots:
         Scalefunsetting d;
         find<QLineEdit>(d, "edtBar99")->setText("DD@LL");
         d.form()->btnDownload->click();
-        QCOMPARE(m_messages, QStringList{"The scale cannot print [@] in a custom barcode"});
+        QCOMPARE(m_messages,
+            QStringList{"Barcode 99 format (Custom barcode): The scale cannot print [@] in a custom barcode"});
         m_config->sync();
         QVERIFY(!iniValue(cfg, "Default/Barcode99").isValid());
     }
@@ -528,6 +542,9 @@ private slots:
     {
         openConfig("");
         Scalefunsetting d;
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QVERIFY(QTest::qWaitForWindowActive(&d));
         QLineEdit *edit = find<QLineEdit>(d, "edtBar105");
         edit->setText("CC");
         int calls = 0;
@@ -620,8 +637,10 @@ private slots:
             edit->setText(typed);
             emit edit->editingFinished();
             QCOMPARE(edit->text(), typed);
-            QCOMPARE(m_messages, said ? QStringList{QStringLiteral("[%1] must be four digits").arg(edit->flag())}
-                                      : QStringList{});
+            QCOMPARE(m_messages.size(), int(said));
+            if (said)
+                QVERIFY2(m_messages.at(0).endsWith(QStringLiteral(", Password (Security)] must be four digits")),
+                    qPrintable(m_messages.at(0)));
             edit->setText("4725");
         }
         d.form()->btnSave->click();
@@ -694,6 +713,75 @@ private slots:
             QVERIFY(!QFile::exists(cfg));
         else
             QCOMPARE(iniValue(cfg, "Default/" + spin->flag()).toString(), stored);
+    }
+
+    // A field holding what it refuses when a command comes: Close, Escape
+    // and the close box close at once and drop every edit without a word;
+    // Save, Download and Export say the refusal once, stay, keep the edits
+    // and write nothing.
+    void commandWithARefusedField_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("stays");
+        const QList<QPair<const char *, const char *>> fields = {
+            {"spinboxRounding", "12.5"}, {"edtLockTare", "12"}, {"edtBar105", "CC"}};
+        for (const auto &f : fields) {
+            for (const char *command : {"btnClose", "Escape", "close box", "btnSave", "btnDownload", "btnExport"}) {
+                const bool stays = QByteArray(command) != "btnClose" && QByteArray(command) != "Escape"
+                    && QByteArray(command) != "close box";
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(f.first, command)))
+                    << f.first << f.second << command << stays;
+            }
+        }
+    }
+    void commandWithARefusedField()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, command);
+        QFETCH(bool, stays);
+        const QString cfg = openConfig("");
+        const QString exported = m_dir->filePath("exported.cfg");
+        Prompt::setFileHandler([&](Prompt::FileKind, const QString &, const QString &, const QString &) {
+            return exported;
+        });
+        Scalefunsetting d;
+        find<QSpinBox>(d, "spinboxSleepTimes")->setValue(33);
+        d.form()->btnSecurity->click();
+        if (field.startsWith("edtBar"))
+            d.form()->btnCustBar99->click();
+        else if (field.startsWith("spinbox"))
+            d.form()->btnBasicSetting1->click();
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        auto *w = find<QWidget>(d, qPrintable(field));
+        w->setFocus();
+        QTRY_VERIFY(w->hasFocus());
+        if (auto *spin = qobject_cast<QSpinBox *>(w)) {
+            SpinTyping::typeOver(spin, typed);
+        } else {
+            auto *edit = qobject_cast<QLineEdit *>(w);
+            edit->selectAll();
+            QTest::keyClicks(edit, typed);
+        }
+        if (command == "Escape")
+            QTest::keyClick(w, Qt::Key_Escape);
+        else if (command == "close box")
+            d.close();
+        else
+            QTest::mouseClick(d.findChild<QPushButton *>(command), Qt::LeftButton);
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        QVERIFY2(m_messages.size() == int(stays), qPrintable(m_messages.join('\n')));
+        QCOMPARE(d.isVisible(), stays);
+        if (stays)
+            QCOMPARE(find<QSpinBox>(d, "spinboxSleepTimes")->value(), 33);
+        m_config->sync();
+        QVERIFY(!QFile::exists(cfg));
+        QVERIFY(!QFile::exists(exported));
     }
 
     void exportWritesAFileAndLeavesTheProgramAlone()
@@ -794,8 +882,8 @@ private slots:
         d.form()->btnImport->click();
         QCOMPARE(m_messages.size(), 1);
         QVERIFY(m_messages[0].contains("shop.cfg"));
-        QVERIFY(m_messages[0].contains("[UnLock system password] must be four digits"));
-        QVERIFY(m_messages[0].contains("[UnLock tare password] must be four digits"));
+        QVERIFY(m_messages[0].contains("[Lock system function, Password (Security)] must be four digits"));
+        QVERIFY(m_messages[0].contains("[Lock tare button, Password (Security)] must be four digits"));
         QCOMPARE(find<QLineEdit>(d, "edtLockSystemPwd")->text(), QStringLiteral("4725"));
         QCOMPARE(find<QLineEdit>(d, "edtLockTare")->text(), QStringLiteral("4725"));
         QCOMPARE(find<QSpinBox>(d, "spinboxSleepTimes")->value(), 40);

@@ -21,6 +21,7 @@
 #include "SimScale.h"
 #include "StepType.h"
 #include "UploadDownDlg.h"
+#include "ZQCashier_passwordDialog.h"
 #include "ZQCommunicationConfig.h"
 #include "ZQConfig.h"
 
@@ -149,6 +150,53 @@ private slots:
         QCOMPARE(rows.at(0).toObject().value("Vender").toString(), QStringLiteral("Anna"));
         QCOMPARE(rows.at(0).toObject().value("Password").toString(), QStringLiteral("1234"));
         QCOMPARE(rows.at(1).toObject().value("Vender").toString(), QStringLiteral("Ben"));
+    }
+
+    // Cashier values the scale cannot take (a name past 20 characters, a
+    // password past six digits, stored before) are named at DownLoad and
+    // never reach the scale: no link is asked for, nothing is sent, the
+    // rows stay as stored.
+    void vendorValuesTheScaleCannotTake_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("long name") << "A cashier of 26 characters" << "12" << "Row 2: the name";
+        QTest::newRow("eight digits") << "Ben" << "12345678" << "Row 2: the password";
+    }
+    void vendorValuesTheScaleCannotTake()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        QFETCH(QString, named);
+        MainWindow w;
+        QSqlQuery q(w.database());
+        QVERIFY(q.exec("update venderInfo set Name='Anna', Password='1234' where ID=1"));
+        q.prepare("update venderInfo set Name=?, Password=? where ID=2");
+        q.addBindValue(name);
+        q.addBindValue(password);
+        QVERIFY(q.exec());
+        QStringList warnings;
+        Prompt::setMessageHandler([&](Prompt::Kind, const QString &, const QString &text,
+                                      QMessageBox::StandardButtons) {
+            warnings << text;
+            return QMessageBox::Ok;
+        });
+        int linkDialogs = 0;
+        ModalDriver d([&](QDialog *modal) {
+            ++linkDialogs;
+            modal->reject();
+        });
+        ZQCashier_passwordDialog dialog;
+        dialog.findChild<QPushButton *>(QStringLiteral("btnDownload"))->click();
+        QVERIFY(!d.timedOut());
+        QCOMPARE(linkDialogs, 0);
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.at(0).contains(named), qPrintable(warnings.at(0)));
+        QVERIFY(m_env.sim->scale(kScale)->state().value(QStringLiteral("vendorPasswords")).isNull());
+        QVERIFY(q.exec("select Name, Password from venderInfo where ID=2") && q.next());
+        QCOMPARE(q.value(0).toString(), name);
+        QCOMPARE(q.value(1).toString(), password);
     }
 
     // A scale that refuses the link: red "Connect Fail", only OK usable, no "Communication End".

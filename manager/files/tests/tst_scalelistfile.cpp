@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -148,6 +149,87 @@ private slots:
         QCOMPARE(bytes.count('\n'), 98);
         const QByteArray first = bytes.left(bytes.indexOf("\r\n"));
         QCOMPARE(first, QByteArray("Y\ta b\t\tline1  line2\tx y\t\t\t\t\t\t\t2024-03-05 07:08:09"));
+    }
+
+    // A cell holds what the file will: a text given with a TAB, a line break
+    // or a zero character has them turned into blanks in a text cell, and is
+    // refused in a file name cell; unfitText says which.
+    void cellsHoldWhatTheFileHolds_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<int>("said"); // -1 nothing, 0 refused, 1 taken with blanks
+        QTest::newRow("plain department") << 1 << "Fruit" << "Fruit" << -1;
+        QTest::newRow("pasted department") << 1 << "Fruit\tVeg\r\nMeat" << "Fruit Veg  Meat" << 1;
+        QTest::newRow("scale name with LF") << 3 << "A\nB" << "A B" << 1;
+        QTest::newRow("remarks with a zero") << 4 << QString::fromLatin1("tel\0005", 5) << "tel 5" << 1;
+        const QString otherSigns = QString::fromUtf8("\xe2\x80\xa8\x1f|;");
+        QTest::newRow("other signs kept") << 4 << otherSigns << otherSigns << -1;
+        QTest::newRow("file name with TAB") << 8 << "p\tq.txp" << "old.txp" << 0;
+        QTest::newRow("file name") << 10 << "h.key" << "h.key" << -1;
+    }
+    void cellsHoldWhatTheFileHolds()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, given);
+        QFETCH(QString, held);
+        QFETCH(int, said);
+        ScaleListModel model;
+        model.fillRow(2, {"Y", "", "", "", "", "", "", "", "old.txp"});
+        QSignalSpy spy(&model, &ScaleListModel::unfitText);
+        QCOMPARE(model.setData(model.index(2, column), given), said != 0);
+        QCOMPARE(model.cellText(2, column), held);
+        QCOMPARE(spy.size(), said < 0 ? 0 : 1);
+        if (said >= 0) {
+            QCOMPARE(spy.at(0).at(1).toString(), given);
+            QCOMPARE(spy.at(0).at(2).toBool(), said == 1);
+        }
+        const QByteArray first = ScaleListFile::encode(model, kSaved).split('\n').at(2);
+        QVERIFY(first.contains(held.toUtf8()));
+    }
+
+    // What a file holds past the table's rows and a line's twelve fields,
+    // which a save of the table would drop.
+    void whatTheTableDoesNotTake_data()
+    {
+        const QByteArray row = "N\ta\t\t\t\t\t\t\t\t\t\t2024-01-01 00:00:00\r\n";
+        const QByteArray emptyRow = "N\t\t\t\t\t\t\t\t\t\t\t2024-01-01 00:00:00\r\n";
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("moreLines");
+        QTest::addColumn<int>("withMoreFields");
+        QTest::newRow("98 rows") << row.repeated(98) << 0 << false << 0;
+        QTest::newRow("fewer rows") << row.repeated(3) << 0 << false << 0;
+        QTest::newRow("two rows past") << row.repeated(100) << 2 << false << 0;
+        QTest::newRow("a checked row past") << row.repeated(98) + "Y\r\n" << 1 << false << 0;
+        QTest::newRow("empty rows and blank lines past")
+            << row.repeated(98) + emptyRow + "\r\n" + emptyRow + "n\r\n" << 0 << false << 0;
+        QTest::newRow("other text past") << row.repeated(98) + "hello\r\n" << 1 << false << 0;
+        QTest::newRow("many rows past") << row.repeated(300) << 98 << true << 0;
+        QTest::newRow("a long line past")
+            << row.repeated(98) + QByteArray(ScaleListFile::MaxLineBytes + 1, 'x') + "\r\n" << 0 << true << 0;
+        QTest::newRow("fields past the twelfth") << row + "Y\ta\t\t\t\t\t\t\t\t\t\tt\textra\r\n" + row
+                                                 << 0 << false << 1;
+        QTest::newRow("empty fields past the twelfth")
+            << QByteArray("Y\ta\t\t\t\t\t\t\t\t\t\tt\t\t \r\n") << 0 << false << 0;
+    }
+    void whatTheTableDoesNotTake()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, lines);
+        QFETCH(bool, moreLines);
+        QFETCH(int, withMoreFields);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("in.WJB");
+        writeFile(path, content);
+        QList<QStringList> read;
+        ScaleListFile::Beyond beyond;
+        QVERIFY(ScaleListFile::read(path, &read, 98, nullptr, &beyond));
+        QCOMPARE(beyond.lines, lines);
+        QCOMPARE(beyond.moreLines, moreLines);
+        QCOMPARE(beyond.linesWithMoreFields, withMoreFields);
+        QCOMPARE(beyond.any(), lines > 0 || moreLines || withMoreFields > 0);
     }
 
     void failedWriteKeepsOldFile()
