@@ -25,9 +25,13 @@ int ZQCommucationProcess::downloadVendorPasswords(int handle)
     if (m_vendorPasswords.isEmpty() || !m_entries.zqscaleDownLoadVenderPassWord)
         return 0;
     const QByteArray text = jsonText(m_vendorPasswords);
-    if (m_entries.zqscaleDownLoadVenderPassWord(handle, text.constData()) < 0) {
-        emit updateStatus(true, tr("Download Vender Password fail"));
+    noteBegin(ScaleChanges::CashierPasswords, 1);
+    const int r = m_entries.zqscaleDownLoadVenderPassWord(handle, text.constData());
+    if (r < 0) {
+        noteFailed(1, r);
+        reportFailure(tr("Download Vender Password fail"), r);
         return -1;
     }
+    noteSent();
     return 0;
 }

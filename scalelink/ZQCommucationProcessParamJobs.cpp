@@ -8,6 +8,7 @@
 
 #include <cstring>
 
+#include "LinkError.h"
 #include "LinkHost.h"
 #include "LocalText.h"
 #include "LongFrame.h"
@@ -30,7 +31,7 @@ int ZQCommucationProcess::uploadParameters(int handle)
     std::memset(m_answerBuffer, 0, sizeof m_answerBuffer);
     const int result = sendScaleFrame(m_entries, handle, m_protocol, request, m_answerBuffer);
     if (result < 0) {
-        emit updateStatus(true, tr("Upload Scale Config fail"));
+        reportFailure(tr("Upload Scale Config fail"), result);
         return -1;
     }
     const int payloadAt = m_protocol == 1 ? int(LongFrame::PayloadOffset) : int(ShortFrame::PayloadOffset);
@@ -66,17 +67,20 @@ int ZQCommucationProcess::downloadParameters(int handle, bool factory)
         emit updateStatusResult(-1, 19);
         return -1;
     }
-    int result = ZqScaleFailed;
+    int result = LinkError::Unbound;
+    noteBegin(ScaleChanges::Parameters, 1);
     if (SettingsStore *store = hostSettings()) {
         uint8_t frame[ShortFrame::Size] = {0};
         encodeScaleParams(store, factory, frame);
         result = sendScaleFrame(m_entries, handle, m_protocol, frame);
     }
     if (result < 0) {
-        emit updateStatus(true, tr("Download Scale Config fail"));
+        noteFailed(1, result);
+        reportFailure(tr("Download Scale Config fail"), result);
         emit updateStatusResult(-1, 19);
         return -1;
     }
+    noteSent();
     // The custom barcodes are part of the parameters: the step ends only
     // when they reached the scale too.
     if (downloadCustomBarcodes(handle) < 0) {
@@ -104,23 +108,27 @@ QJsonArray ZQCommucationProcess::customBarcodeArray(SettingsStore *config)
 
 int ZQCommucationProcess::downloadCustomBarcodes(int handle)
 {
-    int result = ZqScaleFailed;
+    int result = LinkError::Unbound;
+    noteBegin(ScaleChanges::CustomBarcodes, 1);
     SettingsStore *store = hostSettings();
     if (store && m_entries.zqscaleDownLoadCustomBar) {
         const QByteArray text = jsonText(customBarcodeArray(store));
         result = m_entries.zqscaleDownLoadCustomBar(handle, text.constData());
     }
     if (result < 0) {
-        emit updateStatus(true, tr("DownLoad CustomBar Fail"));
+        noteFailed(1, result);
+        reportFailure(tr("DownLoad CustomBar Fail"), result);
         return -1;
     }
+    noteSent();
     return 0;
 }
 
 int ZQCommucationProcess::downloadWeightUnits(int handle)
 {
     emit updateStatusResult(1, 23);
-    int result = ZqScaleFailed;
+    int result = LinkError::Unbound;
+    noteBegin(ScaleChanges::WeightUnits, 1);
     SettingsStore *store = hostSettings();
     if (store && m_entries.zqscaleDownLoadWeightUnit) {
         QJsonObject units;
@@ -132,10 +140,12 @@ int ZQCommucationProcess::downloadWeightUnits(int handle)
         result = m_entries.zqscaleDownLoadWeightUnit(handle, text.constData());
     }
     if (result < 0) {
-        emit updateStatus(true, tr("Download Weight Unit fail"));
+        noteFailed(1, result);
+        reportFailure(tr("Download Weight Unit fail"), result);
         emit updateStatusResult(-1, 23);
         return -1;
     }
+    noteSent();
     emit updateStatusResult(0, 23);
     return 0;
 }
@@ -145,9 +155,13 @@ int ZQCommucationProcess::downloadExchangeRate(int handle)
     if (!m_entries.zqscaleDownloadExchangeRate)
         return 0;
     LinkHost *host = LinkHost::instance();
-    if (m_entries.zqscaleDownloadExchangeRate(handle, host ? host->exchangeRate() : 0) < 0) {
-        emit updateStatus(true, tr("Download Exchange Rate fail"));
+    noteBegin(ScaleChanges::ExchangeRate, 1);
+    const int r = m_entries.zqscaleDownloadExchangeRate(handle, host ? host->exchangeRate() : 0);
+    if (r < 0) {
+        noteFailed(1, r);
+        reportFailure(tr("Download Exchange Rate fail"), r);
         return -1;
     }
+    noteSent();
     return 0;
 }

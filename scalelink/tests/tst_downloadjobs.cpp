@@ -237,7 +237,7 @@ private slots:
         }
         const QStringList madeLines = made.lines;
         QCOMPARE(madeLines, (QStringList{"status 1 The font files HZWORD.FNT could not be made in " + work()
-                                             + " (error -9)",
+                                             + ": a file could not be read or written",
                                 "finish"}));
         QCOMPARE(ZQCommucationProcess::unmadeFontFiles(), QStringList{"HZWORD.FNT"});
         QFile kept(work() + "/HZWORD.FNT");
