@@ -83,6 +83,7 @@ private slots:
     void failedUploadLeavesLabelAndOkCloses_data();
     void failedUploadLeavesLabelAndOkCloses();
     void failedFontDownloadCanBeClosed();
+    void failedDownloadSaysWhatTheScaleGot();
     void fontThatCannotBeMadeIsNotSent();
     void progressSlots();
     void everyWayOutBreaksHeldTransfer_data();
@@ -177,6 +178,24 @@ void TestEditorTransfer::failedFontDownloadCanBeClosed()
     QVERIFY(button(dialog, "okBtn")->isEnabled());
     QTest::mouseClick(button(dialog, "okBtn"), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+// The scale closes the link in the middle of a label: the failure says why
+// and what of the label the scale took.
+void TestEditorTransfer::failedDownloadSaysWhatTheScaleGot()
+{
+    m_sim->scale(QStringLiteral("127.0.0.4"))->dropLink(5); // hello, type, header, a packet, the next
+    UploadDownDlg dialog(QStringLiteral("127.0.0.4"), QString(), 1, ZQCommucationProcess::DownloadLabel, QString(),
+                         false);
+    dialog.show();
+    // 40 rows: 9 bitmap packets, the header and 4 QR packets.
+    QTRY_COMPARE_WITH_TIMEOUT(text(dialog, "statusInfo"),
+        QStringLiteral("Data Send Fail: the scale closed the link\nThe scale was changed: label D0 was partly "
+                       "replaced: 2 of 14 frames were sent, 1 more may have arrived unanswered"),
+        10000);
+    QVERIFY(button(dialog, "okBtn")->isEnabled());
+    QTest::mouseClick(button(dialog, "okBtn"), Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
