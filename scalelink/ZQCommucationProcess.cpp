@@ -85,16 +85,18 @@ void ZQCommucationProcess::noteBegin(ScaleChanges::Part part, int total, const Q
     m_changes.begin(part, total, name);
 }
 
-void ZQCommucationProcess::noteSent(int count)
+bool ZQCommucationProcess::noteCall(bool taken, int result, int count, const QString &failure)
 {
-    QMutexLocker lock(&m_changesMutex);
-    m_changes.sent(count);
-}
-
-void ZQCommucationProcess::noteFailed(int count, int result)
-{
-    QMutexLocker lock(&m_changesMutex);
-    m_changes.failed(count, result);
+    {
+        QMutexLocker lock(&m_changesMutex);
+        if (taken)
+            m_changes.sent(count);
+        else
+            m_changes.failed(count, result);
+    }
+    if (!taken && !failure.isEmpty())
+        reportFailure(failure, result);
+    return taken;
 }
 
 void ZQCommucationProcess::reportFailure(const QString &text, int result)
@@ -282,13 +284,7 @@ int ZQCommucationProcess::downloadPluRecords(int handle)
     auto send = [&](const QJsonArray &batch, int index) {
         const QByteArray text = jsonText(batch);
         const int r = LinkError::call(m_entries.zqscaleDownLoadPLU, handle, text.constData(), index);
-        if (r != 0) {
-            noteFailed(batch.size(), r);
-            reportFailure(tr("Download Plu Error"), r);
-            return false;
-        }
-        noteSent(batch.size());
-        return true;
+        return noteCall(r == 0, r, batch.size(), tr("Download Plu Error"));
     };
     QJsonArray batch;
     int index = 0;
@@ -319,13 +315,10 @@ int ZQCommucationProcess::downloadPlu(int handle)
     emit updateStatusResult(StepBegun, StepPluUpdate);
     noteBegin(ScaleChanges::PluTable, 1);
     const int cleared = LinkError::call(m_entries.zqscaleClearPLUData, handle);
-    if (cleared != 0) {
-        noteFailed(1, cleared);
-        reportFailure(tr("Clear PLU data Error"), cleared);
+    if (!noteCall(cleared == 0, cleared, 1, tr("Clear PLU data Error"))) {
         emit updateStatusResult(StepFailed, StepPluUpdate);
         return -1;
     }
-    noteSent();
     // Failed or cancelled PLU batches fail the job; the rest is not sent.
     if (downloadPluRecords(handle) < 0) {
         emit updateStatusResult(StepFailed, StepPluUpdate);
@@ -366,13 +359,7 @@ int ZQCommucationProcess::updatePrices(int handle)
     auto send = [&](const QJsonArray &batch) {
         const QByteArray text = jsonText(batch);
         const int r = LinkError::call(m_entries.zqscaleUpDatePrice, handle, text.constData());
-        if (r != 0) {
-            noteFailed(batch.size(), r);
-            reportFailure(tr("Update Price fail"), r);
-            return false;
-        }
-        noteSent(batch.size());
-        return true;
+        return noteCall(r == 0, r, batch.size(), tr("Update Price fail"));
     };
     QJsonArray batch;
     int sent = 0;
@@ -412,12 +399,8 @@ int ZQCommucationProcess::downloadHotkeys(int handle)
     noteBegin(ScaleChanges::Hotkeys, 3);
     for (int p = 0; p < 3; ++p) {
         const int r = LinkError::call(m_entries.zqscaleDownLoadHotkey, handle, keys.constData() + p * HotkeyPacketSize, p);
-        if (r != 0) {
-            noteFailed(1, r);
-            reportFailure(tr("Download Hotkey fail"), r);
+        if (!noteCall(r == 0, r, 1, tr("Download Hotkey fail")))
             return -1;
-        }
-        noteSent();
         emit updateCurPackage(p + 1);
     }
     return 0;
@@ -433,13 +416,10 @@ int ZQCommucationProcess::downloadMessages(int handle, const QStringList &messag
         const QByteArray text = LocalText::toBytes(messages.at(i));
         int written = 0;
         const int r = LinkError::call(m_entries.zqscaleDownLoadMessage, handle, i, text.constData(), int(text.size()), &written);
-        if (r != 0) {
-            noteFailed(1, r);
-            reportFailure(tr("Download Message fail"), r);
+        if (!noteCall(r == 0, r, 1, tr("Download Message fail"))) {
             emit updateStatusResult(StepFailed, StepMessages);
             return -1;
         }
-        noteSent();
         emit updateCurPackage(i + 1);
     }
     emit updateStatusResult(StepEnded, StepMessages);
@@ -452,21 +432,15 @@ int ZQCommucationProcess::downloadAds(int handle, const QStringList &lines)
     const QByteArray tail = LocalText::toBytes(lines.mid(1).join(QStringLiteral("\r\n")));
     noteBegin(ScaleChanges::Advertising, 2);
     int r = LinkError::call(m_entries.zqscaleDownLoadAdHead, handle, head.constData(), int(head.size()));
-    if (r != 0) {
-        noteFailed(1, r);
-        reportFailure(tr("Download Ad Header fail"), r);
+    if (!noteCall(r == 0, r, 1, tr("Download Ad Header fail"))) {
         emit updateStatusResult(StepFailed, StepAdvertising);
         return -1;
     }
-    noteSent();
     r = LinkError::call(m_entries.zqscaleDownLoadAdTail, handle, tail.constData(), int(tail.size()));
-    if (r != 0) {
-        noteFailed(1, r);
-        reportFailure(tr("Download Ad Tail fail"), r);
+    if (!noteCall(r == 0, r, 1, tr("Download Ad Tail fail"))) {
         emit updateStatusResult(StepFailed, StepAdvertising);
         return -1;
     }
-    noteSent();
     emit updateStatusResult(StepEnded, StepAdvertising);
     return 0;
 }

@@ -157,8 +157,10 @@ protected:
     void run() override;
     // The ledger of what the running job changed on the scale.
     void noteBegin(ScaleChanges::Part part, int total, const QString &name = QString());
-    void noteSent(int count = 1);
-    void noteFailed(int count, int result);
+    // A library call that carried count items: taken by the scale, or
+    // failed, which is reported with its reason (unless failure is empty).
+    // Returns taken.
+    bool noteCall(bool taken, int result, int count, const QString &failure);
     // Reports a failed library call: text with the reason, to the status.
     void reportFailure(const QString &text, int result);
     int downloadLabel(int handle, int kind);

@@ -27,11 +27,7 @@ int ZQCommucationProcess::downloadVendorPasswords(int handle)
     const QByteArray text = jsonText(m_vendorPasswords);
     noteBegin(ScaleChanges::CashierPasswords, 1);
     const int r = m_entries.zqscaleDownLoadVenderPassWord(handle, text.constData());
-    if (r < 0) {
-        noteFailed(1, r);
-        reportFailure(tr("Download Vender Password fail"), r);
+    if (!noteCall(r >= 0, r, 1, tr("Download Vender Password fail")))
         return -1;
-    }
-    noteSent();
     return 0;
 }

@@ -99,13 +99,7 @@ int ZQCommucationProcess::sendLabel(int handle, int kind)
         uint8_t frame[ShortFrame::Size];
         ShortFrame::build(frame, command, uint16_t(index), payload, PacketBytes);
         const int r = sendScaleFrame(m_entries, handle, m_protocol, frame);
-        if (r == 0) {
-            noteSent();
-            return true;
-        }
-        noteFailed(1, r);
-        reportFailure(tr("Data Send Fail"), r);
-        return false;
+        return noteCall(r == 0, r, 1, tr("Data Send Fail"));
     };
 
     uint8_t payload[PacketBytes];

@@ -175,8 +175,7 @@ int ZQCommucationProcess::upgradeFirmware()
     upgradingWorker = nullptr;
     // The caller reports the step's end or failure, once.
     if (r < 0) {
-        noteFailed(1, r);
-        reportFailure(tr("Update Firmware fail"), r);
+        noteCall(false, r, 1, tr("Update Firmware fail"));
         return -1;
     }
     QMutexLocker lock(&m_changesMutex);
@@ -228,13 +227,10 @@ int ZQCommucationProcess::sendFactoryBlock(int handle, const uint8_t *block, con
     ShortFrame::build(frame, 0x50, 0, block, FactoryConfig::BlockSize);
     noteBegin(ScaleChanges::FactoryBlock, 1);
     int r = LinkError::call(m_entries.zqscaleDownLoadData, handle, static_cast<const unsigned char *>(frame), int(ShortFrame::Size));
-    if (r != 0) {
-        noteFailed(1, r);
-        reportFailure(tr("Data Send Fail"), r);
+    if (!noteCall(r == 0, r, 1, tr("Data Send Fail"))) {
         emit updateStatusResult(StepFailed, StepFactoryBlock);
         return -1;
     }
-    noteSent();
     emit updateStatusResult(StepEnded, StepFactoryBlock);
 
     if (!firmwarePath.isEmpty()) {
@@ -330,15 +326,10 @@ int ZQCommucationProcess::sendFontFile(int handle, int number, bool cancelAfterE
         uint8_t frame[ShortFrame::Size];
         ShortFrame::build(frame, f.bank, uint16_t(f.startIndex + p), payload, FontPacketBytes);
         const int r = sendScaleFrame(m_entries, handle, m_protocol, frame);
-        const bool ok = r == 0;
-        if (ok)
-            noteSent();
-        else
-            noteFailed(1, r);
-        if (!ok && !failed) {
-            reportFailure(tr("Data Send Fail"), r);
+        // The first lost packet is said; the file is still sent to its end.
+        const bool ok = noteCall(r == 0, r, 1, failed ? QString() : tr("Data Send Fail"));
+        if (!ok && !failed)
             emit updateStatusResult(StepFailed, f.step);
-        }
         failed |= !ok;
         emit updateCurPackage(p + 1);
         if (m_cancelRequested && (cancelAfterEveryPacket || (!ok && m_protocol == 1)))

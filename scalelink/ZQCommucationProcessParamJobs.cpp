@@ -74,13 +74,10 @@ int ZQCommucationProcess::downloadParameters(int handle, bool factory)
         encodeScaleParams(store, factory, frame);
         result = sendScaleFrame(m_entries, handle, m_protocol, frame);
     }
-    if (result < 0) {
-        noteFailed(1, result);
-        reportFailure(tr("Download Scale Config fail"), result);
+    if (!noteCall(result >= 0, result, 1, tr("Download Scale Config fail"))) {
         emit updateStatusResult(-1, 19);
         return -1;
     }
-    noteSent();
     // The custom barcodes are part of the parameters: the step ends only
     // when they reached the scale too.
     if (downloadCustomBarcodes(handle) < 0) {
@@ -115,12 +112,8 @@ int ZQCommucationProcess::downloadCustomBarcodes(int handle)
         const QByteArray text = jsonText(customBarcodeArray(store));
         result = m_entries.zqscaleDownLoadCustomBar(handle, text.constData());
     }
-    if (result < 0) {
-        noteFailed(1, result);
-        reportFailure(tr("DownLoad CustomBar Fail"), result);
+    if (!noteCall(result >= 0, result, 1, tr("DownLoad CustomBar Fail")))
         return -1;
-    }
-    noteSent();
     return 0;
 }
 
@@ -139,13 +132,10 @@ int ZQCommucationProcess::downloadWeightUnits(int handle)
         const QByteArray text = LocalText::toBytes(QString::fromUtf8(QJsonDocument(units).toJson(QJsonDocument::Indented)));
         result = m_entries.zqscaleDownLoadWeightUnit(handle, text.constData());
     }
-    if (result < 0) {
-        noteFailed(1, result);
-        reportFailure(tr("Download Weight Unit fail"), result);
+    if (!noteCall(result >= 0, result, 1, tr("Download Weight Unit fail"))) {
         emit updateStatusResult(-1, 23);
         return -1;
     }
-    noteSent();
     emit updateStatusResult(0, 23);
     return 0;
 }
@@ -157,11 +147,7 @@ int ZQCommucationProcess::downloadExchangeRate(int handle)
     LinkHost *host = LinkHost::instance();
     noteBegin(ScaleChanges::ExchangeRate, 1);
     const int r = m_entries.zqscaleDownloadExchangeRate(handle, host ? host->exchangeRate() : 0);
-    if (r < 0) {
-        noteFailed(1, r);
-        reportFailure(tr("Download Exchange Rate fail"), r);
+    if (!noteCall(r >= 0, r, 1, tr("Download Exchange Rate fail")))
         return -1;
-    }
-    noteSent();
     return 0;
 }
