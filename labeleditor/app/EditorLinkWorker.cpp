@@ -341,9 +341,8 @@ bool ZQCommucationProcess::downloadFont(int handle)
     m_fontPartsSent = 0;
     if (m_regenerate) {
         const QByteArray family = LocalText::toBytes(m_fontFamily);
-        const int made = m_entries.zqscaleCreateCustomFont
-            ? m_entries.zqscaleCreateCustomFont(family.constData(), createFontProgressCallback)
-            : int(ZqScaleFailed);
+        const int made = LinkError::call(m_entries.zqscaleCreateCustomFont, family.constData(),
+                                         &ZQCommucationProcess::createFontProgressCallback);
         // The font file made before is not sent as if it were the new one.
         if (made != 0) {
             emit updateStatus(true, tr("The font file %1 could not be made (%2); it was not sent")
