@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QString>
 #include <cstdint>
 #include <functional>
 
@@ -25,6 +26,8 @@ public:
     static bool isLabelKind(int kind) { return kind >= 6 && kind <= 15; }
     static bool isHighGroup(int kind) { return kind >= 14; }
     static int labelNumber(int kind) { return isHighGroup(kind) ? kind - 14 : kind - 6; }
+    // The name the scale's keys give a label kind: D0, D1, A0 ... E1.
+    static QString kindName(int kind);
     // Bitmap packets of a label height in dots; 0 when not positive.
     static int bitmapPackets(int height);
 

@@ -34,8 +34,19 @@ enum ZqScaleError {
     ZqScaleProtocol = -7,   // a garbled answer
     ZqScaleBadFrame = -8,   // the scale rejected the frame (length, envelope, check word)
     ZqScaleNoFile = -9,     // a local file could not be read or written
-    ZqScaleTooLarge = -10   // a file, or a count the scale claims, past the bounds above
+    ZqScaleTooLarge = -10,  // a file, or a count the scale claims, past the bounds above
+    ZqScaleClosed = -11,    // the scale closed the link where an answer belonged
+    ZqScaleRefused = -12,   // zqscaleConnect: the scale answered the greeting with a refusal
+    ZqScaleLinkDown = -13   // the link had failed or was broken off before the call: nothing was sent
 };
+
+// A failure the system reported on the link (connecting, opening a serial
+// device, reading or writing): ZQSCALE_SYSTEM_ERROR - errno, for example
+// ZQSCALE_SYSTEM_ERROR - ECONNREFUSED where nothing takes the connection or
+// - EHOSTUNREACH where no route leads to the scale; strerror of
+// ZQSCALE_SYSTEM_ERROR - result names the cause. Every such result is below
+// the codes above, so a caller that only tests for failure is unaffected.
+#define ZQSCALE_SYSTEM_ERROR (-1000)
 
 // Callbacks run on the caller's thread, inside the call that was given them.
 typedef void (*ZqSaleRecordCallback)(const char *json, int current, int total);

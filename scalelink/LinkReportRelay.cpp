@@ -19,15 +19,16 @@ void LinkReportRelay::listenTo(ZQCommucationProcess *worker)
     connect(worker, &ZQCommucationProcess::updateCurPackage, this, &LinkReportRelay::takeCurrent, Qt::DirectConnection);
     connect(worker, &ZQCommucationProcess::updateStatusResult, this, &LinkReportRelay::takeStepResult,
         Qt::DirectConnection);
+    connect(worker, &ZQCommucationProcess::updateStatus, this, &LinkReportRelay::takeStatus, Qt::DirectConnection);
 }
 
 bool LinkReportRelay::queueProgress()
 {
-    if (!m_reports.empty() && m_reports.back().isProgress) {
+    if (!m_reports.empty() && m_reports.back().kind == Report::Progress) {
         m_reports.back().first = m_current;
         m_reports.back().second = m_total;
     } else {
-        m_reports.push_back({true, m_current, m_total});
+        m_reports.push_back({Report::Progress, m_current, m_total, QString()});
     }
     // While the timer is armed it hands the progress over; no wake is needed.
     if (m_wakePending || m_timerArmed)
@@ -60,10 +61,20 @@ void LinkReportRelay::takeCurrent(int current)
 
 void LinkReportRelay::takeStepResult(int result, int stepType)
 {
+    takeReport({Report::Step, result, stepType, QString()});
+}
+
+void LinkReportRelay::takeStatus(bool isError, const QString &text)
+{
+    takeReport({Report::Status, isError, 0, text});
+}
+
+void LinkReportRelay::takeReport(Report report)
+{
     bool post = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_reports.push_back({false, result, stepType});
+        m_reports.push_back(std::move(report));
         if (!m_wakePending) {
             m_wakePending = true;
             post = true;
@@ -83,7 +94,7 @@ void LinkReportRelay::wake()
             return;
         // Progress alone waits for its turn; the timer then hands over
         // whatever has arrived by then.
-        const bool progressOnly = m_reports.size() == 1 && m_reports.front().isProgress;
+        const bool progressOnly = m_reports.size() == 1 && m_reports.front().kind == Report::Progress;
         if (progressOnly && m_sinceProgress.isValid() && m_sinceProgress.elapsed() < ProgressIntervalMs) {
             if (m_timerArmed)
                 return;
@@ -119,12 +130,18 @@ void LinkReportRelay::deliver()
             report = m_reports.front();
             m_reports.pop_front();
         }
-        if (report.isProgress) {
+        switch (report.kind) {
+        case Report::Progress:
             m_sinceProgress.start();
             ++m_progressDeliveries;
             emit progress(report.first, report.second);
-        } else {
+            break;
+        case Report::Step:
             emit stepResult(report.first, report.second);
+            break;
+        case Report::Status:
+            emit status(report.first != 0, report.text);
+            break;
         }
     }
 }

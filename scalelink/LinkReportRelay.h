@@ -1,18 +1,20 @@
 #pragma once
 #include <QElapsedTimer>
 #include <QObject>
+#include <QString>
 #include <QTimer>
 #include <deque>
 #include <mutex>
 
 class ZQCommucationProcess;
 
-// Carries a link worker's progress and step reports to the thread that
-// shows them, in the order they were made. Reports are taken on the thread
+// Carries a link worker's progress, step reports and status texts to the
+// thread that shows them, in the order they were made. Reports are taken on the thread
 // that makes them (the worker, or a library callback on it) without waiting
 // on the receiving thread; progress reports in a row fold into one, and
 // progress alone is handed over at most once per ProgressIntervalMs. A step
-// report is handed over at once, after the progress made before it.
+// report or a status text is handed over at once, after the progress made
+// before it.
 //
 // The relay lives on the receiving thread; its signals are emitted there.
 class LinkReportRelay : public QObject
@@ -24,13 +26,15 @@ public:
     explicit LinkReportRelay(QObject *parent = nullptr);
     ~LinkReportRelay() override;
 
-    // Takes the worker's progress and step reports on the worker's thread.
+    // Takes the worker's progress, step reports and status texts on the
+    // worker's thread.
     void listenTo(ZQCommucationProcess *worker);
 
     // Thread-safe: called where the report is made.
     void takeTotal(int total);
     void takeCurrent(int current);
     void takeStepResult(int result, int stepType);
+    void takeStatus(bool isError, const QString &text);
 
     // On the relay's thread: hands over everything taken so far, now.
     void deliver();
@@ -42,13 +46,17 @@ public:
 signals:
     void progress(int current, int total);
     void stepResult(int result, int stepType);
+    void status(bool isError, const QString &text);
 
 private:
     struct Report {
-        bool isProgress;
+        enum Kind { Progress, Step, Status } kind;
         int first;
         int second;
+        QString text;
     };
+    // Queues a step report or status text; wakes the receiver unless a wake is pending.
+    void takeReport(Report report);
     // Sets the count and queues progress with the latest values.
     void takeProgress(int LinkReportRelay::*value, int reported);
     // Under the lock: queues progress; true when a wake is to be posted.

@@ -1,5 +1,6 @@
 #include "ScaleFrameSend.h"
 
+#include "LinkError.h"
 #include "LongFrame.h"
 #include "ShortFrame.h"
 
@@ -15,6 +16,6 @@ int sendScaleFrame(const ZqScaleEntries &e, int handle, int protocol, const uint
         length = LongFrame::Size;
     }
     if (answer)
-        return e.zqscaleUploadData ? e.zqscaleUploadData(handle, frame, length, answer) : ZqScaleFailed;
-    return e.zqscaleDownLoadData ? e.zqscaleDownLoadData(handle, frame, length) : ZqScaleFailed;
+        return LinkError::call(e.zqscaleUploadData, handle, frame, length, answer);
+    return LinkError::call(e.zqscaleDownLoadData, handle, frame, length);
 }

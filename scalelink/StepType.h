@@ -53,3 +53,22 @@ enum StepResult {
     StepEnded = 0,
     StepBegun = 1
 };
+
+// Jobs that send the scale data it keeps (and so may leave it changed when
+// they stop short), as against those that only read from it or test the link.
+inline bool jobChangesScale(int job)
+{
+    switch (job) {
+    case StepPluUpdate:
+    case StepPluDownload:
+    case StepHotkeys:
+    case StepFirmwareUpgrade:
+    case StepPriceUpdate:
+    case StepParamsDown:
+    case StepDownloadAll:
+    case StepVendorPasswords:
+        return true;
+    default:
+        return false;
+    }
+}

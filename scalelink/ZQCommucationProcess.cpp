@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QVector>
 
+#include "LinkError.h"
 #include "LinkHost.h"
 #include "LinkRoutines.h"
 #include "LocalText.h"
@@ -13,13 +14,6 @@
 
 namespace {
 std::atomic<ZqSaleRecordCallback> theSaleRecordCallback {nullptr};
-
-// Calls a library entry; an unbound entry is a failed call, never a call.
-template <typename F, typename... Args>
-int call(F entry, Args... args)
-{
-    return entry ? entry(args...) : ZqScaleFailed;
-}
 
 int batchCount(int items, int perBatch)
 {
@@ -75,6 +69,39 @@ void ZQCommucationProcess::resetFlags()
 {
     m_finished = false;
     m_cancelRequested = false;
+    QMutexLocker lock(&m_changesMutex);
+    m_changes = ScaleChanges();
+}
+
+ScaleChanges ZQCommucationProcess::scaleChanges() const
+{
+    QMutexLocker lock(&m_changesMutex);
+    return m_changes;
+}
+
+void ZQCommucationProcess::noteBegin(ScaleChanges::Part part, int total, const QString &name)
+{
+    QMutexLocker lock(&m_changesMutex);
+    m_changes.begin(part, total, name);
+}
+
+bool ZQCommucationProcess::noteCall(bool taken, int result, int count, const QString &failure)
+{
+    {
+        QMutexLocker lock(&m_changesMutex);
+        if (taken)
+            m_changes.sent(count);
+        else
+            m_changes.failed(count, result);
+    }
+    if (!taken && !failure.isEmpty())
+        reportFailure(failure, result);
+    return taken;
+}
+
+void ZQCommucationProcess::reportFailure(const QString &text, int result)
+{
+    emit updateStatus(true, LinkError::withReason(text, result));
 }
 
 void ZQCommucationProcess::quit()
@@ -86,7 +113,7 @@ void ZQCommucationProcess::quit()
 void ZQCommucationProcess::terminate()
 {
     if (!m_finished && m_linkOpen.exchange(false))
-        call(m_entries.zqscaleDisConnect, m_handle.load());
+        LinkError::call(m_entries.zqscaleDisConnect, m_handle.load());
     if (isRunning())
         QThread::terminate();
 }
@@ -118,13 +145,14 @@ void ZQCommucationProcess::run()
     if (job != StepFirmwareUpgrade) {
         const QByteArray address = LocalText::toBytes(m_address);
         const int portOrBaud = m_portOrBaud.toInt();
-        const int r = call(m_entries.zqscaleConnect, address.constData(), portOrBaud, &handle);
+        const int r = LinkError::call(m_entries.zqscaleConnect, address.constData(), portOrBaud, &handle);
         if (r != 0) {
             // A serial port may be held even when the connect failed.
             if (portOrBaud != 0)
-                call(m_entries.zqscaleDisConnect, handle);
+                LinkError::call(m_entries.zqscaleDisConnect, handle);
+            // The reason first, so that it stands before the link's end.
+            reportFailure(tr("Connect Fail"), r);
             emit updateStatusResult(StepFailed, StepLink);
-            emit updateStatus(true, tr("Connect Fail"));
             m_finished = true;
             return;
         }
@@ -198,9 +226,9 @@ void ZQCommucationProcess::run()
     // Job 13 opens no link and a failed reconnection of job 22 leaves none
     // open: closing nothing is no failure of the run.
     const bool linkWasOpen = m_linkOpen.exchange(false);
-    r = call(m_entries.zqscaleDisConnect, m_handle.load());
+    r = LinkError::call(m_entries.zqscaleDisConnect, m_handle.load());
     if (r != 0 && linkWasOpen) {
-        emit updateStatus(true, tr("Data Send Fail"));
+        reportFailure(tr("Data Send Fail"), r);
         emit updateStatusResult(StepFailed, StepLink);
         return;
     }
@@ -250,15 +278,13 @@ int ZQCommucationProcess::downloadPluRecords(int handle)
     const QList<TPLU> records = host->pluList();
     const int batches = batchCount(records.size(), PluBatchSize);
     emit updateTotalPackage(batches);
+    noteBegin(ScaleChanges::Plus, records.size());
 
     // The whole text goes to the library, so a batch never needs splitting.
     auto send = [&](const QJsonArray &batch, int index) {
         const QByteArray text = jsonText(batch);
-        if (call(m_entries.zqscaleDownLoadPLU, handle, text.constData(), index) != 0) {
-            emit updateStatus(true, tr("Download Plu Error"));
-            return false;
-        }
-        return true;
+        const int r = LinkError::call(m_entries.zqscaleDownLoadPLU, handle, text.constData(), index);
+        return noteCall(r == 0, r, batch.size(), tr("Download Plu Error"));
     };
     QJsonArray batch;
     int index = 0;
@@ -287,8 +313,9 @@ int ZQCommucationProcess::downloadPlu(int handle)
 {
     emit updateStatus(false, tr("Update PLU Data"));
     emit updateStatusResult(StepBegun, StepPluUpdate);
-    if (call(m_entries.zqscaleClearPLUData, handle) != 0) {
-        emit updateStatus(true, tr("Clear PLU data Error"));
+    noteBegin(ScaleChanges::PluTable, 1);
+    const int cleared = LinkError::call(m_entries.zqscaleClearPLUData, handle);
+    if (!noteCall(cleared == 0, cleared, 1, tr("Clear PLU data Error"))) {
         emit updateStatusResult(StepFailed, StepPluUpdate);
         return -1;
     }
@@ -327,14 +354,12 @@ int ZQCommucationProcess::updatePrices(int handle)
     const QList<TPLU> records = host->pluList();
     const int batches = batchCount(records.size(), PriceBatchSize);
     emit updateTotalPackage(batches);
+    noteBegin(ScaleChanges::Prices, records.size());
 
     auto send = [&](const QJsonArray &batch) {
         const QByteArray text = jsonText(batch);
-        if (call(m_entries.zqscaleUpDatePrice, handle, text.constData()) != 0) {
-            emit updateStatus(true, tr("Update Price fail"));
-            return false;
-        }
-        return true;
+        const int r = LinkError::call(m_entries.zqscaleUpDatePrice, handle, text.constData());
+        return noteCall(r == 0, r, batch.size(), tr("Update Price fail"));
     };
     QJsonArray batch;
     int sent = 0;
@@ -371,11 +396,11 @@ int ZQCommucationProcess::downloadHotkeys(int handle)
             keys[i] = v;
     }
     emit updateTotalPackage(3);
+    noteBegin(ScaleChanges::Hotkeys, 3);
     for (int p = 0; p < 3; ++p) {
-        if (call(m_entries.zqscaleDownLoadHotkey, handle, keys.constData() + p * HotkeyPacketSize, p) != 0) {
-            emit updateStatus(true, tr("Download Hotkey fail"));
+        const int r = LinkError::call(m_entries.zqscaleDownLoadHotkey, handle, keys.constData() + p * HotkeyPacketSize, p);
+        if (!noteCall(r == 0, r, 1, tr("Download Hotkey fail")))
             return -1;
-        }
         emit updateCurPackage(p + 1);
     }
     return 0;
@@ -384,13 +409,14 @@ int ZQCommucationProcess::downloadHotkeys(int handle)
 int ZQCommucationProcess::downloadMessages(int handle, const QStringList &messages)
 {
     emit updateTotalPackage(messages.size());
+    noteBegin(ScaleChanges::Messages, messages.size());
     for (int i = 0; i < messages.size(); ++i) {
         if (m_cancelRequested)
             return -1;
         const QByteArray text = LocalText::toBytes(messages.at(i));
         int written = 0;
-        if (call(m_entries.zqscaleDownLoadMessage, handle, i, text.constData(), int(text.size()), &written) != 0) {
-            emit updateStatus(true, tr("Download Message fail"));
+        const int r = LinkError::call(m_entries.zqscaleDownLoadMessage, handle, i, text.constData(), int(text.size()), &written);
+        if (!noteCall(r == 0, r, 1, tr("Download Message fail"))) {
             emit updateStatusResult(StepFailed, StepMessages);
             return -1;
         }
@@ -404,13 +430,14 @@ int ZQCommucationProcess::downloadAds(int handle, const QStringList &lines)
 {
     const QByteArray head = LocalText::toBytes(lines.value(0));
     const QByteArray tail = LocalText::toBytes(lines.mid(1).join(QStringLiteral("\r\n")));
-    if (call(m_entries.zqscaleDownLoadAdHead, handle, head.constData(), int(head.size())) != 0) {
-        emit updateStatus(true, tr("Download Ad Header fail"));
+    noteBegin(ScaleChanges::Advertising, 2);
+    int r = LinkError::call(m_entries.zqscaleDownLoadAdHead, handle, head.constData(), int(head.size()));
+    if (!noteCall(r == 0, r, 1, tr("Download Ad Header fail"))) {
         emit updateStatusResult(StepFailed, StepAdvertising);
         return -1;
     }
-    if (call(m_entries.zqscaleDownLoadAdTail, handle, tail.constData(), int(tail.size())) != 0) {
-        emit updateStatus(true, tr("Download Ad Tail fail"));
+    r = LinkError::call(m_entries.zqscaleDownLoadAdTail, handle, tail.constData(), int(tail.size()));
+    if (!noteCall(r == 0, r, 1, tr("Download Ad Tail fail"))) {
         emit updateStatusResult(StepFailed, StepAdvertising);
         return -1;
     }
@@ -421,32 +448,31 @@ int ZQCommucationProcess::downloadAds(int handle, const QStringList &lines)
 int ZQCommucationProcess::uploadSales(int handle)
 {
     const ZqSaleRecordCallback callback = theSaleRecordCallback.load();
-    int r = ZqScaleFailed;
+    int r = LinkError::Unbound;
     {
         const SaleSink::Scope scope(m_saleSink.get());
         if (callback)
-            r = call(m_entries.zqscaleUploadSaleData, handle, 1, callback);
+            r = LinkError::call(m_entries.zqscaleUploadSaleData, handle, 1, callback);
     }
     // What arrived is committed before the job reports, also when the link
     // broke or the worker is being stopped.
     const bool stored = !m_saleSink || m_saleSink->finish();
-    if (r < 0) {
+    if (r == ZqScaleTooLarge) {
+        const QString why = tr("The scale claims more sales records than a scale holds (at most %1); "
+                               "none was uploaded")
+                                .arg(ZQSCALE_MAX_SALE_RECORDS);
         emit updateStatus(true, tr("Upload Scale Data fail"));
-        if (r == ZqScaleTooLarge) {
-            const QString why = tr("The scale claims more sales records than a scale holds (at most %1); "
-                                   "none was uploaded")
-                                    .arg(ZQSCALE_MAX_SALE_RECORDS);
-            emit updateStatus(true, why);
-            if (m_saleSink)
-                m_saleSink->refuse(why);
-        }
+        emit updateStatus(true, why);
+        if (m_saleSink)
+            m_saleSink->refuse(why);
         return -1;
     }
-    if (!stored) {
+    if (r < 0)
+        reportFailure(tr("Upload Scale Data fail"), r);
+    // Records the link brought and the database did not take are said too.
+    if (!stored)
         emit updateStatus(true, m_saleSink->failure());
-        return -1;
-    }
-    return 0;
+    return r < 0 || !stored ? -1 : 0;
 }
 
 void ZQCommucationProcess::setSaleRecordCallback(ZqSaleRecordCallback callback)
@@ -461,6 +487,10 @@ ZqSaleRecordCallback ZQCommucationProcess::saleRecordCallback()
 
 void ZQCommucationProcess::firmwareProgressCallback(int, int, int current, int total)
 {
+    if (ZQCommucationProcess *worker = upgradingWorker) {
+        QMutexLocker lock(&worker->m_changesMutex);
+        worker->m_changes.progress(current, total);
+    }
     if (LinkHost *host = LinkHost::instance()) {
         host->emitCurPackage(current);
         host->emitTotalPackage(total);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QJsonArray>
+#include <QMutex>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,7 @@
 #include "DownLabelComponent.h"
 #include "QRCodeBlock.h"
 #include "SaleSink.h"
+#include "ScaleChanges.h"
 #include "ScaleLibrary.h"
 #include "ShortFrame.h"
 #include "TPLU.h"
@@ -50,6 +52,9 @@ public:
     bool isFinished() const { return m_finished; }
     bool cancelRequested() const { return m_cancelRequested; }
     int handle() const { return m_handle; }
+    // What the job of the current or last run has changed on the scale so
+    // far; cleared by resetFlags. Any thread.
+    ScaleChanges scaleChanges() const;
 
     // Job procedures; each returns 0 or -1 and reports through the signals.
     int downloadPluRecords(int handle);
@@ -93,7 +98,9 @@ public:
     // The font files the last font creation could not make: a full
     // download fails them rather than send the old files as new ones.
     static QStringList unmadeFontFiles();
-    static void setUnmadeFontFiles(const QStringList &names);
+    // Why the library could not make them.
+    static QString unmadeFontReason();
+    static void setUnmadeFontFiles(const QStringList &names, const QString &why = QString());
     // The font creation object for the chosen fonts; empty when none is chosen.
     static QJsonObject fontCreationObject(SettingsStore *config, const DownloadChoice &choice);
     // Scale font file 0..9 as the font creation numbers them.
@@ -148,6 +155,14 @@ public slots:
 
 protected:
     void run() override;
+    // The ledger of what the running job changed on the scale.
+    void noteBegin(ScaleChanges::Part part, int total, const QString &name = QString());
+    // A library call that carried count items: taken by the scale, or
+    // failed, which is reported with its reason (unless failure is empty).
+    // Returns taken.
+    bool noteCall(bool taken, int result, int count, const QString &failure);
+    // Reports a failed library call: text with the reason, to the status.
+    void reportFailure(const QString &text, int result);
     int downloadLabel(int handle, int kind);
     int sendFontFile(int handle, int number, bool cancelAfterEveryPacket);
     // False when cancelled before ms have passed.
@@ -179,4 +194,9 @@ protected:
     bool m_firmwareMissing = false;
     // What sendFontFile gives besides 0.
     enum { FontFailed = -1, FontCancelled = -2 };
+    mutable QMutex m_changesMutex;
+    ScaleChanges m_changes;
+    // The worker whose firmware upgrade runs on this thread: the library's
+    // progress callback counts the parts the scale took into its changes.
+    static thread_local ZQCommucationProcess *upgradingWorker;
 };

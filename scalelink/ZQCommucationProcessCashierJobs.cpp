@@ -25,9 +25,9 @@ int ZQCommucationProcess::downloadVendorPasswords(int handle)
     if (m_vendorPasswords.isEmpty() || !m_entries.zqscaleDownLoadVenderPassWord)
         return 0;
     const QByteArray text = jsonText(m_vendorPasswords);
-    if (m_entries.zqscaleDownLoadVenderPassWord(handle, text.constData()) < 0) {
-        emit updateStatus(true, tr("Download Vender Password fail"));
+    noteBegin(ScaleChanges::CashierPasswords, 1);
+    const int r = m_entries.zqscaleDownLoadVenderPassWord(handle, text.constData());
+    if (!noteCall(r >= 0, r, 1, tr("Download Vender Password fail")))
         return -1;
-    }
     return 0;
 }

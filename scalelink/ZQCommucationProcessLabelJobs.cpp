@@ -89,6 +89,7 @@ int ZQCommucationProcess::sendLabel(int handle, int kind)
     }
 
     m_labelBlock.kind = uint8_t(kind);
+    noteBegin(ScaleChanges::Label, bitmapPackets + 5, LabelFrames::kindName(kind));
     const bool high = kind >= 14;
     const uint8_t headerCommand = high ? 0x55 : 0x90;
     const uint8_t packetCommand = high ? 0x56 : 0x91;
@@ -97,10 +98,8 @@ int ZQCommucationProcess::sendLabel(int handle, int kind)
     auto sendOne = [&](uint8_t command, int index, const uint8_t *payload) {
         uint8_t frame[ShortFrame::Size];
         ShortFrame::build(frame, command, uint16_t(index), payload, PacketBytes);
-        if (sendScaleFrame(m_entries, handle, m_protocol, frame) == 0)
-            return true;
-        emit updateStatus(true, tr("Data Send Fail"));
-        return false;
+        const int r = sendScaleFrame(m_entries, handle, m_protocol, frame);
+        return noteCall(r == 0, r, 1, tr("Data Send Fail"));
     };
 
     uint8_t payload[PacketBytes];

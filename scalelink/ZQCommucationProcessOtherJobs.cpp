@@ -18,6 +18,7 @@
 #include "FactoryConfig.h"
 #include "FileStamp.h"
 #include "FirmwareFile.h"
+#include "LinkError.h"
 #include "LinkHost.h"
 #include "LocalText.h"
 #include "LongFrame.h"
@@ -46,17 +47,14 @@ const FontBank fontBanks[10] = {
     {"Other.FNT", 0, 0x93, StepFontOther},   {"24L24.FNT", 0, 0, StepFont24L24},
     {"12L24.FNT", 0, 0, StepFont12L24},      {"HZWORD.FNT", 2048, 0x07, StepFontHzword}};
 
-template <typename F, typename... Args>
-int call(F entry, Args... args)
-{
-    return entry ? entry(args...) : ZqScaleFailed;
-}
-
 // The font files the last font creation could not make; written by job 34,
 // read by the full downloads after it.
 QMutex unmadeMutex;
 QStringList unmadeFonts;
+QString unmadeReason;
 }
+
+thread_local ZQCommucationProcess *ZQCommucationProcess::upgradingWorker = nullptr;
 
 QStringList ZQCommucationProcess::unmadeFontFiles()
 {
@@ -64,10 +62,17 @@ QStringList ZQCommucationProcess::unmadeFontFiles()
     return unmadeFonts;
 }
 
-void ZQCommucationProcess::setUnmadeFontFiles(const QStringList &names)
+QString ZQCommucationProcess::unmadeFontReason()
+{
+    QMutexLocker lock(&unmadeMutex);
+    return unmadeReason;
+}
+
+void ZQCommucationProcess::setUnmadeFontFiles(const QStringList &names, const QString &why)
 {
     QMutexLocker lock(&unmadeMutex);
     unmadeFonts = names;
+    unmadeReason = why;
 }
 
 QString ZQCommucationProcess::workDir()
@@ -125,8 +130,8 @@ int ZQCommucationProcess::createFontLibrary()
         names << fontFileName(n);
         before << FileStamp::of(workDir() + QLatin1Char('/') + names.last());
     }
-    call(m_entries.zqscaleLoadHZCode, 1);
-    const int r = call(m_entries.zqscaleCreateFontLib, text.constData(), &ZQCommucationProcess::fontLibProgressCallback);
+    LinkError::call(m_entries.zqscaleLoadHZCode, 1);
+    const int r = LinkError::call(m_entries.zqscaleCreateFontLib, text.constData(), &ZQCommucationProcess::fontLibProgressCallback);
     if (r == 0)
         return 0;
     // The library gives one result for all files: those it left as they
@@ -139,10 +144,10 @@ int ZQCommucationProcess::createFontLibrary()
     }
     if (unmade.isEmpty())
         unmade = names;
-    setUnmadeFontFiles(unmade);
-    emit updateStatus(true, tr("The font files %1 could not be made in %2 (error %3)")
-                                .arg(unmade.join(QStringLiteral(", ")), QDir::toNativeSeparators(workDir()))
-                                .arg(r));
+    setUnmadeFontFiles(unmade, LinkError::reason(r));
+    emit updateStatus(true, tr("The font files %1 could not be made in %2: %3")
+                                .arg(unmade.join(QStringLiteral(", ")), QDir::toNativeSeparators(workDir()),
+                                    LinkError::reason(r)));
     return -1;
 }
 
@@ -162,13 +167,19 @@ int ZQCommucationProcess::upgradeFirmware()
     const QByteArray path = LocalText::toBytes(m_firmwareFile);
     const QByteArray address = LocalText::toBytes(m_address);
     int stage = 0;
-    const int r = call(m_entries.zqscaleUpgradeFirmware, path.constData(), address.constData(),
+    noteBegin(ScaleChanges::Firmware, 0);
+    // The library's progress counts the parts the scale took.
+    upgradingWorker = this;
+    const int r = LinkError::call(m_entries.zqscaleUpgradeFirmware, path.constData(), address.constData(),
                        m_portOrBaud.toInt(), &stage, &ZQCommucationProcess::firmwareProgressCallback);
+    upgradingWorker = nullptr;
     // The caller reports the step's end or failure, once.
     if (r < 0) {
-        emit updateStatus(true, tr("Update Firmware fail"));
+        noteCall(false, r, 1, tr("Update Firmware fail"));
         return -1;
     }
+    QMutexLocker lock(&m_changesMutex);
+    m_changes.complete();
     return 0;
 }
 
@@ -214,8 +225,9 @@ int ZQCommucationProcess::sendFactoryBlock(int handle, const uint8_t *block, con
     uint8_t frame[ShortFrame::Size];
     // The factory block always travels as a ShortFrame.
     ShortFrame::build(frame, 0x50, 0, block, FactoryConfig::BlockSize);
-    if (call(m_entries.zqscaleDownLoadData, handle, static_cast<const unsigned char *>(frame), int(ShortFrame::Size)) != 0) {
-        emit updateStatus(true, tr("Data Send Fail"));
+    noteBegin(ScaleChanges::FactoryBlock, 1);
+    int r = LinkError::call(m_entries.zqscaleDownLoadData, handle, static_cast<const unsigned char *>(frame), int(ShortFrame::Size));
+    if (!noteCall(r == 0, r, 1, tr("Data Send Fail"))) {
         emit updateStatusResult(StepFailed, StepFactoryBlock);
         return -1;
     }
@@ -230,14 +242,15 @@ int ZQCommucationProcess::sendFactoryBlock(int handle, const uint8_t *block, con
         ShortFrame::build(frame, ScaleMarkers::FirmwareStartCommand, ScaleMarkers::FirmwareStartIndex,
                           ScaleMarkers::FirmwareStartMarker, int(sizeof ScaleMarkers::FirmwareStartMarker));
         emit updateStatusResult(StepBegun, StepFirmwareUpgrade);
-        if (call(m_entries.zqscaleDownLoadData, handle, static_cast<const unsigned char *>(frame), int(ShortFrame::Size)) != 0) {
-            emit updateStatus(true, tr("Data Send Fail"));
+        r = LinkError::call(m_entries.zqscaleDownLoadData, handle, static_cast<const unsigned char *>(frame), int(ShortFrame::Size));
+        if (r != 0) {
+            reportFailure(tr("Data Send Fail"), r);
             emit updateStatusResult(StepFailed, StepFirmwareUpgrade);
             return -1;
         }
         // The library opens a link of its own for the firmware.
         m_linkOpen = false;
-        call(m_entries.zqscaleDisConnect, handle);
+        LinkError::call(m_entries.zqscaleDisConnect, handle);
         m_firmwareFile = firmwarePath;
         const bool upgraded = upgradeFirmware() == 0;
         emit updateStatusResult(upgraded ? StepEnded : StepFailed, StepFirmwareUpgrade);
@@ -304,6 +317,7 @@ int ZQCommucationProcess::sendFontFile(int handle, int number, bool cancelAfterE
     }
     const int packets = packetCount(int(file.size()), FontPacketBytes);
     emit updateTotalPackage(packets);
+    noteBegin(ScaleChanges::Font, packets, QString::fromLatin1(f.name));
     bool failed = false;
     for (int p = 0; p < packets; ++p) {
         uint8_t payload[FontPacketBytes] = {0};
@@ -311,11 +325,11 @@ int ZQCommucationProcess::sendFontFile(int handle, int number, bool cancelAfterE
             std::memset(payload, 0, sizeof payload);
         uint8_t frame[ShortFrame::Size];
         ShortFrame::build(frame, f.bank, uint16_t(f.startIndex + p), payload, FontPacketBytes);
-        const bool ok = sendScaleFrame(m_entries, handle, m_protocol, frame) == 0;
-        if (!ok && !failed) {
-            emit updateStatus(true, tr("Data Send Fail"));
+        const int r = sendScaleFrame(m_entries, handle, m_protocol, frame);
+        // The first lost packet is said; the file is still sent to its end.
+        const bool ok = noteCall(r == 0, r, 1, failed ? QString() : tr("Data Send Fail"));
+        if (!ok && !failed)
             emit updateStatusResult(StepFailed, f.step);
-        }
         failed |= !ok;
         emit updateCurPackage(p + 1);
         if (m_cancelRequested && (cancelAfterEveryPacket || (!ok && m_protocol == 1)))
@@ -374,17 +388,17 @@ int ZQCommucationProcess::downloadAll(int &handle)
         // Without firmware the first link is still open: close it before the
         // scale is asked for a new one.
         if (m_linkOpen.exchange(false))
-            call(m_entries.zqscaleDisConnect, handle);
+            LinkError::call(m_entries.zqscaleDisConnect, handle);
         if (!waitUnlessCancelled(m_reconnectWaitMs))
             return -1;
         const QByteArray address = LocalText::toBytes(m_address);
         int fresh = 0;
-        const int r = call(m_entries.zqscaleConnect, address.constData(), m_portOrBaud.toInt(), &fresh);
+        const int r = LinkError::call(m_entries.zqscaleConnect, address.constData(), m_portOrBaud.toInt(), &fresh);
         handle = fresh;
         m_handle = fresh;
         if (r != 0) {
+            reportFailure(tr("Connect Fail"), r);
             emit updateStatusResult(StepFailed, StepLink);
-            emit updateStatus(true, tr("Connect Fail"));
             return -1;
         }
         m_linkOpen = true;

@@ -8,6 +8,7 @@
 
 #include <cstring>
 
+#include "LinkError.h"
 #include "LinkHost.h"
 #include "LocalText.h"
 #include "LongFrame.h"
@@ -30,7 +31,7 @@ int ZQCommucationProcess::uploadParameters(int handle)
     std::memset(m_answerBuffer, 0, sizeof m_answerBuffer);
     const int result = sendScaleFrame(m_entries, handle, m_protocol, request, m_answerBuffer);
     if (result < 0) {
-        emit updateStatus(true, tr("Upload Scale Config fail"));
+        reportFailure(tr("Upload Scale Config fail"), result);
         return -1;
     }
     const int payloadAt = m_protocol == 1 ? int(LongFrame::PayloadOffset) : int(ShortFrame::PayloadOffset);
@@ -66,14 +67,14 @@ int ZQCommucationProcess::downloadParameters(int handle, bool factory)
         emit updateStatusResult(-1, 19);
         return -1;
     }
-    int result = ZqScaleFailed;
+    int result = LinkError::Unbound;
+    noteBegin(ScaleChanges::Parameters, 1);
     if (SettingsStore *store = hostSettings()) {
         uint8_t frame[ShortFrame::Size] = {0};
         encodeScaleParams(store, factory, frame);
         result = sendScaleFrame(m_entries, handle, m_protocol, frame);
     }
-    if (result < 0) {
-        emit updateStatus(true, tr("Download Scale Config fail"));
+    if (!noteCall(result >= 0, result, 1, tr("Download Scale Config fail"))) {
         emit updateStatusResult(-1, 19);
         return -1;
     }
@@ -104,23 +105,23 @@ QJsonArray ZQCommucationProcess::customBarcodeArray(SettingsStore *config)
 
 int ZQCommucationProcess::downloadCustomBarcodes(int handle)
 {
-    int result = ZqScaleFailed;
+    int result = LinkError::Unbound;
+    noteBegin(ScaleChanges::CustomBarcodes, 1);
     SettingsStore *store = hostSettings();
     if (store && m_entries.zqscaleDownLoadCustomBar) {
         const QByteArray text = jsonText(customBarcodeArray(store));
         result = m_entries.zqscaleDownLoadCustomBar(handle, text.constData());
     }
-    if (result < 0) {
-        emit updateStatus(true, tr("DownLoad CustomBar Fail"));
+    if (!noteCall(result >= 0, result, 1, tr("DownLoad CustomBar Fail")))
         return -1;
-    }
     return 0;
 }
 
 int ZQCommucationProcess::downloadWeightUnits(int handle)
 {
     emit updateStatusResult(1, 23);
-    int result = ZqScaleFailed;
+    int result = LinkError::Unbound;
+    noteBegin(ScaleChanges::WeightUnits, 1);
     SettingsStore *store = hostSettings();
     if (store && m_entries.zqscaleDownLoadWeightUnit) {
         QJsonObject units;
@@ -131,8 +132,7 @@ int ZQCommucationProcess::downloadWeightUnits(int handle)
         const QByteArray text = LocalText::toBytes(QString::fromUtf8(QJsonDocument(units).toJson(QJsonDocument::Indented)));
         result = m_entries.zqscaleDownLoadWeightUnit(handle, text.constData());
     }
-    if (result < 0) {
-        emit updateStatus(true, tr("Download Weight Unit fail"));
+    if (!noteCall(result >= 0, result, 1, tr("Download Weight Unit fail"))) {
         emit updateStatusResult(-1, 23);
         return -1;
     }
@@ -145,9 +145,9 @@ int ZQCommucationProcess::downloadExchangeRate(int handle)
     if (!m_entries.zqscaleDownloadExchangeRate)
         return 0;
     LinkHost *host = LinkHost::instance();
-    if (m_entries.zqscaleDownloadExchangeRate(handle, host ? host->exchangeRate() : 0) < 0) {
-        emit updateStatus(true, tr("Download Exchange Rate fail"));
+    noteBegin(ScaleChanges::ExchangeRate, 1);
+    const int r = m_entries.zqscaleDownloadExchangeRate(handle, host ? host->exchangeRate() : 0);
+    if (!noteCall(r >= 0, r, 1, tr("Download Exchange Rate fail")))
         return -1;
-    }
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "LabelBlockCheck.h"
 #include "LabelFrames.h"
 #include "LabelRecords.h"
+#include "LinkError.h"
 #include "LinkRoutines.h"
 #include "LocalText.h"
 #include "MainWindow.h"
@@ -107,8 +108,9 @@ void ZQCommucationProcess::run()
     if (!ok)
         baud = 0;
     // Without the library nothing may be called: the link cannot open.
-    if (!m_entries.zqscaleConnect || m_entries.zqscaleConnect(address.constData(), baud, &handle) != 0) {
-        emit updateStatus(true, tr("Connect Fail"));
+    const int connected = LinkError::call(m_entries.zqscaleConnect, address.constData(), baud, &handle);
+    if (connected != 0) {
+        emit updateStatus(true, LinkError::withReason(tr("Connect Fail"), connected));
         return;
     }
     // A break given before the link was made does not reach it.
@@ -133,11 +135,11 @@ void ZQCommucationProcess::run()
     default:
         break;
     }
-    const int closed = m_entries.zqscaleDisConnect ? m_entries.zqscaleDisConnect(handle) : -1;
+    const int closed = LinkError::call(m_entries.zqscaleDisConnect, handle);
     if (failed)
         return;
     if (closed != 0) {
-        emit updateStatus(true, tr("Data Send Fail"));
+        emit updateStatus(true, LinkError::withReason(tr("Data Send Fail"), closed));
         return;
     }
     emit updateStatus(false, tr("Finish"));
@@ -145,6 +147,28 @@ void ZQCommucationProcess::run()
         prepareUpload();
     m_finished = true;
     emit updateFinish();
+}
+
+ScaleChanges ZQCommucationProcess::scaleChanges() const
+{
+    QMutexLocker lock(&m_changesMutex);
+    return m_changes;
+}
+
+bool ZQCommucationProcess::sendLabelFrame(int handle, int length)
+{
+    const int r = m_entries.zqscaleDownLoadData(handle, m_frame, length);
+    QMutexLocker lock(&m_changesMutex);
+    if (r == 0) {
+        m_changes.sent();
+        return true;
+    }
+    m_changes.failed(1, r);
+    const QString left = m_changes.sentence();
+    lock.unlock();
+    const QString failure = LinkError::withReason(tr("Data Send Fail"), r);
+    emit updateStatus(true, left.isEmpty() ? failure : failure + QLatin1Char('\n') + left);
+    return false;
 }
 
 int ZQCommucationProcess::downloadLabel(int handle)
@@ -175,10 +199,13 @@ int ZQCommucationProcess::downloadLabel(int handle)
     uint8_t payload[LabelFrames::PacketSize];
     LabelFrames::headerPayload(m_labelBlock, payload, [&](int n) { return layout.fieldWidthDots(n); });
     int length = LabelFrames::headerFrame(m_frame, kind, payload, m_protocol);
-    if (m_entries.zqscaleDownLoadData(handle, m_frame, length) != 0) {
-        emit updateStatus(true, tr("Data Send Fail"));
-        return -1;
+    {
+        QMutexLocker lock(&m_changesMutex);
+        m_changes = ScaleChanges();
+        m_changes.begin(ScaleChanges::Label, packets + 5, LabelFrames::kindName(kind));
     }
+    if (!sendLabelFrame(handle, length))
+        return -1;
     emit updateCurPackage(1);
 
     const int width = m_labelBlock.width;
@@ -197,10 +224,8 @@ int ZQCommucationProcess::downloadLabel(int handle)
             std::memcpy(payload, qr + (p - packets) * LabelFrames::PacketSize, LabelFrames::PacketSize);
         }
         length = LabelFrames::packetFrame(m_frame, kind, p, payload, m_protocol);
-        if (m_entries.zqscaleDownLoadData(handle, m_frame, length) != 0) {
-            emit updateStatus(true, tr("Data Send Fail"));
+        if (!sendLabelFrame(handle, length))
             return -1;
-        }
         emit updateCurPackage(p + 2);
     }
     return 0;
@@ -218,8 +243,9 @@ int ZQCommucationProcess::uploadLabel(int handle)
     // is untouched, as it lives apart from this copy.
     std::memset(m_response, 0, sizeof m_response);
     int length = LabelFrames::uploadRequest(m_frame, kind, -1, m_protocol);
-    if (m_entries.zqscaleUploadData(handle, m_frame, length, m_response) != 0) {
-        emit updateStatus(true, tr("Get Label Data Fail"));
+    int r = m_entries.zqscaleUploadData(handle, m_frame, length, m_response);
+    if (r != 0) {
+        emit updateStatus(true, LinkError::withReason(tr("Get Label Data Fail"), r));
         return -1;
     }
     // Right-aligned fields travel advanced by their width: move them back,
@@ -258,8 +284,9 @@ int ZQCommucationProcess::uploadLabel(int handle)
     for (int p = 0; p < packets + LabelFrames::QrPackets; ++p) {
         std::memset(m_response, 0, sizeof m_response);
         length = LabelFrames::uploadRequest(m_frame, kind, p, m_protocol);
-        if (m_entries.zqscaleUploadData(handle, m_frame, length, m_response) != 0) {
-            emit updateStatus(true, tr("Get BG Data Fail"));
+        r = m_entries.zqscaleUploadData(handle, m_frame, length, m_response);
+        if (r != 0) {
+            emit updateStatus(true, LinkError::withReason(tr("Get BG Data Fail"), r));
             return -1;
         }
         emit updateCurPackage(p + 2);
@@ -310,16 +337,16 @@ bool ZQCommucationProcess::takeOverUpload() const
 bool ZQCommucationProcess::downloadFont(int handle)
 {
     theFontWorker = this;
+    m_fontParts = 0;
+    m_fontPartsSent = 0;
     if (m_regenerate) {
         const QByteArray family = LocalText::toBytes(m_fontFamily);
-        const int made = m_entries.zqscaleCreateCustomFont
-            ? m_entries.zqscaleCreateCustomFont(family.constData(), createFontProgressCallback)
-            : int(ZqScaleFailed);
+        const int made = LinkError::call(m_entries.zqscaleCreateCustomFont, family.constData(),
+                                         &ZQCommucationProcess::createFontProgressCallback);
         // The font file made before is not sent as if it were the new one.
         if (made != 0) {
-            emit updateStatus(true, tr("The font file %1 could not be made (error %2); it was not sent")
-                                        .arg(QStringLiteral("CustomFont.fnt"))
-                                        .arg(made));
+            emit updateStatus(true, tr("The font file %1 could not be made (%2); it was not sent")
+                                        .arg(QStringLiteral("CustomFont.fnt"), LinkError::reason(made)));
             return false;
         }
     }
@@ -353,6 +380,10 @@ void ZQCommucationProcess::createFontProgressCallback(const char *name, int cur,
 
 void ZQCommucationProcess::downloadFontProgressCallback(const char *name, int cur, int total)
 {
+    if (ZQCommucationProcess *w = theFontWorker.load()) {
+        w->m_fontParts = total;
+        w->m_fontPartsSent = cur;
+    }
     reportFontProgress(tr("download font[%1]").arg(QString::fromLatin1(name ? name : "")), cur, total);
 }
 

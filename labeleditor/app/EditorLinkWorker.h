@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QImage>
+#include <QMutex>
 #include <QString>
 #include <QThread>
 #include <atomic>
@@ -8,6 +9,7 @@
 
 #include "DownLabelComponent.h"
 #include "QRCodeBlock.h"
+#include "ScaleChanges.h"
 #include "ScaleLibrary.h"
 
 namespace editor {
@@ -46,6 +48,12 @@ public:
     // Any thread: the run makes no new link and ends after its current
     // library call. The caller breaks that call (ScaleLibrary::breakTransfer).
     void cancel() { m_cancelRequested = true; }
+    // What a label download has changed on the scale so far. Any thread.
+    ScaleChanges scaleChanges() const;
+    // Parts of the font file the scale took, of how many; a font whose
+    // parts all arrived may have been taken even when the run was broken.
+    int fontPartsSent() const { return m_fontPartsSent; }
+    int fontParts() const { return m_fontParts; }
     // An upload's results, valid after updateFinish.
     const DownLabelComponent &labelBlock() const { return m_labelBlock; }
     const QRCodeBlock &qrBlock() const { return m_qrBlock; }
@@ -70,6 +78,9 @@ protected:
 
 private:
     int downloadLabel(int handle);
+    // Sends one label frame; false, with the reason and what the scale was
+    // left with said, when the scale did not take it.
+    bool sendLabelFrame(int handle, int length);
     int uploadLabel(int handle);
     bool downloadFont(int handle);
     void prepareUpload();
@@ -99,6 +110,10 @@ private:
     int m_rowBytes = 56;
     int m_protocol = 0;
     bool m_uploaded = false;
+    mutable QMutex m_changesMutex;
+    ScaleChanges m_changes;
+    std::atomic<int> m_fontPartsSent {0};
+    std::atomic<int> m_fontParts {0};
 };
 
 }

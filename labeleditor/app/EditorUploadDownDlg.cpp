@@ -75,10 +75,23 @@ QString UploadDownDlg::cancelledText() const
     switch (m_mode) {
     case ZQCommucationProcess::UploadLabel:
         return tr("The label upload was cancelled: the label being edited is unchanged.");
-    case ZQCommucationProcess::DownloadFont:
+    case ZQCommucationProcess::DownloadFont: {
+        // The scale takes a font file when its last part has come.
+        const int parts = m_worker->fontParts();
+        if (parts > 0 && m_worker->fontPartsSent() >= parts)
+            return tr("The font download was cancelled after its last part was sent: the scale may have taken "
+                      "the font.");
+        if (m_worker->fontPartsSent() > 0)
+            return tr("The font download was cancelled: the font did not reach the scale (%1 of %2 parts were "
+                      "sent).").arg(m_worker->fontPartsSent()).arg(parts);
         return tr("The font download was cancelled: the font did not reach the scale.");
-    default:
-        return tr("The label download was cancelled: the label did not reach the scale in full.");
+    }
+    default: {
+        const QString changes = m_worker->scaleChanges().sentence();
+        if (changes.isEmpty())
+            return tr("The label download was cancelled: nothing of it reached the scale.");
+        return tr("The label download was cancelled. %1").arg(changes);
+    }
     }
 }
 

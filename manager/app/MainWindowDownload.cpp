@@ -69,9 +69,10 @@ void MainWindow::createFontsBeforeDownload()
     const QStringList unmade = ZQCommucationProcess::unmadeFontFiles();
     if (!unmade.isEmpty())
         Prompt::warning(this, tr("Warning"),
-            tr("The font files %1 could not be made in %2.\nThey are not sent: the scales keep the fonts they have, "
-               "and the download shows them as failed.")
-                .arg(unmade.join(QStringLiteral(", ")), QDir::toNativeSeparators(appWorkDir)));
+            tr("The font files %1 could not be made in %2 (%3).\nThey are not sent: the scales keep the fonts they "
+               "have, and the download shows them as failed.")
+                .arg(unmade.join(QStringLiteral(", ")), QDir::toNativeSeparators(appWorkDir),
+                    ZQCommucationProcess::unmadeFontReason()));
 }
 
 void MainWindow::on_actionDownload_data_triggered()

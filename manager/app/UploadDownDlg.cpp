@@ -7,6 +7,7 @@
 
 #include "AppGlobals.h"
 #include "MainWindow.h"
+#include "Prompt.h"
 #include "ScaleLibrary.h"
 #include "StepType.h"
 #include "ZQCommucationProcess.h"
@@ -93,8 +94,10 @@ void UploadDownDlg::SetStatus(bool isError, const QString &tmpStr)
 {
     if (isError) {
         m_hasError = true;
-        if (m_errorText.isEmpty())
+        // The worker's text says why; a step's name alone only stands in.
+        if (m_errorText.isEmpty() || m_errorIsStepName)
             m_errorText = tmpStr;
+        m_errorIsStepName = false;
         m_ui.statusInfo->setStyleSheet(QStringLiteral("color:red"));
         m_ui.okBtn->setEnabled(true);
         m_ui.cancelBtn->setEnabled(false);
@@ -111,8 +114,10 @@ void UploadDownDlg::stepResult(int result, int stepType)
     if (result != StepFailed)
         return;
     m_hasError = true;
-    if (m_errorText.isEmpty())
+    if (m_errorText.isEmpty()) {
         m_errorText = ZQtestconnectionDialog::failText(stepType).trimmed();
+        m_errorIsStepName = true;
+    }
     showFailure();
 }
 
@@ -123,7 +128,8 @@ void UploadDownDlg::showFailure()
     m_statusIcon = QStringLiteral("./Images/cancel.bmp");
     m_ui.okBtn->setIcon(QIcon(m_statusIcon));
     m_ui.statusInfo->setStyleSheet(QStringLiteral("color:red"));
-    m_ui.statusInfo->setText(m_errorText);
+    const QString changes = m_worker->scaleChanges().sentence();
+    m_ui.statusInfo->setText(changes.isEmpty() ? m_errorText : m_errorText + QLatin1Char('\n') + changes);
     m_ui.okBtn->setEnabled(true);
     m_ui.cancelBtn->setEnabled(false);
 }
@@ -149,7 +155,18 @@ void UploadDownDlg::on_cancelBtn_clicked()
 
 void UploadDownDlg::reject()
 {
-    if (m_worker && m_worker->isRunning())
+    const bool running = m_worker && m_worker->isRunning();
+    if (running) {
         ScaleLibrary::breakTransfer();
+        // The break ends the running call at once; what the job changed is
+        // known once it has ended.
+        m_worker->quit();
+        m_worker->wait();
+    }
     QDialog::reject();
+    const QString changes = running ? m_worker->scaleChanges().sentence() : QString();
+    if (!changes.isEmpty()) {
+        const QString job = appMainWindow ? appMainWindow->jobName(m_jobType) : windowTitle();
+        Prompt::warning(nullptr, tr("Warning"), tr("\"%1\" was cancelled. %2").arg(job, changes));
+    }
 }

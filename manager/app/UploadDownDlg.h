@@ -10,8 +10,9 @@ class ZQCommucationProcess;
 // Runs one job on one scale in a link worker of its own and shows its
 // status, package counts and progress. A job that ends without an error
 // closes the dialog accepted; after an error text or a failed step the
-// first failure stays shown in red, with OK enabled, until the user presses
-// OK (rejected); Cancel breaks the transfer (rejected).
+// first failure stays shown in red with what the job left on the scale,
+// with OK enabled, until the user presses OK (rejected); Cancel breaks the
+// transfer (rejected) and says what the scale got, when it got anything.
 class UploadDownDlg : public QDialog
 {
     Q_OBJECT
@@ -52,6 +53,7 @@ private:
     bool m_hasError = false;
     // The first failure, shown again when the job has ended.
     QString m_errorText;
+    bool m_errorIsStepName = false;
     QString m_statusIcon;
 
     void showFailure();

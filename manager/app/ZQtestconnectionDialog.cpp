@@ -177,6 +177,7 @@ ZQtestconnectionDialog::ZQtestconnectionDialog(QWidget *parent)
     reports.listenTo(&worker);
     connect(&reports, &LinkReportRelay::progress, this, &ZQtestconnectionDialog::onUpdatePackages);
     connect(&reports, &LinkReportRelay::stepResult, this, &ZQtestconnectionDialog::onUpdateStatusResult);
+    connect(&reports, &LinkReportRelay::status, this, &ZQtestconnectionDialog::onUpdateStatus);
     connect(&worker, &QThread::finished, this, &ZQtestconnectionDialog::stepWhenIdle);
     if (appMainWindow)
         connect(&appMainWindow->readAhead(), &ScaleFileReadAhead::ready, this, &ZQtestconnectionDialog::stepWhenIdle);
@@ -259,11 +260,13 @@ bool ZQtestconnectionDialog::start()
     nextRow = 0;
     progressLineShown = false;
     rowShortfall = false;
+    changedRows.clear();
     readAheadFrom(0);
     if (scaleModel) {
         const int rows = qMin(scaleModel->rowCount(), tableWidget->rowCount());
         for (int row = 0; row < rows; ++row) {
             setIcon(row, QString::fromLatin1(kWaitIcon));
+            tableWidget->item(row, 1)->setToolTip(QString());
             tableWidget->item(row, 2)->setText(scaleModel->cellText(row, ScaleListModel::ColDepartment));
             tableWidget->item(row, 3)->setText(scaleModel->cellText(row, ScaleListModel::ColScaleName));
             tableWidget->item(row, 4)->setText(scaleModel->cellText(row, ScaleListModel::ColAddress));
@@ -289,6 +292,12 @@ QString ZQtestconnectionDialog::statusIcon(int row) const
 {
     const QTableWidgetItem *item = tableWidget->item(row, 1);
     return item ? item->data(kIconRole).toString() : QString();
+}
+
+QString ZQtestconnectionDialog::statusNote(int row) const
+{
+    const QTableWidgetItem *item = tableWidget->item(row, 1);
+    return item ? item->toolTip() : QString();
 }
 
 QString ZQtestconnectionDialog::logPlainText() const
@@ -628,6 +637,7 @@ bool ZQtestconnectionDialog::prepareRow(int row)
     if (rowRefused) {
         appendLog(tr("Nothing was sent to this scale\n"));
         setRowStatus(StepFailed, row);
+        tableWidget->item(row, 1)->setToolTip(tr("Nothing was sent to this scale"));
     }
     return !rowRefused;
 }
@@ -742,8 +752,11 @@ void ZQtestconnectionDialog::onUpdateStatusResult(int result, int stepType)
             appendLog(endText(stepType));
         }
     } else {
-        if (stepType == StepLink)
-            appendLog(tr("Disconnect...\n") + tr("Last Connect:%1\n").arg(now()));
+        if (stepType == StepLink) {
+            const QString note = noteChanges(nextRow - 1);
+            appendLog((note.isEmpty() ? QString() : note + QLatin1Char('\n')) + tr("Disconnect...\n")
+                + tr("Last Connect:%1\n").arg(now()));
+        }
         else if (stepType == StepSalesUpload)
             appendLog(salesUploadReport());
         else
@@ -754,16 +767,30 @@ void ZQtestconnectionDialog::onUpdateStatusResult(int result, int stepType)
 
 QString ZQtestconnectionDialog::salesUploadReport() const
 {
-    // The worker has finished the upload's store before it reported.
+    // Why came with the worker's error texts; the worker has finished the
+    // upload's store before it reported.
     const SaleSink *sink = worker.saleSink();
-    QString text;
-    if (sink && !sink->failure().isEmpty())
-        text += tr("Error: %1\n").arg(sink->failure());
-    else
-        text += tr("connect Fail...\n");
+    QString text = failText(StepSalesUpload);
     if (sink)
         text += tr("Stored %1 of %2 sales records\n").arg(sink->stored()).arg(sink->received());
     return text;
+}
+
+QString ZQtestconnectionDialog::noteChanges(int row)
+{
+    if (!jobChangesScale(jobCode) || row < 0 || row >= tableWidget->rowCount())
+        return QString();
+    const ScaleChanges changes = worker.scaleChanges();
+    QString note;
+    if (changes.isEmpty()) {
+        note = tr("Nothing was sent to this scale");
+        changedRows.remove(row);
+    } else {
+        note = changes.sentence();
+        changedRows.insert(row, changes.text());
+    }
+    tableWidget->item(row, 1)->setToolTip(note);
+    return note;
 }
 
 void ZQtestconnectionDialog::showProgress()
@@ -786,7 +813,11 @@ void ZQtestconnectionDialog::onUpdatePackages(int curPack, int totalPack)
     showProgress();
 }
 
-void ZQtestconnectionDialog::onUpdateStatus(bool, const QString &) {}
+void ZQtestconnectionDialog::onUpdateStatus(bool flag, const QString &msgStr)
+{
+    if (flag && !msgStr.isEmpty())
+        appendLog(tr("Error: %1\n").arg(msgStr));
+}
 
 void ZQtestconnectionDialog::stepWhenIdle()
 {
@@ -818,7 +849,7 @@ QString ZQtestconnectionDialog::scaleText(int row) const
     return tr("row %1: %2 (%3)").arg(row + 1).arg(parts.join(QStringLiteral(", ")), address);
 }
 
-QStringList ZQtestconnectionDialog::endRun()
+ZQtestconnectionDialog::LeftScales ZQtestconnectionDialog::endRun()
 {
     const bool batchLeft = stepTimer.isActive();
     const bool linkCut = worker.isRunning();
@@ -828,22 +859,31 @@ QStringList ZQtestconnectionDialog::endRun()
     // The broken scale's last reports go into this run's log, never into
     // the next one's.
     reports.deliver();
-    QStringList left;
+    LeftScales left;
     const int rows = scaleModel ? qMin(scaleModel->rowCount(), tableWidget->rowCount()) : 0;
     const int current = nextRow - 1;
     if (linkCut && current >= 0 && current < rows && statusIcon(current) != QLatin1String(kEndedIcon)) {
         setRowStatus(StepFailed, current);
+        noteChanges(current);
         QString line = scaleText(current);
         // What a broken upload brought is stored; the count goes with the log.
         const SaleSink *sink = worker.saleSink();
         if (jobCode == StepSalesUpload && sink)
             line += tr(", cut short: %1 sales records received, %2 of them stored").arg(sink->received()).arg(sink->stored());
-        left << line;
+        if (!changedRows.contains(current))
+            left.untouched << line;
+    }
+    // A cut run also names the scales that failed earlier in it: their log
+    // goes now. Closing after the end cuts nothing.
+    if (batchLeft || linkCut) {
+        for (auto it = changedRows.cbegin(); it != changedRows.cend(); ++it)
+            left.changed << tr("%1: %2").arg(scaleText(it.key()), it.value());
     }
     if (batchLeft) {
         for (int row = servedRowFrom(qMax(nextRow, 0)); row < rows; row = servedRowFrom(row + 1))
-            left << scaleText(row);
+            left.untouched << scaleText(row);
     }
+    changedRows.clear();
     readyForNext = true;
     nextRow = 0;
     progressLineShown = false;
@@ -853,14 +893,19 @@ QStringList ZQtestconnectionDialog::endRun()
 
 void ZQtestconnectionDialog::reject()
 {
-    const QStringList left = endRun();
+    const LeftScales left = endRun();
     // Hiding brings the main window back before anything is said.
     QDialog::reject();
-    if (left.isEmpty())
+    if (left.changed.isEmpty() && left.untouched.isEmpty())
         return;
     const QString job = appMainWindow ? appMainWindow->jobName(jobCode) : QString::number(jobCode);
+    QStringList parts;
+    if (!left.changed.isEmpty())
+        parts << tr("These scales got only part of it:\n%1").arg(left.changed.join(QLatin1Char('\n')));
+    if (!left.untouched.isEmpty())
+        parts << tr("These scales did not get it:\n%1").arg(left.untouched.join(QLatin1Char('\n')));
     Prompt::warning(appMainWindow, tr("Warning"),
-        tr("\"%1\" was cancelled. These scales did not get it:\n%2").arg(job, left.join(QLatin1Char('\n'))));
+        tr("\"%1\" was cancelled. %2").arg(job, parts.join(QLatin1Char('\n'))));
 }
 
 void ZQtestconnectionDialog::closeEvent(QCloseEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QMap>
 #include <QString>
 #include <QTimer>
 
@@ -20,7 +21,10 @@ class ScaleListModel;
 // Callers: setJobType, setCommType, (setFirmwareFile for job 13), start, show.
 // Every way the window closes (Cancel, Escape, the close button, the window
 // manager) ends a running batch at once and names the scales left without
-// the job; hiding the window brings the main window back.
+// the job, and what each scale the job changed now holds; hiding the window
+// brings the main window back. A scale that failed says so too: the log
+// gives every error text with its reason, and the log and its row's status
+// tell what the job left on the scale.
 class ZQtestconnectionDialog : public QDialog
 {
     Q_OBJECT
@@ -64,6 +68,8 @@ public:
     LinkReportRelay *reportRelay() { return &reports; }
     // The icon file shown in the status column of a row; empty without one.
     QString statusIcon(int row) const;
+    // What a failed or broken job left on the row's scale (the status's tip).
+    QString statusNote(int row) const;
     QString logPlainText() const;
     int nextRowValue() const { return nextRow; }
 
@@ -82,6 +88,7 @@ public slots:
     void onUpdateStatusResult(int result, int stepType);
     void onChangeStatusPictureTimer();
     void on_toolButton_clicked();
+    // An error text of the worker goes into the log.
     void onUpdateStatus(bool flag, const QString &msgStr);
     // Progress as the relay hands it over: one line for both values.
     void onUpdatePackages(int curPack, int totalPack);
@@ -133,13 +140,22 @@ private:
     // The worker thread has ended or the next scale's files are in: the
     // last reports are shown and the next scale starts at once.
     void stepWhenIdle();
-    // Log lines of a failed sales upload: why, and how many records were stored.
+    // Log line of a failed sales upload: how many records were stored.
     QString salesUploadReport() const;
+    // What the job left on the row's scale, said on its status and kept for
+    // the message of a cancel; empty for a job that sends nothing.
+    QString noteChanges(int row);
+    // Scales the run changed without finishing the job, and those it did not
+    // reach, one line each.
+    struct LeftScales {
+        QStringList changed;
+        QStringList untouched;
+    };
     // Breaks a running transfer and waits for the worker's end.
     void stopWorker();
     // Stops the batch and its worker, takes the worker's last reports and
-    // clears the log; returns the scales left without the job, one line each.
-    QStringList endRun();
+    // clears the log; returns the scales left without the job.
+    LeftScales endRun();
     QString scaleText(int row) const;
 
     ZQCommucationProcess worker;
@@ -164,6 +180,8 @@ private:
     bool rowShortfall = false;
     bool storeErrorReported = false;
     bool insertErrorReported = false;
+    // Rows of this run the job changed and did not finish, with what they hold.
+    QMap<int, QString> changedRows;
 
     QGridLayout *gridLayout = nullptr;
     QToolButton *toolButton = nullptr;

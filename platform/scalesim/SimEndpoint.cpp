@@ -74,6 +74,7 @@ void SimEndpoint::acceptConnections()
         m_sessions << session;
         connect(socket, &QTcpSocket::readyRead, session, [socket, session]() { session->feed(socket->readAll()); });
         connect(session, &SimSession::garbled, socket, [socket]() { socket->disconnectFromHost(); });
+        connect(session, &SimSession::dropped, socket, [socket]() { socket->disconnectFromHost(); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
 }

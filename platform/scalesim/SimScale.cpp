@@ -179,8 +179,19 @@ void SimScale::setRefuseConnect(bool refuse)
 void SimScale::failCall(int n)
 {
     QMutexLocker lock(&m_mutex);
-    m_failAt = n;
-    m_callCount = 0;
+    m_fail.set(n);
+}
+
+void SimScale::dropLink(int n)
+{
+    QMutexLocker lock(&m_mutex);
+    m_drop.set(n);
+}
+
+void SimScale::holdFrom(int n)
+{
+    QMutexLocker lock(&m_mutex);
+    m_holdFrom.set(n);
 }
 
 void SimScale::setDelay(int ms)
@@ -227,14 +238,17 @@ SimScale::Reply SimScale::handle(uint16_t op, const std::string &payload)
     event.insert(QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
     event.insert(QStringLiteral("op"), QString::fromLatin1(zqwire::opName(op)));
     Reply reply;
-    bool knobFailed = false;
-    if (op != zqwire::OpHello && op != zqwire::OpBye && m_failAt > 0 && ++m_callCount == m_failAt) {
-        m_failAt = 0;
-        knobFailed = true;
+    const bool greeting = op == zqwire::OpHello || op == zqwire::OpBye;
+    if (m_drop.fires()) {
+        reply.drop = true;
+        event.insert(QStringLiteral("error"), QStringLiteral("link closed on purpose"));
+    } else if (!greeting && m_fail.fires()) {
         reply = fail(ZqScaleFailed, event, QStringLiteral("failed on purpose"));
-    }
-    if (!knobFailed)
+    } else {
         reply = dispatch(op, payload, event);
+    }
+    if (!greeting && m_holdFrom.fires())
+        m_hold = true;
     event.insert(QStringLiteral("result"), reply.result);
     m_dirty = true;
     logEvent(event);

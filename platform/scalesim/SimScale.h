@@ -24,6 +24,8 @@ public:
     struct Reply {
         int32_t result = 0;
         std::string payload;
+        // The scale closes the link instead of answering.
+        bool drop = false;
     };
 
     SimScale(const QString &key, int protocol, const QString &dataDir);
@@ -50,11 +52,19 @@ public:
 
     // Fault knobs.
     void setRefuseConnect(bool refuse);
-    // The n-th request from now on (1 = the next) fails once.
+    // The n-th request from now on (1 = the next; hello and goodbye not
+    // counted) fails once.
     void failCall(int n);
+    // The n-th request from now on is not answered: the scale closes the
+    // link (a serial scale just stays silent). Hello and goodbye count too.
+    void dropLink(int n);
     void setDelay(int ms);
     int delayMs() const;
     void setHold(bool hold);
+    // From the n-th request from now on (hello and goodbye not counted)
+    // every answer is held, as after setHold(true); the request itself is
+    // taken.
+    void holdFrom(int n);
     bool holding() const;
     // The count of sales records the scale answers, whatever it holds (a
     // negative count: what it holds); a record it lacks is refused.
@@ -124,10 +134,23 @@ private:
     bool m_dirty = true;
     QString m_fileError;
 
-    // Knobs.
+    // Knobs. A countdown fires at the at-th request counted from its setting.
+    struct Countdown {
+        int at = 0;
+        int count = 0;
+        void set(int n) { at = n; count = 0; }
+        bool fires()
+        {
+            if (at <= 0 || ++count != at)
+                return false;
+            at = 0;
+            return true;
+        }
+    };
     bool m_refuse = false;
-    int m_failAt = 0;
-    int m_callCount = 0;
+    Countdown m_fail;
+    Countdown m_drop;
+    Countdown m_holdFrom;
     int m_delay = 0;
     bool m_hold = false;
 

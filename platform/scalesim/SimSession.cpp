@@ -69,6 +69,11 @@ void SimSession::pump()
         m_in.remove(0, int(zqwire::HeaderSize + length));
 
         const SimScale::Reply reply = m_scale->handle(op, payload);
+        if (reply.drop) {
+            m_in.clear();
+            emit dropped();
+            return;
+        }
         if (op == zqwire::OpHello && reply.result == 0)
             m_linkOpen = true;
         else if (op == zqwire::OpBye)

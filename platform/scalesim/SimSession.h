@@ -28,6 +28,8 @@ public:
 
 signals:
     void garbled();
+    // The scale closed the link on purpose (a fault knob).
+    void dropped();
 
 private:
     void pump();

@@ -31,6 +31,12 @@ int g_nextHandle = 1;
 constexpr int SliceMs = 10;
 constexpr int ConnectTimeoutMs = 3000;
 
+// The caller learns the system's own reason for a failed link.
+int systemError(int error)
+{
+    return error > 0 ? ZQSCALE_SYSTEM_ERROR - error : ZqScaleIoError;
+}
+
 int64_t nowMs()
 {
     using namespace std::chrono;
@@ -77,6 +83,7 @@ std::string devicePath(const QString &port)
     return (QStringLiteral("/dev/") + port).toLocal8Bit().toStdString();
 }
 
+// The device's descriptor, or a negative library result.
 int openSerial(const std::string &address, int portOrBaud)
 {
     const QString text = QString::fromLocal8Bit(address.c_str());
@@ -85,11 +92,11 @@ int openSerial(const std::string &address, int portOrBaud)
     if (baud <= 0)
         baud = SerialAddress::baudText(text).toInt();
     if (port.isEmpty())
-        return -1;
+        return ZqScaleBadArgument;
     const std::string path = devicePath(port);
     const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return -1;
+        return systemError(errno);
     termios tio{};
     if (tcgetattr(fd, &tio) == 0) {
         cfmakeraw(&tio);
@@ -109,7 +116,7 @@ int openTcp(const in_addr &ip, uint64_t serial, int *error)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) {
-        *error = ZqScaleIoError;
+        *error = systemError(errno);
         return -1;
     }
     sockaddr_in sa{};
@@ -118,8 +125,8 @@ int openTcp(const in_addr &ip, uint64_t serial, int *error)
     sa.sin_port = htons(uint16_t(envInt("ZQSCALE_TCP_PORT", ZQSCALE_DEFAULT_TCP_PORT)));
     if (::connect(fd, reinterpret_cast<sockaddr *>(&sa), sizeof sa) != 0) {
         if (errno != EINPROGRESS) {
+            *error = systemError(errno);
             ::close(fd);
-            *error = ZqScaleIoError;
             return -1;
         }
         const int64_t deadline = nowMs() + ConnectTimeoutMs;
@@ -139,8 +146,8 @@ int openTcp(const in_addr &ip, uint64_t serial, int *error)
             if (r > 0)
                 break;
             if (r < 0 && errno != EINTR) {
+                *error = systemError(errno);
                 ::close(fd);
-                *error = ZqScaleIoError;
                 return -1;
             }
         }
@@ -149,7 +156,7 @@ int openTcp(const in_addr &ip, uint64_t serial, int *error)
         getsockopt(fd, SOL_SOCKET, SO_ERROR, &soError, &len);
         if (soError != 0) {
             ::close(fd);
-            *error = ZqScaleIoError;
+            *error = systemError(soError);
             return -1;
         }
     }
@@ -195,12 +202,17 @@ int ScaleLink::open(const std::string &address, int portOrBaud, int *handle)
         link->m_fd = openTcp(ip, link->m_serial, &error);
         if (link->m_fd < 0)
             return error;
+        link->m_socket = true;
     } else {
-        link->m_fd = openSerial(address, portOrBaud);
-        if (link->m_fd < 0)
-            return ZqScaleIoError;
+        const int fd = openSerial(address, portOrBaud);
+        if (fd < 0)
+            return fd;
+        link->m_fd = fd;
     }
     const int hello = link->call(zqwire::OpHello, zqwire::Writer().text(std::string("zqslabelscale")).data());
+    // The scale's own "no" is told apart from a link that failed.
+    if (hello == ZqScaleFailed)
+        return ZqScaleRefused;
     if (hello != 0)
         return hello;
     std::lock_guard<std::mutex> lock(g_tableMutex);
@@ -239,10 +251,9 @@ int ScaleLink::close(int handle)
 int ScaleLink::call(uint16_t op, const std::string &payload, std::string *answer)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_serial != g_breakSerial.load())
-        return ZqScaleBreak;
-    if (m_broken || m_fd < 0)
-        return ZqScaleIoError;
+    // Told apart from a call cut on its way: this one never left.
+    if (m_serial != g_breakSerial.load() || m_broken || m_fd < 0)
+        return ZqScaleLinkDown;
     const int result = exchange(op, payload, answer);
     return result;
 }
@@ -290,28 +301,42 @@ int ScaleLink::waitFor(short events, int64_t deadline)
         pollfd p{m_fd, events, 0};
         const int r = ::poll(&p, 1, int(left < SliceMs ? left : SliceMs));
         if (r > 0) {
-            if (p.revents & (POLLERR | POLLNVAL))
+            if (p.revents & POLLNVAL)
                 return ZqScaleIoError;
+            if (p.revents & POLLERR)
+                return pendingError();
             if ((p.revents & POLLHUP) && !(p.revents & events))
-                return ZqScaleIoError;
+                return ZqScaleClosed;
             return 0;
         }
         if (r < 0 && errno != EINTR)
-            return ZqScaleIoError;
+            return systemError(errno);
     }
+}
+
+int ScaleLink::pendingError() const
+{
+    int error = 0;
+    socklen_t len = sizeof error;
+    if (m_socket && getsockopt(m_fd, SOL_SOCKET, SO_ERROR, &error, &len) == 0 && error != 0)
+        return systemError(error);
+    return ZqScaleIoError;
 }
 
 int ScaleLink::writeAll(const std::string &bytes, int64_t deadline)
 {
     size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::write(m_fd, bytes.data() + done, bytes.size() - done);
+        // A socket the scale has closed must not raise SIGPIPE, which
+        // would end the program.
+        const ssize_t n = m_socket ? ::send(m_fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL)
+                                   : ::write(m_fd, bytes.data() + done, bytes.size() - done);
         if (n > 0) {
             done += size_t(n);
             continue;
         }
         if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
-            return ZqScaleIoError;
+            return systemError(errno);
         const int w = waitFor(POLLOUT, deadline);
         if (w != 0)
             return w;
@@ -330,10 +355,10 @@ int ScaleLink::readExact(char *p, size_t n, int64_t deadline)
         }
         if (got == 0) {
             // A closed socket; a serial device with nothing to read yet.
-            if (::isatty(m_fd) == 0)
-                return ZqScaleIoError;
+            if (m_socket || ::isatty(m_fd) == 0)
+                return ZqScaleClosed;
         } else if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
-            return ZqScaleIoError;
+            return systemError(errno);
         }
         const int w = waitFor(POLLIN, deadline);
         if (w != 0)

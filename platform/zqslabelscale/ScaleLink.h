@@ -19,7 +19,9 @@ public:
     static int close(int handle);
 
     // One request and its answer. Returns the scale's result, or a negative
-    // library error; a link that failed mid-call is not used again.
+    // library error (the system's reason where it gave one, ZqScaleClosed
+    // when the scale closed the link); a link that failed mid-call is not
+    // used again.
     int call(uint16_t op, const std::string &payload, std::string *answer = nullptr);
 
     // The transfer break: every call running now and every link open now fails.
@@ -35,9 +37,12 @@ private:
     int writeAll(const std::string &bytes, int64_t deadline);
     int readExact(char *p, size_t n, int64_t deadline);
     int waitFor(short events, int64_t deadline);
+    // The system's reason for an error the link reported, as a result.
+    int pendingError() const;
 
     std::mutex m_mutex;
     int m_fd = -1;
+    bool m_socket = false;
     bool m_broken = false;
     uint64_t m_serial = 0;
 };

@@ -44,6 +44,8 @@ void TransferDialogForm::setupUi(QDialog *dialog)
     auto *rows = new QVBoxLayout(groupBox);
     statusLabel = makeLabel(groupBox, "statusLabel", tr("Status:"));
     statusInfo = makeLabel(groupBox, "statusInfo", QString());
+    // A failure says why and what the scale was left with.
+    statusInfo->setWordWrap(true);
     rows->addWidget(makeRow(groupBox, "groupBox_2", statusLabel, statusInfo));
     curPackLabel = makeLabel(groupBox, "curPackLabel", tr("Current package:"));
     curPackInfo = makeLabel(groupBox, "curPackInfo", QString());

@@ -237,7 +237,7 @@ private slots:
         }
         const QStringList madeLines = made.lines;
         QCOMPARE(madeLines, (QStringList{"status 1 The font files HZWORD.FNT could not be made in " + work()
-                                             + " (error -9)",
+                                             + ": a file could not be read or written",
                                 "finish"}));
         QCOMPARE(ZQCommucationProcess::unmadeFontFiles(), QStringList{"HZWORD.FNT"});
         QFile kept(work() + "/HZWORD.FNT");
@@ -477,6 +477,19 @@ private slots:
         // No link of the job's own to close: the upgrade ends as done.
         QCOMPARE(r.lines, (QStringList{"status 0 Connect...", "step 1 15", "step 1 13", "step 0 13",
                                        "status 0 Finish", "step 0 15", "finish"}));
+        QCOMPARE(w->scaleChanges().text(), QStringLiteral("the firmware was upgraded"));
+
+        // The scale closes the link after the first part: the failure says
+        // why, and what the scale got is counted.
+        Reports cut;
+        cut.attach(*w);
+        m_sim->scale("127.0.0.2")->dropLink(4); // hello, the file's start, one part, the next
+        runJob(*w, "127.0.0.2", StepFirmwareUpgrade);
+        QVERIFY2(cut.lines.contains("status 1 Update Firmware fail: the scale closed the link"),
+            qPrintable(cut.lines.join(", ")));
+        QCOMPARE(w->scaleChanges().text(),
+            QStringLiteral("the firmware upgrade did not end: 1 of %1 parts were sent, 1 more may have arrived "
+                           "unanswered").arg((firmware.size() + 1023) / 1024));
 
         Reports failed;
         failed.attach(*w);

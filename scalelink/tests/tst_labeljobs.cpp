@@ -226,7 +226,10 @@ void TestLabelJobs::failedPacketEndsLabel()
     m_sim->scale(address)->failCall(3); // the second bitmap packet
     QCOMPARE(worker.downloadLabelD1(handle), -1);
     worker.entries().zqscaleDisConnect(handle);
-    QCOMPARE(texts.last(), (QList<QVariant>{true, QStringLiteral("Data Send Fail")}));
+    QCOMPARE(texts.last(), (QList<QVariant>{true, QStringLiteral("Data Send Fail: the scale refused it")}));
+    // What the scale took of it: the header and the first packet.
+    QVERIFY2(worker.scaleChanges().text().startsWith(QStringLiteral("label D1 was partly replaced: 2 of ")),
+        qPrintable(worker.scaleChanges().text()));
     // Begun, then failed: never an end after the failure.
     QCOMPARE(steps.count(), 2);
     QCOMPARE(steps.at(1), (QList<QVariant>{-1, int(StepLabelD1)}));

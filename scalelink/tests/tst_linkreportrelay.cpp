@@ -16,15 +16,19 @@ class TestLinkReportRelay : public QObject
         bool isProgress;
         int first;
         int second;
+        QString text;
     };
     QList<Seen> m_seen;
 
     void listen(LinkReportRelay &relay)
     {
         m_seen.clear();
-        connect(&relay, &LinkReportRelay::progress, this, [this](int cur, int total) { m_seen.append({true, cur, total}); });
+        connect(&relay, &LinkReportRelay::progress, this,
+            [this](int cur, int total) { m_seen.append({true, cur, total, QString()}); });
         connect(&relay, &LinkReportRelay::stepResult, this,
-            [this](int result, int step) { m_seen.append({false, result, step}); });
+            [this](int result, int step) { m_seen.append({false, result, step, QString()}); });
+        connect(&relay, &LinkReportRelay::status, this,
+            [this](bool isError, const QString &text) { m_seen.append({false, isError, -1, text}); });
     }
     bool seenStep(int result, int step) const
     {
@@ -107,8 +111,9 @@ private slots:
             QVERIFY(m_seen.at(i).first > m_seen.at(i - 1).first);
     }
 
-    // A step report is not held back by the progress pace, and the progress
-    // made before it comes first; deliver() hands over at once.
+    // A step report or a status text is not held back by the progress
+    // pace, and the progress made before it comes first; deliver() hands
+    // over at once.
     void stepReportAtOnce()
     {
         LinkReportRelay relay;
@@ -118,13 +123,17 @@ private slots:
         relay.deliver();
         QCOMPARE(m_seen.size(), 1);
         relay.takeCurrent(4);
-        relay.takeStepResult(StepEnded, StepPluUpdate);
+        relay.takeStatus(true, QStringLiteral("Download Plu Error: the scale closed the link"));
+        relay.takeStepResult(StepFailed, StepPluUpdate);
         QCoreApplication::processEvents();
-        QCOMPARE(m_seen.size(), 3);
+        QCOMPARE(m_seen.size(), 4);
         QVERIFY(m_seen.at(1).isProgress);
         QCOMPARE(m_seen.at(1).first, 4);
         QCOMPARE(m_seen.at(1).second, 10);
-        QVERIFY(!m_seen.at(2).isProgress);
+        QCOMPARE(m_seen.at(2).text, QStringLiteral("Download Plu Error: the scale closed the link"));
+        QCOMPARE(m_seen.at(2).first, 1);
+        QVERIFY(!m_seen.at(3).isProgress);
+        QCOMPARE(m_seen.at(3).first, int(StepFailed));
 
         // A new run starts from nothing.
         relay.resetProgress();

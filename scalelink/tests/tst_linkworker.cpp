@@ -305,7 +305,8 @@ private slots:
         QStringList expected = {"status 0 Connect...", "step 1 15", "connect " + w.address() + " " + portOrBaud};
         if (disconnects)
             expected << "disconnect 7";
-        expected << "step -1 15" << "status 1 Connect Fail";
+        // The reason comes first, so that it stands before the link's end.
+        expected << "status 1 Connect Fail: the scale did not answer in time" << "step -1 15";
         QCOMPARE(log, expected);
         QVERIFY(w.isFinished());
         if (portOrBaud != "0")
@@ -323,8 +324,9 @@ private slots:
             record(w);
             const QStringList log = runJob(w, StepPluUpdate);
             QCOMPARE(log.mid(log.indexOf("plu 1 n=1")),
-                QStringList({"plu 1 n=1", "status 1 Download Plu Error", "step -1 3", "disconnect 7", "step -1 15",
-                    "finish"}));
+                QStringList({"plu 1 n=1", "status 1 Download Plu Error: the scale refused it", "step -1 3",
+                    "disconnect 7", "step -1 15", "finish"}));
+            QCOMPARE(w.scaleChanges().text(), QStringLiteral("4 of 5 PLUs were sent"));
         }
         // Job 4 fails when its PLU batches fail, and sends nothing after them.
         m_scale->log.clear();
@@ -335,9 +337,10 @@ private slots:
             record(w);
             const QStringList log = runJob(w, StepPluDownload);
             QVERIFY(!log.filter("adhead").size());
-            QCOMPARE(log.mid(log.indexOf("status 1 Download Plu Error")),
-                QStringList({"status 1 Download Plu Error", "step -1 3", "step -1 4", "disconnect 7", "step -1 15",
-                    "finish"}));
+            QCOMPARE(log.mid(log.indexOf("status 1 Download Plu Error: the scale refused it")),
+                QStringList({"status 1 Download Plu Error: the scale refused it", "step -1 3", "step -1 4",
+                    "disconnect 7", "step -1 15", "finish"}));
+            QCOMPARE(w.scaleChanges().text(), QStringLiteral("the PLU table was cleared and 4 of 5 PLUs were sent"));
         }
         // A failed advertising head is reported; job 4 sends the rest and ends failed.
         m_scale->log.clear();
@@ -349,7 +352,7 @@ private slots:
             record(w);
             const QStringList log = runJob(w, StepPluDownload);
             QCOMPARE(log.mid(log.indexOf("adhead A"), 3),
-                QStringList({"adhead A", "status 1 Download Ad Header fail", "step -1 11"}));
+                QStringList({"adhead A", "status 1 Download Ad Header fail: the scale refused it", "step -1 11"}));
             QVERIFY(!log.filter("adtail").size());
             QVERIFY(!log.contains("status 0 Finish"));
             QCOMPARE(log.mid(log.size() - 4), QStringList({"step -1 4", "disconnect 7", "step -1 15", "finish"}));
@@ -362,7 +365,8 @@ private slots:
             ZQCommucationProcess w(fakeEntries());
             record(w);
             const QStringList log = runJob(w, StepLink);
-            QCOMPARE(log.mid(log.size() - 3), QStringList({"disconnect 7", "status 1 Data Send Fail", "step -1 15"}));
+            QCOMPARE(log.mid(log.size() - 3),
+                QStringList({"disconnect 7", "status 1 Data Send Fail: the scale refused it", "step -1 15"}));
             QVERIFY(!w.isFinished());
         }
     }
@@ -413,8 +417,9 @@ private slots:
     {
         ZQCommucationProcess w{ZqScaleEntries()};
         record(w);
-        QCOMPARE(runJob(w, StepPluDownload), QStringList({"status 0 Connect...", "step 1 15", "step -1 15",
-                                                 "status 1 Connect Fail"}));
+        QCOMPARE(runJob(w, StepPluDownload),
+            QStringList({"status 0 Connect...", "step 1 15",
+                "status 1 Connect Fail: the scale library lacks this function", "step -1 15"}));
         w.terminate(); // no open link, nothing bound: nothing to call
         ZQCommucationProcess bound(fakeEntries());
         bound.terminate();

@@ -142,8 +142,9 @@ private slots:
             Reports reports;
             reports.attach(w);
             runJob(w, "127.0.0.4", StepPluUpdate);
-            QCOMPARE(reports.lines,
-                QStringList({"status 0 Connect...", "step 1 15", "step -1 15", "status 1 Connect Fail"}));
+            QCOMPARE(reports.lines, QStringList({"status 0 Connect...", "step 1 15",
+                                        "status 1 Connect Fail: the scale refused the connection", "step -1 15"}));
+            QVERIFY(w.scaleChanges().isEmpty());
         }
         scale->setRefuseConnect(false);
         {
@@ -153,8 +154,10 @@ private slots:
             Reports reports;
             reports.attach(w);
             runJob(w, "127.0.0.4", StepPluDownload);
-            QVERIFY2(reports.lines.contains("status 1 Download Plu Error"), qPrintable(reports.lines.join(" | ")));
+            QVERIFY2(reports.lines.contains("status 1 Download Plu Error: the scale refused it"),
+                qPrintable(reports.lines.join(" | ")));
             QCOMPARE(reports.lines.mid(reports.lines.size() - 3), QStringList({"step -1 4", "step -1 15", "finish"}));
+            QCOMPARE(w.scaleChanges().text(), QStringLiteral("the PLU table was cleared and 0 of 1 PLUs were sent"));
         }
     }
 
@@ -213,7 +216,7 @@ private slots:
 
         const int failedAt = lines.indexOf(QStringLiteral("step -1 %1").arg(step));
         QVERIFY2(failedAt >= 0, qPrintable(all));
-        QVERIFY2(lines.contains("status 1 " + text), qPrintable(all));
+        QVERIFY2(lines.contains("status 1 " + text + ": the scale refused it"), qPrintable(all));
         QVERIFY2(!lines.mid(failedAt).contains(QStringLiteral("step 0 %1").arg(step)), qPrintable(all));
         QVERIFY2(!lines.contains("status 0 Finish"), qPrintable(all));
         QVERIFY2(!lines.contains("step 0 15"), qPrintable(all));

@@ -147,7 +147,8 @@ void TestParamJobs::refusedBlockSendsNoBarcodes()
     QCOMPARE(steps.last(), qMakePair(-1, int(StepLink)));
     bool reported = false;
     for (const QList<QVariant> &s : status)
-        reported |= s.at(0).toBool() && s.at(1).toString() == QStringLiteral("Download Scale Config fail");
+        reported |= s.at(0).toBool()
+            && s.at(1).toString() == QStringLiteral("Download Scale Config fail: the scale refused it");
     QVERIFY(reported);
     QVERIFY(m_sim->scale(address)->state().value(QStringLiteral("customBarcodes")).isNull());
 }

@@ -413,7 +413,7 @@ void TestEditorLink::connectFails()
     ZQCommucationProcess worker;
     const Run r = runWorker(worker, QStringLiteral("127.0.0.9"), ZQCommucationProcess::DownloadLabel);
     QVERIFY(!r.finished);
-    QCOMPARE(r.statuses.last(), qMakePair(true, QStringLiteral("Connect Fail")));
+    QCOMPARE(r.statuses.last(), qMakePair(true, QStringLiteral("Connect Fail: Connection refused")));
 }
 
 namespace {

@@ -83,6 +83,7 @@ private slots:
     void failedUploadLeavesLabelAndOkCloses_data();
     void failedUploadLeavesLabelAndOkCloses();
     void failedFontDownloadCanBeClosed();
+    void failedDownloadSaysWhatTheScaleGot();
     void fontThatCannotBeMadeIsNotSent();
     void progressSlots();
     void everyWayOutBreaksHeldTransfer_data();
@@ -140,7 +141,7 @@ void TestEditorTransfer::failedUploadLeavesLabelAndOkCloses_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("status");
     QTest::newRow("no label of the kind") << "127.0.0.2" << "There is no label";
-    QTest::newRow("no scale") << "127.0.0.9" << "Connect Fail";
+    QTest::newRow("no scale") << "127.0.0.9" << "Connect Fail: Connection refused";
 }
 
 void TestEditorTransfer::failedUploadLeavesLabelAndOkCloses()
@@ -180,6 +181,24 @@ void TestEditorTransfer::failedFontDownloadCanBeClosed()
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
+// The scale closes the link in the middle of a label: the failure says why
+// and what of the label the scale took.
+void TestEditorTransfer::failedDownloadSaysWhatTheScaleGot()
+{
+    m_sim->scale(QStringLiteral("127.0.0.4"))->dropLink(5); // hello, type, header, a packet, the next
+    UploadDownDlg dialog(QStringLiteral("127.0.0.4"), QString(), 1, ZQCommucationProcess::DownloadLabel, QString(),
+                         false);
+    dialog.show();
+    // 40 rows: 9 bitmap packets, the header and 4 QR packets.
+    QTRY_COMPARE_WITH_TIMEOUT(text(dialog, "statusInfo"),
+        QStringLiteral("Data Send Fail: the scale closed the link\nThe scale was changed: label D0 was partly "
+                       "replaced: 2 of 14 frames were sent, 1 more may have arrived unanswered"),
+        10000);
+    QVERIFY(button(dialog, "okBtn")->isEnabled());
+    QTest::mouseClick(button(dialog, "okBtn"), Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
 // A font that was to be made again and could not be is said, naming the
 // file, and the one made before is not sent in its place.
 void TestEditorTransfer::fontThatCannotBeMadeIsNotSent()
@@ -196,7 +215,8 @@ void TestEditorTransfer::fontThatCannotBeMadeIsNotSent()
     worker.setFontInfo(QStringLiteral("Sans"), true);
     worker.start();
     QVERIFY(worker.wait(15000));
-    QVERIFY2(statuses.contains(QStringLiteral("The font file CustomFont.fnt could not be made (error -9); it was not sent")),
+    QVERIFY2(statuses.contains(QStringLiteral(
+                 "The font file CustomFont.fnt could not be made (a file could not be read or written); it was not sent")),
         qPrintable(statuses.join(QLatin1Char('|'))));
     QVERIFY(!statuses.contains(QStringLiteral("Finish")));
     QVERIFY(m_sim->scale(QStringLiteral("127.0.0.2"))->state().value(QStringLiteral("customFont")).toObject().isEmpty());
@@ -206,7 +226,7 @@ void TestEditorTransfer::progressSlots()
 {
     UploadDownDlg dialog(QStringLiteral("127.0.0.9"), QString(), 1, ZQCommucationProcess::DownloadFont,
                          QString(), false);
-    QTRY_COMPARE_WITH_TIMEOUT(text(dialog, "statusInfo"), QStringLiteral("Connect Fail"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(text(dialog, "statusInfo"), QStringLiteral("Connect Fail: Connection refused"), 10000);
     auto *bar = dialog.findChild<QProgressBar *>("comProgressBar");
     // A step before any total is above the bound and ignored.
     dialog.ProcessSetCurStep(3);
@@ -233,27 +253,29 @@ void TestEditorTransfer::everyWayOutBreaksHeldTransfer_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("way");
-    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("said"); // a pattern of the whole text
     QTest::addColumn<bool>("whileConnecting");
     const struct {
         const char *name;
         int mode;
-        const char *said;
+        QString said;
     } modes[] = {
         {"upload", ZQCommucationProcess::UploadLabel,
-            "The label upload was cancelled: the label being edited is unchanged."},
+            QRegularExpression::escape("The label upload was cancelled: the label being edited is unchanged.")},
+        // Held in the middle of its frames: what the scale took is counted.
         {"download", ZQCommucationProcess::DownloadLabel,
-            "The label download was cancelled: the label did not reach the scale in full."},
+            "The label download was cancelled\\. The scale was changed: label D0 was partly replaced: \\d+ of \\d+ "
+            "frames were sent, 1 more may have arrived unanswered"},
         {"font", ZQCommucationProcess::DownloadFont,
-            "The font download was cancelled: the font did not reach the scale."},
+            QRegularExpression::escape("The font download was cancelled: the font did not reach the scale.")},
     };
     for (const auto &m : modes) {
         for (const char *way : {"cancel", "escape", "close"})
-            QTest::addRow("%s, %s", m.name, way) << m.mode << QString::fromLatin1(way) << QString::fromLatin1(m.said)
-                                                  << false;
+            QTest::addRow("%s, %s", m.name, way) << m.mode << QString::fromLatin1(way) << m.said << false;
     }
     QTest::newRow("download, escape while connecting")
-        << int(ZQCommucationProcess::DownloadLabel) << "escape" << modes[1].said << true;
+        << int(ZQCommucationProcess::DownloadLabel) << "escape"
+        << QRegularExpression::escape("The label download was cancelled: nothing of it reached the scale.") << true;
 }
 
 // Cancel, Escape and the window's close (button, Alt+F4, window manager)
@@ -337,7 +359,10 @@ void TestEditorTransfer::everyWayOutBreaksHeldTransfer()
     QVERIFY(window.isVisible());
     QCOMPARE(lastWindowClosed, 0);
     QVERIFY(!prompts.contains(QStringLiteral("Communication End")));
-    QCOMPARE(prompts.filter(QStringLiteral("cancelled")), QStringList{said});
+    const QStringList cancelled = prompts.filter(QStringLiteral("cancelled"));
+    QCOMPARE(cancelled.size(), 1);
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(said)).match(cancelled.first()).hasMatch(),
+        qPrintable(cancelled.first()));
     QCOMPARE(std::memcmp(&theLabelBlock, &before, sizeof before), 0);
     QCOMPARE(std::memcmp(&theQrBlock, &qrBefore, sizeof qrBefore), 0);
     // A download renders the label's picture; only an upload may replace it.

@@ -11,13 +11,15 @@
 #include "ZQConfig.h"
 
 // A program directory for job tests: the scale library beside SYSTEM.CFG,
-// which is the program store, information boxes recorded as "title|text",
-// and an emulator serving one TCP scale on loopback.
+// which is the program store, information boxes recorded as "title|text"
+// and warnings as their text, and an emulator serving one TCP scale on
+// loopback.
 struct SimProgramDir {
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<ZQConfig> config;
     std::unique_ptr<ScaleSim> sim;
     QStringList infos;
+    QStringList warnings;
 
     // False when the library stand-in is not built or the scale cannot be served.
     bool setUp(const QByteArray &systemCfg, const QString &scale)
@@ -36,10 +38,13 @@ struct SimProgramDir {
         config = std::make_unique<ZQConfig>(cfg.fileName());
         appConfig = config.get();
         infos.clear();
+        warnings.clear();
         Prompt::setMessageHandler([this](Prompt::Kind kind, const QString &title, const QString &text,
                                       QMessageBox::StandardButtons) {
             if (kind == Prompt::Information)
                 infos << title + QLatin1Char('|') + text;
+            else if (kind == Prompt::Warning)
+                warnings << text;
             return QMessageBox::Ok;
         });
         sim = std::make_unique<ScaleSim>(dir->filePath(QStringLiteral("sim")));

@@ -148,6 +148,14 @@ private:
         QSqlDatabase::removeDatabase("count");
         return n;
     }
+    // A PLU file of 60 records, 15 batches of four.
+    void writeSixtyPlus()
+    {
+        QByteArray lines;
+        for (int i = 1; i <= 60; ++i)
+            lines += QStringLiteral("0\tP%1\t%2\r\n").arg(i).arg(700 + i).toUtf8();
+        writeFile(path("sixty.txp"), lines);
+    }
     int sessions(const QString &scale) const
     {
         return m_sim->scale(scale)->state().value("sessions").toInt();
@@ -189,7 +197,7 @@ private slots:
         QVERIFY2(m_sim->addTcpScale("127.0.0.3", 1, &error), qPrintable(error));
         QVERIFY2(m_sim->addTcpScale("127.0.0.4", 0, &error), qPrintable(error));
         // Served by one test alone, so their counts start at nothing.
-        for (const char *scale : {"127.0.0.5", "127.0.0.6", "127.0.0.7"})
+        for (const char *scale : {"127.0.0.5", "127.0.0.6", "127.0.0.7", "127.0.0.10", "127.0.0.11"})
             QVERIFY2(m_sim->addTcpScale(scale, 0, &error), qPrintable(error));
         QVERIFY2(!m_sim->addSerialScale("ttyZQ1", 1, path("serial"), &error).isEmpty(), qPrintable(error));
         qputenv("ZQSCALE_TCP_PORT", QByteArray::number(m_sim->port()));
@@ -725,9 +733,10 @@ private slots:
         QVERIFY(!driver.timedOut());
 
         QCOMPARE(prompts.size(), 2);
-        QCOMPARE(prompts.at(1), QStringLiteral("The font files HZWORD.FNT could not be made in %1.\nThey are not sent: "
-                                               "the scales keep the fonts they have, and the download shows them as "
-                                               "failed.").arg(m_dir.path()));
+        QCOMPARE(prompts.at(1), QStringLiteral("The font files HZWORD.FNT could not be made in %1 (a file could not "
+                                               "be read or written).\nThey are not sent: the scales keep the fonts "
+                                               "they have, and the download shows them as failed.")
+                                    .arg(m_dir.path()));
         QFile old(path("HZWORD.FNT"));
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), oldFont);
@@ -744,6 +753,10 @@ private slots:
             QCOMPARE(runner->statusIcon(row), QString(kFailed));
         }
         QCOMPARE(log.count("download HZWORD.font fail\n"), 2);
+        // The log says why.
+        QCOMPARE(log.count(QStringLiteral("Error: The font file %1/HZWORD.FNT could not be made again; it was not sent\n")
+                               .arg(m_dir.path())),
+            2);
         QCOMPARE(log.count("download 16H16.font end\n"), 2);
         QVERIFY(!log.contains("OK!"));
         QCOMPARE(ZQCommucationProcess::unmadeFontFiles(), QStringList{"HZWORD.FNT"});
@@ -1443,6 +1456,116 @@ private slots:
         QCOMPARE(log.count("Last Connect:"), 1);
         QCOMPARE(runner->statusIcon(1), QString(kDone));
         runner->close();
+    }
+
+    // Cancel after the scale's PLU table was cleared: the message and the
+    // scale's row say what the scale now holds; the scale the batch did not
+    // reach is named as untouched.
+    void cancelAfterTheClearSaysWhatTheScaleHolds()
+    {
+        writeSixtyPlus();
+        SimScale *scale = m_sim->scale("127.0.0.10");
+        const int beforeNext = sessions("127.0.0.11");
+        MainWindow w;
+        w.show();
+        setRow(w.scaleModel(), 0, Qt::Checked, "127.0.0.10", "sixty.txp");
+        setRow(w.scaleModel(), 1, Qt::Checked, "127.0.0.11", "sixty.txp");
+        // The type query, the clear and six batches of four are answered;
+        // the seventh batch is taken and its answer held.
+        scale->holdFrom(9);
+        w.on_actionDownload_plu_triggered();
+        ZQtestconnectionDialog *runner = w.batchRunner();
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim->heldCount("127.0.0.10") > 0, 10000);
+        runner->findChild<QToolButton *>("toolButton")->click();
+        scale->setHold(false);
+        m_sim->release("127.0.0.10");
+
+        const QString holds = "the PLU table was cleared and 24 of 60 PLUs were sent, 4 more may have arrived "
+                              "unanswered";
+        QCOMPARE(m_warnings, QStringList {"\"Download plu\" was cancelled. These scales got only part of it:\n"
+                                          "row 1: Dept 0, Scale 0 (127.0.0.10): " + holds + "\n"
+                                          "These scales did not get it:\nrow 2: Dept 1, Scale 1 (127.0.0.11)"});
+        QCOMPARE(runner->statusIcon(0), QString(kFailed));
+        QCOMPARE(runner->statusNote(0), "The scale was changed: " + holds);
+        QCOMPARE(runner->statusIcon(1), QString(kWait));
+        QCOMPARE(runner->statusNote(1), QString());
+        QCOMPARE(scale->state().value("plu").toObject().size(), 28);
+        QCOMPARE(sessions("127.0.0.11"), beforeNext);
+    }
+
+    // A link that fails, at the start or in the middle of a job, is logged
+    // with the reason the system or the scale gave, before the link's end;
+    // a job that sends the scale data says what the scale was left with.
+    void failedLinkSaysWhyAndWhatTheScaleHolds_data()
+    {
+        QTest::addColumn<int>("job");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("n"); // the request the scale drops, hello first
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("sales upload, scale refuses") << int(StepSalesUpload) << "127.0.0.11" << "refuse" << 0
+                                                     << "Error: Connect Fail: the scale refused the connection\n"
+                                                     << "";
+        QTest::newRow("sales upload, nothing listens") << int(StepSalesUpload) << "127.0.0.9" << "" << 0
+                                                       << "Error: Connect Fail: Connection refused\n" << "";
+        QTest::newRow("PLU download, nothing listens") << int(StepPluDownload) << "127.0.0.9" << "" << 0
+                                                       << "Error: Connect Fail: Connection refused\n"
+                                                       << "Nothing was sent to this scale";
+        QTest::newRow("PLU download, closed after two batches")
+            << int(StepPluDownload) << "127.0.0.11" << "drop" << 6
+            << "Error: Download Plu Error: the scale closed the link\n"
+            << "The scale was changed: the PLU table was cleared and 8 of 60 PLUs were sent, 4 more may have "
+               "arrived unanswered";
+        QTest::newRow("sales upload, closed after two records")
+            << int(StepSalesUpload) << "127.0.0.11" << "drop" << 6
+            << "Error: Upload Scale Data fail: the scale closed the link\nupload Transaction information fail\n"
+               "Stored 2 of 2 sales records\n"
+            << "";
+    }
+    void failedLinkSaysWhyAndWhatTheScaleHolds()
+    {
+        QFETCH(int, job);
+        QFETCH(QString, address);
+        QFETCH(QString, fault);
+        QFETCH(int, n);
+        QFETCH(QString, error);
+        QFETCH(QString, note);
+        writeSixtyPlus();
+        MainWindow w;
+        clearSales(w);
+        setRow(w.scaleModel(), 0, Qt::Checked, address, "sixty.txp");
+        SimScale *scale = m_sim->scale(address);
+        if (scale)
+            scale->setSalesRecords(SimScale::demoSales(5));
+        if (fault == "refuse")
+            scale->setRefuseConnect(true);
+        else if (fault == "drop")
+            scale->dropLink(n);
+        if (job == StepSalesUpload)
+            w.on_actionUpload_sales_records_triggered();
+        else
+            w.on_actionDownload_plu_triggered();
+        ZQtestconnectionDialog *runner = w.batchRunner();
+        const bool ended = waitForBatch(runner);
+        if (scale)
+            scale->setRefuseConnect(false);
+        QVERIFY(ended);
+        const QString log = runner->logPlainText();
+        const int at = log.indexOf(error);
+        QVERIFY2(at >= 0, qPrintable(log));
+        QVERIFY2(at < log.indexOf("Disconnect...\n"), qPrintable(log));
+        QCOMPARE(runner->statusIcon(0), QString(kFailed));
+        QCOMPARE(runner->statusNote(0), note);
+        if (note.isEmpty())
+            QVERIFY2(!log.contains("was changed") && !log.contains("Nothing was sent"), qPrintable(log));
+        else
+            QVERIFY2(log.contains(note + "\nDisconnect...\n"), qPrintable(log));
+        if (fault == "drop" && job == StepPluDownload)
+            QCOMPARE(scale->state().value("plu").toObject().size(), 8);
+        // Closing after the batch's end cancels nothing.
+        runner->close();
+        QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
     }
 
     // Every way out of the runner (Cancel, Escape, the window's close, which

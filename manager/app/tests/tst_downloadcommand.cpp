@@ -109,8 +109,8 @@ private slots:
             expected << "Info: Do you want to regenerate the font";
         if (made)
             expected << "Warning: The font files 16H16.fnt, Other.FNT, 24L24.FNT, 12L24.FNT, HZWORD.FNT could not be "
-                        "made in " + m_dir->path() + ".\nThey are not sent: the scales keep the fonts they have, and "
-                        "the download shows them as failed.";
+                        "made in " + m_dir->path() + " (the scale library lacks this function).\nThey are not sent: "
+                        "the scales keep the fonts they have, and the download shows them as failed.";
         QCOMPARE(m_questions, expected);
         QCOMPARE(ZQCommucationProcess::unmadeFontFiles().size(), made ? 5 : 0);
         QCOMPARE(shown, made);

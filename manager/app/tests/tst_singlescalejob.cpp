@@ -199,7 +199,8 @@ private slots:
         QCOMPARE(q.value(1).toString(), password);
     }
 
-    // A scale that refuses the link: red "Connect Fail", only OK usable, no "Communication End".
+    // A scale that refuses the link: red "Connect Fail" with the reason, only
+    // OK usable, no "Communication End".
     void connectFailure()
     {
         m_env.sim->scale(kScale)->setRefuseConnect(true);
@@ -216,7 +217,7 @@ private slots:
         }));
         w.runSingleScaleJob(StepParamsDown);
         QVERIFY(!d.timedOut());
-        QCOMPARE(seen.status, QStringLiteral("Connect Fail"));
+        QCOMPARE(seen.status, QStringLiteral("Connect Fail: the scale refused the connection"));
         QCOMPARE(seen.statusStyle, QStringLiteral("color:red"));
         QVERIFY(seen.okEnabled);
         QVERIFY(!seen.cancelEnabled);
@@ -224,23 +225,39 @@ private slots:
     }
 
     // A step that fails after others went through: the dialog ends on that
-    // failure in red with its icon, only OK usable, and no "Communication End".
+    // failure in red with its icon, its reason and what the scale was left
+    // with, only OK usable, and no "Communication End".
     void partlyFailedJobEndsClosable_data()
     {
         QTest::addColumn<int>("job");
         QTest::addColumn<int>("failAt"); // request number at the scale; 1 is the type query
+        QTest::addColumn<bool>("dropLink"); // the scale closes the link there, counting its hello
         QTest::addColumn<QString>("status");
-        QTest::newRow("19: custom barcodes refused") << int(StepParamsDown) << 3 << "DownLoad CustomBar Fail";
-        QTest::newRow("19: parameter block refused") << int(StepParamsDown) << 2 << "Download Scale Config fail";
-        QTest::newRow("18: parameters not read") << int(StepParamsUp) << 2 << "Upload Scale Config fail";
-        QTest::newRow("39: passwords refused") << int(StepVendorPasswords) << 2 << "Download Vender Password fail";
+        QTest::newRow("19: custom barcodes refused")
+            << int(StepParamsDown) << 3 << false
+            << "DownLoad CustomBar Fail: the scale refused it\nThe scale was changed: the function settings were "
+               "replaced";
+        QTest::newRow("19: link closed at the custom barcodes")
+            << int(StepParamsDown) << 4 << true
+            << "DownLoad CustomBar Fail: the scale closed the link\nThe scale was changed: the function settings "
+               "were replaced; the custom barcodes may have been replaced";
+        QTest::newRow("19: parameter block refused") << int(StepParamsDown) << 2 << false
+                                                     << "Download Scale Config fail: the scale refused it";
+        QTest::newRow("18: parameters not read") << int(StepParamsUp) << 2 << false
+                                                 << "Upload Scale Config fail: the scale refused it";
+        QTest::newRow("39: passwords refused") << int(StepVendorPasswords) << 2 << false
+                                               << "Download Vender Password fail: the scale refused it";
     }
     void partlyFailedJobEndsClosable()
     {
         QFETCH(int, job);
         QFETCH(int, failAt);
+        QFETCH(bool, dropLink);
         QFETCH(QString, status);
-        m_env.sim->scale(kScale)->failCall(failAt);
+        if (dropLink)
+            m_env.sim->scale(kScale)->dropLink(failAt);
+        else
+            m_env.sim->scale(kScale)->failCall(failAt);
         MainWindow w;
         Seen seen;
         QString icon;
@@ -286,19 +303,28 @@ private slots:
 
     // Every way out of the transfer dialog while the scale holds its answer
     // (Cancel, Escape, the window's close) breaks the transfer at once: the
-    // window does not wait for the library's time-out.
+    // window does not wait for the library's time-out. A scale the job had
+    // begun to change is said to be so, and with what.
     void everyWayOutBreaksTransfer_data()
     {
         QTest::addColumn<QString>("way");
-        QTest::newRow("cancel") << "cancel";
-        QTest::newRow("escape") << "escape";
-        QTest::newRow("close") << "close";
+        QTest::addColumn<int>("heldFrom"); // request number; 1 is the type query
+        QTest::addColumn<QString>("said");
+        QTest::newRow("cancel") << "cancel" << 1 << "";
+        QTest::newRow("escape") << "escape" << 1 << "";
+        QTest::newRow("close") << "close" << 1 << "";
+        QTest::newRow("cancel at the custom barcodes")
+            << "cancel" << 3
+            << "\"Download (scale function settings)\" was cancelled. The scale was changed: the function settings "
+               "were replaced; the custom barcodes may have been replaced";
     }
     void everyWayOutBreaksTransfer()
     {
         QFETCH(QString, way);
+        QFETCH(int, heldFrom);
+        QFETCH(QString, said);
         qputenv("ZQSCALE_TIMEOUT_MS", "5000");
-        m_env.sim->scale(kScale)->setHold(true);
+        m_env.sim->scale(kScale)->holdFrom(heldFrom);
         MainWindow w;
         Seen seen;
         bool cancelled = false;
@@ -323,6 +349,7 @@ private slots:
         QVERIFY(!d.timedOut());
         QVERIFY(cancelled);
         QVERIFY(m_env.infos.isEmpty());
+        QCOMPARE(m_env.warnings.join("|"), said);
         QVERIFY2(took >= 0 && took < 1000, qPrintable(QString::number(took)));
     }
 };

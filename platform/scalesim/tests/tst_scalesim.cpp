@@ -15,8 +15,13 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <arpa/inet.h>
 #include <atomic>
+#include <cerrno>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 struct Progress {
@@ -90,6 +95,10 @@ private slots:
     void openLinksCounted();
     void connectRefused_data();
     void connectRefused();
+    void linkClosedByTheScale_data();
+    void linkClosedByTheScale();
+    void writeToAClosedLinkIsAFailure();
+    void holdFromARequest();
     void badFramesRefused_data();
     void badFramesRefused();
     void faultKnobs();
@@ -381,8 +390,8 @@ void TestScaleSim::breakDuringHeldCall()
     caller.join();
     QCOMPARE(result.load(), int(ZqScaleBreak));
     QVERIFY2(took < 1500, qPrintable(QString::number(took)));
-    // The broken link stays broken until it is closed.
-    QCOMPARE(e().zqscaleClearPLUData(h), int(ZqScaleBreak));
+    // The broken link stays broken until it is closed; nothing more is sent.
+    QCOMPARE(e().zqscaleClearPLUData(h), int(ZqScaleLinkDown));
     QCOMPARE(m_sim->release(address), 1);
     QCOMPARE(e().zqscaleDisConnect(h), 0);
     // A new link works again.
@@ -415,24 +424,27 @@ void TestScaleSim::openLinksCounted()
     QCOMPARE(scale->state().value(QStringLiteral("peakOpenSessions")).toInt(), 2);
 }
 
+// A refused link tells the scale's refusal from the system's reason.
 void TestScaleSim::connectRefused_data()
 {
     QTest::addColumn<QString>("address");
     QTest::addColumn<bool>("knob");
-    QTest::newRow("tcp scale refuses") << QStringLiteral("127.0.0.5") << true;
-    QTest::newRow("serial scale refuses") << QStringLiteral("ttyZQ2") << true;
-    QTest::newRow("nothing listens") << QStringLiteral("127.0.0.99") << false;
-    QTest::newRow("no such port") << QStringLiteral("ttyZQ404") << false;
+    QTest::addColumn<int>("result");
+    QTest::newRow("tcp scale refuses") << QStringLiteral("127.0.0.5") << true << int(ZqScaleRefused);
+    QTest::newRow("serial scale refuses") << QStringLiteral("ttyZQ2") << true << int(ZqScaleRefused);
+    QTest::newRow("nothing listens") << QStringLiteral("127.0.0.99") << false << ZQSCALE_SYSTEM_ERROR - ECONNREFUSED;
+    QTest::newRow("no such port") << QStringLiteral("ttyZQ404") << false << ZQSCALE_SYSTEM_ERROR - ENOENT;
 }
 
 void TestScaleSim::connectRefused()
 {
     QFETCH(QString, address);
     QFETCH(bool, knob);
+    QFETCH(int, result);
     if (knob)
         m_sim->scale(address)->setRefuseConnect(true);
     int handle = 77;
-    QVERIFY(e().zqscaleConnect(address.toLocal8Bit().constData(), 9600, &handle) < 0);
+    QCOMPARE(e().zqscaleConnect(address.toLocal8Bit().constData(), 9600, &handle), result);
     QCOMPARE(handle, 0);
     if (knob) {
         QVERIFY(!m_sim->scale(address)->state().value(QStringLiteral("connected")).toBool());
@@ -441,6 +453,109 @@ void TestScaleSim::connectRefused()
         QVERIFY(h > 0);
         QCOMPARE(e().zqscaleDisConnect(h), 0);
     }
+}
+
+// A scale that closes the link where its answer belongs: over TCP the call
+// says so, a serial scale's silence is a time-out; the link is given up.
+void TestScaleSim::linkClosedByTheScale_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("result");
+    QTest::newRow("tcp") << QStringLiteral("127.0.0.5") << int(ZqScaleClosed);
+    QTest::newRow("serial") << QStringLiteral("COM7") << int(ZqScaleTimeout);
+}
+
+void TestScaleSim::linkClosedByTheScale()
+{
+    QFETCH(QString, address);
+    QFETCH(int, result);
+    SimScale *scale = m_sim->scale(address);
+    qputenv("ZQSCALE_TIMEOUT_MS", "300");
+    const int h = connectTo(address, 9600);
+    QVERIFY(h > 0);
+    const int clearsBefore = scale->state().value(QStringLiteral("pluClears")).toInt();
+    scale->dropLink(1);
+    QCOMPARE(e().zqscaleClearPLUData(h), result);
+    QCOMPARE(e().zqscaleClearPLUData(h), int(ZqScaleLinkDown));
+    QCOMPARE(e().zqscaleDisConnect(h), 0);
+    qputenv("ZQSCALE_TIMEOUT_MS", "3000");
+    // The dropped request was not taken.
+    QCOMPARE(scale->state().value(QStringLiteral("pluClears")).toInt(), clearsBefore);
+    // The connection the scale closed no longer counts as an open link.
+    if (address.startsWith(QLatin1String("127.")))
+        QTRY_COMPARE(scale->state().value(QStringLiteral("openSessions")).toInt(), 0);
+}
+
+// A scale that went away between two calls must not end the program with
+// SIGPIPE when the next call writes more than the socket takes at once.
+void TestScaleSim::writeToAClosedLinkIsAFailure()
+{
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    QVERIFY(listener >= 0);
+    sockaddr_in sa {};
+    sa.sin_family = AF_INET;
+    sa.sin_port = htons(m_sim->port());
+    QCOMPARE(::inet_pton(AF_INET, "127.0.0.50", &sa.sin_addr), 1);
+    const int one = 1;
+    ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    QCOMPARE(::bind(listener, reinterpret_cast<sockaddr *>(&sa), sizeof sa), 0);
+    QCOMPARE(::listen(listener, 1), 0);
+    // Greets the library's hello, then goes away.
+    std::thread scale([listener] {
+        const int fd = ::accept(listener, nullptr, nullptr);
+        char header[zqwire::HeaderSize];
+        size_t got = 0;
+        while (got < sizeof header) {
+            const ssize_t n = ::read(fd, header + got, sizeof header - got);
+            if (n <= 0)
+                break;
+            got += size_t(n);
+        }
+        std::string payload(zqwire::getU32(header + 8), '\0');
+        got = 0;
+        while (got < payload.size()) {
+            const ssize_t n = ::read(fd, &payload[got], payload.size() - got);
+            if (n <= 0)
+                break;
+            got += size_t(n);
+        }
+        const std::string answer = zqwire::answerHeader(0, 0);
+        (void)!::write(fd, answer.data(), answer.size());
+        ::close(fd);
+    });
+    const int h = connectTo(QStringLiteral("127.0.0.50"), 0);
+    scale.join();
+    ::close(listener);
+    QVERIFY(h > 0);
+    QTest::qWait(100);
+    const std::string big(8 * 1024 * 1024, 'x');
+    const int r = e().zqscaleDownLoadPLU(h, big.c_str(), 0);
+    QVERIFY2(r == ZqScaleClosed || r == ZQSCALE_SYSTEM_ERROR - EPIPE || r == ZQSCALE_SYSTEM_ERROR - ECONNRESET,
+        qPrintable(QString::number(r)));
+    QCOMPARE(e().zqscaleDisConnect(h), 0);
+}
+
+// From the n-th request on the scale takes requests and holds their answers.
+void TestScaleSim::holdFromARequest()
+{
+    const QString address = QStringLiteral("127.0.0.5");
+    SimScale *scale = m_sim->scale(address);
+    const int h = connectTo(address, 0);
+    QVERIFY(h > 0);
+    const int clearsBefore = scale->state().value(QStringLiteral("pluClears")).toInt();
+    scale->holdFrom(2);
+    QCOMPARE(e().zqscaleClearPLUData(h), 0);
+    QVERIFY(!scale->holding());
+    std::atomic<int> result {1};
+    std::thread call([&] { result = e().zqscaleClearPLUData(h); });
+    QTRY_COMPARE(m_sim->heldCount(address), 1);
+    QCOMPARE(scale->state().value(QStringLiteral("pluClears")).toInt(), clearsBefore + 2);
+    QCOMPARE(result.load(), 1);
+    scale->setHold(false);
+    QCOMPARE(m_sim->release(address), 1);
+    call.join();
+    QCOMPARE(result.load(), 0);
+    QCOMPARE(e().zqscaleDisConnect(h), 0);
 }
 
 void TestScaleSim::badFramesRefused_data()
@@ -523,7 +638,7 @@ void TestScaleSim::faultKnobs()
     t.restart();
     QCOMPARE(e().zqscaleClearPLUData(h), int(ZqScaleTimeout));
     QVERIFY(t.elapsed() < 1000);
-    QCOMPARE(e().zqscaleClearPLUData(h), int(ZqScaleIoError));
+    QCOMPARE(e().zqscaleClearPLUData(h), int(ZqScaleLinkDown));
     qputenv("ZQSCALE_TIMEOUT_MS", "3000");
     scale->setDelay(0);
     QCOMPARE(e().zqscaleDisConnect(h), 0);
