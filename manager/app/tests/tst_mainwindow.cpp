@@ -469,7 +469,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
         QTest::newRow("missing folder") << "missing/dir/x.WJB" << "No such file or directory";
-        QTest::newRow("full disk") << "x.WJB" << "the disk is full";
+        // What the system says of a write past the file-size limit that
+        // stands in for a full disk.
+        QTest::newRow("full disk") << "x.WJB" << "File too large";
     }
     void failedSaveIsReported()
     {
