@@ -5,6 +5,7 @@
 #include "PluApplication.h"
 #include "PluClock.h"
 #include "PluTranslation.h"
+#include "Prompt.h"
 #include "TfrmCommPort.h"
 #include "TfrmDateTime.h"
 #include "TfrmMain.h"
@@ -12,7 +13,9 @@
 int main(int argc, char *argv[])
 {
     PluApplication app(argc, argv);
-    const std::unique_ptr<QTranslator> translation(PluTranslation::install(QCoreApplication::applicationDirPath()));
+    QString settingsProblem;
+    const std::unique_ptr<QTranslator> translation(
+        PluTranslation::install(QCoreApplication::applicationDirPath(), &settingsProblem));
     PluSystemClock clock;
     ExcelWorkbookFiles workbookFiles;
     PluWorkbookFiles::install(&workbookFiles);
@@ -23,5 +26,7 @@ int main(int argc, char *argv[])
     TfrmDateTime dateTime(&window.engine(), &clock, &window);
     TfrmCommPort port(&window.engine(), &window);
     window.setDialogs(&port, &dateTime);
+    if (!settingsProblem.isEmpty())
+        Prompt::warning(&window, QCoreApplication::translate("TfrmMain", "Warning"), settingsProblem);
     return app.exec();
 }
