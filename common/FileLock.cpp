@@ -13,6 +13,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
 namespace {
 // A program making a lock creates the file empty and locks it right after;
 // one still empty this long after was left by a program killed meanwhile.

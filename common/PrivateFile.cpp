@@ -19,7 +19,9 @@ bool PrivateFile::ensure(const QString &path)
         // Set before anything is written, so no secret is ever readable by others.
         return file.setPermissions(ownerOnly);
     }
-    return QFile::setPermissions(path, ownerOnly);
+    // A folder in its place is no file to make private (and no longer
+    // one to enter once its owner's x bit were gone).
+    return QFileInfo(path).isFile() && QFile::setPermissions(path, ownerOnly);
 }
 
 bool PrivateFile::ensureFolder(const QString &path, QString *why)

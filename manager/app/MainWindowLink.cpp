@@ -44,7 +44,8 @@ bool MainWindow::runSingleScaleJob(int job)
             // Without the database there are no rows to send: said, not
             // sent as an empty table.
             if (!SalesDatabase::openIfClosed(m_database)) {
-                Prompt::warning(nullptr, tr("Warning"), SalesDatabase::unreadableText(m_database, m_database.lastError()));
+                Prompt::warning(nullptr, tr("Warning"),
+                    SalesDatabase::unreadableText(m_database, m_database.lastError()));
                 return int(QDialog::Rejected);
             }
             // The rows belong to this thread's connection: read them here and

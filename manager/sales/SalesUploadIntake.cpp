@@ -17,7 +17,6 @@ constexpr size_t HandoffChunk = 512;
 // slows the link it runs beside.
 constexpr size_t TakeGroup = 32;
 constexpr std::chrono::milliseconds HandoffWait {20};
-
 }
 
 SalesUploadIntake::SalesUploadIntake(const Setup &setup)

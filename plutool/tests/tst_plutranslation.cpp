@@ -67,8 +67,8 @@ private slots:
         QString problem;
         QCOMPARE(PluTranslation::language(dir.path(), &problem), language);
         QCOMPARE(problem.isEmpty(), settings.size() < (1 << 20));
-        QVERIFY2(problem.isEmpty() || problem.startsWith("The settings file " + dir.filePath("SYSTEM.CFG") + " was not read"),
-            qPrintable(problem));
+        const QString notRead = "The settings file " + dir.filePath("SYSTEM.CFG") + " was not read";
+        QVERIFY2(problem.isEmpty() || problem.startsWith(notRead), qPrintable(problem));
         QCOMPARE(PluTranslation::fileName(dir.path(), language), dir.path() + "/Lang/PLU_" + language + ".qm");
     }
 

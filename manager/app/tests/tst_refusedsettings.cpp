@@ -18,9 +18,9 @@
 #include "ManagerStartup.h"
 #include "PasswordCipher.h"
 #include "ProgramDir.h"
-#include "SettingsFile.h"
 #include "PromptAnswers.h"
 #include "SetpwdDialog.h"
+#include "SettingsFile.h"
 #include "TestFiles.h"
 #include "ZQConfig.h"
 #include "preferencesDialog.h"
@@ -54,6 +54,14 @@ class TestRefusedSettings : public QObject
         return letter;
     }
 
+    static void addFaults()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("past the bound") << "large" << kLarge;
+        QTest::newRow("link to a letter") << "letter" << kLetter;
+    }
+
 private slots:
     void init()
     {
@@ -67,15 +75,7 @@ private slots:
         ProgramDir::setPath(QString());
     }
 
-    void faults_data()
-    {
-        QTest::addColumn<QString>("fault");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("past the bound") << "large" << kLarge;
-        QTest::newRow("link to a letter") << "letter" << kLetter;
-    }
-
-    void startAndPreferences_data() { faults_data(); }
+    void startAndPreferences_data() { addFaults(); }
     void startAndPreferences()
     {
         QFETCH(QString, fault);
@@ -90,7 +90,8 @@ private slots:
         // The scale library is not beside this test: only the warnings count.
         const QStringList warnings = answers.messages.filter(QRegularExpression("^Warning\\|"));
         QCOMPARE(warnings.size(), 1);
-        QVERIFY2(warnings[0].startsWith("Warning|Settings cannot be stored: Cannot write the file " + cfg + ": " + reason),
+        QVERIFY2(
+            warnings[0].startsWith("Warning|Settings cannot be stored: Cannot write the file " + cfg + ": " + reason),
             qPrintable(warnings[0]));
 
         appConfig = new ZQConfig(cfg);
@@ -109,7 +110,7 @@ private slots:
     // A password file not read lets no password in, the default one neither;
     // one that is a link to a letter has none stored, and a new one is not
     // written over the letter.
-    void passwordFile_data() { faults_data(); }
+    void passwordFile_data() { addFaults(); }
     void passwordFile()
     {
         QFETCH(QString, fault);

@@ -184,7 +184,8 @@ private slots:
         const QString problem = SalesDatabase::problem();
         QVERIFY2(problem.startsWith("The sales database " + SalesDatabase::filePath() + " could not be created: "),
             qPrintable(problem));
-        QVERIFY2(problem.contains(QRegularExpression("database or disk is full|" + disk.reason())), qPrintable(problem));
+        QVERIFY2(
+            problem.contains(QRegularExpression("database or disk is full|" + disk.reason())), qPrintable(problem));
 
         QVERIFY(!SalesDatabase::openIfClosed(m_db));
         QCOMPARE(SalesDatabase::unreadableText(m_db, QSqlError()), problem);
@@ -211,7 +212,8 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
         QVERIFY(!SalesDatabase::init(m_db));
-        QVERIFY2(SalesDatabase::problem().endsWith("cannot be made: Not a directory"), qPrintable(SalesDatabase::problem()));
+        QVERIFY2(SalesDatabase::problem().endsWith("cannot be made: Not a directory"),
+            qPrintable(SalesDatabase::problem()));
         QStringList list {"1"};
         SalesDatabase::applyHotkeyFunDetail(m_db, list);
         QCOMPARE(list, QStringList {"1"});
