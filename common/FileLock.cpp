@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
+#include <QTemporaryFile>
 #include <QThread>
 
 #include <cerrno>
@@ -16,53 +18,138 @@ namespace {
 // A program making a lock creates the file empty and locks it right after;
 // one still empty this long after was left by a program killed meanwhile.
 constexpr qint64 kMakingMs = 200;
+// How far a process's start, read from the system, may seem to come after
+// a lock its process made: the clocks it is reckoned from differ slightly.
+constexpr qint64 kStartSlackMs = 1000;
 
-qint64 msSince(const timespec &then)
+qint64 ms(const timespec &t)
 {
-    timespec now {};
-    clock_gettime(CLOCK_REALTIME, &now);
-    return qint64(now.tv_sec - then.tv_sec) * 1000 + (now.tv_nsec - then.tv_nsec) / 1000000;
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
-// Whether the lock's first line names a process, as QLockFile writes it.
-bool namesProcess(int fd)
+qint64 nowMs(clockid_t clock)
 {
-    char head[32] = {};
+    timespec now {};
+    clock_gettime(clock, &now);
+    return ms(now);
+}
+
+// When the process started, on the clock of file times; -1 when unknown,
+// and 0 for a process that has ended but was not yet waited for (a zombie
+// holds no file open, and so no lock).
+qint64 processStartMs(qint64 pid)
+{
+    const QByteArray name = "/proc/" + QByteArray::number(pid) + "/stat";
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    char buffer[1024] = {};
+    const ssize_t n = ::read(fd, buffer, sizeof buffer - 1);
+    ::close(fd);
+    if (n <= 0)
+        return -1;
+    // The name in brackets may hold blanks; the fields after it start with
+    // the third, the state, and the start time (in ticks since boot) is the
+    // 22nd.
+    const QByteArray line(buffer, int(n));
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (!fields.isEmpty() && (fields.first() == "Z" || fields.first() == "X"))
+        return 0;
+    bool ok = false;
+    const qint64 ticks = fields.size() > 19 ? fields.at(19).toLongLong(&ok) : 0;
+    const long perSecond = sysconf(_SC_CLK_TCK);
+    if (!ok || perSecond <= 0)
+        return -1;
+    const qint64 bootedAt = nowMs(CLOCK_REALTIME) - nowMs(CLOCK_BOOTTIME);
+    return bootedAt + ticks * 1000 / perSecond;
+}
+
+// Whether the lock, as QLockFile writes it (process, program, host), names
+// a process of this machine that was running when the lock was made.
+bool namesOwner(int fd, const struct stat &lock)
+{
+    char head[512] = {};
     const ssize_t n = ::pread(fd, head, sizeof head - 1, 0);
     if (n <= 0)
         return false;
-    const QByteArray line = QByteArray(head, int(n)).split('\n').first();
+    const QList<QByteArray> lines = QByteArray(head, int(n)).split('\n');
     bool ok = false;
-    return line.toLongLong(&ok) > 0 && ok;
+    const qint64 pid = lines.first().toLongLong(&ok);
+    if (!ok || pid <= 0)
+        return false;
+    const QByteArray host = lines.size() > 2 ? lines.at(2) : QByteArray();
+    // A lock made on another machine (a shared folder) is judged there.
+    if (!host.isEmpty() && host != QSysInfo::machineHostName().toUtf8())
+        return true;
+    // A process that started after the lock was made did not make it: the
+    // number was given again to a new process after its owner ended.
+    const qint64 started = processStartMs(pid);
+    return started < 0 || (started > 0 && started <= ms(lock.st_mtim) + kStartSlackMs);
 }
 }
 
+QString FileLock::writtenPath(const QString &path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? path : info.filePath();
+}
+
 FileLock::FileLock(const QString &filePath)
-    : m_folder(QFileInfo(filePath).path())
-    , m_path(filePath + QStringLiteral(".lock"))
+    : m_path(writtenPath(filePath) + QStringLiteral(".lock"))
+    , m_folder(QFileInfo(m_path).path())
     , m_lock(m_path)
 {
 }
 
-bool FileLock::removeLeftLock() const
+FileLock::Left FileLock::removeLeftLock() const
 {
     const QByteArray name = QFile::encodeName(m_path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    bool removed = false;
-    struct stat held {};
+    struct stat link {};
     struct stat now {};
+    if (::lstat(name.constData(), &link) != 0)
+        return Kept;
+    // A link to nothing is no lock any program made or holds.
+    if (S_ISLNK(link.st_mode) && ::stat(name.constData(), &now) != 0 && errno == ENOENT) {
+        struct stat again {};
+        if (::lstat(name.constData(), &again) == 0 && again.st_ino == link.st_ino && again.st_dev == link.st_dev)
+            return ::unlink(name.constData()) == 0 ? Removed : Kept;
+        return Kept;
+    }
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return Kept;
+    Left result = Kept;
+    struct stat held {};
     // A running owner keeps its lock file locked (QLockFile does), from just
     // after making it until it removes it.
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0) {
-        const bool left = held.st_size == 0 ? qAbs(msSince(held.st_mtim)) >= kMakingMs : !namesProcess(fd);
+    if (::fstat(fd, &held) == 0 && !S_ISREG(held.st_mode)) {
+        result = NotAFile;
+    } else if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        const bool left = held.st_size == 0 ? qAbs(nowMs(CLOCK_REALTIME) - ms(held.st_mtim)) >= kMakingMs
+                                            : !namesOwner(fd, held);
         // Still the file judged, not one made since under the same name.
-        if (left && ::stat(name.constData(), &now) == 0 && now.st_ino == held.st_ino && now.st_dev == held.st_dev)
-            removed = ::unlink(name.constData()) == 0;
+        if (left && ::stat(name.constData(), &now) == 0 && now.st_ino == held.st_ino && now.st_dev == held.st_dev
+            && ::unlink(name.constData()) == 0)
+            result = Removed;
     }
     ::close(fd);
-    return removed;
+    return result;
+}
+
+QString FileLock::makingProblem() const
+{
+    if (!QFileInfo(m_folder).isDir())
+        return tr("its folder does not exist");
+    // What making the lock takes, done beside it: a new file holding a few
+    // dozen bytes.
+    QTemporaryFile probe(m_path + QStringLiteral(".XXXXXX"));
+    QString why;
+    if (!probe.open() || probe.write(QByteArray(64, '\n')) != 64 || !probe.flush())
+        why = probe.errorString();
+    return why.isEmpty() ? tr("its lock file %1 cannot be made").arg(m_path)
+                         : tr("its lock file %1 cannot be made: %2").arg(m_path, why);
 }
 
 bool FileLock::lock(QString *why)
@@ -79,25 +166,24 @@ bool FileLock::lock(QString *why)
         // QLockFile itself takes over the lock of a process that has ended.
         if (m_lock.tryLock(0))
             return true;
-        if (m_lock.error() != QLockFile::LockFailedError) {
-            return refuse(QFileInfo(m_folder).isDir() ? tr("its folder cannot be written")
-                                                      : tr("its folder does not exist"));
-        }
+        if (m_lock.error() != QLockFile::LockFailedError)
+            return refuse(makingProblem());
         qint64 pid = 0;
         QString host;
         QString program;
         const bool named = m_lock.getLockInfo(&pid, &host, &program);
-        // An empty or unreadable lock is left by a program killed while
-        // making it.
-        if (!named && removeLeftLock() && waited.elapsed() < WaitMs)
+        const Left left = removeLeftLock();
+        if (left == NotAFile)
+            return refuse(tr("its lock %1 is not a file").arg(m_path));
+        if (left == Removed && waited.elapsed() < WaitMs)
             continue;
-        const qint64 left = WaitMs - waited.elapsed();
-        if (left <= 0) {
+        const qint64 rest = WaitMs - waited.elapsed();
+        if (rest <= 0) {
             if (named && !program.isEmpty())
                 return refuse(tr("%1 (process %2) keeps it locked").arg(program).arg(pid));
             return refuse(tr("another program keeps it locked"));
         }
-        QThread::msleep(ulong(qMin<qint64>(pause, left)));
+        QThread::msleep(ulong(qMin<qint64>(pause, rest)));
         pause = qMin(pause * 2, 20);
     }
 }

@@ -4,12 +4,16 @@
 #include <QString>
 
 // The lock of a file that several programs write: the file's name with
-// ".lock", the lock QSettings takes too. Taken from a window's thread, so it
-// never keeps the window waiting long:
+// ".lock", the lock QSettings takes too. A file reached through symbolic
+// links is locked beside the file the links lead to, the one a write
+// replaces, so every name of one file shares one lock. Taken from a
+// window's thread, so it never keeps the window waiting long:
 // - a lock its owner left behind is taken over at once: one naming a process
-//   that has ended, and an empty or unreadable one, as a program killed
+//   that has ended, or a process that started only after the lock was made
+//   (its number used again), an empty or unreadable one, as a program killed
 //   while making the lock leaves it (an empty one once it is older than
-//   making a lock takes, a fraction of a second);
+//   making a lock takes, a fraction of a second), and a symbolic link that
+//   leads nowhere;
 // - a lock a running program holds is waited for only as long as that
 //   program's write of a small file takes (WaitMs), then refused with a
 //   reason that names the program when the lock says which.
@@ -30,12 +34,20 @@ public:
     // when the lock could not be had.
     bool lock(QString *why);
 
-private:
-    // Removes the lock file when its owner left it: nobody holds it, and it
-    // is empty since longer than making a lock takes, or names no process.
-    bool removeLeftLock() const;
+    // The file a write of path replaces: its symbolic links followed, as
+    // QSaveFile follows them; path itself when it is no link.
+    static QString writtenPath(const QString &path);
 
-    QString m_folder;
+private:
+    enum Left { Kept, Removed, NotAFile };
+    // Removes the lock file when its owner left it: nobody holds it, and it
+    // is empty since longer than making a lock takes, names no process or
+    // one that started after it, or is a link to nothing.
+    Left removeLeftLock() const;
+    // Why the lock file could not be made, as the system says it.
+    QString makingProblem() const;
+
     QString m_path;
+    QString m_folder;
     QLockFile m_lock;
 };

@@ -2,6 +2,20 @@
 
 #include <QSaveFile>
 
+bool SafeFileWriter::writeAll(QFileDevice &file, const QByteArray &bytes, QString *why)
+{
+    const qint64 written = file.write(bytes);
+    if (written == bytes.size() && file.error() == QFileDevice::NoError)
+        return true;
+    // A write cut short reports no error of its own; the rest, written
+    // again, fails with the system's reason (no space left, file too large).
+    if (written >= 0 && file.error() == QFileDevice::NoError)
+        file.write(bytes.constData() + written, bytes.size() - written);
+    if (why)
+        *why = file.error() != QFileDevice::NoError ? file.errorString() : tr("the disk is full");
+    return false;
+}
+
 bool SafeFileWriter::write(const QString &path, const QByteArray &bytes, QString *error, Readers readers)
 {
     QSaveFile file(path);
@@ -18,11 +32,9 @@ bool SafeFileWriter::write(const QString &path, const QByteArray &bytes, QString
     // as the sales database is, rather than settings that cannot be saved.
     if (readers == OwnerOnly && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         file.unsetError();
-    // A short count without an error is a full disk or a file-size limit.
-    const qint64 written = file.write(bytes);
-    if (written != bytes.size())
-        return fail(written < 0 || file.error() != QFileDevice::NoError ? file.errorString()
-                                                                        : tr("the disk is full"));
+    QString why;
+    if (!writeAll(file, bytes, &why))
+        return fail(why);
     if (!file.flush() || file.error() != QFileDevice::NoError)
         return fail(file.errorString());
     if (!file.commit()) {

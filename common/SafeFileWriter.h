@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+class QFileDevice;
+
 // Replaces a file with new content all at once: the old file stays as it was
 // unless every byte of the new one reached the disk. Writes without a buffer
 // so that an error of the last write (a full disk) cannot go unnoticed.
@@ -21,6 +23,11 @@ public:
     };
 
     // False with a message for the user, which names the file and the
-    // reason, when the file was not replaced.
+    // reason, when the file was not replaced. A file reached through a
+    // symbolic link is written at the link's target; the link stays.
     static bool write(const QString &path, const QByteArray &bytes, QString *error, Readers readers = AsBefore);
+
+    // Writes every byte to a file opened unbuffered; false with the reason
+    // the system gave (a full disk, a file-size limit) when it could not.
+    static bool writeAll(QFileDevice &file, const QByteArray &bytes, QString *why);
 };

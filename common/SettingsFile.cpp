@@ -11,6 +11,7 @@
 
 #include <sys/stat.h>
 
+#include "BoundedFile.h"
 #include "FileLock.h"
 #include "SafeFileWriter.h"
 
@@ -26,15 +27,34 @@ QString cannotWrite(const QString &path, const QString &why)
     return text("Cannot write the file %1: %2").arg(path, why);
 }
 
-QByteArray readBytes(const QString &path, bool *ok)
+// The first line (counted from 1) that QSettings would drop at its next
+// write: neither a group, a key nor a comment; 0 when there is none.
+int foreignLine(const QByteArray &bytes)
 {
-    QFile file(path);
-    if (!file.exists()) {
-        *ok = true;
-        return QByteArray();
+    const int zero = bytes.indexOf('\0');
+    if (zero >= 0)
+        return bytes.left(zero).count('\n') + 1;
+    const QList<QByteArray> lines = bytes.split('\n');
+    bool continued = false;
+    for (int i = 0; i < lines.size(); ++i) {
+        QByteArray line = lines.at(i).trimmed();
+        if (i == 0 && line.startsWith("\xEF\xBB\xBF"))
+            line = line.mid(3).trimmed();
+        const bool partOfLast = continued;
+        // A value may go on in the next line after a backslash.
+        continued = line.endsWith('\\');
+        if (partOfLast || line.isEmpty() || line.startsWith(';') || line.startsWith('#') || line.contains('=')
+            || (line.startsWith('[') && line.endsWith(']')))
+            continue;
+        return i + 1;
     }
-    *ok = file.open(QIODevice::ReadOnly);
-    return *ok ? file.readAll() : QByteArray();
+    return 0;
+}
+
+// Why a file of bytes past the bound was not read.
+QString notRead(const QString &why)
+{
+    return text("it was not read, as %1; the default settings are used").arg(why);
 }
 }
 
@@ -75,15 +95,62 @@ void SettingsFile::refreshLocked() const
     const QByteArray now = stamp();
     if (now == m_stamp)
         return;
-    bool ok = false;
-    const QByteArray bytes = QFileInfo(m_fileName).isFile() ? readBytes(m_fileName, &ok) : QByteArray();
+    QByteArray bytes;
+    QString why;
+    const BoundedFile::Status read = QFileInfo(m_fileName).isFile()
+        ? BoundedFile::readBytes(m_fileName, MaxBytes, &bytes, &why)
+        : BoundedFile::Missing;
     Map keys;
+    if (read == BoundedFile::TooLarge) {
+        // Not read, not even in part: the defaults hold until it is mended.
+        m_readProblem = text("The settings file %1 was not read: %2; the default settings are used.")
+                            .arg(m_fileName, why);
+        m_keys.clear();
+        m_stamp = now;
+        return;
+    }
     // A file that could not be read through keeps what was read before, and
     // is read again next time.
-    if (!parse(bytes, &keys))
+    if ((read != BoundedFile::Read && read != BoundedFile::Missing) || !parse(bytes, &keys))
         return;
+    m_readProblem.clear();
     m_keys = keys;
     m_stamp = now;
+}
+
+bool SettingsFile::readCurrent(QByteArray *bytes, QString *why) const
+{
+    const QFileInfo info(m_fileName);
+    if (info.isSymLink() && !info.exists()) {
+        *why = text("it is a symbolic link to %1, which is no file").arg(info.symLinkTarget());
+        return false;
+    }
+    if (info.exists() && !info.isFile()) {
+        *why = text("it is not a file");
+        return false;
+    }
+    QString reason;
+    switch (BoundedFile::readBytes(m_fileName, MaxBytes, bytes, &reason)) {
+    case BoundedFile::Read:
+    case BoundedFile::Missing:
+        break;
+    case BoundedFile::TooLarge:
+        *why = notRead(reason);
+        return false;
+    default:
+        *why = text("it cannot be read: %1").arg(reason);
+        return false;
+    }
+    // A link may lead to any file: one that is no settings file is not
+    // replaced by one.
+    const int line = info.isSymLink() ? foreignLine(*bytes) : 0;
+    if (line > 0) {
+        *why = text("it is a symbolic link to %1, whose line %2 is neither a group, a key nor a comment")
+                   .arg(FileLock::writtenPath(m_fileName))
+                   .arg(line);
+        return false;
+    }
+    return true;
 }
 
 QString SettingsFile::scratchPath() const
@@ -110,11 +177,12 @@ bool SettingsFile::compose(const QByteArray &bytes, const QList<Change> &changes
         return true;
     const QString path = scratchPath();
     QFile scratch(path);
+    QString reason = text("no temporary folder could be made");
     // Unbuffered, so that a full disk cannot cut the copy short unseen.
     if (path.isEmpty() || !scratch.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-        || scratch.write(bytes) != bytes.size()) {
-        const QString reason = path.isEmpty() ? text("no temporary folder could be made")
-            : scratch.error() != QFileDevice::NoError ? scratch.errorString() : text("the disk is full");
+        || !SafeFileWriter::writeAll(scratch, bytes, &reason)) {
+        if (!path.isEmpty() && !scratch.isOpen())
+            reason = scratch.errorString();
         scratch.remove();
         if (why)
             *why = text("a temporary copy could not be written: %1").arg(reason);
@@ -179,12 +247,8 @@ QString SettingsFile::scratchProblem(qint64 size) const
         reason = probe.errorString();
     } else {
         const QByteArray block(int(qMin<qint64>(size, 64 * 1024)), ' ');
-        for (qint64 left = size; left > 0 && reason.isEmpty();) {
-            const qint64 written = probe.write(block.constData(), qMin<qint64>(left, block.size()));
-            if (written <= 0)
-                reason = probe.error() != QFileDevice::NoError ? probe.errorString() : text("the disk is full");
-            left -= qMax<qint64>(written, 0);
-        }
+        for (qint64 left = size; left > 0 && reason.isEmpty(); left -= block.size())
+            SafeFileWriter::writeAll(probe, block.left(int(qMin<qint64>(left, block.size()))), &reason);
     }
     probe.remove();
     return reason.isEmpty() ? QString() : text("a temporary copy could not be written: %1").arg(reason);
@@ -287,25 +351,27 @@ bool SettingsFile::sync()
         m_changes.clear();
         return true;
     }
+    // The lock beside the file a write replaces: every name of the file
+    // takes the same one.
     FileLock fileLock(m_fileName);
     QString locked;
     if (!fileLock.lock(&locked))
         return fail(locked);
-    const QFileInfo info(m_fileName);
-    if (info.exists() && !info.isFile())
-        return fail(text("it is not a file"));
     // The file as it is now, not as this program read it last: only the
     // keys changed here are set in it.
     const QByteArray now = stamp();
-    bool readable = false;
-    const QByteArray current = readBytes(m_fileName, &readable);
-    if (!readable)
-        return fail(text("it cannot be read"));
+    QByteArray current;
+    QString why;
+    if (!readCurrent(&current, &why))
+        return fail(why);
     QByteArray bytes;
     Map keys;
-    QString why;
     if (!compose(current, m_changes, &bytes, &keys, &why))
         return fail(why);
+    // Written past the bound, it would not be read again.
+    if (bytes.size() > MaxBytes)
+        return fail(text("the settings would make it larger than a file of its kind can be (at most %1 bytes)")
+                        .arg(MaxBytes));
     QString error;
     if (!SafeFileWriter::write(m_fileName, bytes, &error, SafeFileWriter::OwnerOnly)) {
         m_error = error;
@@ -350,23 +416,28 @@ bool SettingsFile::checkWritable(QString *why) const
             *why = cannotWrite(m_fileName, reason);
         return false;
     };
-    const QFileInfo info(m_fileName);
-    if (info.exists() && !info.isFile())
-        return no(text("it is not a file"));
-    bool readable = false;
-    QByteArray bytes = readBytes(m_fileName, &readable);
-    if (!readable)
-        return no(text("it cannot be read"));
+    QByteArray bytes;
+    QString reason;
+    if (!readCurrent(&bytes, &reason))
+        return no(reason);
     if (bytes.isEmpty())
         bytes = QByteArrayLiteral("\n");
     // A copy of the file is written beside it as a save would, then dropped.
     QSaveFile probe(m_fileName);
     if (!probe.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return no(probe.errorString());
-    const bool written = probe.write(bytes) == bytes.size() && probe.flush();
-    const QString error = probe.error() != QFileDevice::NoError ? probe.errorString() : text("the disk is full");
+    const bool written = SafeFileWriter::writeAll(probe, bytes, &reason) && probe.flush();
+    if (!written && reason.isEmpty())
+        reason = probe.errorString();
     probe.cancelWriting();
     if (!written)
-        return no(error);
+        return no(reason);
     return true;
+}
+
+QString SettingsFile::readProblem() const
+{
+    QMutexLocker lock(&m_mutex);
+    refreshLocked();
+    return m_readProblem;
 }

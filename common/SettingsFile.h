@@ -27,10 +27,21 @@ class QTemporaryDir;
 //
 // Settings files hold passwords (the scales' lock passwords, the system
 // password): every write leaves the file readable by its owner only.
+//
+// The file is read within a bound, as every file handed over is: one past
+// it is not read at all (the keys read as their defaults) and never written
+// over. A file reached through a symbolic link is read and written at the
+// link's target, under the target's lock; a link is not followed to make a
+// file where there is none, nor to replace a file that is no settings file
+// (a line QSettings would drop: no group, key or comment). QSettings itself
+// only ever sees private copies.
 // Thread-safe; an empty file name gives a store in memory that never writes.
 class SettingsFile
 {
 public:
+    // Every key the programs write takes some tens of kilobytes.
+    static constexpr qint64 MaxBytes = 1024 * 1024;
+
     explicit SettingsFile(const QString &fileName);
     // Writes what is still waiting while the application object lives; a
     // failure here goes to the debug log.
@@ -62,6 +73,10 @@ public:
     // replaced. False with the reason when not.
     bool checkWritable(QString *why = nullptr) const;
 
+    // Why the file as it is now was not read (it is past the bound), in
+    // the words of a message that names it; empty when it was read.
+    QString readProblem() const;
+
 private:
     struct Change
     {
@@ -73,6 +88,9 @@ private:
 
     // Reads the file again when it is not the one last read.
     void refreshLocked() const;
+    // The file's bytes as they are now, read within the bound; false with
+    // the reason when they may not be written over (why is then set).
+    bool readCurrent(QByteArray *bytes, QString *why) const;
     QByteArray stamp() const;
     // The keys of INI text, and the text with changes applied, as QSettings
     // reads and writes them.
@@ -88,6 +106,7 @@ private:
     mutable QMutex m_mutex;
     mutable Map m_keys;           // the file as last read
     mutable QByteArray m_stamp;   // its identity on the disk when read
+    mutable QString m_readProblem; // why it was not read
     QList<Change> m_changes;      // in the order made; a key once
     QString m_error;
     mutable std::unique_ptr<QTemporaryDir> m_scratch;

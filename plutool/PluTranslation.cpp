@@ -6,10 +6,12 @@
 #include "LanguageCode.h"
 #include "SettingsFile.h"
 
-QString PluTranslation::language(const QString &programDir)
+QString PluTranslation::language(const QString &programDir, QString *problem)
 {
     // Read only: the tool keeps no settings of its own in the file.
     const SettingsFile settings(programDir + QStringLiteral("/SYSTEM.CFG"));
+    if (problem)
+        *problem = settings.readProblem();
     return LanguageCode::plainOrDefault(settings.value(QStringLiteral("Language/Language")).toString());
 }
 
@@ -18,10 +20,10 @@ QString PluTranslation::fileName(const QString &programDir, const QString &langu
     return programDir + QStringLiteral("/Lang/PLU_%1.qm").arg(language);
 }
 
-QTranslator *PluTranslation::install(const QString &programDir)
+QTranslator *PluTranslation::install(const QString &programDir, QString *problem)
 {
     auto *translator = new QTranslator;
-    translator->load(fileName(programDir, language(programDir)));
+    translator->load(fileName(programDir, language(programDir, problem)));
     QCoreApplication::installTranslator(translator);
     return translator;
 }

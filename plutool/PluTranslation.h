@@ -10,8 +10,10 @@ class QTranslator;
 class PluTranslation
 {
 public:
-    static QString language(const QString &programDir);
+    // problem, when given, says why SYSTEM.CFG was not read (past its
+    // bound): English is spoken then.
+    static QString language(const QString &programDir, QString *problem = nullptr);
     static QString fileName(const QString &programDir, const QString &language);
     // Loads and installs the translation; the caller owns the translator.
-    static QTranslator *install(const QString &programDir);
+    static QTranslator *install(const QString &programDir, QString *problem = nullptr);
 };

@@ -5,6 +5,7 @@
 #include "PluApplication.h"
 #include "PluClock.h"
 #include "PluTranslation.h"
+#include "Prompt.h"
 #include "QtTranslation.h"
 #include "TfrmCommPort.h"
 #include "TfrmDateTime.h"
@@ -14,7 +15,8 @@ int main(int argc, char *argv[])
 {
     PluApplication app(argc, argv);
     const QString programDir = QCoreApplication::applicationDirPath();
-    const std::unique_ptr<QTranslator> translation(PluTranslation::install(programDir));
+    QString settingsProblem;
+    const std::unique_ptr<QTranslator> translation(PluTranslation::install(programDir, &settingsProblem));
     const std::unique_ptr<QTranslator> qtTexts(QtTranslation::install(PluTranslation::language(programDir)));
     PluSystemClock clock;
     ExcelWorkbookFiles workbookFiles;
@@ -26,5 +28,7 @@ int main(int argc, char *argv[])
     TfrmDateTime dateTime(&window.engine(), &clock, &window);
     TfrmCommPort port(&window.engine(), &window);
     window.setDialogs(&port, &dateTime);
+    if (!settingsProblem.isEmpty())
+        Prompt::warning(&window, QCoreApplication::translate("TfrmMain", "Warning"), settingsProblem);
     return app.exec();
 }

@@ -5,10 +5,12 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryFile>
 #include <QTextCodec>
 
 #include <cstring>
 
+#include "BoundedFile.h"
 #include "ScaleMarkers.h"
 
 namespace {
@@ -30,14 +32,11 @@ QString findEntry(const QString &dir, const QString &name)
 
 // The value of group/key as it stands in the file. The settings class reads
 // backslashes as escapes, which would eat the separators of a Windows path.
-QString rawValue(const QString &iniPath, const QString &group, const QString &key)
+QString rawValue(const QByteArray &bytes, const QString &group, const QString &key)
 {
-    QFile file(iniPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
     QTextCodec *codec = QTextCodec::codecForLocale();
     bool inGroup = false;
-    const QList<QByteArray> lines = file.readAll().split('\n');
+    const QList<QByteArray> lines = bytes.split('\n');
     for (const QByteArray &raw : lines) {
         const QString line = codec->toUnicode(raw).trimmed();
         if (line.startsWith(QLatin1Char('['))) {
@@ -76,12 +75,21 @@ QString FactoryConfig::read(const QString &iniPath, uint8_t *block)
 {
     std::memset(block, 0, BlockSize);
     block[0] = ScaleMarkers::FactoryBlockMarker;
-    QSettings ini(iniPath, QSettings::IniFormat);
+    // Read once, within the bound: the settings class, which reads a file
+    // whole, gets a private copy of what was read.
+    QByteArray bytes;
+    QString why;
+    if (BoundedFile::readBytes(iniPath, MaxBytes, &bytes, &why) != BoundedFile::Read)
+        return QString();
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
+        return QString();
+    QSettings ini(copy.fileName(), QSettings::IniFormat);
     ini.setIniCodec(QTextCodec::codecForLocale());
     ini.beginGroup(QStringLiteral("factory"));
     QString path;
     if (ini.value(QStringLiteral("IsDownkDownProg"), true).toBool()) {
-        path = rawValue(iniPath, QStringLiteral("factory"), QStringLiteral("binFilePath"));
+        path = rawValue(bytes, QStringLiteral("factory"), QStringLiteral("binFilePath"));
         if (path.isEmpty())
             path = ini.value(QStringLiteral("binFilePath")).toString();
     }
@@ -98,6 +106,10 @@ QString FactoryConfig::fileProblem(const QString &iniPath)
     QFile file(iniPath);
     if (!QFileInfo(iniPath).isFile() || !file.open(QIODevice::ReadOnly))
         return tr("The factory settings file %1 cannot be read").arg(shown);
+    // A block read from part of the file is not sent either.
+    QString why;
+    if (BoundedFile::checkSize(iniPath, MaxBytes, &why) == BoundedFile::TooLarge)
+        return tr("The file %1 was not read: %2").arg(shown, why);
     return QString();
 }
 

@@ -1,11 +1,11 @@
 #include "ZQAboutDialog.h"
 
 #include "ProgramDir.h"
+#include "SettingsFile.h"
 
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSettings>
 #include <QVBoxLayout>
 
 namespace {
@@ -24,8 +24,8 @@ QLabel *plainLabel(const char *name, const QString &text, QWidget *parent)
 
 QString ZQAboutDialog::programFileText(const QString &key, const QString &defaultValue)
 {
-    QSettings file(ProgramDir::filePath(QStringLiteral("SYSTEM.CFG")), QSettings::IniFormat);
-    file.setIniCodec("UTF-8");
+    // Read within the settings file's bound, as the programs read it.
+    const SettingsFile file(ProgramDir::filePath(QStringLiteral("SYSTEM.CFG")));
     return file.value(QStringLiteral("Version/") + key, defaultValue).toString();
 }
 

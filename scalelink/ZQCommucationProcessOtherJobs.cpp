@@ -12,7 +12,6 @@
 
 #include <cstring>
 
-#include "BoundedFile.h"
 #include "ByteFunctions.h"
 #include "DownloadChoice.h"
 #include "FactoryConfig.h"
@@ -264,18 +263,11 @@ int ZQCommucationProcess::downloadFactoryAndFirmware(int handle)
 {
     uint8_t block[FactoryConfig::BlockSize] = {0};
     m_firmwareMissing = false;
-    // The settings class reads the file whole; a block read from part of it
-    // is not sent either.
+    // Missing, unreadable or past its bound: no block is sent.
     const QString ini = ProgramDir::filePath(QStringLiteral("facconfig.ini"));
     const QString problem = FactoryConfig::fileProblem(ini);
     if (!problem.isEmpty()) {
         emit updateStatus(true, problem);
-        emit updateStatusResult(StepFailed, StepFactoryBlock);
-        return -1;
-    }
-    QString why;
-    if (BoundedFile::checkSize(ini, FactoryConfig::MaxBytes, &why) == BoundedFile::TooLarge) {
-        emit updateStatus(true, tr("The file %1 was not read: %2").arg(QDir::toNativeSeparators(ini), why));
         emit updateStatusResult(StepFailed, StepFactoryBlock);
         return -1;
     }

@@ -8,6 +8,8 @@
 
 #include "FileLock.h"
 #include "FileSizeLimit.h"
+#include "FileStamp.h"
+#include "FullDisk.h"
 #include "LockFixture.h"
 #include "SettingsFile.h"
 #include "SettingsOnDisk.h"
@@ -249,6 +251,124 @@ private slots:
         QCOMPARE(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(onDisk(path, QStringLiteral("Default/UnLock system password")).toString(), QStringLiteral("4725"));
+    }
+
+    // Files a write would lose something of are neither written over nor
+    // made: one past the bound (not read at all: its keys read as their
+    // defaults), a link to a file holding a line that is no group, key or
+    // comment, and a link to no file. The reason names the cause.
+    void notWrittenOver_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("through"); // "file", "link" to it, or "dangling" link
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("keysRead");
+        QByteArray big = kSeed + ';';
+        big.append(QByteArray(int(SettingsFile::MaxBytes), 'x'));
+        QTest::newRow("past the bound") << big << "file"
+                                        << "it was not read, as it is larger than a file of its kind can be (at most "
+                                               "1048576 bytes); the default settings are used"
+                                        << false;
+        QTest::newRow("link to a letter") << QByteArray("Dear Sir,\nthe scales arrived.\n") << "link"
+                                          << "whose line 1 is neither a group, a key nor a comment" << true;
+        QTest::newRow("link to a file with a zero byte") << QByteArray("[Default]\nHeat%20time=-6\n\0\n", 27) << "link"
+                                                         << "whose line 3 is neither a group, a key nor a comment"
+                                                         << true;
+        QTest::newRow("link to nothing") << QByteArray() << "dangling" << "is a symbolic link to " << false;
+    }
+    void notWrittenOver()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, through);
+        QFETCH(QString, reason);
+        QFETCH(bool, keysRead);
+        const QString target = m_dir->filePath(QStringLiteral("other.txt"));
+        QString path = m_path;
+        QVERIFY(QFile::remove(m_path));
+        if (through == QLatin1String("file")) {
+            writeFile(path, content);
+        } else {
+            path = m_dir->filePath(QStringLiteral("linked/SYSTEM.CFG"));
+            QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("linked")));
+            QVERIFY(QFile::link(target, path));
+            if (through == QLatin1String("link"))
+                writeFile(target, content);
+        }
+        const QString written = through == QLatin1String("file") ? path : target;
+        const FileStamp before = FileStamp::of(written);
+
+        SettingsFile settings(path);
+        QCOMPARE(settings.value(QStringLiteral("Default/Heat time")).isValid(), keysRead && content.contains("Heat"));
+        QCOMPARE(settings.readProblem().isEmpty(), keysRead || through == QLatin1String("dangling"));
+        settings.setValue(QStringLiteral("Language/Language"), QStringLiteral("en_US"));
+        QString why;
+        QVERIFY(!settings.checkWritable(&why));
+        QVERIFY(!settings.sync());
+        for (const QString &said : {why, settings.errorString()}) {
+            QVERIFY2(said.startsWith(QStringLiteral("Cannot write the file ") + path + ": "), qPrintable(said));
+            QVERIFY2(said.contains(reason), qPrintable(said));
+        }
+        QVERIFY(FileStamp::of(written) == before);
+        QCOMPARE(QFileInfo(path).isSymLink(), through != QLatin1String("file"));
+        if (!content.isEmpty())
+            QCOMPARE(readAll(written), content);
+        QStringList left = QDir(QFileInfo(written).path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        left.removeAll(QFileInfo(path).fileName());
+        left.removeAll(QFileInfo(written).fileName());
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));        settings.revert();
+    }
+
+    // A settings file reached through a link is written at the link's
+    // target, under the target's lock: a lock of the target held by another
+    // program holds up a writer through the link as well.
+    void linkIsWrittenAtItsTarget()
+    {
+        const QString link = m_dir->filePath(QStringLiteral("other/SYSTEM.CFG"));
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("other")));
+        QVERIFY(QFile::link(m_path, link));
+        SettingsFile settings(link);
+        QCOMPARE(settings.value(QStringLiteral("Default/Heat time")).toInt(), -6);
+        settings.setValue(QStringLiteral("WJB1000/Position"), 3);
+        {
+            LockFixture held(m_path, LockFixture::Held);
+            QVERIFY(!settings.sync());
+            QVERIFY2(settings.errorString().endsWith(LockFixture::heldReason(LockFixture::Held)),
+                qPrintable(settings.errorString()));
+        }
+        QVERIFY2(settings.sync(), qPrintable(settings.errorString()));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(onDisk(m_path, QStringLiteral("WJB1000/Position")).toInt(), 3);
+        QCOMPARE(onDisk(m_path, QStringLiteral("Label/LabelCaption")).toString(), QStringLiteral("Label editor"));
+        QVERIFY(!QFile::exists(link + QStringLiteral(".lock")));
+    }
+
+    // A write on a full disk says what the system said, for the lock and
+    // the file alike, and leaves the file as it was; with room again the
+    // same change goes out.
+    void fullDiskIsNamed()
+    {
+        const QString folder = m_dir->filePath(QStringLiteral("disk"));
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("disk")));
+        FullDisk disk(folder);
+        const QString path = folder + QStringLiteral("/SYSTEM.CFG");
+        writeFile(path, kSeed);
+        SettingsFile settings(path);
+        settings.setValue(QStringLiteral("WJB1000/Position"), 3);
+        QString why;
+        bool synced = true;
+        disk.fill();
+        const bool writable = settings.checkWritable(&why);
+        synced = settings.sync();
+        disk.makeRoom();
+        QVERIFY(!writable);
+        QVERIFY(!synced);
+        for (const QString &said : {why, settings.errorString()}) {
+            QVERIFY2(said.startsWith(QStringLiteral("Cannot write the file ") + path + ": "), qPrintable(said));
+            QVERIFY2(said.endsWith(disk.reason()), qPrintable(said + " / " + disk.reason()));
+        }
+        QCOMPARE(readAll(path), kSeed);
+        QVERIFY2(settings.sync(), qPrintable(settings.errorString()));
+        QCOMPARE(onDisk(path, QStringLiteral("WJB1000/Position")).toInt(), 3);
     }
 
     void checkingChangesNothing()

@@ -1,7 +1,7 @@
 // SYSTEM.CFG as the parameter download reads it: values a field would
 // refuse stop the download; the rest is encoded into the function parameter
 // block. What the scale gets must read back as values the fields take, and
-// encode again to the same block.
+// encode again to the same block. A file not to be written over says why.
 #include <QFile>
 #include <cstring>
 
@@ -21,6 +21,10 @@ constexpr int ClockBytes = 5;
 int fuzzOneInput(const uint8_t *data, size_t size)
 {
     ZQConfig config(fuzz::freshFile(fuzz::bytes(data, size), QStringLiteral("SYSTEM.CFG")), nullptr, ZQConfig::Detached);
+    // A file the programs will not write over is refused with its cause.
+    QString why;
+    if (!config.checkWritable(&why) && why.isEmpty())
+        qFatal("a settings file refused without a reason");
     if (!ScaleSettingRules::refusedKeys(config).isEmpty())
         return 0;
     const bool factory = size > 0 && (data[0] & 1);

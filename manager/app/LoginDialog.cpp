@@ -42,11 +42,15 @@ LoginDialog::~LoginDialog() = default;
 
 void LoginDialog::on_pushButton_clicked()
 {
-    if (PasswordCipher::matchesSystemPassword(lineEdit->text())) {
+    QString why;
+    if (PasswordCipher::matchesSystemPassword(lineEdit->text(), &why)) {
         accept();
         return;
     }
-    Prompt::information(this, tr("Tips"), tr("Wrong password"), QMessageBox::Yes);
+    if (!why.isEmpty())
+        Prompt::warning(this, tr("Tips"), why);
+    else
+        Prompt::information(this, tr("Tips"), tr("Wrong password"), QMessageBox::Yes);
     lineEdit->clear();
 }
 

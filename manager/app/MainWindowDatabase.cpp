@@ -56,8 +56,7 @@ void MainWindow::initSalesDatabase()
     // a scale hands over would otherwise be lost unseen.
     if (!SalesDatabase::init(m_database))
         Prompt::warning(this, tr("Warning"),
-            tr("The sales database %1 cannot be opened: %2\nSales records read from the scales will not be kept.")
-                .arg(QDir::toNativeSeparators(m_database.databaseName()), m_database.lastError().text()));
+            tr("%1\nSales records read from the scales will not be kept.").arg(SalesDatabase::problem()));
     qRegisterMetaType<SaleRecord>();
     connect(this, &MainWindow::saleRecordArrived, this, &MainWindow::storeSale, Qt::QueuedConnection);
     ZQCommucationProcess::setSaleRecordCallback(&saleRecordCallback);
@@ -66,10 +65,9 @@ void MainWindow::initSalesDatabase()
 void MainWindow::storeSale(const SaleRecord &record)
 {
     // A record the database does not take is lost; the runner's log says so.
-    openDatabaseIfClosed();
-    if (!m_database.isOpen()) {
+    if (!SalesDatabase::openIfClosed(m_database)) {
         if (m_batchRunner)
-            m_batchRunner->reportStoreError(m_database.lastError().text());
+            m_batchRunner->reportStoreError(SalesDatabase::unreadableText(m_database, m_database.lastError()));
         return;
     }
     QString error;

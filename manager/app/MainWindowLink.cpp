@@ -3,6 +3,7 @@
 
 #include "LabelRecords.h"
 #include "Prompt.h"
+#include "SalesDatabase.h"
 #include "ScaleListModel.h"
 #include "StepType.h"
 #include "UploadDownDlg.h"
@@ -40,6 +41,13 @@ bool MainWindow::runSingleScaleJob(int job)
             return int(QDialog::Rejected);
         UploadDownDlg::Prepare prepare;
         if (mode == StepVendorPasswords) {
+            // Without the database there are no rows to send: said, not
+            // sent as an empty table.
+            if (!SalesDatabase::openIfClosed(m_database)) {
+                Prompt::warning(nullptr, tr("Warning"),
+                    SalesDatabase::unreadableText(m_database, m_database.lastError()));
+                return int(QDialog::Rejected);
+            }
             // The rows belong to this thread's connection: read them here and
             // hand the worker a copy before it starts.
             const QJsonArray rows = ZQCommucationProcess::readVendorPasswords(m_database);

@@ -5,11 +5,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QSettings>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QToolButton>
+
+#include <algorithm>
 
 #include "BarcodeFieldTable.h"
 #include "BoundedFile.h"
@@ -19,6 +20,7 @@
 #include "ScaleSettingRules.h"
 #include "ScalefunsettingForm.h"
 #include "SettingsBoundWidgets.h"
+#include "SettingsFile.h"
 #include "SettingsNotice.h"
 #include "StepType.h"
 #include "ZQConfig.h"
@@ -530,10 +532,11 @@ QString Scalefunsetting::importProblem(const QString &fileName)
         return tr("it is empty.");
     if (bytes.contains('\0'))
         return tr("it is not a settings file.");
-    QSettings settings(fileName, QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
-    settings.beginGroup(kDefault);
-    if (settings.status() != QSettings::NoError || settings.childKeys().isEmpty())
+    // Read as the import reads it, never whole past the bound.
+    const SettingsFile settings(fileName);
+    const QStringList keys = settings.allKeys();
+    const QString group = kDefault + QLatin1Char('/');
+    if (std::none_of(keys.begin(), keys.end(), [&](const QString &key) { return key.startsWith(group); }))
         return tr("it holds no scale function settings.");
     return QString();
 }

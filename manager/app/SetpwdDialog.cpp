@@ -55,8 +55,12 @@ void SetpwdDialog::on_pushButton_clicked()
 {
     // A wrong old password changes nothing and is said as the login says
     // it; the new texts stay, the old one is typed again.
-    if (!PasswordCipher::matchesSystemPassword(oldlineEdit->text(), *m_passwordFile)) {
-        Prompt::information(this, tr("Tips"), tr("Wrong password"), QMessageBox::Yes);
+    QString why;
+    if (!PasswordCipher::matchesSystemPassword(oldlineEdit->text(), *m_passwordFile, &why)) {
+        if (!why.isEmpty())
+            Prompt::warning(this, tr("Tips"), why);
+        else
+            Prompt::information(this, tr("Tips"), tr("Wrong password"), QMessageBox::Yes);
         oldlineEdit->clear();
         oldlineEdit->setFocus();
         return;
@@ -81,7 +85,6 @@ void SetpwdDialog::on_pushButton_clicked()
         confirmlineEdit->clear();
         return;
     }
-    QString why;
     if (!PasswordCipher::storeSystemPassword(newlineEdit->text(), *m_passwordFile, &why)) {
         Prompt::warning(this, tr("warning"), tr("The password could not be saved: %1").arg(why));
         return;

@@ -67,7 +67,8 @@ ZQCashier_passwordDialog::ZQCashier_passwordDialog(QWidget *parent)
 
     m_connectionName = QStringLiteral("cashier-passwords-%1").arg(quintptr(this), 0, 16);
     QSqlDatabase db = QSqlDatabase::cloneDatabase(SalesDatabase::connection(), m_connectionName);
-    db.open();
+    // A database that could not be made at start is made now, or said.
+    SalesDatabase::openIfClosed(db);
 
     m_model = new QSqlRelationalTableModel(this, db);
     m_model->setTable(QStringLiteral("venderInfo"));

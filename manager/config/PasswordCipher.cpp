@@ -168,6 +168,13 @@ QString PasswordCipher::currentSystemPassword(SettingsFile &file, bool *ok)
 {
     if (ok)
         *ok = true;
+    // A file not read (past its bound) may hold a password: the default
+    // one does not open the program in its place.
+    if (!file.readProblem().isEmpty()) {
+        if (ok)
+            *ok = false;
+        return QString();
+    }
     const QString stored = file.value(QString::fromLatin1(kGroupKey)).toString();
     if (stored.isEmpty())
         return defaultPassword();
@@ -183,16 +190,18 @@ QString PasswordCipher::currentSystemPassword(SettingsFile &file, bool *ok)
     return passwordText(end < 0 ? plain : plain.left(end));
 }
 
-bool PasswordCipher::matchesSystemPassword(const QString &typed)
+bool PasswordCipher::matchesSystemPassword(const QString &typed, QString *why)
 {
     QScopedPointer<SettingsFile> file(openFile());
-    return matchesSystemPassword(typed, *file);
+    return matchesSystemPassword(typed, *file, why);
 }
 
-bool PasswordCipher::matchesSystemPassword(const QString &typed, SettingsFile &file)
+bool PasswordCipher::matchesSystemPassword(const QString &typed, SettingsFile &file, QString *why)
 {
     bool ok = false;
     const QString current = currentSystemPassword(file, &ok);
+    if (why)
+        *why = file.readProblem();
     return ok && typed == current;
 }
 

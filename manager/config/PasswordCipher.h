@@ -39,13 +39,15 @@ public:
     static QString defaultPassword();
 
     // The password the login and the change dialog compare with. ok is set
-    // false when the stored value is damaged (not whole hex blocks): then no
-    // typed text may be taken as matching.
+    // false when the stored value is damaged (not whole hex blocks) or the
+    // file was not read (past its bound): then no typed text may be taken as
+    // matching.
     static QString currentSystemPassword(bool *ok = nullptr);
     static QString currentSystemPassword(SettingsFile &file, bool *ok = nullptr);
-    // True when the typed text is the current system password.
-    static bool matchesSystemPassword(const QString &typed);
-    static bool matchesSystemPassword(const QString &typed, SettingsFile &file);
+    // True when the typed text is the current system password. why, when
+    // given, says why the file was not read: no text matches then.
+    static bool matchesSystemPassword(const QString &typed, QString *why = nullptr);
+    static bool matchesSystemPassword(const QString &typed, SettingsFile &file, QString *why = nullptr);
 
     // True when the password comes back from the file as the same text: the
     // file holds Latin-1 bytes, and a zero byte would end the password.

@@ -5,9 +5,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "SettingsFile.h"
 #include "SettingsStore.h"
-
-class SettingsFile;
 
 // The manager's settings store on an INI file (SYSTEM.CFG). Generic
 // operations by group and key, plus typed getters and write-through setters
@@ -31,9 +30,9 @@ class ZQConfig : public QObject, public SettingsStore
     Q_OBJECT
 public:
     enum Scope { Program, Detached };
-    // A settings file handed over for import is read whole by the settings
-    // class: every key the programs write takes some tens of kilobytes.
-    static constexpr qint64 MaxImportBytes = 1024 * 1024;
+    // A settings file handed over for import has the bound of every
+    // settings file.
+    static constexpr qint64 MaxImportBytes = SettingsFile::MaxBytes;
 
     explicit ZQConfig(const QString &fileName, QObject *parent = nullptr, Scope scope = Program);
     ~ZQConfig() override;

@@ -1,6 +1,5 @@
 #include "SaleQuery.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSaveFile>
 #include <QSqlDriver>
@@ -13,6 +12,7 @@
 #include <mutex>
 
 #include "LocalText.h"
+#include "SafeFileWriter.h"
 #include "SaleRowReader.h"
 #include "SalesDatabase.h"
 
@@ -248,10 +248,10 @@ void SaleQuery::Worker::exportRows(int generation, const QString &path, const QB
     // in a last flush.
     QSaveFile out(path);
     // What the system said about a write that failed.
+    QString why;
     const auto writeFailed = [&] {
-        const QString why = out.error() != QFileDevice::NoError
-            ? out.errorString()
-            : QCoreApplication::translate("SaleQuery", "the disk is full");
+        if (why.isEmpty())
+            why = out.errorString();
         out.cancelWriting();
         return finish(WriteFailed, why);
     };
@@ -260,7 +260,7 @@ void SaleQuery::Worker::exportRows(int generation, const QString &path, const QB
             return finish(Exported, QString());
         return writeFailed();
     };
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || out.write(header) != header.size())
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !SafeFileWriter::writeAll(out, header, &why))
         return writeFailed();
     const qint64 total = ids.size();
     if (total == 0)
@@ -296,7 +296,7 @@ void SaleQuery::Worker::exportRows(int generation, const QString &path, const QB
             text += QLatin1Char('\n');
         }
         const QByteArray bytes = LocalText::toBytes(text);
-        if (out.write(bytes) != bytes.size())
+        if (!SafeFileWriter::writeAll(out, bytes, &why))
             return writeFailed();
         if (sinceReport.elapsed() >= ReportMs) {
             sinceReport.restart();

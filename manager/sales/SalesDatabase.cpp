@@ -1,11 +1,34 @@
 #include "SalesDatabase.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSqlDriver>
 #include <QVariant>
+
+#include <sqlite3.h>
+
+#include <cstring>
 
 #include "PrivateFile.h"
 #include "ProgramDir.h"
+
+namespace {
+QMutex problemMutex;
+QString problemText;
+
+void setProblem(const QString &text)
+{
+    QMutexLocker lock(&problemMutex);
+    problemText = text;
+}
+
+// The tables the creation makes; the database is usable with all of them.
+const char kTablesQuery[] = "select count(*) from sqlite_master where type='table' and name in "
+                            "('Sales','venderInfo','SalesMaster','WeighUnitTable','HotkeyFunDetail')";
+constexpr int kTables = 5;
+}
 
 QSqlDatabase SalesDatabase::connection()
 {
@@ -23,35 +46,93 @@ QString SalesDatabase::filePath()
 bool SalesDatabase::init(QSqlDatabase &db)
 {
     db = connection();
-    const QString dir = ProgramDir::filePath(QStringLiteral("DB"));
-    QDir().mkpath(dir);
     if (db.isOpen())
         db.close();
-    db.setDatabaseName(dir + QStringLiteral("/WJB1000.db"));
-    // It holds the cashier passwords: readable by its owner only.
-    PrivateFile::ensure(db.databaseName());
-    if (!db.open())
+    db.setDatabaseName(filePath());
+    return make(db);
+}
+
+bool SalesDatabase::make(QSqlDatabase &db)
+{
+    const QString file = db.databaseName();
+    const QString folder = QFileInfo(file).path();
+    const auto cannotOpen = [&](const QString &why) {
+        setProblem(tr("The sales database %1 cannot be opened: %2").arg(QDir::toNativeSeparators(file), why));
         return false;
+    };
+    // It holds the cashier passwords: nobody else may read it, nor delete
+    // or replace it in its folder.
+    QString why;
+    if (!PrivateFile::ensureFolder(folder, &why))
+        return cannotOpen(tr("its folder %1 cannot be made: %2").arg(QDir::toNativeSeparators(folder), why));
+    PrivateFile::ensure(file);
+    if (!db.isOpen() && !db.open())
+        return cannotOpen(errorText(db, db.lastError()));
     // One transaction: a failed statement inside it fails alone, and the
     // file is synced once rather than after every statement.
     db.transaction();
-    createSchema(db);
-    db.commit();
-    return true;
+    QSqlError failed = createSchema(db);
+    if (!db.commit() && !failed.isValid())
+        failed = db.lastError();
+    QSqlQuery tables(db);
+    if (tables.exec(QLatin1String(kTablesQuery)) && tables.next() && tables.value(0).toInt() == kTables) {
+        setProblem(QString());
+        return true;
+    }
+    if (!failed.isValid())
+        failed = tables.lastError();
+    setProblem(tr("The sales database %1 could not be created: %2")
+                   .arg(QDir::toNativeSeparators(file),
+                       failed.isValid() ? errorText(db, failed) : tr("its tables are missing")));
+    return false;
 }
 
-void SalesDatabase::createSchema(QSqlDatabase &db)
+QString SalesDatabase::problem()
+{
+    QMutexLocker lock(&problemMutex);
+    return problemText;
+}
+
+QString SalesDatabase::errorText(const QSqlDatabase &db, const QSqlError &error)
+{
+    QString text = error.databaseText().trimmed();
+    if (text.isEmpty())
+        text = error.text().trimmed();
+    // SQLite says "disk I/O error" for a write the system refused: what the
+    // system said tells why (no space left, file too large, read-only).
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    if (code != SQLITE_IOERR && code != SQLITE_FULL && code != SQLITE_CANTOPEN)
+        return text;
+    const QVariant handle = db.isValid() ? db.driver()->handle() : QVariant();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return text;
+    sqlite3 *sqlite = *static_cast<sqlite3 *const *>(handle.constData());
+    const int systemError = sqlite ? sqlite3_system_errno(sqlite) : 0;
+    const QString system = QString::fromLocal8Bit(std::strerror(systemError));
+    if (systemError <= 0 || text.contains(system))
+        return text;
+    return text.isEmpty() ? system : text + QStringLiteral(": ") + system;
+}
+
+QSqlError SalesDatabase::createSchema(QSqlDatabase &db)
 {
     QSqlQuery q(db);
-    q.exec(QStringLiteral(
+    QSqlError failed;
+    // The statements that make tables and indexes; the seed rows and the
+    // added columns fail by design on later starts.
+    const auto create = [&](const QString &statement) {
+        if (!q.exec(statement) && !failed.isValid())
+            failed = q.lastError();
+    };
+    create(QStringLiteral(
         " CREATE TABLE if not exists Sales([ID] INTEGER PRIMARY KEY,[ScaleId] varchar(30) NULL,[User] integer,"
         "[Lfcode] integer, [PluName] varchar(40),[UnitPrice] DECIMAL,[WeightUnit] integer,TotalPrice DECIMAL,"
         "Weight DECIMAL,Saletime datetime,OnlineTime datetime,rebate integer,quantity integer,Clerk integer,"
         "PackWeight DECIMAL,ErrorWeight DECIMAL,SerialNum integer,GstRounding DECIMAL,DeptId integer,"
         "CGST DECIMAL,CGSTMoney DECIMAL, SGST DECIMAL,SGSTMoney DECIMAL,TickNo varchar(25))"));
-    q.exec(QStringLiteral("CREATE INDEX  if not exists Sales_Saletime ON Sales(Saletime)"));
+    create(QStringLiteral("CREATE INDEX  if not exists Sales_Saletime ON Sales(Saletime)"));
 
-    q.exec(QStringLiteral(
+    create(QStringLiteral(
         " CREATE TABLE if not exists venderInfo(ID INTEGER PRIMARY KEY,Name varchar(30) NULL,Password varchar(30) NULL);"));
     for (int id = 1; id <= 8; ++id) {
         // Fails on later starts and leaves the edited rows as they are.
@@ -66,7 +147,7 @@ void SalesDatabase::createSchema(QSqlDatabase &db)
     };
     for (const QString &c : columns)
         addColumnIfMissing(q, QStringLiteral("Sales"), c);
-    q.exec(QStringLiteral("CREATE INDEX  if not exists Sales_TickNo ON Sales(TickNo)"));
+    create(QStringLiteral("CREATE INDEX  if not exists Sales_TickNo ON Sales(TickNo)"));
     // The sale query reads the lines of a time range through this index:
     // its LF code, name and scale filters and the total are answered from
     // the index entries, so a line the filters reject is never read. Led by
@@ -74,17 +155,17 @@ void SalesDatabase::createSchema(QSqlDatabase &db)
     // sales upload about as fast as without it; an index led by the name or
     // the code would be written all over on every upload. A database of an
     // older release gains it at its next start, its rows unchanged.
-    q.exec(QStringLiteral(
+    create(QStringLiteral(
         "CREATE INDEX if not exists Sales_QueryFilters ON Sales(Saletime,Lfcode,PluName,ScaleId,TotalPrice)"));
 
-    q.exec(QStringLiteral("CREATE TABLE if not exists SalesMaster(ID INTEGER PRIMARY KEY,ScaleIp varchar(30),"
+    create(QStringLiteral("CREATE TABLE if not exists SalesMaster(ID INTEGER PRIMARY KEY,ScaleIp varchar(30),"
                           "TickNo varchar(25),Saletime datetime,TotalMoney DECIMAL,CGSTMoney DECIMAL,"
                           "SGSTMoney DECIMAL,RoundingMoney DECIMAL,Weight DECIMAL)"));
-    q.exec(QStringLiteral("CREATE INDEX  if not exists SalesMaster_TickNo ON SalesMaster(TickNo)"));
-    q.exec(QStringLiteral("CREATE INDEX  if not exists SalesMaster_ScaleIp ON SalesMaster(ScaleIp)"));
-    q.exec(QStringLiteral("CREATE INDEX  if not exists SalesMaster_Saletime ON SalesMaster(Saletime)"));
+    create(QStringLiteral("CREATE INDEX  if not exists SalesMaster_TickNo ON SalesMaster(TickNo)"));
+    create(QStringLiteral("CREATE INDEX  if not exists SalesMaster_ScaleIp ON SalesMaster(ScaleIp)"));
+    create(QStringLiteral("CREATE INDEX  if not exists SalesMaster_Saletime ON SalesMaster(Saletime)"));
 
-    q.exec(QStringLiteral(
+    create(QStringLiteral(
         "CREATE TABLE if not exists WeighUnitTable (UnitId integer  PRIMARY KEY NULL,UnitName varchar(10)  NULL)"));
     const QStringList units = {
         QStringLiteral("50g"), QStringLiteral("g"), QStringLiteral("10g"), QStringLiteral("100g"),
@@ -96,30 +177,35 @@ void SalesDatabase::createSchema(QSqlDatabase &db)
         QSqlQuery insert(db);
         if (!insert.prepare(
                 QStringLiteral("insert into WeighUnitTable ( UnitId ,UnitName) values( :UnitId , :UnitName);")))
-            return;
+            return failed.isValid() ? failed : insert.lastError();
         insert.bindValue(QStringLiteral(":UnitId"), id);
         insert.bindValue(QStringLiteral(":UnitName"), units.at(id));
         insert.exec();
     }
 
-    q.exec(QStringLiteral(
+    create(QStringLiteral(
         " CREATE TABLE if not exists HotkeyFunDetail(ID INTEGER PRIMARY KEY,iHotKey integer ,KeyValue integer);"));
+    return failed;
 }
 
-void SalesDatabase::openIfClosed(QSqlDatabase &db)
+bool SalesDatabase::openIfClosed(QSqlDatabase &db)
 {
-    if (!db.isOpen())
-        db.open();
+    // The cause may be gone (room on the disk again): made now.
+    if (!problem().isEmpty())
+        return make(db);
+    return db.isOpen() || db.open();
 }
 
 QString SalesDatabase::unreadableText(const QSqlDatabase &db, const QSqlError &error)
 {
+    const QString made = problem();
+    if (!made.isEmpty())
+        return made;
     const QString file = db.databaseName().isEmpty() ? filePath() : db.databaseName();
-    QString reason = error.text().trimmed();
+    QString reason = errorText(db, error);
     if (reason.isEmpty())
-        reason = db.lastError().text().trimmed();
-    return QCoreApplication::translate("SalesDatabase", "The sales database %1 could not be read: %2")
-        .arg(QDir::toNativeSeparators(file), reason);
+        reason = errorText(db, db.lastError());
+    return tr("The sales database %1 could not be read: %2").arg(QDir::toNativeSeparators(file), reason);
 }
 
 void SalesDatabase::addColumnIfMissing(QSqlQuery &query, const QString &table, const QString &definition)

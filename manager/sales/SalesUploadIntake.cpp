@@ -7,6 +7,7 @@
 #include <chrono>
 #include <iterator>
 
+#include "SalesDatabase.h"
 #include "SalesIntake.h"
 
 namespace {
@@ -16,12 +17,6 @@ constexpr size_t HandoffChunk = 512;
 // slows the link it runs beside.
 constexpr size_t TakeGroup = 32;
 constexpr std::chrono::milliseconds HandoffWait {20};
-
-QString errorText(const QSqlError &error)
-{
-    const QString db = error.databaseText().trimmed();
-    return db.isEmpty() ? error.text().trimmed() : db;
-}
 }
 
 SalesUploadIntake::SalesUploadIntake(const Setup &setup)
@@ -149,7 +144,7 @@ void SalesUploadIntake::store(const Row &row)
     for (int i = 0; i < row.values.size(); ++i)
         q->bindValue(i, row.values.at(i));
     if (!q->exec()) {
-        fail(tr("the sales database cannot store them (%1)").arg(errorText(q->lastError())));
+        fail(tr("the sales database cannot store them (%1)").arg(SalesDatabase::errorText(m_db, q->lastError())));
         return;
     }
     ++m_pending;
@@ -163,7 +158,7 @@ QSqlQuery *SalesUploadIntake::query(std::unique_ptr<QSqlQuery> &slot, const QStr
         return slot.get();
     auto q = std::make_unique<QSqlQuery>(m_db);
     if (!q->prepare(statement)) {
-        fail(tr("the sales database cannot store them (%1)").arg(errorText(q->lastError())));
+        fail(tr("the sales database cannot store them (%1)").arg(SalesDatabase::errorText(m_db, q->lastError())));
         return nullptr;
     }
     slot = std::move(q);
@@ -179,12 +174,17 @@ bool SalesUploadIntake::ensureTransaction()
         m_db.setDatabaseName(m_setup.databasePath);
         m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
     }
-    if (!m_db.isOpen() && !m_db.open()) {
-        fail(tr("the sales database cannot be opened (%1)").arg(errorText(m_db.lastError())));
+    // A database that could not be made at start is made now, or its
+    // reason given.
+    if (!SalesDatabase::openIfClosed(m_db)) {
+        const QString problem = SalesDatabase::problem();
+        fail(!problem.isEmpty() ? problem
+                                : tr("the sales database cannot be opened (%1)")
+                                      .arg(SalesDatabase::errorText(m_db, m_db.lastError())));
         return false;
     }
     if (!m_db.transaction()) {
-        fail(tr("the sales database cannot store them (%1)").arg(errorText(m_db.lastError())));
+        fail(tr("the sales database cannot store them (%1)").arg(SalesDatabase::errorText(m_db, m_db.lastError())));
         return false;
     }
     m_inTransaction = true;
@@ -196,7 +196,7 @@ bool SalesUploadIntake::commit()
     if (!m_inTransaction)
         return true;
     if (!m_db.commit()) {
-        fail(tr("the sales database cannot store them (%1)").arg(errorText(m_db.lastError())));
+        fail(tr("the sales database cannot store them (%1)").arg(SalesDatabase::errorText(m_db, m_db.lastError())));
         return false;
     }
     m_inTransaction = false;

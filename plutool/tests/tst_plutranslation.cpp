@@ -60,6 +60,9 @@ private slots:
         QTest::newRow("Chinese") << QByteArray("[Language]\nLanguage=zh_CN\n") << "zh_CN";
         QTest::newRow("none set") << QByteArray("[WJB1000]\nPosition=2\n") << "en_US";
         QTest::newRow("no path allowed") << QByteArray("[Language]\nLanguage=../../x\n") << "en_US";
+        // Not read at all: English, and the tool says why.
+        QTest::newRow("past the bound") << QByteArray("[Language]\nLanguage=zh_CN\n;") + QByteArray(1 << 20, 'x')
+                                        << "en_US";
     }
     void languageOfThePrograms()
     {
@@ -67,7 +70,11 @@ private slots:
         QFETCH(QString, language);
         QTemporaryDir dir;
         writeFile(dir.filePath(QStringLiteral("SYSTEM.CFG")), settings);
-        QCOMPARE(PluTranslation::language(dir.path()), language);
+        QString problem;
+        QCOMPARE(PluTranslation::language(dir.path(), &problem), language);
+        QCOMPARE(problem.isEmpty(), settings.size() < (1 << 20));
+        const QString notRead = "The settings file " + dir.filePath("SYSTEM.CFG") + " was not read";
+        QVERIFY2(problem.isEmpty() || problem.startsWith(notRead), qPrintable(problem));
         QCOMPARE(PluTranslation::fileName(dir.path(), language), dir.path() + "/Lang/PLU_" + language + ".qm");
     }
 

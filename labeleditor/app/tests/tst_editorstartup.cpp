@@ -5,8 +5,10 @@
 
 #include "EditorSettings.h"
 #include "EditorStartup.h"
+#include "FileStamp.h"
 #include "PromptAnswers.h"
 #include "SettingsFile.h"
+#include "TestFiles.h"
 
 class TestEditorStartup : public QObject
 {
@@ -52,32 +54,51 @@ private slots:
             QCOMPARE(after, before);
     }
 
-    // A program folder the editor cannot write: the start says so once.
+    // A program folder the editor cannot write, or a SYSTEM.CFG it must not
+    // write over (far past the bound of a settings file, or a link to a
+    // letter): the start says so once and leaves the file as it is.
     void startSaysWhenSettingsCannotBeStored_data()
     {
-        QTest::addColumn<bool>("writable");
-        QTest::newRow("SYSTEM.CFG is a folder") << false;
-        QTest::newRow("writable") << true;
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("SYSTEM.CFG is a folder") << "folder" << "it is not a file";
+        QTest::newRow("past the bound") << "large" << "it was not read, as it is larger than a file of its kind can be";
+        QTest::newRow("link to a letter") << "letter" << "whose line 1 is neither a group, a key nor a comment";
+        QTest::newRow("writable") << QString() << QString();
     }
     void startSaysWhenSettingsCannotBeStored()
     {
-        QFETCH(bool, writable);
+        QFETCH(QString, fault);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
-        if (!writable)
+        const QString path = dir.filePath(QStringLiteral("SYSTEM.CFG"));
+        QString kept = path;
+        if (fault == QLatin1String("folder")) {
             QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("SYSTEM.CFG")));
+        } else if (fault == QLatin1String("large")) {
+            writeFile(path, "[Language]\nLanguage=zh_CN\n");
+            QVERIFY(QFile(path).resize(64 * 1024 * 1024));
+        } else if (fault == QLatin1String("letter")) {
+            kept = dir.filePath(QStringLiteral("letter.txt"));
+            writeFile(kept, "Dear Sir,\nthe scales arrived.\n");
+            QVERIFY(QFile::link(kept, path));
+        }
+        const FileStamp before = FileStamp::of(kept);
         PromptAnswers answers;
         const QStringList &warnings = answers.messages;
         EditorStartup::openSettings(dir.path());
         QCOMPARE(EditorStartup::startLanguage(), QStringLiteral("en_US"));
-        QCOMPARE(EditorStartup::checkSettingsWritable(), writable);
-        if (writable) {
+        QCOMPARE(EditorStartup::checkSettingsWritable(), fault.isEmpty());
+        if (fault.isEmpty()) {
             QVERIFY(warnings.isEmpty());
             return;
         }
         QCOMPARE(warnings.size(), 1);
-        QVERIFY2(warnings[0].contains(dir.filePath(QStringLiteral("SYSTEM.CFG"))), qPrintable(warnings[0]));
-        // Nothing of the language seems stored.
+        QVERIFY2(warnings[0].contains("Cannot write the file " + path + ": "), qPrintable(warnings[0]));
+        QVERIFY2(warnings[0].contains(reason), qPrintable(warnings[0]));
+        // Nothing of the language seems stored, and nothing was written.
         QVERIFY(!appSettings->hasPendingChanges());
+        QVERIFY(FileStamp::of(kept) == before);
     }
 
     void settingsKeepUtf8()

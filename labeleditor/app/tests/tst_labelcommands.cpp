@@ -574,9 +574,10 @@ private slots:
         if (saved)
             QCOMPARE(QFileInfo(target).size(), qint64(1540 + 448 * 320 / 8));
         if (saveTo == "full") {
-            // The message says why, naming the file.
+            // The message says why as the system said it (of the file-size
+            // limit standing in for a full disk), naming the file.
             QCOMPARE(messages.last().text,
-                QString("Write file failed\nCannot write the file %1: the disk is full").arg(target));
+                QString("Write file failed\nCannot write the file %1: File too large").arg(target));
         }
         if (command != "upload")
             QCOMPARE(wentOn, goesOn);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileSystemModel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QFile>
 #include <QHeaderView>
@@ -16,6 +17,7 @@
 #include <thread>
 
 #include "FileSizeLimit.h"
+#include "FullDisk.h"
 #include "MainWindow.h"
 #include "MainWindowForm.h"
 #include "ManagerStartup.h"
@@ -470,7 +472,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
         QTest::newRow("missing folder") << "missing/dir/x.WJB" << "No such file or directory";
-        QTest::newRow("full disk") << "x.WJB" << "the disk is full";
+        // What the system says of a write past the file-size limit that
+        // stands in for a full disk.
+        QTest::newRow("full disk") << "x.WJB" << "File too large";
     }
     void failedSaveIsReported()
     {
@@ -854,6 +858,9 @@ private slots:
         QTest::addColumn<QString>("warning");
         QTest::newRow("SYSTEM.CFG") << "SYSTEM.CFG" << "Settings cannot be stored: Cannot write the file %1";
         QTest::newRow("sales database") << "DB/WJB1000.db" << "The sales database %1 cannot be opened";
+        // Its folder on a full disk: made, but the tables could not be.
+        QTest::newRow("sales database on a full disk")
+            << "DB" << "The sales database %1/WJB1000.db could not be created: ";
         QTest::newRow("writable") << QString() << QString();
     }
     void startSaysWhatCannotBeWritten()
@@ -864,8 +871,15 @@ private slots:
         ProgramDir::setPath(dir.path());
         if (!blocked.isEmpty())
             QVERIFY(QDir(dir.path()).mkpath(blocked));
+        std::unique_ptr<FullDisk> full;
+        if (blocked == QLatin1String("DB")) {
+            full = std::make_unique<FullDisk>(dir.filePath(blocked));
+            full->fill();
+        }
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         QCOMPARE(ManagerStartup::run(*qApp), 0);
+        if (full)
+            full->makeRoom();
         QStringList warnings;
         for (const Message &m : qAsConst(m_messages)) {
             if (m.kind == Prompt::Warning)
@@ -875,9 +889,16 @@ private slots:
             QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
             return;
         }
+        // A file-size limit standing in for the full disk holds the settings
+        // up as well.
+        if (full && !full->isFileSystem())
+            warnings = warnings.filter(QStringLiteral("sales database"));
         QCOMPARE(warnings.size(), 1);
         const QString expected = warning.arg(dir.filePath(blocked));
         QVERIFY2(warnings[0].startsWith(expected), qPrintable(warnings[0]));
+        // With the cause as SQLite and the system gave it.
+        QVERIFY2(!full || warnings[0].contains(QRegularExpression("database or disk is full|" + full->reason())),
+            qPrintable(warnings[0]));
     }
 
     // Preferences storing another work directory: the file list shows it at

@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <cstdio>
+
 #include "EditorSettings.h"
 #include "SettingsFile.h"
 #include "SettingsOnDisk.h"
@@ -66,10 +69,33 @@ int runWriter(const QString &who, const QString &path, int first, int last)
     return 0;
 }
 
+// "--writer keys-TAG FILE FIRST LAST": sets Keys/TAGn to n through the
+// settings file alone, and prints n once the write of it is confirmed.
+int runKeyWriter(const QString &tag, const QString &path, int first, int last)
+{
+    SettingsFile file(path);
+    QElapsedTimer running;
+    running.start();
+    for (int n = first; n <= last; ++n) {
+        file.setValue(QStringLiteral("Keys/%1%2").arg(tag).arg(n), n);
+        while (!file.sync()) {
+            if (!file.errorString().endsWith(QStringLiteral("keeps it locked")) || running.elapsed() > 60000) {
+                qWarning().noquote() << file.errorString();
+                return 1;
+            }
+            QThread::msleep(2);
+        }
+        std::printf("%d\n", n);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 QProcess *startWriter(const QString &who, const QString &path, int first, int last)
 {
     auto *process = new QProcess;
-    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setProcessChannelMode(
+        who.startsWith(QLatin1String("keys-")) ? QProcess::ForwardedErrorChannel : QProcess::ForwardedChannels);
     process->start(QCoreApplication::applicationFilePath(),
         {QStringLiteral("--writer"), who, path, QString::number(first), QString::number(last)});
     return process;
@@ -159,14 +185,76 @@ private slots:
         QCOMPARE(file.value(QStringLiteral("Label/LabelCaption")).toString(), QStringLiteral("Label editor"));
         QVERIFY(!QFile::exists(m_path + QStringLiteral(".lock")));
     }
+
+    // Two programs write one file through two names, a symbolic link and
+    // its target, and are killed outright now and then (a lock may be left
+    // behind): every key a write confirmed is in the file.
+    void throughLinkAndTargetKilled()
+    {
+        const QString link = m_dir->filePath(QStringLiteral("other/SYSTEM.CFG"));
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("other")));
+        QVERIFY(QFile::link(m_path, link));
+        const QStringList tags = {QStringLiteral("t"), QStringLiteral("l")};
+        const QStringList names = {m_path, link};
+        QMap<QString, QList<int>> confirmed;
+        QMap<QString, int> next = {{tags[0], 1}, {tags[1], 1}};
+        constexpr int rounds = 3;
+        for (int round = 0; round <= rounds; ++round) {
+            const bool last = round == rounds;
+            QList<QProcess *> writers;
+            for (int i = 0; i < 2; ++i) {
+                auto *writer = startWriter(QStringLiteral("keys-") + tags[i], names[i], next[tags[i]],
+                    next[tags[i]] + (last ? 20 : 40));
+                writers << writer;
+            }
+            for (int i = 0; i < 2; ++i) {
+                QProcess *writer = writers[i];
+                QList<int> &mine = confirmed[tags[i]];
+                // Killed once it confirmed some keys, in the middle of writing.
+                const int wanted = mine.size() + 20 + 5 * round;
+                QVERIFY(writer->waitForStarted());
+                while (!last && mine.size() < wanted && writer->state() == QProcess::Running) {
+                    writer->waitForReadyRead(100);
+                    while (writer->canReadLine())
+                        mine << writer->readLine().trimmed().toInt();
+                }
+                if (!last)
+                    ::kill(pid_t(writer->processId()), SIGKILL);
+            }
+            for (int i = 0; i < 2; ++i) {
+                QProcess *writer = writers[i];
+                QVERIFY(writer->waitForFinished(120000));
+                if (last)
+                    QCOMPARE(writer->exitCode(), 0);
+                for (const QByteArray &line : writer->readAllStandardOutput().split('\n')) {
+                    if (!line.trimmed().isEmpty())
+                        confirmed[tags[i]] << line.trimmed().toInt();
+                }
+                next[tags[i]] = confirmed[tags[i]].isEmpty() ? 1 : confirmed[tags[i]].last() + 1;
+                delete writer;
+            }
+        }
+        QVERIFY(QFileInfo(link).isSymLink());
+        SettingsFile file(m_path);
+        int lost = 0;
+        for (const QString &tag : tags) {
+            QVERIFY(confirmed[tag].size() > 60);
+            for (int n : qAsConst(confirmed[tag]))
+                lost += file.value(QStringLiteral("Keys/%1%2").arg(tag).arg(n)).toInt() == n ? 0 : 1;
+        }
+        QCOMPARE(lost, 0);
+        QCOMPARE(file.value(QStringLiteral("Label/LabelCaption")).toString(), QStringLiteral("Label editor"));
+    }
 };
 
 int main(int argc, char *argv[])
 {
     if (argc == 6 && qstrcmp(argv[1], "--writer") == 0) {
         QCoreApplication app(argc, argv);
-        return runWriter(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), atoi(argv[4]),
-            atoi(argv[5]));
+        const QString who = QString::fromLocal8Bit(argv[2]);
+        if (who.startsWith(QLatin1String("keys-")))
+            return runKeyWriter(who.mid(5), QString::fromLocal8Bit(argv[3]), atoi(argv[4]), atoi(argv[5]));
+        return runWriter(who, QString::fromLocal8Bit(argv[3]), atoi(argv[4]), atoi(argv[5]));
     }
     QCoreApplication app(argc, argv);
     TestSharedSettings test;

@@ -1,11 +1,16 @@
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
+#include "FullDisk.h"
 #include "ProgramDir.h"
 #include "SalesDatabase.h"
+#include "SalesUploadIntake.h"
 
 namespace {
 QStringList names(QSqlDatabase &db, const QString &type)
@@ -141,6 +146,65 @@ private slots:
         QCOMPARE(list.count("-1"), 222);
     }
 
+    // The folder made for the database is its owner's only whatever the
+    // umask, and one that others could change is closed to them: nobody else
+    // can delete or replace the database with the cashier passwords.
+    void folderIsOwnerOnly_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("new folder") << false;
+        QTest::newRow("folder open to all") << true;
+    }
+    void folderIsOwnerOnly()
+    {
+        QFETCH(bool, existing);
+        const QString folder = m_dir->filePath("DB");
+        const mode_t umaskBefore = ::umask(0);
+        if (existing)
+            QVERIFY(::mkdir(QFile::encodeName(folder).constData(), 0777) == 0);
+        const bool made = SalesDatabase::init(m_db);
+        ::umask(umaskBefore);
+        QVERIFY2(made, qPrintable(SalesDatabase::problem()));
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(folder).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0700));
+        QCOMPARE(::stat(QFile::encodeName(SalesDatabase::filePath()).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0600));
+    }
+
+    // A database that cannot be made on a full disk is said with the cause
+    // at start and by every use, the sales upload too; once there is room
+    // the next use makes it.
+    void fullDiskIsNamed()
+    {
+        QVERIFY(QDir(m_dir->path()).mkdir("DB"));
+        FullDisk disk(m_dir->filePath("DB"));
+        disk.fill();
+        QVERIFY(!SalesDatabase::init(m_db));
+        const QString problem = SalesDatabase::problem();
+        QVERIFY2(problem.startsWith("The sales database " + SalesDatabase::filePath() + " could not be created: "),
+            qPrintable(problem));
+        QVERIFY2(
+            problem.contains(QRegularExpression("database or disk is full|" + disk.reason())), qPrintable(problem));
+
+        QVERIFY(!SalesDatabase::openIfClosed(m_db));
+        QCOMPARE(SalesDatabase::unreadableText(m_db, QSqlError()), problem);
+        SalesUploadIntake::Setup setup;
+        setup.databasePath = SalesDatabase::filePath();
+        {
+            SalesUploadIntake upload(setup);
+            upload.take("{}");
+            QVERIFY(!upload.finish());
+            QCOMPARE(upload.failure(), problem);
+        }
+
+        disk.makeRoom();
+        QVERIFY2(SalesDatabase::openIfClosed(m_db), qPrintable(SalesDatabase::problem()));
+        QCOMPARE(SalesDatabase::problem(), QString());
+        QCOMPARE(names(m_db, "table").size(), 5);
+        m_db.close();
+    }
+
     void unopenableDatabase()
     {
         // DB exists as a file, so the folder cannot be made: nothing is created.
@@ -148,6 +212,8 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
         QVERIFY(!SalesDatabase::init(m_db));
+        QVERIFY2(SalesDatabase::problem().endsWith("cannot be made: Not a directory"),
+            qPrintable(SalesDatabase::problem()));
         QStringList list {"1"};
         SalesDatabase::applyHotkeyFunDetail(m_db, list);
         QCOMPARE(list, QStringList {"1"});
