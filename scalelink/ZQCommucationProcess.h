@@ -2,6 +2,7 @@
 #include <QJsonArray>
 #include <QMutex>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -81,7 +82,9 @@ public:
     void setVendorPasswords(const QJsonArray &rows) { m_vendorPasswords = rows; }
     // {"Password", "Vender"} per row of venderInfo, in query order; opens a
     // closed connection first. Call on the thread that owns the connection.
-    static QJsonArray readVendorPasswords(QSqlDatabase db);
+    // False, with no rows and the driver's error, when the table could not
+    // be read whole (a locked or damaged database).
+    static bool readVendorPasswords(QSqlDatabase db, QJsonArray *rows, QSqlError *error);
     // Labels D0 and D1 from the host: header, bitmap packets, QR block.
     int downloadLabelD0(int handle);
     int downloadLabelD1(int handle);

@@ -2,22 +2,37 @@
 #include "ZQCommucationProcess.h"
 
 #include <QJsonObject>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
-QJsonArray ZQCommucationProcess::readVendorPasswords(QSqlDatabase db)
+bool ZQCommucationProcess::readVendorPasswords(QSqlDatabase db, QJsonArray *rows, QSqlError *error)
 {
-    QJsonArray rows;
-    if (!db.isValid() || (!db.isOpen() && !db.open()))
-        return rows;
+    *rows = QJsonArray();
+    // A table that could not be read is no empty table: sending nothing
+    // would leave the scale's cashiers as they were, unsaid.
+    const auto failed = [&](const QSqlError &why) {
+        *rows = QJsonArray();
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (!db.isValid())
+        return failed(db.lastError());
+    if (!db.isOpen() && !db.open())
+        return failed(db.lastError());
     QSqlQuery q(db);
+    q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT * FROM venderInfo")))
-        return rows;
+        return failed(q.lastError());
     while (q.next()) {
-        rows.append(QJsonObject{{QStringLiteral("Password"), q.value(QStringLiteral("Password")).toString()},
-                                {QStringLiteral("Vender"), q.value(QStringLiteral("Name")).toString()}});
+        rows->append(QJsonObject{{QStringLiteral("Password"), q.value(QStringLiteral("Password")).toString()},
+                                 {QStringLiteral("Vender"), q.value(QStringLiteral("Name")).toString()}});
     }
-    return rows;
+    // A read that broke off mid-table ends next() as the last row does.
+    if (q.lastError().isValid())
+        return failed(q.lastError());
+    return true;
 }
 
 int ZQCommucationProcess::downloadVendorPasswords(int handle)

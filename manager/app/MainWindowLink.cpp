@@ -41,16 +41,17 @@ bool MainWindow::runSingleScaleJob(int job)
             return int(QDialog::Rejected);
         UploadDownDlg::Prepare prepare;
         if (mode == StepVendorPasswords) {
-            // Without the database there are no rows to send: said, not
-            // sent as an empty table.
-            if (!SalesDatabase::openIfClosed(m_database)) {
-                Prompt::warning(nullptr, tr("Warning"),
-                    SalesDatabase::unreadableText(m_database, m_database.lastError()));
+            // The rows belong to this thread's connection: read them here and
+            // hand the worker a copy before it starts. Without the database,
+            // or with a table that cannot be read (locked, damaged), there
+            // are no rows to send: said, and nothing sent.
+            QJsonArray rows;
+            QSqlError error;
+            if (!SalesDatabase::openIfClosed(m_database)
+                || !ZQCommucationProcess::readVendorPasswords(m_database, &rows, &error)) {
+                Prompt::warning(nullptr, tr("Warning"), SalesDatabase::unreadableText(m_database, error));
                 return int(QDialog::Rejected);
             }
-            // The rows belong to this thread's connection: read them here and
-            // hand the worker a copy before it starts.
-            const QJsonArray rows = ZQCommucationProcess::readVendorPasswords(m_database);
             prepare = [rows](ZQCommucationProcess &worker) { worker.setVendorPasswords(rows); };
         }
         UploadDownDlg transfer(address, portOrBaud, commType, mode, nullptr, prepare);

@@ -336,7 +336,9 @@ void TestLabelJobs::cashierPasswords()
         QVERIFY(q.exec(QStringLiteral("CREATE TABLE venderInfo(ID INTEGER PRIMARY KEY,Name varchar(30),Password varchar(30))")));
         QVERIFY(q.exec(QStringLiteral("INSERT INTO venderInfo VALUES (1,'Ann','123'),(2,'Bo''b','0042')")));
         db.close(); // a closed connection is opened for the read
-        rows = ZQCommucationProcess::readVendorPasswords(db);
+        QSqlError error;
+        QVERIFY(ZQCommucationProcess::readVendorPasswords(db, &rows, &error));
+        QVERIFY(!error.isValid());
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("cashiers"));

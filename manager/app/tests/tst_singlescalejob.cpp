@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -150,6 +151,58 @@ private slots:
         QCOMPARE(rows.at(0).toObject().value("Vender").toString(), QStringLiteral("Anna"));
         QCOMPARE(rows.at(0).toObject().value("Password").toString(), QStringLiteral("1234"));
         QCOMPARE(rows.at(1).toObject().value("Vender").toString(), QStringLiteral("Ben"));
+    }
+
+    // A cashier table that cannot be read (another program holds the
+    // database's lock, or the table is gone) is no empty table: the reason
+    // is said, no transfer starts, nothing reaches the scale and no
+    // "Communication End" follows.
+    void vendorPasswordsUnreadable_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("locked") << "locked" << "database is locked";
+        QTest::newRow("table gone") << "table gone" << "no such table: venderInfo";
+    }
+    void vendorPasswordsUnreadable()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, reason);
+        MainWindow w;
+        QSqlDatabase &db = w.database();
+        QVERIFY(QSqlQuery(db).exec("update venderInfo set Name='Anna', Password='1234' where ID=1"));
+        const QString locker = QStringLiteral("locker");
+        if (fault == "locked") {
+            // The test waits a tenth of a second on the lock, not five.
+            db.close();
+            db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=100");
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", locker);
+            other.setDatabaseName(db.databaseName());
+            QVERIFY(other.open());
+            QVERIFY(QSqlQuery(other).exec("BEGIN EXCLUSIVE"));
+        } else {
+            QVERIFY(QSqlQuery(db).exec("drop table venderInfo"));
+        }
+        Seen seen;
+        int transfers = 0;
+        ModalDriver d(driver(&seen, [&](UploadDownDlg *, Seen *) { ++transfers; }));
+        w.runSingleScaleJob(StepVendorPasswords);
+        QVERIFY(!d.timedOut());
+        if (fault == "locked") {
+            {
+                QSqlDatabase other = QSqlDatabase::database(locker);
+                QSqlQuery(other).exec("ROLLBACK");
+                other.close();
+            }
+            QSqlDatabase::removeDatabase(locker);
+        }
+        QCOMPARE(transfers, 0);
+        QCOMPARE(m_env.warnings,
+            QStringList{"The sales database " + QDir::toNativeSeparators(db.databaseName()) + " could not be read: "
+                + reason});
+        QVERIFY(m_env.infos.isEmpty());
+        QVERIFY(m_env.sim->scale(kScale)->state().value(QStringLiteral("vendorPasswords")).isNull());
+        QCOMPARE(m_env.sim->scale(kScale)->state().value(QStringLiteral("sessions")).toInt(), 0);
     }
 
     // Cashier values the scale cannot take (a name past 20 characters, a
