@@ -25,7 +25,10 @@ public:
     // False with a message for the user, which names the file and the
     // reason, when the file was not replaced. A file reached through a
     // symbolic link is written at the link's target; the link stays.
-    static bool write(const QString &path, const QByteArray &bytes, QString *error, Readers readers = AsBefore);
+    // systemError gets the system's error number of the failure (ENOSPC,
+    // EFBIG, EACCES...), or 0 when the system gave none.
+    static bool write(const QString &path, const QByteArray &bytes, QString *error, Readers readers = AsBefore,
+        int *systemError = nullptr);
 
     // Writes every byte to a file opened unbuffered; false with the reason
     // the system gave (a full disk, a file-size limit) when it could not.

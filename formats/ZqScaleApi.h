@@ -41,9 +41,10 @@ enum ZqScaleError {
 };
 
 // A failure the system reported on the link (connecting, opening a serial
-// device, reading or writing): ZQSCALE_SYSTEM_ERROR - errno, for example
-// ZQSCALE_SYSTEM_ERROR - ECONNREFUSED where nothing takes the connection or
-// - EHOSTUNREACH where no route leads to the scale; strerror of
+// device, reading or writing), or on a font file the library makes:
+// ZQSCALE_SYSTEM_ERROR - errno, for example ZQSCALE_SYSTEM_ERROR - ECONNREFUSED
+// where nothing takes the connection, - EHOSTUNREACH where no route leads to
+// the scale or - ENOSPC where the disk is full; strerror of
 // ZQSCALE_SYSTEM_ERROR - result names the cause. Every such result is below
 // the codes above, so a caller that only tests for failure is unaffected.
 #define ZQSCALE_SYSTEM_ERROR (-1000)

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
@@ -12,6 +13,7 @@
 
 #include <cstring>
 
+#include "BoundedFile.h"
 #include "ByteFunctions.h"
 #include "DownloadChoice.h"
 #include "FactoryConfig.h"
@@ -280,41 +282,49 @@ int ZQCommucationProcess::downloadFactoryAndFirmware(int handle)
 int ZQCommucationProcess::sendFontFile(int handle, int number, bool cancelAfterEveryPacket)
 {
     const FontBank &f = fontBanks[number];
-    QFile file(workDir() + QLatin1Char('/') + QString::fromLatin1(f.name));
+    const QString path = workDir() + QLatin1Char('/') + QString::fromLatin1(f.name);
+    const QString shown = QDir::toNativeSeparators(path);
     // The user asked for a new font: the old file is not sent in its place.
     if (unmadeFontFiles().contains(QString::fromLatin1(f.name))) {
         emit updateStatusResult(StepBegun, f.step);
-        emit updateStatus(true, tr("The font file %1 could not be made again; it was not sent")
-                                    .arg(QDir::toNativeSeparators(file.fileName())));
+        emit updateStatus(true, tr("The font file %1 could not be made again (%2); it was not sent")
+                                    .arg(shown, unmadeFontReason()));
         emit updateStatusResult(StepFailed, f.step);
         return FontFailed;
     }
-    if (!file.exists() || file.size() <= 0)
+    const QFileInfo info(path);
+    if (!info.exists() || info.size() <= 0)
         return 0;
     emit updateStatusResult(StepBegun, f.step);
-    if (!file.open(QIODevice::ReadOnly)) {
-        emit updateStatus(true, tr("Cannot read the file %1").arg(file.fileName()));
-        emit updateStatusResult(StepFailed, f.step);
-        return FontFailed;
-    }
-    // Packet numbers have 16 bits: the packets of a longer file would wrap
-    // onto the bank's first ones.
+    // Read whole before the first packet: a read that fails, or a file
+    // another program changes meanwhile, is said and nothing of it is sent,
+    // rather than packets of zeros in its place. Packet numbers have 16
+    // bits: the packets of a longer file would wrap onto the bank's first ones.
     const qint64 maxBytes = qint64(0x10000 - f.startIndex) * FontPacketBytes;
-    if (file.size() > maxBytes) {
+    QByteArray bytes;
+    QString why;
+    switch (BoundedFile::readBytes(path, maxBytes, &bytes, &why)) {
+    case BoundedFile::Read:
+        break;
+    case BoundedFile::TooLarge:
         emit updateStatus(true, tr("The font file %1 is too large: the scale takes at most %2 bytes")
-                                    .arg(QDir::toNativeSeparators(file.fileName()))
+                                    .arg(shown)
                                     .arg(maxBytes));
         emit updateStatusResult(StepFailed, f.step);
         return FontFailed;
+    default:
+        emit updateStatus(true, tr("Cannot read the file %1: %2").arg(shown, why));
+        emit updateStatusResult(StepFailed, f.step);
+        return FontFailed;
     }
-    const int packets = packetCount(int(file.size()), FontPacketBytes);
+    const int packets = packetCount(int(bytes.size()), FontPacketBytes);
     emit updateTotalPackage(packets);
     noteBegin(ScaleChanges::Font, packets, QString::fromLatin1(f.name));
     bool failed = false;
     for (int p = 0; p < packets; ++p) {
         uint8_t payload[FontPacketBytes] = {0};
-        if (file.read(reinterpret_cast<char *>(payload), FontPacketBytes) < 0)
-            std::memset(payload, 0, sizeof payload);
+        const qint64 at = qint64(p) * FontPacketBytes;
+        std::memcpy(payload, bytes.constData() + at, size_t(qMin<qint64>(FontPacketBytes, bytes.size() - at)));
         uint8_t frame[ShortFrame::Size];
         ShortFrame::build(frame, f.bank, uint16_t(f.startIndex + p), payload, FontPacketBytes);
         const int r = sendScaleFrame(m_entries, handle, m_protocol, frame);
@@ -327,7 +337,6 @@ int ZQCommucationProcess::sendFontFile(int handle, int number, bool cancelAfterE
         if (m_cancelRequested && (cancelAfterEveryPacket || (!ok && m_protocol == 1)))
             return FontCancelled;
     }
-    file.close();
     // A file with a lost packet is not on the scale: its end is not reported.
     if (failed)
         return FontFailed;

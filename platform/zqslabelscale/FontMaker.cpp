@@ -88,8 +88,12 @@ int FontMaker::writeFont(const QString &fileName, int glyphs, int glyphBytes, co
         if (progress && ((g + 1) % 64 == 0 || g + 1 == glyphs))
             progress(name.constData(), g + 1, glyphs);
     }
-    if (!SafeFileWriter::write(QDir(workDir()).filePath(fileName), data, nullptr))
-        return ZqScaleNoFile;
+    // The caller names the file; the result carries the system's reason
+    // (a full disk, a folder it may not write).
+    int systemError = 0;
+    if (!SafeFileWriter::write(QDir(workDir()).filePath(fileName), data, nullptr, SafeFileWriter::AsBefore,
+            &systemError))
+        return systemError > 0 ? ZQSCALE_SYSTEM_ERROR - systemError : ZqScaleNoFile;
     return 0;
 }
 

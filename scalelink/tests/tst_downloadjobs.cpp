@@ -5,9 +5,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 
+#include "BoundedFile.h"
 #include "DownloadChoice.h"
 #include "FactoryConfig.h"
 #include "FakeLinkHost.h"
@@ -221,8 +223,9 @@ private slots:
     }
 
     // A font file that cannot be written (a file-size limit stands in for a
-    // full disk): job 34 names it, and a full download after it fails that
-    // font instead of sending the old file; the fonts that were made go out.
+    // full disk): job 34 names it with the system's reason, and a full
+    // download after it fails that font, saying why, instead of sending the
+    // old file; the fonts that were made go out.
     void fontThatCannotBeMadeIsNotSent()
     {
         const QByteArray old = pattern(4096, 9);
@@ -236,8 +239,9 @@ private slots:
             runJob(*w, QString(), StepFontCreation);
         }
         const QStringList madeLines = made.lines;
+        const QString tooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
         QCOMPARE(madeLines, (QStringList{"status 1 The font files HZWORD.FNT could not be made in " + work()
-                                             + ": a file could not be read or written",
+                                             + ": " + tooLarge,
                                 "finish"}));
         QCOMPARE(ZQCommucationProcess::unmadeFontFiles(), QStringList{"HZWORD.FNT"});
         QFile kept(work() + "/HZWORD.FNT");
@@ -252,7 +256,8 @@ private slots:
         QCOMPARE(scale->fontBytes(0x94).size(), 1024 * 32);
         QVERIFY(!scale->fontBytes(0x93).isEmpty());
         for (const QString &line : QStringList{"step 1 33",
-                 "status 1 The font file " + work() + "/HZWORD.FNT could not be made again; it was not sent",
+                 "status 1 The font file " + work() + "/HZWORD.FNT could not be made again (" + tooLarge
+                     + "); it was not sent",
                  "step -1 33", "step 0 29", "step -1 22", "step -1 15"})
             QVERIFY2(r.lines.contains(line), qPrintable(line + " in " + r.lines.join(", ")));
 
@@ -596,6 +601,33 @@ private slots:
                  QStringLiteral("step -1 36"),
                  "status 1 The font file " + font + " is too large: the scale takes at most "
                      + QString::number(fontBound) + " bytes",
+                 QStringLiteral("step -1 24"), QStringLiteral("step -1 22")})
+            QVERIFY2(r.lines.contains(line), qPrintable(line + " in " + r.lines.join(", ")));
+    }
+
+    // A font file another program rewrites while it is read for sending is
+    // not sent half old and half new (nor with zeros where it was cut): the
+    // status names it and why, and the scale keeps that font as it was.
+    void fontFileChangedWhileReadIsNotSent()
+    {
+        static QString font;
+        font = work() + "/8x16.fnt";
+        QVERIFY(writeFile(font, pattern(4096, 5)));
+        QVERIFY(writeFile(work() + "/8x24.fnt", pattern(256, 3)));
+        downloadChoice.singleFont = true;
+        BoundedFile::setReadHook([](const QString &file) {
+            if (file == font)
+                QFile(file).resize(1024);
+        });
+        auto w = makeWorker();
+        Reports r;
+        r.attach(*w);
+        runJob(*w, "127.0.0.2", StepDownloadAll);
+        BoundedFile::setReadHook(nullptr);
+        QVERIFY(m_sim->scale("127.0.0.2")->fontBytes(0x03).isEmpty());
+        QCOMPARE(m_sim->scale("127.0.0.2")->fontBytes(0x04), pattern(256, 3));
+        for (const QString &line : QStringList{
+                 "status 1 Cannot read the file " + font + ": " + BoundedFile::changedWhileRead(),
                  QStringLiteral("step -1 24"), QStringLiteral("step -1 22")})
             QVERIFY2(r.lines.contains(line), qPrintable(line + " in " + r.lines.join(", ")));
     }

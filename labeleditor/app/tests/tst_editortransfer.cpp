@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+#include <cerrno>
 #include <cstring>
 
 #include "../../../manager/app/tests/ModalDriver.h"
@@ -17,8 +18,10 @@
 #include "EditorSettings.h"
 #include "SettingsFile.h"
 #include "EditorUploadDownDlg.h"
+#include "FileSizeLimit.h"
 #include "LabelRecords.h"
 #include "MainWindow.h"
+#include "ProgramDir.h"
 #include "Prompt.h"
 #include "ScaleSim.h"
 #include "ScaleLibrary.h"
@@ -199,14 +202,27 @@ void TestEditorTransfer::failedDownloadSaysWhatTheScaleGot()
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
-// A font that was to be made again and could not be is said, naming the
-// file, and the one made before is not sent in its place.
+// A font that was to be made again and could not be (the library makes it
+// while a file-size limit stands in for a full disk) is said, naming the
+// file and the system's reason, and the one made before is not sent in its
+// place.
 void TestEditorTransfer::fontThatCannotBeMadeIsNotSent()
 {
     ScaleLibrary library(ScaleLibrary::EditorEntries);
     QVERIFY(library.load());
     ZqScaleEntries entries = library.entries();
-    entries.zqscaleCreateCustomFont = [](const char *, ZqFileProgressCallback) { return int(ZqScaleNoFile); };
+    // Made in the program folder this test names; the link runs unlimited.
+    ProgramDir::setPath(m_dir.path());
+    const QByteArray before(64, 'o');
+    QFile old(m_dir.filePath(QStringLiteral("CustomFont.fnt")));
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write(before) == before.size());
+    old.close();
+    static decltype(entries.zqscaleCreateCustomFont) create;
+    create = entries.zqscaleCreateCustomFont;
+    entries.zqscaleCreateCustomFont = [](const char *family, ZqFileProgressCallback progress) {
+        FileSizeLimit full(4096); // the font takes 8 KiB
+        return create(family, progress);
+    };
     ZQCommucationProcess worker(entries);
     QStringList statuses;
     connect(&worker, &ZQCommucationProcess::updateStatus, this,
@@ -215,9 +231,12 @@ void TestEditorTransfer::fontThatCannotBeMadeIsNotSent()
     worker.setFontInfo(QStringLiteral("Sans"), true);
     worker.start();
     QVERIFY(worker.wait(15000));
-    QVERIFY2(statuses.contains(QStringLiteral(
-                 "The font file CustomFont.fnt could not be made (a file could not be read or written); it was not sent")),
+    ProgramDir::setPath(QString());
+    QVERIFY2(statuses.contains(QStringLiteral("The font file CustomFont.fnt could not be made (%1); it was not sent")
+                                   .arg(QString::fromLocal8Bit(std::strerror(EFBIG)))),
         qPrintable(statuses.join(QLatin1Char('|'))));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), before);
     QVERIFY(!statuses.contains(QStringLiteral("Finish")));
     QVERIFY(m_sim->scale(QStringLiteral("127.0.0.2"))->state().value(QStringLiteral("customFont")).toObject().isEmpty());
 }

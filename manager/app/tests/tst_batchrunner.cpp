@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <cerrno>
 #include <csignal>
 #include <functional>
 #include <cstring>
@@ -684,7 +685,8 @@ private slots:
 
     // "Download data" with the double-byte font made again while HZWORD.FNT
     // cannot be written (a file-size limit stands in for a full disk): the
-    // user is told which file, the old file stays on disk and reaches no
+    // user is told which file and the system's reason, before the download
+    // and in its log, the old file stays on disk and reaches no
     // scale, the fonts that were made and the PLUs go out, and every row
     // shows the download as failed.
     void fullDownloadWithFontThatCannotBeMade()
@@ -733,10 +735,11 @@ private slots:
         QVERIFY(!driver.timedOut());
 
         QCOMPARE(prompts.size(), 2);
-        QCOMPARE(prompts.at(1), QStringLiteral("The font files HZWORD.FNT could not be made in %1 (a file could not "
-                                               "be read or written).\nThey are not sent: the scales keep the fonts "
-                                               "they have, and the download shows them as failed.")
-                                    .arg(m_dir.path()));
+        const QString tooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
+        QCOMPARE(prompts.at(1), QStringLiteral("The font files HZWORD.FNT could not be made in %1 (%2).\nThey are "
+                                               "not sent: the scales keep the fonts they have, and the download "
+                                               "shows them as failed.")
+                                    .arg(m_dir.path(), tooLarge));
         QFile old(path("HZWORD.FNT"));
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), oldFont);
@@ -754,8 +757,9 @@ private slots:
         }
         QCOMPARE(log.count("download HZWORD.font fail\n"), 2);
         // The log says why.
-        QCOMPARE(log.count(QStringLiteral("Error: The font file %1/HZWORD.FNT could not be made again; it was not sent\n")
-                               .arg(m_dir.path())),
+        QCOMPARE(log.count(QStringLiteral("Error: The font file %1/HZWORD.FNT could not be made again (%2); it was "
+                                          "not sent\n")
+                               .arg(m_dir.path(), tooLarge)),
             2);
         QCOMPARE(log.count("download 16H16.font end\n"), 2);
         QVERIFY(!log.contains("OK!"));

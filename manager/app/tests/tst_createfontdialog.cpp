@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
 
 #include "DownloadChoice.h"
@@ -151,7 +152,8 @@ private slots:
         QVERIFY(!d->isBusy());
     }
 
-    // A font file that cannot be made whole leaves the old one and says so.
+    // A font file that cannot be made whole leaves the old one and says so,
+    // with the system's reason.
     void fullDiskKeepsTheOldFont()
     {
         auto d = makeDialog();
@@ -168,7 +170,7 @@ private slots:
             FileSizeLimit full(1024);
             result = d->worker().entries().zqscaleCreateFontLib(json, nullptr);
         }
-        QCOMPARE(result, int(ZqScaleNoFile));
+        QCOMPARE(result, ZQSCALE_SYSTEM_ERROR - EFBIG);
         QFile back(path);
         QVERIFY(back.open(QIODevice::ReadOnly));
         QCOMPARE(back.readAll(), old);
