@@ -21,7 +21,7 @@ int get16(const uint8_t *p)
 QString LabelFrames::kindName(int kind)
 {
     static const char *const names[] = {"D0", "D1", "A0", "A1", "B0", "B1", "C0", "C1", "E0", "E1"};
-    return isLabelKind(kind) ? QString::fromLatin1(names[kind - 6]) : QString::number(kind);
+    return isLabelKind(kind) ? QString::fromLatin1(names[kind - FirstKind]) : QString::number(kind);
 }
 
 int LabelFrames::bitmapPackets(int height)

@@ -20,12 +20,14 @@ public:
         // The packet number is one byte: the bitmap packets and the QR
         // block's four must stay below 256, so 252 x 256 / 56 rows at most.
         MaxLabelRows = 1152,
-        FrameBufferSize = 265  // big enough for either frame variant
+        FrameBufferSize = 265, // big enough for either frame variant
+        FirstKind = 6,         // D0
+        LastKind = 15          // E1
     };
 
-    static bool isLabelKind(int kind) { return kind >= 6 && kind <= 15; }
+    static bool isLabelKind(int kind) { return kind >= FirstKind && kind <= LastKind; }
     static bool isHighGroup(int kind) { return kind >= 14; }
-    static int labelNumber(int kind) { return isHighGroup(kind) ? kind - 14 : kind - 6; }
+    static int labelNumber(int kind) { return isHighGroup(kind) ? kind - 14 : kind - FirstKind; }
     // The name the scale's keys give a label kind: D0, D1, A0 ... E1.
     static QString kindName(int kind);
     // Bitmap packets of a label height in dots; 0 when not positive.

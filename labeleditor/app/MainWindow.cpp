@@ -22,6 +22,7 @@
 #include "EditorSettings.h"
 #include "IconSet.h"
 #include "EditorStartup.h"
+#include "LabelFrames.h"
 #include "LabelRecords.h"
 #include "LabelShape.h"
 #include "NumberText.h"
@@ -41,7 +42,6 @@ MainWindow *theMainWindow = nullptr;
 namespace {
 
 constexpr int kDotsPerMm = 8;
-constexpr int kFirstLabelKind = 6;    // "D0"
 constexpr int kPrintDirectionBase = 15; // "Auto" is 16
 constexpr int kMaxFontPixels = 999;
 
@@ -174,7 +174,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_qrDialog->loadFromBlock();
     snapshotQrBlock();
 
-    theLabelBlock.kind = uint8_t(m_labelKindCombo->currentIndex() + kFirstLabelKind);
+    theLabelBlock.kind = uint8_t(m_labelKindCombo->currentIndex() + LabelFrames::FirstKind);
     setLabelSize(m_labelWidth, m_labelHeight);
 
     m_textFont = m_fontCombo->currentFont();
@@ -326,9 +326,8 @@ void MainWindow::setupPanels()
     ui->toolBar->insertWidget(ui->actionBold, m_fillCombo);
 
     m_labelKindCombo = new QComboBox(ui->mainToolBar);
-    m_labelKindCombo->addItems({QStringLiteral("D0"), QStringLiteral("D1"), QStringLiteral("A0"),
-        QStringLiteral("A1"), QStringLiteral("B0"), QStringLiteral("B1"), QStringLiteral("C0"),
-        QStringLiteral("C1"), QStringLiteral("E0"), QStringLiteral("E1")});
+    for (int kind = LabelFrames::FirstKind; kind <= LabelFrames::LastKind; ++kind)
+        m_labelKindCombo->addItem(LabelFrames::kindName(kind));
     connect(m_labelKindCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
         &MainWindow::onLabelKindIndexChanged);
     ui->mainToolBar->insertWidget(ui->actionDownload_label, m_labelKindCombo);
@@ -662,7 +661,7 @@ void MainWindow::onScaleFontChanged(QFont font)
 void MainWindow::onLabelKindIndexChanged(int index)
 {
     if (index >= 0)
-        theLabelBlock.kind = uint8_t(index % 256 + kFirstLabelKind);
+        theLabelBlock.kind = uint8_t(index % 256 + LabelFrames::FirstKind);
 }
 
 void MainWindow::onLabelPrintDirectIndexChanged(int index)

@@ -16,6 +16,7 @@
 #include <QUrl>
 
 #include "EditorSettings.h"
+#include "LabelFrames.h"
 #include "LabelPictureCodec.h"
 #include "LabelRecords.h"
 #include "LabelShape.h"
@@ -28,7 +29,6 @@
 #include "ZQNewDialog.h"
 
 namespace {
-constexpr int kFirstLabelKind = 6;
 constexpr int kDefaultWidthMm = 56;
 constexpr int kDefaultHeightMm = 40;
 } // namespace
@@ -86,7 +86,7 @@ void MainWindow::onActionNewTriggered()
     ui->graphicsView->resetLabelImage();
     labelScene()->resetComponentBlock();
     // A new label takes the kind and print direction the lists show.
-    theLabelBlock.kind = uint8_t(m_labelKindCombo->currentIndex() + kFirstLabelKind);
+    theLabelBlock.kind = uint8_t(m_labelKindCombo->currentIndex() + LabelFrames::FirstKind);
     theLabelBlock.printDirection = printDirectionCode(ui->PrintDirectList->currentIndex());
     setLabelSize(m_newDialog->getWidth(), m_newDialog->getHeight());
     listPlacedFields(theLabelBlock.parts);

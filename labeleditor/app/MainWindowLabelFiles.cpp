@@ -12,6 +12,7 @@
 #include "BinaryLabelFile.h"
 #include "EditorStartup.h"
 #include "LabelFileContent.h"
+#include "LabelFrames.h"
 #include "LabelPictureRenderer.h"
 #include "LabelRecords.h"
 #include "MonoBitmap.h"
@@ -26,7 +27,6 @@
 
 namespace {
 constexpr int kDotsPerMm = 8;
-constexpr int kFirstLabelKind = 6;
 
 bool isBinaryName(const QString &path)
 {
@@ -92,7 +92,7 @@ void MainWindow::showLabel(const DownLabelComponent &block, const QRCodeBlock &q
         labelScene()->addItem(m_canvasItem);
     }
     const int kind = theLabelBlock.kind;
-    m_labelKindCombo->setCurrentIndex(kind < kFirstLabelKind ? 0 : kind - kFirstLabelKind);
+    m_labelKindCombo->setCurrentIndex(kind < LabelFrames::FirstKind ? 0 : kind - LabelFrames::FirstKind);
     showPrintDirection();
 }
 
@@ -179,7 +179,7 @@ void MainWindow::rebuildFromUpload()
     setLabelSize(block.width / kDotsPerMm, block.height / kDotsPerMm);
     // The size came in dots: keep the block's own values.
     showLabel(block, qr, picture, true);
-    if (block.kind < kFirstLabelKind)
+    if (block.kind < LabelFrames::FirstKind)
         m_labelKindCombo->setCurrentIndex(-1);
     setLabelFileName(QString(), true);
 }
