@@ -2,12 +2,14 @@
 // sends, and the firmware file that path stands for in a program folder
 // holding a few files. The path may name a file only where the system would
 // read it: under the program folder for a drive path, as written for an
-// absolute one, from the program folder for a relative one.
+// absolute one, from the program folder for a relative one. A file past the
+// bound gives nothing, and the download is told why.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <algorithm>
 
 #include "FactoryConfig.h"
 #include "FuzzTarget.h"
@@ -65,10 +67,14 @@ void checkResolved(const QString &configured, const QString &found)
 int fuzzOneInput(const uint8_t *data, size_t size)
 {
     uint8_t block[FactoryConfig::BlockSize];
-    const QString configured =
-        FactoryConfig::read(fuzz::freshFile(fuzz::bytes(data, size), QStringLiteral("facconfig.ini")), block);
+    const QString ini = fuzz::freshFile(fuzz::bytes(data, size), QStringLiteral("facconfig.ini"));
+    const QString configured = FactoryConfig::read(ini, block);
     if (block[0] != ScaleMarkers::FactoryBlockMarker)
         qFatal("the factory block lost its marker");
+    if (qint64(size) > FactoryConfig::MaxBytes
+        && (!configured.isEmpty() || std::any_of(block + 1, block + FactoryConfig::BlockSize, [](uint8_t b) { return b != 0; })
+            || FactoryConfig::fileProblem(ini).isEmpty()))
+        qFatal("a factory settings file past the bound was taken");
     checkResolved(configured, FactoryConfig::resolvePath(configured, programDir()));
     return 0;
 }

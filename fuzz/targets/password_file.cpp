@@ -1,7 +1,8 @@
 // ParamCfg.dat, the system password file, read as the login and the change
 // dialog read it. A password read back must be the one the file holds for
 // the same key in either of its two written forms, must match itself, and
-// must come back unchanged once stored again.
+// must come back unchanged once stored again. A file past the bound is not
+// read at all and never written over.
 #include <QFile>
 
 #include "FuzzTarget.h"
@@ -29,6 +30,9 @@ SettingsFile *openFile(const QString &path)
 int fuzzOneInput(const uint8_t *data, size_t size)
 {
     QScopedPointer<SettingsFile> file(openFile(fuzz::freshFile(fuzz::bytes(data, size), QStringLiteral("ParamCfg.dat"))));
+    if (qint64(size) > SettingsFile::MaxBytes
+        && (!file->allKeys().isEmpty() || file->readProblem().isEmpty() || file->checkWritable()))
+        qFatal("a password file past the bound was read, or may be written over");
     bool ok = false;
     const QString current = PasswordCipher::currentSystemPassword(*file, &ok);
     if (PasswordCipher::matchesSystemPassword(current, *file) != ok)

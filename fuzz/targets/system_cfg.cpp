@@ -1,7 +1,8 @@
 // SYSTEM.CFG as the parameter download reads it: values a field would
 // refuse stop the download; the rest is encoded into the function parameter
 // block. What the scale gets must read back as values the fields take, and
-// encode again to the same block. A file not to be written over says why.
+// encode again to the same block. A file not to be written over says why; a
+// file past the bound is not read at all and never written over.
 #include <QFile>
 #include <cstring>
 
@@ -9,6 +10,7 @@
 #include "MemorySettingsStore.h"
 #include "ScaleParamBlock.h"
 #include "ScaleSettingRules.h"
+#include "SettingsFile.h"
 #include "ZQConfig.h"
 
 namespace {
@@ -20,11 +22,18 @@ constexpr int ClockBytes = 5;
 
 int fuzzOneInput(const uint8_t *data, size_t size)
 {
-    ZQConfig config(fuzz::freshFile(fuzz::bytes(data, size), QStringLiteral("SYSTEM.CFG")), nullptr, ZQConfig::Detached);
+    const QString path = fuzz::freshFile(fuzz::bytes(data, size), QStringLiteral("SYSTEM.CFG"));
+    ZQConfig config(path, nullptr, ZQConfig::Detached);
     // A file the programs will not write over is refused with its cause.
     QString why;
-    if (!config.checkWritable(&why) && why.isEmpty())
+    const bool writable = config.checkWritable(&why);
+    if (!writable && why.isEmpty())
         qFatal("a settings file refused without a reason");
+    if (qint64(size) > SettingsFile::MaxBytes) {
+        const SettingsFile file(path);
+        if (writable || !file.allKeys().isEmpty() || file.readProblem().isEmpty())
+            qFatal("a settings file past the bound was read, or may be written over");
+    }
     if (!ScaleSettingRules::refusedKeys(config).isEmpty())
         return 0;
     const bool factory = size > 0 && (data[0] & 1);
