@@ -101,7 +101,8 @@ public:
     // Sales database (opened, or created and upgraded, at start).
     void initSalesDatabase();
     void openDatabaseIfClosed();
-    void applyHotkeyFunDetail(QStringList &list);
+    // False, with why, when the overrides could not be read.
+    bool applyHotkeyFunDetail(QStringList &list, QString *why = nullptr);
     QSqlDatabase &database() { return m_database; }
 
     // Per-scale files read into the payload (paths are complete). A file
@@ -113,7 +114,9 @@ public:
     bool loadAdFile(const QString &path, QString *why = nullptr);
     // A whole hotkey table (224 lines, one LF code each), or nothing.
     bool loadHotkeyFile(const QString &path, QString *why = nullptr);
-    bool buildHotkeyListFromPlu();
+    // The table from the PLU records' keys; false with no record, or with
+    // why when the key overrides could not be read.
+    bool buildHotkeyListFromPlu(QString *why = nullptr);
     // A label the scale can take: no empty file or file without a label.
     bool loadLabelFileD0(const QString &path, QString *why = nullptr);
     bool loadLabelFileD1(const QString &path, QString *why = nullptr);
@@ -211,7 +214,7 @@ private:
     // Before the opened file is written over: true when the user lets the
     // save drop what the file holds beyond the table.
     bool dropBeyondAsked();
-    void applyHotkeyOverrides();
+    bool applyHotkeyOverrides(QString *why);
     bool loadLabel(const QString &path, int which, QString *why);
     bool takeLabel(int result, const LabelPayload &label, DownLabelComponent *block, QRCodeBlock *qr,
         int which, const QString &fault, QString *why);

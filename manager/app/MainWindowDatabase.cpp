@@ -83,8 +83,8 @@ void MainWindow::loadDeptSet()
     const QString path = ProgramDir::filePath(QStringLiteral("DeptSet.dat"));
     QString why;
     m_deptList = SalesIntake::readDeptSet(path, &why);
-    // A file past its bound or still being written is reported; a missing
-    // one gives no rates, as ever.
+    // A file that cannot be read, is past its bound or is still being
+    // written is reported; a missing one gives no rates, as ever.
     if (!why.isEmpty())
         Prompt::warning(this, tr("Warning"),
             tr("The file %1 was not read: %2.\nSales are stored without department rates.")
@@ -101,7 +101,7 @@ void MainWindow::openDatabaseIfClosed()
     SalesDatabase::openIfClosed(m_database);
 }
 
-void MainWindow::applyHotkeyFunDetail(QStringList &list)
+bool MainWindow::applyHotkeyFunDetail(QStringList &list, QString *why)
 {
-    SalesDatabase::applyHotkeyFunDetail(m_database, list);
+    return SalesDatabase::applyHotkeyFunDetail(m_database, list, why);
 }

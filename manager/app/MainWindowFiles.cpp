@@ -47,10 +47,15 @@ bool MainWindow::loadAdFile(const QString &path, QString *why)
 
 // The database belongs to this (GUI) thread, so the overrides are applied
 // when the list is loaded; the link worker only copies the ready list.
-void MainWindow::applyHotkeyOverrides()
+// Overrides that could not be read leave a table that is not the one meant.
+bool MainWindow::applyHotkeyOverrides(QString *why)
 {
-    if (ZQConfig::isShowCusHotKeyFun())
-        applyHotkeyFunDetail(m_hotkeyList);
+    QString reason;
+    if (!ZQConfig::isShowCusHotKeyFun() || applyHotkeyFunDetail(m_hotkeyList, &reason))
+        return true;
+    if (why)
+        *why = tr("the key overrides of the sales database were not read: %1").arg(reason);
+    return false;
 }
 
 bool MainWindow::loadHotkeyFile(const QString &path, QString *why)
@@ -76,11 +81,10 @@ bool MainWindow::loadHotkeyFile(const QString &path, QString *why)
     }
     for (qint32 code : qAsConst(codes))
         m_hotkeyList << QString::number(code);
-    applyHotkeyOverrides();
-    return true;
+    return applyHotkeyOverrides(why);
 }
 
-bool MainWindow::buildHotkeyListFromPlu()
+bool MainWindow::buildHotkeyListFromPlu(QString *why)
 {
     if (m_pluList.isEmpty())
         return false;
@@ -92,8 +96,7 @@ bool MainWindow::buildHotkeyListFromPlu()
     m_hotkeyList.clear();
     for (int k : keys)
         m_hotkeyList << QString::number(k);
-    applyHotkeyOverrides();
-    return true;
+    return applyHotkeyOverrides(why);
 }
 
 bool MainWindow::takeLabel(int result, const LabelPayload &label, DownLabelComponent *block, QRCodeBlock *qr,

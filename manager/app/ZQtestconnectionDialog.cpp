@@ -516,8 +516,8 @@ void ZQtestconnectionDialog::loadCompanions(int row)
 {
     MainWindow *w = appMainWindow;
     const QString plu = HotkeyFile::pathInWorkDir(appWorkDir, scaleModel->cellText(row, ScaleListModel::ColPluFile));
-    // Either may be missing; one larger than a scale takes is logged and not
-    // sent, and the rest goes out.
+    // Either may be missing; one that cannot be read or is larger than a
+    // scale takes is logged and not sent, and the rest goes out.
     QString why;
     for (const QString &suffix : {QStringLiteral(".MSG"), QStringLiteral(".Info")}) {
         const QString path = companionFile(plu, suffix);
@@ -555,6 +555,13 @@ bool ZQtestconnectionDialog::loadHotkeys(int row)
         return false;
     }
     return true;
+}
+
+void ZQtestconnectionDialog::hotkeysFromPlu(int row)
+{
+    QString why;
+    if (!appMainWindow->buildHotkeyListFromPlu(&why))
+        fileProblem(row, ScaleListModel::ColPluFile, why);
 }
 
 void ZQtestconnectionDialog::loadLabel(int row, int which)
@@ -602,7 +609,7 @@ bool ZQtestconnectionDialog::prepareRow(int row)
     case StepPluDownload:
         if (loadPlu(row, ScaleListModel::ColPluFile)) {
             loadCompanions(row);
-            w->buildHotkeyListFromPlu();
+            hotkeysFromPlu(row);
         }
         break;
     case StepHotkeys:
@@ -620,7 +627,7 @@ bool ZQtestconnectionDialog::prepareRow(int row)
         if (downloadChoice.plu && loadPlu(row, ScaleListModel::ColPluFile)) {
             loadCompanions(row);
             if (scaleModel->cellText(row, ScaleListModel::ColHotkeyFile).isEmpty())
-                w->buildHotkeyListFromPlu();
+                hotkeysFromPlu(row);
             else
                 loadHotkeys(row);
         }

@@ -116,6 +116,8 @@ private:
     bool loadPlu(int row, int column);
     void loadCompanions(int row);
     bool loadHotkeys(int row);
+    // The hotkey table from the row's PLU records and the key overrides.
+    void hotkeysFromPlu(int row);
     void loadLabel(int row, int which);
     // Logs why the firmware cannot be sent; nothing when problem is empty.
     void refuseFirmware(const QString &problem);

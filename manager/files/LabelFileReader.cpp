@@ -74,6 +74,8 @@ bool readFile(const QString &path, qint64 maxBytes, QByteArray *bytes, LabelFile
         return false;
     default:
         *result = LabelFileReader::OpenFailed;
+        if (fault)
+            *fault = why;
         return false;
     }
 }
@@ -253,7 +255,8 @@ QString LabelFileReader::reason(Result result, const QString &fault)
     case Missing:
         return tr("it does not exist");
     case OpenFailed:
-        return tr("it cannot be opened");
+        // The system's reason where there is one (no right to read it, a folder).
+        return fault.isEmpty() ? tr("it cannot be opened") : fault;
     case Unresolved:
         return tr("the file could not be resolved as a label");
     case ParseFailed:

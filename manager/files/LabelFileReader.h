@@ -23,7 +23,7 @@ public:
     enum Result {
         Ok,
         Missing,     // empty path or no such file
-        OpenFailed,
+        OpenFailed,  // there but not readable: the fault gives the system's reason
         Unresolved,  // unknown magic, truncated or inconsistent content
         ParseFailed, // XML that does not parse or lacks what it must hold
         OutOfRange,  // a label record outside its range: the fault names it
@@ -35,8 +35,8 @@ public:
     static constexpr int DescriptorSize = 8;
 
     // By suffix: "qlx" is XML, anything else binary. out is written only
-    // on Ok; fault, when given, receives the message of an OutOfRange, a
-    // TooLarge or an Unsettled. A file larger than any label file
+    // on Ok; fault, when given, receives the message of an OpenFailed, an
+    // OutOfRange, a TooLarge or an Unsettled. A file larger than any label file
     // (LabelFileLimits) is not read past that size.
     static bool isXml(const QString &path);
     static Result read(const QString &path, LabelPayload *out, QString *fault = nullptr);
@@ -46,8 +46,8 @@ public:
     static Result readXml(const QByteArray &bytes, LabelPayload *out, QString *fault = nullptr);
 
     // Why a file with this result is not sent, for the transfer log: the
-    // fault of an OutOfRange, a TooLarge or an Unsettled, a fixed text
-    // otherwise; empty for Ok.
+    // fault of an OpenFailed, an OutOfRange, a TooLarge or an Unsettled, a
+    // fixed text otherwise; empty for Ok.
     static QString reason(Result result, const QString &fault = QString());
 };
 

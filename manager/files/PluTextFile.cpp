@@ -168,7 +168,8 @@ bool PluTextFile::read(const QString &path, QList<TPLU> *records, QString *why)
     bounds.lastLineEnded = true;
     const BoundedFile::Status status = BoundedFile::readLines(path, bounds, &lines, &reason);
     if (status != BoundedFile::Read) {
-        if ((status == BoundedFile::TooLarge || status == BoundedFile::Unsettled) && why)
+        // A missing file is the caller's to name; any other gives its reason.
+        if (status != BoundedFile::Missing && why)
             *why = reason;
         return false;
     }

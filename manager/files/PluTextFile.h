@@ -24,9 +24,9 @@ public:
     static bool parseLine(const QStringList &fields, TPLU *record, QString *why = nullptr);
     // A line of blank fields only: no record, and no fault.
     static bool isBlank(const QStringList &fields);
-    // False when the file cannot be opened, or is refused as above or for
-    // being larger than any PLU file (*why then says why); *records is then
-    // untouched.
+    // False when the file is missing, cannot be read, or is refused as above
+    // or for being larger than any PLU file (*why then says why, but for a
+    // missing file); *records is then untouched.
     static bool read(const QString &path, QList<TPLU> *records, QString *why = nullptr);
     // Copies text into a fixed byte field, cut at a character boundary when
     // it is too long; the rest of the field stays zero.

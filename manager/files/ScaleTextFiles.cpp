@@ -3,15 +3,15 @@
 #include "BoundedFile.h"
 
 namespace {
-// *why only for a file past its bound or one that changed while it was
-// read: a missing one is no fault here. Their last line may lack its end
-// (the end mark of a message file is written so), so only a change shows a
-// file still being written.
+// *why for a file that is there but not read (it cannot be read, is past
+// its bound or changed while it was read): a missing one is no fault here.
+// Their last line may lack its end (the end mark of a message file is
+// written so), so only a change shows a file still being written.
 bool readBounded(const QString &path, const BoundedFile::LineBounds &bounds, QStringList *lines, QString *why)
 {
     QString reason;
     const BoundedFile::Status status = BoundedFile::readLines(path, bounds, lines, &reason);
-    if ((status == BoundedFile::TooLarge || status == BoundedFile::Unsettled) && why)
+    if (status != BoundedFile::Read && status != BoundedFile::Missing && why)
         *why = reason;
     return status == BoundedFile::Read;
 }

@@ -4,8 +4,9 @@
 
 // The per-scale text files beside a PLU file: messages (.MSG) and advertising
 // texts (.Info). Hotkey tables are read whole by HotkeyFile. Each is read
-// within a bound that fits what the scale takes of it; a larger file, or
-// one that changed while it was read, is refused and *why says so.
+// within a bound that fits what the scale takes of it; a file that cannot
+// be read, a larger one, or one that changed while it was read, is refused
+// and *why says so.
 class ScaleTextFiles
 {
 public:

@@ -218,16 +218,36 @@ void SalesDatabase::addColumnIfMissing(QSqlQuery &query, const QString &table, c
     query.exec(QStringLiteral("ALTER  TABLE %1 add %2").arg(table, definition));
 }
 
-void SalesDatabase::applyHotkeyFunDetail(QSqlDatabase &db, QStringList &list)
+bool SalesDatabase::applyHotkeyFunDetail(QSqlDatabase &db, QStringList &list, QString *why)
 {
-    openIfClosed(db);
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("select iHotKey,KeyValue from HotkeyFunDetail")))
-        return;
-    while (q.next()) {
-        const int key = q.value(0).toInt();
-        if (key <= 0 || key > list.size())
-            continue;
-        list[key - 1] = QString::number(q.value(1).toInt());
+    // Read whole before any entry changes: a read that fails leaves the
+    // list as it was, and the caller says so rather than sending it.
+    QList<QPair<int, int>> overrides;
+    QSqlError failed;
+    bool read = openIfClosed(db);
+    if (!read) {
+        failed = db.lastError();
+    } else {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        read = q.exec(QStringLiteral("select iHotKey,KeyValue from HotkeyFunDetail"));
+        while (read && q.next())
+            overrides.append({q.value(0).toInt(), q.value(1).toInt()});
+        // A read that broke off mid-table ends next() as the last row does.
+        if (q.lastError().isValid()) {
+            read = false;
+            failed = q.lastError();
+        }
     }
+    if (!read) {
+        if (why)
+            *why = unreadableText(db, failed);
+        return false;
+    }
+    for (const auto &o : qAsConst(overrides)) {
+        if (o.first <= 0 || o.first > list.size())
+            continue;
+        list[o.first - 1] = QString::number(o.second);
+    }
+    return true;
 }

@@ -46,7 +46,9 @@ public:
     // Adds a column unless the table's CREATE text already holds the definition.
     static void addColumnIfMissing(QSqlQuery &query, const QString &table, const QString &definition);
     // Overwrites entries (key k at index k-1) from table HotkeyFunDetail.
-    static void applyHotkeyFunDetail(QSqlDatabase &db, QStringList &list);
+    // False, with the list as it was and why naming the file and the
+    // reason, when the table could not be read.
+    static bool applyHotkeyFunDetail(QSqlDatabase &db, QStringList &list, QString *why = nullptr);
 
 private:
     // Makes the folder, opens db and creates what is missing; false with

@@ -249,7 +249,8 @@ QList<DeptSetRecord> SalesIntake::readDeptSet(const QString &path, QString *why)
     // Every department, and a trailing partial record.
     const qint64 maxBytes = qint64(MaxDepts) * DeptRecordSize + DeptRecordSize - 1;
     const BoundedFile::Status status = BoundedFile::readBytes(path, maxBytes, &bytes, &reason);
-    if ((status == BoundedFile::TooLarge || status == BoundedFile::Unsettled) && why)
+    // Only a missing file means no departments; one there but not read is said.
+    if (status != BoundedFile::Read && status != BoundedFile::Missing && why)
         *why = reason;
     if (status != BoundedFile::Read)
         return list;

@@ -36,8 +36,8 @@ public:
     static double taxAmount(double rate, double total);
     static QString leftPad(const QString &text, QChar fill, int width);
     // DeptSet.dat: 36-byte records; a trailing partial record is ignored. A
-    // file of more than MaxDepts records, or one that changed while it was
-    // read, gives none, and *why says why.
+    // file that cannot be read, one of more than MaxDepts records, or one
+    // that changed while it was read, gives none, and *why says why.
     static QList<DeptSetRecord> readDeptSet(const QString &path, QString *why = nullptr);
     // The department's rates; a department not listed gets zero rates.
     static DeptSetRecord deptSetFor(const QList<DeptSetRecord> &list, int deptNo);

@@ -778,7 +778,7 @@ private slots:
         QTest::addColumn<int>("job");
         QTest::addColumn<int>("column");         // the file of the first row that is wrong
         QTest::addColumn<QString>("name");       // its name in the cell
-        QTest::addColumn<QByteArray>("content"); // null: no such file
+        QTest::addColumn<QByteArray>("content"); // null: no such file; "/": a folder
         QTest::addColumn<QString>("line");
         const int hotkeys = ScaleListModel::ColHotkeyFile, d0 = ScaleListModel::ColLabelD0,
                   d1 = ScaleListModel::ColLabelD1;
@@ -822,6 +822,12 @@ private slots:
             << "Error: label file D1 font.scr: Data field 1 \"Name\": scale font 99 is out of range (0..17).";
         QTest::newRow("download data, missing label") << int(StepDownloadAll) << d0 << "gone.scr" << none
                                                       << "Error: label file D0 gone.scr: it does not exist";
+        QTest::newRow("PLU download, a folder of its name") << int(StepPluDownload) << int(ScaleListModel::ColPluFile)
+                                                            << "folder.txp" << QByteArray("/")
+                                                            << "Error: PLU file folder.txp: it is a folder";
+        QTest::newRow("download data, a folder of the label's name") << int(StepDownloadAll) << d0 << "folder.scr"
+                                                                     << QByteArray("/")
+                                                                     << "Error: label file D0 folder.scr: it is a folder";
         QTest::newRow("download data, long hotkey file") << int(StepDownloadAll) << hotkeys << "long.key"
                                                          << QByteArray("101\n").repeated(300)
                                                          << "Error: hotkey file long.key: it has more than 224 lines";
@@ -874,7 +880,9 @@ private slots:
         writeFile(path("good.scr"), smallLabel());
         if (!name.isEmpty())
             QFile::remove(path(name));
-        if (!content.isNull())
+        if (content == "/")
+            QVERIFY(QDir().mkpath(path(name)));
+        else if (!content.isNull())
             writeFile(path(name), content);
         const DownloadChoice saved = downloadChoice;
         downloadChoice = DownloadChoice();
@@ -974,22 +982,44 @@ private slots:
         runner->close();
     }
 
-    // A message or advertising file past its bound is logged and not sent;
-    // the PLUs go out and the row says not everything asked was sent.
-    void companionsPastTheirBounds()
+    // A message or advertising file past its bound, or one that is there
+    // but cannot be read, is logged and not sent; the PLUs go out and the
+    // row says not everything asked was sent.
+    void companionsNotRead_data()
     {
+        QTest::addColumn<bool>("folders");
+        QTest::addColumn<QString>("messageWhy");
+        QTest::addColumn<QString>("adWhy");
+        QTest::newRow("past their bounds") << false
+                                           << BoundedFile::tooManyLines(ScaleTextFiles::MaxMessages * 16 + 1)
+                                           << BoundedFile::tooManyLines(ScaleTextFiles::MaxAdLines);
+        QTest::newRow("folders in their place") << true << "it is a folder" << "it is a folder";
+    }
+    void companionsNotRead()
+    {
+        QFETCH(bool, folders);
+        QFETCH(QString, messageWhy);
+        QFETCH(QString, adWhy);
         writeFile(path("big.txp"), readAll(path("shop.txp")));
-        writeFile(path("big.MSG"), QByteArray("m\r\n").repeated(ScaleTextFiles::MaxMessages * 16 + 2));
-        writeFile(path("big.Info"), QByteArray("ad\r\n").repeated(ScaleTextFiles::MaxAdLines + 1));
+        for (const char *name : {"big.MSG", "big.Info"}) {
+            QFile::remove(path(name));
+            QDir(path(name)).removeRecursively();
+        }
+        if (folders) {
+            QVERIFY(QDir(m_dir.path()).mkdir("big.MSG"));
+            QVERIFY(QDir(m_dir.path()).mkdir("big.Info"));
+        } else {
+            writeFile(path("big.MSG"), QByteArray("m\r\n").repeated(ScaleTextFiles::MaxMessages * 16 + 2));
+            writeFile(path("big.Info"), QByteArray("ad\r\n").repeated(ScaleTextFiles::MaxAdLines + 1));
+        }
         MainWindow w;
         setRow(w.scaleModel(), 0, Qt::Checked, "127.0.0.3", "big.txp");
         w.on_actionDownload_plu_triggered();
         ZQtestconnectionDialog *runner = w.batchRunner();
         QVERIFY(waitForBatch(runner));
         const QString log = runner->logPlainText();
-        QVERIFY2(log.contains("Error: big.MSG: " + BoundedFile::tooManyLines(ScaleTextFiles::MaxMessages * 16 + 1)),
-            qPrintable(log));
-        QVERIFY(log.contains("Error: big.Info: " + BoundedFile::tooManyLines(ScaleTextFiles::MaxAdLines)));
+        QVERIFY2(log.contains("Error: big.MSG: " + messageWhy + "\n"), qPrintable(log));
+        QVERIFY(log.contains("Error: big.Info: " + adWhy + "\n"));
         QVERIFY(log.contains("Not everything asked was sent\n"));
         QCOMPARE(runner->statusIcon(0), QString(kFailed));
         const QJsonObject state = m_sim->scale("127.0.0.3")->state();
@@ -997,6 +1027,66 @@ private slots:
         QVERIFY(state.value("messages").toObject().isEmpty());
         QVERIFY(m_warnings.isEmpty());
         runner->close();
+    }
+
+    // With key overrides in use, a hotkey table whose overrides cannot be
+    // read (another program holds the sales database's lock) is not the one
+    // meant: the row is refused with the reason and its scale not linked,
+    // whether the table comes from a hotkey file or from the PLUs.
+    void hotkeyOverridesNotRead_data()
+    {
+        QTest::addColumn<int>("job");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("hotkey download") << int(StepHotkeys) << "hotkey file seed.key";
+        QTest::newRow("PLU download") << int(StepPluDownload) << "PLU file shop.txp";
+        QTest::newRow("download data") << int(StepDownloadAll) << "PLU file shop.txp";
+    }
+    void hotkeyOverridesNotRead()
+    {
+        QFETCH(int, job);
+        QFETCH(QString, file);
+        useConfig("[WJB1000]\nWorkDir=" + m_dir.path().toLocal8Bit() + "\n[Function]\nisShowCusHotKeyFun=true\n");
+        QByteArray keys;
+        for (int k = 1; k <= 224; ++k)
+            keys += QByteArray::number(k == 7 ? 105 : -1) + "\n";
+        writeFile(path("seed.key"), keys);
+        const DownloadChoice saved = downloadChoice;
+        downloadChoice = DownloadChoice();
+        downloadChoice.plu = true;
+        MainWindow w;
+        setRow(w.scaleModel(), 0, Qt::Checked, "127.0.0.4", "shop.txp");
+        if (job == StepHotkeys)
+            w.scaleModel()->setData(w.scaleModel()->index(0, ScaleListModel::ColHotkeyFile), QStringLiteral("seed.key"));
+        // The test waits a tenth of a second on the lock, not five.
+        QSqlDatabase &db = w.database();
+        db.close();
+        db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=100");
+        const QJsonObject before = m_sim->scale("127.0.0.4")->state();
+        QString log;
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "locker");
+            other.setDatabaseName(db.databaseName());
+            QVERIFY(other.open());
+            QVERIFY(QSqlQuery(other).exec("BEGIN EXCLUSIVE"));
+            ZQtestconnectionDialog *runner = w.batchRunner();
+            runner->setJobType(job);
+            runner->start();
+            const bool ended = waitForBatch(runner);
+            other.close();
+            QVERIFY(ended);
+            log = runner->logPlainText();
+            QCOMPARE(runner->statusIcon(0), QString(kFailed));
+            runner->close();
+        }
+        QSqlDatabase::removeDatabase("locker");
+        db.close();
+        db.setConnectOptions(QString());
+        downloadChoice = saved;
+        QVERIFY2(log.contains("Error: " + file + ": the key overrides of the sales database were not read: The sales "
+                              "database " + QDir::toNativeSeparators(db.databaseName())
+                     + " could not be read: database is locked\nNothing was sent to this scale\n"),
+            qPrintable(log));
+        QCOMPARE(m_sim->scale("127.0.0.4")->state(), before);
     }
 
     // A hotkey table without one key clears the scale's hotkeys: it goes out

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -48,6 +49,33 @@ QByteArray bitmap(int n)
     for (int i = 0; i < n; ++i)
         b[i] = char(i * 7);
     return b;
+}
+// Reads file with the named reader; true when it was taken.
+bool readWith(const QString &reader, const QString &file, QString *why)
+{
+    if (reader == "messages") {
+        QStringList list;
+        return ScaleTextFiles::readMessages(file, &list, why);
+    } else if (reader == "advertising") {
+        QStringList list;
+        return ScaleTextFiles::readLines(file, &list, why);
+    } else if (reader == "hotkeys") {
+        QVector<qint32> codes;
+        return HotkeyFile::read(file, &codes, why) == HotkeyFile::Read;
+    } else if (reader == "plu") {
+        QList<TPLU> list;
+        return PluTextFile::read(file, &list, why);
+    } else if (reader == "scale list") {
+        QList<QStringList> lines;
+        return ScaleListFile::read(file, &lines, 98, why);
+    } else if (reader == "departments") {
+        return !SalesIntake::readDeptSet(file, why).isEmpty();
+    }
+    LabelPayload label;
+    const LabelFileReader::Result r = LabelFileReader::read(file, &label, why);
+    if (why && why->isEmpty())
+        *why = LabelFileReader::reason(r);
+    return r == LabelFileReader::Ok;
 }
 }
 
@@ -624,25 +652,7 @@ private slots:
             if (file == changing && f.open(QIODevice::Append))
                 f.write(file.endsWith(".dat") || file.endsWith(".scr") ? "\0" : "\r\n", 1);
         });
-        const auto read = [&](QString *why) {
-            if (reader == "messages") {
-                QStringList list;
-                return ScaleTextFiles::readMessages(changing, &list, why);
-            } else if (reader == "advertising") {
-                QStringList list;
-                return ScaleTextFiles::readLines(changing, &list, why);
-            } else if (reader == "hotkeys") {
-                QVector<qint32> codes;
-                return HotkeyFile::read(changing, &codes, why) == HotkeyFile::Read;
-            } else if (reader == "scale list") {
-                QList<QStringList> lines;
-                return ScaleListFile::read(changing, &lines, 98, why);
-            } else if (reader == "departments") {
-                return SalesIntake::readDeptSet(changing, why).size() == 2;
-            }
-            LabelPayload label;
-            return LabelFileReader::read(changing, &label, why) == LabelFileReader::Ok;
-        };
+        const auto read = [&](QString *why) { return readWith(reader, changing, why); };
         QString why;
         const bool whileChanging = read(&why);
         BoundedFile::setReadHook(nullptr);
@@ -651,6 +661,32 @@ private slots:
         why.clear();
         QVERIFY2(read(&why), qPrintable(why));
         QVERIFY(why.isEmpty());
+    }
+
+    // A file that is there but cannot be read (a folder of its name) is no
+    // missing or empty file: every reader refuses it with the reason.
+    void unreadableFiles_data()
+    {
+        QTest::addColumn<QString>("reader");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("messages") << "messages" << "u.MSG";
+        QTest::newRow("advertising") << "advertising" << "u.Info";
+        QTest::newRow("hotkeys") << "hotkeys" << "u.key";
+        QTest::newRow("plu") << "plu" << "u.txp";
+        QTest::newRow("scale list") << "scale list" << "u.WJB";
+        QTest::newRow("departments") << "departments" << "DeptSet.dat";
+        QTest::newRow("binary label") << "label" << "u.scr";
+    }
+    void unreadableFiles()
+    {
+        QFETCH(QString, reader);
+        QFETCH(QString, name);
+        QDir sub(path("unreadable"));
+        QVERIFY(sub.mkpath(name));
+        QString why;
+        QVERIFY(!readWith(reader, sub.filePath(name), &why));
+        QVERIFY2(why.endsWith(BoundedFile::tr("it is a folder")), qPrintable(why));
+        QVERIFY(sub.removeRecursively());
     }
 
     void missingLabelFile()

@@ -140,10 +140,34 @@ private slots:
         for (int i = 0; i < 224; ++i)
             list << "-1";
         // The connection is closed: the reader opens it first.
-        SalesDatabase::applyHotkeyFunDetail(m_db, list);
+        QVERIFY(SalesDatabase::applyHotkeyFunDetail(m_db, list));
         QCOMPARE(list.at(0), QStringLiteral("9"));
         QCOMPARE(list.at(223), QStringLiteral("42"));
         QCOMPARE(list.count("-1"), 222);
+    }
+
+    // Overrides that cannot be read (another program holds the database's
+    // lock) leave the list as it was, and the reason names the database.
+    void hotkeyOverridesNotRead()
+    {
+        QVERIFY(SalesDatabase::init(m_db));
+        QVERIFY(QSqlQuery(m_db).exec("insert into HotkeyFunDetail (iHotKey, KeyValue) values (1, 5)"));
+        m_db.close();
+        m_db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=100");
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "locker");
+            other.setDatabaseName(SalesDatabase::filePath());
+            QVERIFY(other.open());
+            QVERIFY(QSqlQuery(other).exec("BEGIN EXCLUSIVE"));
+            QStringList list {"1", "2"};
+            QString why;
+            QVERIFY(!SalesDatabase::applyHotkeyFunDetail(m_db, list, &why));
+            QCOMPARE(list, QStringList({"1", "2"}));
+            QCOMPARE(why, "The sales database " + SalesDatabase::filePath() + " could not be read: database is locked");
+            other.close();
+        }
+        QSqlDatabase::removeDatabase("locker");
+        m_db.setConnectOptions(QString());
     }
 
     // The folder made for the database is its owner's only whatever the
@@ -215,8 +239,10 @@ private slots:
         QVERIFY2(SalesDatabase::problem().endsWith("cannot be made: Not a directory"),
             qPrintable(SalesDatabase::problem()));
         QStringList list {"1"};
-        SalesDatabase::applyHotkeyFunDetail(m_db, list);
+        QString why;
+        QVERIFY(!SalesDatabase::applyHotkeyFunDetail(m_db, list, &why));
         QCOMPARE(list, QStringList {"1"});
+        QCOMPARE(why, SalesDatabase::problem());
     }
 };
 
