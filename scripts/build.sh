@@ -16,11 +16,13 @@ stamp=$build/CMakeFiles/zq-configure-args
 kept=
 if [ -f "$cache" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$cache"; then
   old=$(sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' "$cache")
-  echo "$build was set up for ${old:-another generator}; setting it up again for Ninja." >&2
+  echo "$build was set up for ${old:-another generator}; setting it up again for Ninja" \
+    "(bin/ stays; everything is compiled once more)." >&2
   # The options and compilers it was set up with hold unless given again.
   kept=$(sed -n -e 's/^\(ZQ_[A-Z_]*\):BOOL=\(.*\)/-D\1=\2/p' \
     -e 's/^\(CMAKE_C\(XX\)\?_COMPILER\):[A-Z]*=\(.*\)/-D\1=\3/p' "$cache" | tr '\n' ' ')
-  find "$build" -path "$build/bin" -prune -o -name cmake_install.cmake -execdir rm -f Makefile \;
+  # The old Makefiles lie beside cmake_install.cmake.
+  find "$build" -path "$build/bin" -prune -o -name cmake_install.cmake -printf '%h/Makefile\0' | xargs -0 rm -f
   rm -rf "$cache" "$build/CMakeFiles"
 fi
 
@@ -31,6 +33,4 @@ if [ ! -f "$cache" ] || [ ! -f "$build/build.ninja" ] || [ "$(cat "$stamp" 2>/de
   cmake -S "$root" -B "$build" $kept $args >/dev/null
   printf '%s\n' "$args" > "$stamp"
 fi
-targets=()
-[ $# -eq 0 ] || targets=(--target "$@")
-cmake --build "$build" -j "$jobs" "${targets[@]}"
+ninja -C "$build" -j "$jobs" "$@"
