@@ -10,6 +10,10 @@ jobs=${ZQ_JOBS:-$(nproc)}
 args="-G Ninja -DCMAKE_BUILD_TYPE=${ZQ_BUILD_TYPE:-RelWithDebInfo} ${ZQ_CMAKE_ARGS:-}"
 cache=$build/CMakeCache.txt
 stamp=$build/CMakeFiles/zq-configure-args
+if ! command -v ninja >/dev/null; then
+  echo "ninja is missing: scripts/install-deps.sh installs it (Debian package ninja-build)." >&2
+  exit 1
+fi
 
 # A folder another generator set up (Makefiles, before Ninja) is set up again
 # in place: only CMake's own files go, bin/ with the programs' files stays.
