@@ -258,7 +258,8 @@ private slots:
             sheetName = QStringLiteral("Prices");
             const QString trueFalseErrors = QStringLiteral("cells with TRUE, FALSE or an error value");
             const QString hidden = QStringLiteral("Such cells are not shown and will not be saved.");
-            warned = QStringList{QStringLiteral("LQZ515|The sheet \"Prices\" holds 5 %1. %2").arg(trueFalseErrors, hidden)};
+            warned = QStringList{
+                QStringLiteral("LQZ515|The sheet \"Prices\" holds 5 %1. %2").arg(trueFalseErrors, hidden)};
             dropped = QStringLiteral("5 ") + trueFalseErrors;
             if (workbook.endsWith(QLatin1String("two-sheets"))) {
                 warned.first() += QStringLiteral("\n\nThe sheet \"Notes\" holds 2 %1. %2").arg(trueFalseErrors, hidden);

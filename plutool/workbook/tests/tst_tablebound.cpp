@@ -353,7 +353,8 @@ private slots:
             << QList<int>{4, 1, 0} << QList<QPoint>{{6, 3}, {3, 4}};
         QTest::newRow("none") << fileOf(book(xfs, {tableCells()})) << QList<int>{0} << QList<QPoint>{};
         // Written by python3-xlwt.
-        const QString fixtures = qEnvironmentVariable("ZQ_SOURCE_DIR") + QStringLiteral("/plutool/workbook/tests/fixtures/");
+        const QString fixtures =
+            qEnvironmentVariable("ZQ_SOURCE_DIR") + QStringLiteral("/plutool/workbook/tests/fixtures/");
         const QList<QPoint> fixtureTable{{6, 3}, {3, 4}, {7, 5}};
         QTest::newRow("true-false-errors.xls")
             << readAll(fixtures + QStringLiteral("true-false-errors.xls")) << QList<int>{5} << fixtureTable;
