@@ -1,8 +1,40 @@
 #!/usr/bin/env bash
-# Configures and builds everything into build/ (programs in build/bin).
+# Builds everything into build/ (programs in build/bin), or only the targets
+# named: scripts/build.sh WJB1000 scalesim. Ninja rebuilds what a change
+# reaches and nothing else. ZQ_BUILD_DIR, ZQ_BUILD_TYPE, ZQ_CMAKE_ARGS and
+# ZQ_JOBS pick the folder, the build type, more CMake options and the jobs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZQ_BUILD_DIR:-$root/build}
 jobs=${ZQ_JOBS:-$(nproc)}
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=${ZQ_BUILD_TYPE:-RelWithDebInfo} ${ZQ_CMAKE_ARGS:-} >/dev/null
-cmake --build "$build" -j "$jobs"
+args="-G Ninja -DCMAKE_BUILD_TYPE=${ZQ_BUILD_TYPE:-RelWithDebInfo} ${ZQ_CMAKE_ARGS:-}"
+cache=$build/CMakeCache.txt
+stamp=$build/CMakeFiles/zq-configure-args
+if ! command -v ninja >/dev/null; then
+  echo "ninja is missing: scripts/install-deps.sh installs it (Debian package ninja-build)." >&2
+  exit 1
+fi
+
+# A folder another generator set up (Makefiles, before Ninja) is set up again
+# in place: only CMake's own files go, bin/ with the programs' files stays.
+kept=
+if [ -f "$cache" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$cache"; then
+  old=$(sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' "$cache")
+  echo "$build was set up for ${old:-another generator}; setting it up again for Ninja" \
+    "(bin/ stays; everything is compiled once more)." >&2
+  # The options and compilers it was set up with hold unless given again.
+  kept=$(sed -n -e 's/^\(ZQ_[A-Z_]*\):BOOL=\(.*\)/-D\1=\2/p' \
+    -e 's/^\(CMAKE_C\(XX\)\?_COMPILER\):[A-Z]*=\(.*\)/-D\1=\3/p' "$cache" | tr '\n' ' ')
+  # The old Makefiles lie beside cmake_install.cmake.
+  find "$build" -path "$build/bin" -prune -o -name cmake_install.cmake -printf '%h/Makefile\0' | xargs -0 rm -f
+  rm -rf "$cache" "$build/CMakeFiles"
+fi
+
+# CMake runs again by itself when a CMakeLists.txt changes; here only for a
+# new folder or other options.
+if [ ! -f "$cache" ] || [ ! -f "$build/build.ninja" ] || [ "$(cat "$stamp" 2>/dev/null)" != "$args" ]; then
+  # shellcheck disable=SC2086 # options are words
+  cmake -S "$root" -B "$build" $kept $args >/dev/null
+  printf '%s\n' "$args" > "$stamp"
+fi
+ninja -C "$build" -j "$jobs" "$@"

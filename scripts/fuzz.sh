@@ -42,9 +42,9 @@ fi
 
 # ZQ_FUZZ_NO_BUILD=1 runs the program as it was built last.
 if [ -z "${ZQ_FUZZ_NO_BUILD:-}" ]; then
-cmake -S "$root" -B "$build" -DZQ_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "${ZQ_JOBS:-3}" --target "fuzz_$target"
+  ZQ_BUILD_DIR=$build ZQ_BUILD_TYPE=RelWithDebInfo ZQ_JOBS=${ZQ_JOBS:-3} \
+    ZQ_CMAKE_ARGS="-DZQ_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++" \
+    "$root/scripts/build.sh" "fuzz_$target"
 fi
 
 program="$build/fuzz/fuzz_$target"

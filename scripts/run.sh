@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the manager beside a demo scale.
+# Installs what is missing, builds what the manager needs and starts it beside
+# a demo scale.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+# The three programs (the manager starts the other two), the scale library
+# stand-in they load and the emulator; the tests are left to scripts/test.sh.
+"$root/scripts/build.sh" WJB1000 ZQWJBLabel LQZ515 zqslabelscale scalesim
 bin="${ZQ_BUILD_DIR:-$root/build}/bin"
 cd "$bin"
 # The demo scale, stopped with the manager; what reaches it is in $bin/scalesim-data/127.0.0.2/.

@@ -4,11 +4,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZQ_BUILD_DIR:-$root/build}
-jobs=${ZQ_JOBS:-$(nproc)}
 out=$root/docs/screenshots
 "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=${ZQ_BUILD_TYPE:-RelWithDebInfo} ${ZQ_CMAKE_ARGS:-} >/dev/null
-cmake --build "$build" -j "$jobs" --target manager_shot editor_shot plutool_shot
+"$root/scripts/build.sh" manager_shot editor_shot plutool_shot
 mkdir -p "$out"
 cd "$build/bin"
 for shot in manager_shot editor_shot plutool_shot; do

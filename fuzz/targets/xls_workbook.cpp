@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "CompoundFileReader.h"
+#include "CompoundFileWriter.h"
 #include "ExcelWorkbookFiles.h"
 #include "FuzzTarget.h"
 #include "GridSheet.h"
@@ -77,5 +79,17 @@ QList<QByteArray> fuzzSeeds()
     sheet.setText(3, 2, QString(5000, QLatin1Char('x')));
     sheet.setText(3, 3, QString::fromUtf8("\xE5\xAE\x8B").repeated(9000));
     seed();
+    // TRUE/FALSE and error cells, which the writer never writes: BOOLERR
+    // records in the table and past it, put before the sheet's EOF (the
+    // stream ends with that EOF and four zero bytes).
+    CompoundFileReader written;
+    QByteArray stream = written.open(seeds.value(0)) ? written.stream(QStringLiteral("Workbook")) : QByteArray();
+    if (stream.size() > 8) {
+        stream.insert(stream.size() - 8, QByteArray::fromHex("05020800" "01000100" "0f000100"
+                                                             "05020800" "09000400" "0f002a01"));
+        CompoundFileWriter boolErr;
+        boolErr.addStream(QStringLiteral("Workbook"), stream);
+        seeds << boolErr.build();
+    }
     return seeds;
 }

@@ -128,6 +128,12 @@ int TEjunGridExcelHelper::RowsLeftOut(int index, int fromRow)
         used.lastRow);
 }
 
+int TEjunGridExcelHelper::BoolErrCells(int index)
+{
+    const TWorkSheet *sheet = m_workbook.Item(index);
+    return sheet ? sheet->boolErrCells() : 0;
+}
+
 int TEjunGridExcelHelper::FindSheet(const QString &name)
 {
     for (int i = 0; i < m_workbook.Count(); ++i)
@@ -502,6 +508,9 @@ int LoadFromExcel(const QString &fileName, const std::function<GridSheet *()> &a
     if (table) {
         table->cellsPast = rw.CellsLeftOut(0);
         table->rowsPast = rw.RowsLeftOut(0, bounds[0].rows);
+        table->boolErrCells.clear();
+        for (int i = 0; i < shown && i < count; ++i)
+            table->boolErrCells.push_back(rw.BoolErrCells(i));
     }
     return count;
 }

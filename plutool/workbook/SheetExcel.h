@@ -55,6 +55,8 @@ public:
     // sheet's own numbering) that hold such a cell.
     virtual int CellsLeftOut(int index) = 0;
     virtual int RowsLeftOut(int index, int fromRow) = 0;
+    // TRUE/FALSE and error cells of a worksheet, which a load drops.
+    virtual int BoolErrCells(int index) = 0;
     // Told now and then how far a load or an import is; false stops it
     // with an XlsError.
     virtual void SetProgress(const TXlsReader::Progress &progress) = 0;
@@ -85,6 +87,7 @@ public:
     void SetCellBounds(const std::vector<TCellBound> &sheets, const TCellBound &rest) override;
     int CellsLeftOut(int index) override;
     int RowsLeftOut(int index, int fromRow) override;
+    int BoolErrCells(int index) override;
     void SetProgress(const TXlsReader::Progress &progress) override;
     int FindSheet(const QString &name) override;
     void ExportRange(const QString &sheetName, const GridSheet &grid, const QRect &rect, int colOffset, int rowOffset,
@@ -123,6 +126,7 @@ public:
     }
     int CellsLeftOut(int index) { return m_helper->CellsLeftOut(index); }
     int RowsLeftOut(int index, int fromRow) { return m_helper->RowsLeftOut(index, fromRow); }
+    int BoolErrCells(int index) { return m_helper->BoolErrCells(index); }
     void SetProgress(const TXlsReader::Progress &progress) { m_helper->SetProgress(progress); }
     int CountSheets();
     QString SheetCaption(int index);
@@ -147,6 +151,9 @@ struct TableBound
     // and the rows below it that hold one.
     int cellsPast = 0;
     int rowsPast = 0;
+    // Set by the load: for each sheet read, in order, its TRUE/FALSE and
+    // error cells, dropped by the reader (in the table and past it alike).
+    std::vector<int> boolErrCells;
 };
 
 // The grid's non-fixed area as a one-sheet workbook.

@@ -197,6 +197,11 @@ void TWorkSheet::ReadFrom(TXlsReader &reader)
         case 0x023E: m_window2 = take<TWindow2Record>(r); break;
         case 0x0012: m_protect = take<TProtectRecord>(r); break;
         case 0x04BC: m_shared.push_back(take<TShrFmlaRecord>(r)); break;
+        case 0x0205:
+            // A TRUE/FALSE or error cell is dropped, so the sheet shows it
+            // empty; counted, so the loss can be said before it is final.
+            ++m_boolErrCells;
+            break;
         default:
             break;
         }

@@ -72,6 +72,8 @@ public:
     TIndexRecord *index() const { return m_index.get(); }
     const std::vector<std::unique_ptr<TShrFmlaRecord>> &sharedFormulas() const { return m_shared; }
     bool IsProtected() const;
+    // BOOLERR records (TRUE/FALSE and error cells) the read dropped.
+    int boolErrCells() const { return m_boolErrCells; }
     // Text of the first shared formula whose range holds the cell; empty when none.
     QString SharedFormulaText(int column, int row) const;
     // A formula cell's text: its own tokens, or the shared formula it refers to.
@@ -96,6 +98,7 @@ private:
     std::vector<std::unique_ptr<TShrFmlaRecord>> m_shared;
     std::unique_ptr<TProtectRecord> m_protect;
     qint64 m_bofPosition = -1;
+    int m_boolErrCells = 0;
     friend class TWorkbook;
 };
 

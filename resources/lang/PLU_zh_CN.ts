@@ -607,6 +607,18 @@ The sheets are left as they were.</source>
         <source>the formulas of the PLU table, whose values are saved instead</source>
         <translation>PLU 表格中的公式（改为保存其计算结果）</translation>
     </message>
+    <message>
+        <source>The sheet &quot;%1&quot; holds %2. Such cells are not shown and will not be saved.</source>
+        <translation>工作表“%1”有 %2。这类单元格不会显示，也不会保存。</translation>
+    </message>
+    <message>
+        <source>1 cell with TRUE, FALSE or an error value</source>
+        <translation>1 个值为 TRUE、FALSE 或错误值的单元格</translation>
+    </message>
+    <message>
+        <source>%1 cells with TRUE, FALSE or an error value</source>
+        <translation>%1 个值为 TRUE、FALSE 或错误值的单元格</translation>
+    </message>
 </context>
 <context>
     <name>XlsError</name>

@@ -118,6 +118,11 @@ void TestEditorTransfer::cleanupTestCase()
 
 void TestEditorTransfer::init()
 {
+    // A fault one test armed and did not reach must not strike the next.
+    for (const char *address : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"}) {
+        m_sim->scale(QLatin1String(address))->failCall(0);
+        m_sim->scale(QLatin1String(address))->dropLink(0);
+    }
     setLabel(6);
     theLabelImage = QImage();
 }
@@ -173,8 +178,10 @@ void TestEditorTransfer::failedFontDownloadCanBeClosed()
 {
     // The request that carries the font file is refused.
     m_sim->scale(QStringLiteral("127.0.0.4"))->failCall(3);
+    // Made afresh: without a font file the download would fail before the
+    // scale is asked anything, whatever the scale does.
     UploadDownDlg dialog(QStringLiteral("127.0.0.4"), QString(), 1, ZQCommucationProcess::DownloadFont,
-                         QStringLiteral("Sans"), false);
+                         QStringLiteral("Sans"), true);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Download Label"));
     dialog.show();
     QTRY_COMPARE_WITH_TIMEOUT(text(dialog, "statusInfo"), QStringLiteral("Download Font Fail"), 10000);

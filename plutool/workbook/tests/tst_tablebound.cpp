@@ -29,6 +29,7 @@ struct Opened
     int count = 0;
     int past = 0;
     int rowsPast = 0;
+    std::vector<int> boolErr;
     std::vector<std::unique_ptr<GridSheet>> sheets;
 };
 
@@ -48,6 +49,7 @@ Opened open(const QString &path, bool bounded)
     }
     o.past = table.cellsPast;
     o.rowsPast = table.rowsPast;
+    o.boolErr = table.boolErrCells;
     return o;
 }
 
@@ -96,6 +98,12 @@ QByteArray label(int row, int col, const QByteArray &text)
 QByteArray labelSst(int row, int col, quint32 index)
 {
     return rec(0x00FD, w16(quint16(row)) + w16(quint16(col)) + w16(15) + w32(index));
+}
+// A TRUE/FALSE cell, or an error cell with its code.
+QByteArray boolErr(int row, int col, quint8 value, bool error)
+{
+    return rec(0x0205, w16(quint16(row)) + w16(quint16(col)) + w16(15) + QByteArray(1, char(value))
+            + QByteArray(1, char(error)));
 }
 QByteArray rowRecord(int row, int first, int last)
 {
@@ -328,6 +336,65 @@ private slots:
         QCOMPARE(error, QStringLiteral("Cannot read %1: it changed while it was read; another program may still be "
                                        "writing it").arg(path));
         QCOMPARE(made, 0);
+    }
+
+    void trueFalseAndErrorCellsAreCounted_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QList<int>>("counted");   // for each sheet read
+        QTest::addColumn<QList<QPoint>>("inTable"); // their places in the first sheet's table
+        // xlrd wants the cells' XF records.
+        const QByteArray xfs = rec(0x00E0, QByteArray(20, '\0')).repeated(16);
+        QTest::newRow("in the table and past it, on every sheet read")
+            << fileOf(book(xfs,
+                   {tableCells() + boolErr(3, 6, 1, false) + boolErr(4, 3, 0x2A, true) + boolErr(300, 0, 0, false)
+                           + boolErr(5, 9, 0x07, true),
+                       boolErr(0, 0, 1, false), num(1, 1, 1), boolErr(0, 0, 0x17, true)}))
+            << QList<int>{4, 1, 0} << QList<QPoint>{{6, 3}, {3, 4}};
+        QTest::newRow("none") << fileOf(book(xfs, {tableCells()})) << QList<int>{0} << QList<QPoint>{};
+        // Written by python3-xlwt.
+        const QString fixtures =
+            qEnvironmentVariable("ZQ_SOURCE_DIR") + QStringLiteral("/plutool/workbook/tests/fixtures/");
+        const QList<QPoint> fixtureTable{{6, 3}, {3, 4}, {7, 5}};
+        QTest::newRow("true-false-errors.xls")
+            << readAll(fixtures + QStringLiteral("true-false-errors.xls")) << QList<int>{5} << fixtureTable;
+        QTest::newRow("true-false-errors-two-sheets.xls")
+            << readAll(fixtures + QStringLiteral("true-false-errors-two-sheets.xls")) << QList<int>{5, 2}
+            << fixtureTable;
+    }
+
+    // TRUE/FALSE and error cells are read as empty ones and counted on
+    // every sheet read, in the PLU table and past it, so Open and a save
+    // over the file can name them; xlrd counts the same cells.
+    void trueFalseAndErrorCellsAreCounted()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QList<int>, counted);
+        QFETCH(QList<QPoint>, inTable);
+        QVERIFY(!file.isEmpty());
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath(QStringLiteral("book.xls"));
+        writeFile(path, file);
+        const Opened ours = open(path, true);
+        QVERIFY2(ours.error.isEmpty(), qPrintable(ours.error));
+        QCOMPARE(QList<int>(ours.boolErr.begin(), ours.boolErr.end()), counted);
+        for (const QPoint &p : inTable) {
+            QVERIFY(!ours.sheets[0]->value(p.x() + 1, p.y() + 1).isValid());
+            QVERIFY(ours.sheets[0]->displayText(p.x() + 1, p.y() + 1).isEmpty());
+        }
+        if (!Peers::hasPythonModule(QStringLiteral("xlrd")))
+            return;
+        const QString out = Peers::runPython(QStringLiteral(
+            "import sys, xlrd\n"
+            "for s in xlrd.open_workbook(sys.argv[1]).sheets()[:3]:\n"
+            "  print(sum(1 for r in range(s.nrows) for c in range(s.ncols)\n"
+            "            if s.cell_type(r, c) in (xlrd.XL_CELL_BOOLEAN, xlrd.XL_CELL_ERROR)))\n"),
+            {path});
+        QVERIFY2(!out.startsWith(QLatin1String("ERROR")), qPrintable(out));
+        QList<int> xlrdCounted;
+        for (const QString &line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            xlrdCounted << line.toInt();
+        QCOMPARE(xlrdCounted, counted);
     }
 
     void keptCellsAsXlrdReadsThem()

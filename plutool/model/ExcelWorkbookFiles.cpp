@@ -19,6 +19,7 @@ int ExcelWorkbookFiles::loadTable(const QString &fileName, const std::function<G
     const int sheets = SheetExcel::LoadFromExcel(fileName, addSheet, &table);
     open.cellsPast = table.cellsPast;
     open.rowsPast = table.rowsPast;
+    open.boolErrCells = table.boolErrCells;
     return sheets;
 }
 

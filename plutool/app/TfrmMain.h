@@ -100,6 +100,8 @@ private:
     bool writesOverOpenedFile() const;
     // The warning after Open for cells the template replaces or drops.
     static QString droppedCellsText(const QString &sheetName, int replaced, int outside);
+    // "N cells with TRUE, FALSE or an error value", which the sheets show empty.
+    static QString boolErrCellsText(int count);
     void buildMenus();
     void buildToolBars();
     void buildStatusBar();
@@ -134,8 +136,9 @@ private:
     bool m_edited = false;
     // What the opened workbook holds and the sheets do not, lost when that
     // file is saved over: worksheets not loaded (the fourth on), filled
-    // cells outside the PLU table and in its headings and row labels, and
-    // formulas, which a save writes as values.
+    // cells outside the PLU table and in its headings and row labels,
+    // formulas, which a save writes as values, and the PLU sheet's TRUE/FALSE
+    // and error cells, which it shows empty.
     struct OpenedFile
     {
         QString name;
@@ -143,6 +146,7 @@ private:
         int cellsOutside = 0;
         int cellsReplaced = 0;
         bool formulas = false;
+        int boolErrCells = 0;
     };
     OpenedFile m_opened;
 };

@@ -589,10 +589,25 @@ void TfrmMain::OpenFile()
     m_engine.markWorkbookIncomplete(table.rowsPast + pluSheet()->filledRowsFrom(PluSheetTemplate::Rows));
     ApplySheetTemplate(false);
     // A save over this file asks before it drops what the sheets lack.
+    const std::vector<int> &boolErr = table.boolErrCells;
     m_opened = OpenedFile{fileName, qMax(0, fileSheets - m_sheets->count()), outside, replaced,
-        pluSheet()->hasFormulas()};
+        pluSheet()->hasFormulas(), boolErr.empty() ? 0 : boolErr.front()};
+    QStringList dropped;
     if (replaced > 0 || outside > 0)
-        Prompt::warning(this, QStringLiteral("LQZ515"), droppedCellsText(pluSheet()->name(), replaced, outside));
+        dropped << droppedCellsText(pluSheet()->name(), replaced, outside);
+    // The reader takes TRUE/FALSE and error cells for empty ones, on every sheet.
+    for (int i = 0; i < m_sheets->count() && size_t(i) < boolErr.size(); ++i)
+        if (boolErr[size_t(i)] > 0)
+            dropped << tr("The sheet \"%1\" holds %2. Such cells are not shown and will not be saved.")
+                           .arg(m_sheets->sheet(i)->name(), boolErrCellsText(boolErr[size_t(i)]));
+    if (!dropped.isEmpty())
+        Prompt::warning(this, QStringLiteral("LQZ515"), dropped.join(QStringLiteral("\n\n")));
+}
+
+QString TfrmMain::boolErrCellsText(int count)
+{
+    return count == 1 ? tr("1 cell with TRUE, FALSE or an error value")
+                      : tr("%1 cells with TRUE, FALSE or an error value").arg(count);
 }
 
 QString TfrmMain::droppedCellsText(const QString &sheetName, int replaced, int outside)
@@ -646,6 +661,8 @@ bool TfrmMain::confirmLeftOut()
             leftOut << tr("%1 filled cells the workbook held in the PLU table's headings and row labels (rows 1 "
                           "to 3, column A)")
                            .arg(m_opened.cellsReplaced);
+        if (m_opened.boolErrCells > 0)
+            leftOut << boolErrCellsText(m_opened.boolErrCells);
         if (m_opened.formulas && pluSheet()->hasFormulas())
             leftOut << tr("the formulas of the PLU table, whose values are saved instead");
     }

@@ -214,24 +214,36 @@ private slots:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<bool>("yes");
-        for (const char *command : {"menuSave", "close", "menuNew"}) {
-            QTest::addRow("%s, No", command) << QString(command) << false;
-            QTest::addRow("%s, Yes", command) << QString(command) << true;
-        }
+        QTest::addColumn<QString>("workbook");
+        for (const char *workbook : {"notes", "true-false-errors", "true-false-errors-two-sheets"})
+            for (const char *command : {"menuSave", "close", "menuNew"}) {
+                QTest::addRow("%s, %s, No", workbook, command) << QString(command) << false << QString(workbook);
+                QTest::addRow("%s, %s, Yes", workbook, command) << QString(command) << true << QString(workbook);
+            }
     }
 
-    // A workbook with notes beside the PLU table (column I, 11 cells),
-    // edited and saved over, directly or from the save question of closing
-    // and New: the save first says what the file will lose. No leaves the
-    // file as it was and stops the command; Yes writes the PLU table alone,
-    // and a later save has nothing more to ask.
+    // A workbook with what the sheet does not show, edited and saved over,
+    // directly or from the save question of closing and New: Open said it,
+    // and the save first says what the file will lose. No leaves the file
+    // as it was and stops the command; Yes writes the PLU table alone, and
+    // a later save has nothing more of the file to ask about. "notes": 11
+    // notes beside the PLU table (column I). "true-false-errors": TRUE/FALSE
+    // and error cells in the table and past it (5), which the sheet shows
+    // empty; "-two-sheets": 2 more on a second sheet.
     void saveOverAWorkbookAsksFirst()
     {
         QFETCH(QString, command);
         QFETCH(bool, yes);
+        QFETCH(QString, workbook);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("supplies.xls"));
-        {
+        const QString outside = QStringLiteral("filled cells outside the PLU table (columns A to H, rows 1 to 268)");
+        QString sheetName = QStringLiteral("Supplies");
+        QStringList warned{QStringLiteral("LQZ515|The sheet \"Supplies\" holds 11 %1. They are not shown and will "
+                                          "not be saved.").arg(outside)};
+        QString dropped = QStringLiteral("11 ") + outside;
+        QString otherSheets;
+        if (workbook == QLatin1String("notes")) {
             GridSheet book;
             book.setSize(10, 20);
             fillPlus(&book);
@@ -239,11 +251,29 @@ private slots:
             for (int row = 4; row < 14; ++row)
                 book.setText(9, row, QStringLiteral("FARM %1").arg(row));
             SheetExcel::SaveToExcel(book, path, QStringLiteral("Supplies"));
+        } else {
+            QVERIFY(QFile::copy(qEnvironmentVariable("ZQ_SOURCE_DIR") + "/plutool/workbook/tests/fixtures/" + workbook
+                    + ".xls",
+                path));
+            sheetName = QStringLiteral("Prices");
+            const QString trueFalseErrors = QStringLiteral("cells with TRUE, FALSE or an error value");
+            const QString hidden = QStringLiteral("Such cells are not shown and will not be saved.");
+            warned = QStringList{
+                QStringLiteral("LQZ515|The sheet \"Prices\" holds 5 %1. %2").arg(trueFalseErrors, hidden)};
+            dropped = QStringLiteral("5 ") + trueFalseErrors;
+            if (workbook.endsWith(QLatin1String("two-sheets"))) {
+                warned.first() += QStringLiteral("\n\nThe sheet \"Notes\" holds 2 %1. %2").arg(trueFalseErrors, hidden);
+                otherSheets = QStringLiteral("the sheet \"Notes\"");
+                dropped = otherSheets + QStringLiteral(" and ") + dropped;
+            }
         }
         const QByteArray before = fileBytes(path);
         QStringList questions;
+        QStringList warnings;
         Prompt::setMessageHandler([&](Prompt::Kind kind, const QString &title, const QString &text,
                                       QMessageBox::StandardButtons) {
+            if (kind == Prompt::Warning)
+                warnings << title + QLatin1Char('|') + text;
             if (kind != Prompt::Question)
                 return QMessageBox::Ok;
             questions << title + QLatin1Char('|') + text;
@@ -263,16 +293,19 @@ private slots:
         w.show();
         w.action("menuOpen")->trigger();
         QCOMPARE(w.currentFileName(), path);
+        QCOMPARE(warnings, warned);
         w.activeSheet()->setText(2, 4, QStringLiteral("PEAR"));
         if (command == QLatin1String("close"))
             w.close();
         else
             w.action(command)->trigger();
 
-        const QString asked = "LQZ515|Only the PLU table of the sheet \"Supplies\" is saved to \"supplies.xls\"; 11 "
-                              "filled cells outside the PLU table (columns A to H, rows 1 to 268) will not be in "
-                              "the file.\n\nSave anyway?";
-        QStringList want{asked};
+        const auto asked = [&](const QString &leftOut) {
+            return QStringLiteral("LQZ515|Only the PLU table of the sheet \"%1\" is saved to \"supplies.xls\"; %2 "
+                                  "will not be in the file.\n\nSave anyway?")
+                .arg(sheetName, leftOut);
+        };
+        QStringList want{asked(dropped)};
         if (command != QLatin1String("menuSave"))
             want.prepend(QStringLiteral("Confirm|Save the current form?"));
         QCOMPARE(questions, want);
@@ -285,19 +318,21 @@ private slots:
         }
         QCOMPARE(w.isVisible(), command != QLatin1String("close"));
         if (command == QLatin1String("menuSave")) {
-            // The file holds what the sheet does: nothing more to lose.
+            // The file holds what the sheet does: only the book's other sheets are left to name.
             questions.clear();
             w.activeSheet()->setText(2, 5, QStringLiteral("PLUM"));
             w.action("menuSave")->trigger();
-            QCOMPARE(questions, QStringList());
+            QCOMPARE(questions, otherSheets.isEmpty() ? QStringList() : QStringList{asked(otherSheets)});
         }
         questions.clear();
+        warnings.clear();
         TfrmMain reopened;
         reopened.engine().stopLinkTimer();
         reopened.action("menuOpen")->trigger();
         QCOMPARE(reopened.activeSheet()->displayText(2, 4), QStringLiteral("PEAR"));
         QCOMPARE(reopened.activeSheet()->colCount(), 9);
         QCOMPARE(questions, QStringList());
+        QCOMPARE(warnings, QStringList());
     }
 
     // A failed Open leaves the window as it was: its sheet, its file name

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <vector>
 
 class GridSheet;
 
@@ -38,6 +39,9 @@ public:
         // and the rows below the table that hold one.
         int cellsPast = 0;
         int rowsPast = 0;
+        // Set: for each sheet read, in order, the TRUE/FALSE and error
+        // cells it held, which the sheets do not show.
+        std::vector<int> boolErrCells;
     };
 
     // Open for the PLU table: as loadFromExcel, within the bounds of open.
@@ -46,6 +50,7 @@ public:
     {
         open.cellsPast = 0;
         open.rowsPast = 0;
+        open.boolErrCells.clear();
         return loadFromExcel(fileName, addSheet);
     }
 
