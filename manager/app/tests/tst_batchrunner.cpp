@@ -25,6 +25,7 @@
 #include "BoundedFile.h"
 #include "DeptSetFixture.h"
 #include "DownloadChoice.h"
+#include "HeldDatabase.h"
 #include "LabelFileLimits.h"
 #include "MainWindow.h"
 #include "ModalDriver.h"
@@ -1057,33 +1058,22 @@ private slots:
         setRow(w.scaleModel(), 0, Qt::Checked, "127.0.0.4", "shop.txp");
         if (job == StepHotkeys)
             w.scaleModel()->setData(w.scaleModel()->index(0, ScaleListModel::ColHotkeyFile), QStringLiteral("seed.key"));
-        // The test waits a tenth of a second on the lock, not five.
-        QSqlDatabase &db = w.database();
-        db.close();
-        db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=100");
         const QJsonObject before = m_sim->scale("127.0.0.4")->state();
         QString log;
         {
-            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "locker");
-            other.setDatabaseName(db.databaseName());
-            QVERIFY(other.open());
-            QVERIFY(QSqlQuery(other).exec("BEGIN EXCLUSIVE"));
+            const HeldDatabase held(w.database());
+            QVERIFY(held.isHeld());
             ZQtestconnectionDialog *runner = w.batchRunner();
             runner->setJobType(job);
             runner->start();
-            const bool ended = waitForBatch(runner);
-            other.close();
-            QVERIFY(ended);
+            QVERIFY(waitForBatch(runner));
             log = runner->logPlainText();
             QCOMPARE(runner->statusIcon(0), QString(kFailed));
             runner->close();
         }
-        QSqlDatabase::removeDatabase("locker");
-        db.close();
-        db.setConnectOptions(QString());
         downloadChoice = saved;
         QVERIFY2(log.contains("Error: " + file + ": the key overrides of the sales database were not read: The sales "
-                              "database " + QDir::toNativeSeparators(db.databaseName())
+                              "database " + QDir::toNativeSeparators(w.database().databaseName())
                      + " could not be read: database is locked\nNothing was sent to this scale\n"),
             qPrintable(log));
         QCOMPARE(m_sim->scale("127.0.0.4")->state(), before);

@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "HeldDatabase.h"
 #include "MainWindow.h"
 #include "ModalDriver.h"
 #include "ProgramDir.h"
@@ -171,15 +172,10 @@ private slots:
         MainWindow w;
         QSqlDatabase &db = w.database();
         QVERIFY(QSqlQuery(db).exec("update venderInfo set Name='Anna', Password='1234' where ID=1"));
-        const QString locker = QStringLiteral("locker");
+        std::unique_ptr<HeldDatabase> held;
         if (fault == "locked") {
-            // The test waits a tenth of a second on the lock, not five.
-            db.close();
-            db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=100");
-            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", locker);
-            other.setDatabaseName(db.databaseName());
-            QVERIFY(other.open());
-            QVERIFY(QSqlQuery(other).exec("BEGIN EXCLUSIVE"));
+            held.reset(new HeldDatabase(db));
+            QVERIFY(held->isHeld());
         } else {
             QVERIFY(QSqlQuery(db).exec("drop table venderInfo"));
         }
@@ -187,15 +183,8 @@ private slots:
         int transfers = 0;
         ModalDriver d(driver(&seen, [&](UploadDownDlg *, Seen *) { ++transfers; }));
         w.runSingleScaleJob(StepVendorPasswords);
+        held.reset();
         QVERIFY(!d.timedOut());
-        if (fault == "locked") {
-            {
-                QSqlDatabase other = QSqlDatabase::database(locker);
-                QSqlQuery(other).exec("ROLLBACK");
-                other.close();
-            }
-            QSqlDatabase::removeDatabase(locker);
-        }
         QCOMPARE(transfers, 0);
         QCOMPARE(m_env.warnings,
             QStringList{"The sales database " + QDir::toNativeSeparators(db.databaseName()) + " could not be read: "

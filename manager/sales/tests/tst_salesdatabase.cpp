@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "FullDisk.h"
+#include "HeldDatabase.h"
 #include "ProgramDir.h"
 #include "SalesDatabase.h"
 #include "SalesUploadIntake.h"
@@ -152,22 +153,13 @@ private slots:
     {
         QVERIFY(SalesDatabase::init(m_db));
         QVERIFY(QSqlQuery(m_db).exec("insert into HotkeyFunDetail (iHotKey, KeyValue) values (1, 5)"));
-        m_db.close();
-        m_db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=100");
-        {
-            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "locker");
-            other.setDatabaseName(SalesDatabase::filePath());
-            QVERIFY(other.open());
-            QVERIFY(QSqlQuery(other).exec("BEGIN EXCLUSIVE"));
-            QStringList list {"1", "2"};
-            QString why;
-            QVERIFY(!SalesDatabase::applyHotkeyFunDetail(m_db, list, &why));
-            QCOMPARE(list, QStringList({"1", "2"}));
-            QCOMPARE(why, "The sales database " + SalesDatabase::filePath() + " could not be read: database is locked");
-            other.close();
-        }
-        QSqlDatabase::removeDatabase("locker");
-        m_db.setConnectOptions(QString());
+        const HeldDatabase held(m_db);
+        QVERIFY(held.isHeld());
+        QStringList list {"1", "2"};
+        QString why;
+        QVERIFY(!SalesDatabase::applyHotkeyFunDetail(m_db, list, &why));
+        QCOMPARE(list, QStringList({"1", "2"}));
+        QCOMPARE(why, "The sales database " + SalesDatabase::filePath() + " could not be read: database is locked");
     }
 
     // The folder made for the database is its owner's only whatever the
