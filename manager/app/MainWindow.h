@@ -129,7 +129,9 @@ public:
 
     // Job on one scale through the communication settings dialog. False,
     // linking nothing, while a batch runs: a scale serves one link at a time.
-    bool runSingleScaleJob(int job);
+    // settingsTaken tells whether an upload put the scale's function
+    // settings into the store, so pages reload only over what changed.
+    bool runSingleScaleJob(int job, bool *settingsTaken = nullptr);
 
     // Set while a single-scale job or a font creation runs: the schedule's
     // pump starts no batch meanwhile, so two link workers never run at once.
