@@ -1197,7 +1197,10 @@ private slots:
         dt.confirmButton()->click();
         QCOMPARE(rig.clock.setCalls, QList<QDateTime>{QDateTime(QDate(2027, 3, 4), QTime(14, 5, 9))});
         QVERIFY(answers.waitFor("Information|Pair successful.", 3000));
+        // The focus the closed dialog hands back stops nothing: the next
+        // Pair shows the running clock, not the time of this one to confirm.
         QVERIFY(dt.clockRunning());
+        QVERIFY(!dt.dateChanged());
     }
 
     void secondCommandNeverCutsARunningTransfer_data()
