@@ -220,6 +220,9 @@ private:
     void commitTableEdit();
     // Starts the batch runner on job, or refuses while a batch runs.
     bool startBatch(int job, const QString &firmwareFile = QString());
+    // startBatch for a command the user gave: a cell still being typed
+    // into is entered first, so the batch uses what Save would write.
+    bool startAskedBatch(int job, const QString &firmwareFile = QString());
     // Queues a code of the schedule; a code that must wait for a running
     // job says so in the batch runner's log.
     void queueScheduled(int job);
