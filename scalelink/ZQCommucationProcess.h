@@ -80,6 +80,9 @@ public:
     // database connection they belong to, and handed over before start().
     int downloadVendorPasswords(int handle);
     void setVendorPasswords(const QJsonArray &rows) { m_vendorPasswords = rows; }
+    // True once an upload of the function settings put the scale's values
+    // into the settings store (those that fit, also when some did not).
+    bool settingsTaken() const { return m_settingsTaken; }
     // {"Password", "Vender"} per row of venderInfo, in query order; opens a
     // closed connection first. Call on the thread that owns the connection.
     // False, with no rows and the driver's error, when the table could not
@@ -177,6 +180,7 @@ protected:
     std::atomic<bool> m_finished {false};
     std::atomic<bool> m_cancelRequested {false};
     std::atomic<bool> m_linkOpen {false};
+    std::atomic<bool> m_settingsTaken {false};
     int m_commType = 0;
     QString m_address;
     QString m_portOrBaud;

@@ -40,6 +40,7 @@ int ZQCommucationProcess::uploadParameters(int handle)
     PendingSettings read(store);
     decodeScaleParams(&read, m_answerBuffer + payloadAt);
     const QStringList refused = read.commit();
+    m_settingsTaken = true;
     if (!refused.isEmpty()) {
         emit updateStatus(true, tr("These settings of the scale do not fit their fields and were not taken: %1")
                                     .arg(refused.join(QStringLiteral(", "))));

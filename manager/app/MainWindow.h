@@ -132,7 +132,9 @@ public:
 
     // Job on one scale through the communication settings dialog. False,
     // linking nothing, while a batch runs: a scale serves one link at a time.
-    bool runSingleScaleJob(int job);
+    // settingsTaken tells whether an upload put the scale's function
+    // settings into the store, so pages reload only over what changed.
+    bool runSingleScaleJob(int job, bool *settingsTaken = nullptr);
 
     // Set while a single-scale job or a font creation runs: the schedule's
     // pump starts no batch meanwhile, so two link workers never run at once.
@@ -221,6 +223,9 @@ private:
     void commitTableEdit();
     // Starts the batch runner on job, or refuses while a batch runs.
     bool startBatch(int job, const QString &firmwareFile = QString());
+    // startBatch for a command the user gave: a cell still being typed
+    // into is entered first, so the batch uses what Save would write.
+    bool startAskedBatch(int job, const QString &firmwareFile = QString());
     // Queues a code of the schedule; a code that must wait for a running
     // job says so in the batch runner's log.
     void queueScheduled(int job);

@@ -48,42 +48,48 @@ bool MainWindow::startBatch(int job, const QString &firmwareFile)
     return m_batchRunner->start();
 }
 
+bool MainWindow::startAskedBatch(int job, const QString &firmwareFile)
+{
+    commitTableEdit();
+    return startBatch(job, firmwareFile);
+}
+
 void MainWindow::on_actionUpload_sales_records_triggered()
 {
     // A running upload reads the department list: it is not reloaded under it.
     if (refuseWhileBatchRuns(jobName(StepSalesUpload)))
         return;
     loadDeptSet();
-    if (startBatch(StepSalesUpload))
+    if (startAskedBatch(StepSalesUpload))
         m_batchRunner->show();
 }
 
 void MainWindow::on_actionScale_connection_test_triggered()
 {
-    if (startBatch(StepLink))
+    if (startAskedBatch(StepLink))
         m_batchRunner->show();
 }
 
 void MainWindow::on_actionUpdate_plu_triggered()
 {
-    if (startBatch(StepPluUpdate))
+    if (startAskedBatch(StepPluUpdate))
         m_batchRunner->show();
 }
 
 void MainWindow::on_actionUpdate_Price_triggered()
 {
-    if (startBatch(StepPriceUpdate))
+    if (startAskedBatch(StepPriceUpdate))
         m_batchRunner->show();
 }
 
 void MainWindow::on_actionDownload_plu_triggered()
 {
-    if (startBatch(StepPluDownload))
+    if (startAskedBatch(StepPluDownload))
         m_batchRunner->show();
 }
 
 void MainWindow::on_actionDownload_hotkey_triggered()
 {
-    if (startBatch(StepHotkeys))
+    if (startAskedBatch(StepHotkeys))
         m_batchRunner->show();
 }

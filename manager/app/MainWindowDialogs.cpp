@@ -55,6 +55,6 @@ void MainWindow::on_actionFirmware_upgrade_triggered()
         Prompt::warning(this, tr("Warning"), problem);
         return;
     }
-    if (startBatch(StepFirmwareUpgrade, file))
+    if (startAskedBatch(StepFirmwareUpgrade, file))
         m_batchRunner->show();
 }

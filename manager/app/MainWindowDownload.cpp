@@ -97,6 +97,6 @@ void MainWindow::on_actionDownload_data_triggered()
         }
     }
     createFontsBeforeDownload();
-    if (startBatch(StepDownloadAll))
+    if (startAskedBatch(StepDownloadAll))
         m_batchRunner->exec();
 }

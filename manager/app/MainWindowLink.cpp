@@ -27,8 +27,10 @@ void useProgramStore()
 }
 }
 
-bool MainWindow::runSingleScaleJob(int job)
+bool MainWindow::runSingleScaleJob(int job, bool *settingsTaken)
 {
+    if (settingsTaken)
+        *settingsTaken = false;
     // A scale serves one link at a time, and the batch may be serving the
     // very scale this job would link to.
     if (refuseWhileBatchRuns(jobName(job)))
@@ -36,7 +38,7 @@ bool MainWindow::runSingleScaleJob(int job)
     useProgramStore();
     ZQCommunicationConfig dialog;
     dialog.setMode(job);
-    dialog.setTransferRunner([this](const QString &address, const QString &portOrBaud, int commType, int mode) {
+    dialog.setTransferRunner([this, settingsTaken](const QString &address, const QString &portOrBaud, int commType, int mode) {
         if (refuseWhileBatchRuns(jobName(mode)))
             return int(QDialog::Rejected);
         UploadDownDlg::Prepare prepare;
@@ -55,7 +57,10 @@ bool MainWindow::runSingleScaleJob(int job)
             prepare = [rows](ZQCommucationProcess &worker) { worker.setVendorPasswords(rows); };
         }
         UploadDownDlg transfer(address, portOrBaud, commType, mode, nullptr, prepare);
-        return transfer.exec();
+        const int result = transfer.exec();
+        if (settingsTaken && transfer.worker() && transfer.worker()->settingsTaken())
+            *settingsTaken = true;
+        return result;
     });
     // The schedule's pump starts no batch while this job may hold a link.
     m_singleScaleJobRunning = true;

@@ -560,8 +560,12 @@ void Scalefunsetting::on_btnDownload_clicked()
 
 void Scalefunsetting::on_btnUpload_clicked()
 {
-    // A job refused while a batch runs brought nothing: the pages keep what is typed.
-    if (appMainWindow && !appMainWindow->runSingleScaleJob(StepParamsUp))
-        return;
-    loadFromConfig(appConfig);
+    // An upload that brought nothing (refused while a batch runs, cancelled,
+    // the link failed) leaves the pages as typed: only the scale's values
+    // replace the user's edits.
+    bool taken = !appMainWindow;
+    if (appMainWindow)
+        appMainWindow->runSingleScaleJob(StepParamsUp, &taken);
+    if (taken)
+        loadFromConfig(appConfig);
 }

@@ -41,11 +41,16 @@ TfrmDateTime::TfrmDateTime(PluEngine *engine, PluClock *clock, QWidget *parent)
     const QMargins margins = grid->contentsMargins();
     m_confirm->setMinimumWidth(WindowTitleRoom::width(this) - margins.left() - margins.right());
 
-    connect(m_date, &QDateEdit::dateChanged, this, [this] { m_dateChanged = true; });
+    // A date the user chose stops the clock, as entering the time picker
+    // does, so no tick puts today back over it. The date picker has the
+    // focus when the dialog opens: only a click or a change counts there.
+    connect(m_date, &QDateEdit::dateChanged, this, &TfrmDateTime::stopClock);
     connect(m_confirm, &QPushButton::clicked, this, &TfrmDateTime::confirmClicked);
-    m_time->installEventFilter(this);
-    for (QObject *child : m_time->children())
-        child->installEventFilter(this);
+    for (QWidget *picker : {static_cast<QWidget *>(m_date), static_cast<QWidget *>(m_time)}) {
+        picker->installEventFilter(this);
+        for (QObject *child : picker->children())
+            child->installEventFilter(this);
+    }
     m_clock.setInterval(1000);
     connect(&m_clock, &QTimer::timeout, this, &TfrmDateTime::clockTick);
     m_clock.start();
@@ -65,13 +70,19 @@ void TfrmDateTime::clockTick()
 
 bool TfrmDateTime::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) {
-        if (m_clock.isActive()) {
-            m_clock.stop();
-            m_dateChanged = true;
-        }
-    }
+    // Only the user takes the pickers over: the focus that comes back to
+    // one as the closed dialog lets the window go is no entering.
+    const bool onTime = watched == m_time || watched->parent() == m_time;
+    if (isVisible() && m_clock.isActive()
+        && (event->type() == QEvent::MouseButtonPress || (onTime && event->type() == QEvent::FocusIn)))
+        stopClock();
     return QDialog::eventFilter(watched, event);
+}
+
+void TfrmDateTime::stopClock()
+{
+    m_clock.stop();
+    m_dateChanged = true;
 }
 
 void TfrmDateTime::confirmClicked()

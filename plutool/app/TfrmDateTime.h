@@ -34,6 +34,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The user took the pickers over: the clock stops showing the time.
+    void stopClock();
+
     PluEngine *m_engine;
     PluClock *m_clockSource;
     QDateEdit *m_date;

@@ -2,11 +2,14 @@
 #include <QPushButton>
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QLineEdit>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QtEndian>
@@ -436,6 +439,57 @@ private slots:
         QVERIFY(w.isVisible());
         QVERIFY(runner->logPlainText().isEmpty());
         QCOMPARE(runner->nextRowValue(), 0);
+    }
+
+    void typedCellGoesWithTheBatch_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("shownColumn");
+        QTest::addColumn<int>("job");
+        QTest::newRow("department, connection test") << int(ScaleListModel::ColDepartment) << 2 << int(StepLink);
+        QTest::newRow("scale name, download plu") << int(ScaleListModel::ColScaleName) << 3 << int(StepPluDownload);
+    }
+
+    // A text still in a cell's editor when a batch command comes is what
+    // the batch uses, shows in its table and logs, as Save would write it.
+    void typedCellGoesWithTheBatch()
+    {
+        QFETCH(int, column);
+        QFETCH(int, shownColumn);
+        QFETCH(int, job);
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ScaleListModel *model = w.scaleModel();
+        setRow(model, 0, Qt::Checked, "127.0.0.2", "shop.txp");
+        const int before = sessions("127.0.0.2");
+
+        QTableView *view = w.findChild<QTableView *>("TABLEVW_SHOW");
+        QVERIFY(view);
+        view->setFocus();
+        view->setCurrentIndex(model->index(0, column));
+        view->edit(model->index(0, column));
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        const QString typed = QStringLiteral("Typed here");
+        editor->setText(typed);
+
+        ZQtestconnectionDialog *runner = w.batchRunner();
+        if (job == StepLink)
+            w.on_actionScale_connection_test_triggered();
+        else
+            w.on_actionDownload_plu_triggered();
+        auto *table = runner->findChild<QTableWidget *>("tableWidget");
+        QVERIFY(table);
+        QCOMPARE(table->item(0, shownColumn)->text(), typed);
+        QVERIFY(waitForBatch(runner));
+
+        QCOMPARE(model->cellText(0, column), typed);
+        const QString log = runner->logPlainText();
+        QVERIFY2(log.contains(typed), qPrintable(log));
+        QCOMPARE(sessions("127.0.0.2"), before + 1);
+        QCOMPARE(runner->statusIcon(0), QString(kDone));
+        runner->close();
     }
 
     void downloadPluOnThreeScales()

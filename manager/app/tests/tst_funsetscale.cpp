@@ -184,28 +184,47 @@ private slots:
         QCOMPARE(block.mid(55, 2).toHex(), QByteArray("4725")); // tare
     }
 
-    // Cancelling the link dialog still reloads the pages, dropping unsaved edits.
-    void cancelledUploadReloadsThePages()
+    void uploadTakesOnlyWhatTheScaleSent_data()
     {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("rounding");
+        QTest::newRow("link dialog cancelled") << "cancel" << 1;
+        QTest::newRow("scale refuses the link") << "refuse" << 1;
+        QTest::newRow("upload answered") << "answer" << 5; // the emulated scale's own value
+    }
+
+    // Upload replaces what is typed on the pages only with what the scale
+    // sent: cancelled or failed, it leaves the typed value.
+    void uploadTakesOnlyWhatTheScaleSent()
+    {
+        QFETCH(QString, way);
+        QFETCH(int, rounding);
+        if (way == QLatin1String("refuse"))
+            m_env.sim->scale(kScale)->setRefuseConnect(true);
         MainWindow w;
-        int rounding = -1;
+        int shown = -1;
         bool done = false;
         ModalDriver driver([&](QDialog *modal) {
-            if (answerLink(modal, false))
+            if (answerLink(modal, way != QLatin1String("cancel")))
                 return;
+            if (auto *transfer = qobject_cast<UploadDownDlg *>(modal)) {
+                auto *ok = transfer->findChild<QPushButton *>(QStringLiteral("okBtn"));
+                if (ok->isEnabled())
+                    ok->click();
+                return;
+            }
             auto *d = qobject_cast<Scalefunsetting *>(modal);
             if (!d || done)
                 return;
             done = true;
             child<QSpinBox>(d, "spinboxRounding")->setValue(1);
             d->form()->btnUpload->click();
-            rounding = child<QSpinBox>(d, "spinboxRounding")->value();
+            shown = child<QSpinBox>(d, "spinboxRounding")->value();
             d->form()->btnClose->click();
         });
         w.on_actionScale_set_function_triggered();
         QVERIFY(!driver.timedOut());
-        QCOMPARE(rounding, 9);
-        QVERIFY(m_env.infos.isEmpty());
+        QCOMPARE(shown, rounding);
     }
 
     // The "..." beside "Function set" of "Download data" opens these pages.

@@ -1159,6 +1159,50 @@ private slots:
         QVERIFY(rig.dt.clockRunning());
     }
 
+    void aChosenDateStaysChosen_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("click") << "click";
+        QTest::newRow("keys") << "keys";
+    }
+
+    // A click into the date picker or a date typed there stops the clock as
+    // entering the time picker does, so no tick puts today back over the
+    // date being chosen and Confirm sets the computer's clock to the date
+    // shown. The focus the picker gets as the dialog opens stops nothing.
+    void aChosenDateStaysChosen()
+    {
+        QFETCH(QString, way);
+        Answers answers;
+        LinkedWindow rig;
+        QVERIFY(rig.link());
+        TfrmDateTime &dt = rig.dt;
+        rig.w.action("menuPair")->trigger();
+        QVERIFY(dt.isVisible());
+        QFocusEvent focus(QEvent::FocusIn);
+        QApplication::sendEvent(dt.dtpDate(), &focus);
+        QVERIFY(dt.clockRunning());
+        QVERIFY(!dt.dateChanged());
+        if (way == QLatin1String("click")) {
+            auto *text = dt.dtpDate()->findChild<QLineEdit *>();
+            QVERIFY(text);
+            QTest::mouseClick(text, Qt::LeftButton);
+        } else {
+            dt.dtpDate()->setCurrentSectionIndex(0);
+            QTest::keyClick(dt.dtpDate(), Qt::Key_Down);
+        }
+        QVERIFY(!dt.clockRunning());
+        QVERIFY(dt.dateChanged());
+        dt.dtpDate()->setDate(QDate(2027, 3, 4));
+        dt.confirmButton()->click();
+        QCOMPARE(rig.clock.setCalls, QList<QDateTime>{QDateTime(QDate(2027, 3, 4), QTime(14, 5, 9))});
+        QVERIFY(answers.waitFor("Information|Pair successful.", 3000));
+        // The focus the closed dialog hands back stops nothing: the next
+        // Pair shows the running clock, not the time of this one to confirm.
+        QVERIFY(dt.clockRunning());
+        QVERIFY(!dt.dateChanged());
+    }
+
     void secondCommandNeverCutsARunningTransfer_data()
     {
         QTest::addColumn<QString>("job");
