@@ -28,4 +28,7 @@ public:
         const QString &defaultSuffix = QString(), SuffixRule rule = AddWhenMissing);
     // The suffix the dialog itself adds to a bare name while selectedFilter is chosen.
     static QString suffixFor(const QString &selectedFilter, const QString &defaultSuffix);
+    // Whether two names denote one file (through links too); names of files
+    // not yet there compare as absolute paths.
+    static bool sameFile(const QString &a, const QString &b);
 };

@@ -234,6 +234,12 @@ private:
     // (they become part of the picture): true when there are none, or the
     // user said yes to that.
     bool drawingMayBecomePicture(const QString &path);
+    // A save over the .qlx file that was opened drops what the editor did not
+    // keep of it: true when it kept everything, the save goes elsewhere, or
+    // the user said yes to that.
+    bool mayNarrowOpenedFile(const QString &path);
+    // Forgets what the file last opened held beyond the label shown.
+    void forgetOpenedFile();
     // The window's Undo and Redo keys (a shortcut override or a key press
     // for watched): typed into a text box they undo or redo its text, typed
     // into the label's text editor they are its own, anywhere else in the
@@ -256,6 +262,9 @@ private:
     QComboBox *m_labelKindCombo = nullptr;
     QPushButton *m_sizeButton = nullptr;
     QString m_fileName;
+    // The .qlx file last opened and what of it the editor does not keep.
+    QString m_openedFile;
+    QStringList m_openedNotKept;
     ZQCommunicationConfig *m_commDialog = nullptr;
     QComboBox *m_lineWidthCombo = nullptr;
     QActionGroup *m_toolGroup = nullptr;

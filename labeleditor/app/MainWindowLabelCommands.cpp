@@ -96,6 +96,7 @@ void MainWindow::onActionNewTriggered()
     m_fileName = QString();
     setWindowTitle(m_labelCaption + QLatin1Char(' ') + m_fileName);
     setModified(false);
+    forgetOpenedFile();
 }
 
 void MainWindow::onActionOpenTriggered()

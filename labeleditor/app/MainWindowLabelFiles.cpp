@@ -19,6 +19,7 @@
 #include "ProgramDir.h"
 #include "Prompt.h"
 #include "QRCodeSetDialog.h"
+#include "SaveFileName.h"
 #include "Ui_MainWindow.h"
 #include "ZQCanvasGraphicsItem.h"
 #include "ZQGraphicsScene.h"
@@ -145,6 +146,7 @@ bool MainWindow::loadBinaryLabelFile(const QString &fileName)
     showLabel(content.block, content.qr, content.picture, content.hasPicture);
     theLabelImage = m_labelImage;
     setLabelFileName(fileName, false);
+    forgetOpenedFile();
     return true;
 }
 
@@ -166,7 +168,31 @@ bool MainWindow::loadXmlLabelFile(const QString &fileName)
     showLabel(content.block, content.qr, content.picture, content.hasPicture);
     theLabelImage = m_labelImage;
     setLabelFileName(fileName, false);
+    // Said once here; a save over this file asks again before it drops them.
+    m_openedFile = fileName;
+    m_openedNotKept = XmlLabelFile::notKept(document);
+    if (!m_openedNotKept.isEmpty())
+        Prompt::warning(this, tr("Warning"),
+            tr("The file %1 holds what this editor does not keep: %2. They are not shown and will not be saved.")
+                .arg(QDir::toNativeSeparators(fileName), m_openedNotKept.join(QStringLiteral("; "))));
     return true;
+}
+
+void MainWindow::forgetOpenedFile()
+{
+    m_openedFile.clear();
+    m_openedNotKept.clear();
+}
+
+bool MainWindow::mayNarrowOpenedFile(const QString &path)
+{
+    if (m_openedNotKept.isEmpty() || !SaveFileName::sameFile(path, m_openedFile))
+        return true;
+    return Prompt::question(this, tr("Info"),
+               tr("Saving over %1 drops what it holds and this editor does not keep: %2.\n\nSave anyway?")
+                   .arg(QFileInfo(path).fileName(), m_openedNotKept.join(QStringLiteral("; "))),
+               QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 void MainWindow::rebuildFromUpload()
@@ -182,6 +208,7 @@ void MainWindow::rebuildFromUpload()
     if (block.kind < LabelFrames::FirstKind)
         m_labelKindCombo->setCurrentIndex(-1);
     setLabelFileName(QString(), true);
+    forgetOpenedFile();
 }
 
 bool MainWindow::saveLabelFile(const QString &fileName)
@@ -215,6 +242,9 @@ bool MainWindow::saveLabelFile(const QString &fileName)
     snapshotQrBlock();
     theLabelImage = m_labelImage;
     setLabelFileName(fileName, false);
+    // That file holds the label as shown now.
+    if (SaveFileName::sameFile(fileName, m_openedFile))
+        forgetOpenedFile();
     return true;
 }
 
@@ -236,7 +266,7 @@ bool MainWindow::saveLabel(bool chooseName)
         if (path.isEmpty())
             return false;
     }
-    if (!drawingMayBecomePicture(path))
+    if (!mayNarrowOpenedFile(path) || !drawingMayBecomePicture(path))
         return false;
     return saveLabelFile(path);
 }

@@ -6,6 +6,7 @@
 #include <QXmlStreamWriter>
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "BoundedFile.h"
 #include "LabelBitmap.h"
@@ -69,6 +70,12 @@ ZQMovableGraphicsItem *shapeItem(SHAPE shape)
     default:
         return nullptr;
     }
+}
+
+// Shapes the editor draws; a file may name others, which it cannot show.
+bool isDrawnShape(SHAPE shape)
+{
+    return std::unique_ptr<ZQMovableGraphicsItem>(shapeItem(shape)) != nullptr;
 }
 }
 
@@ -327,6 +334,109 @@ QList<QDomElement> XmlLabelFile::drawnElements(const QDomDocument &document)
         }
     }
     return elements;
+}
+
+namespace {
+// Counts kinds in the order they were first met.
+struct KindCount
+{
+    QStringList kinds;
+    int count = 0;
+    void add(const QString &kind, int n = 1)
+    {
+        if (!kinds.contains(kind))
+            kinds.append(kind);
+        count += n;
+    }
+    // At most five kinds are named: the rest is only counted.
+    QString names() const
+    {
+        QStringList shown = kinds.mid(0, 5);
+        if (kinds.size() > 5)
+            shown.append(QStringLiteral("..."));
+        return shown.join(QStringLiteral(", "));
+    }
+};
+
+QString tagName(const QDomElement &element)
+{
+    return QLatin1Char('<') + element.tagName() + QLatin1Char('>');
+}
+}
+
+QStringList XmlLabelFile::notKept(const QDomDocument &document)
+{
+    KindCount unshown;
+    KindCount unread;
+    int labels = 0;
+    int components = 0;
+    int qrData = 0;
+    const QDomElement root = document.documentElement();
+    if (root.tagName() != QLatin1String("Labels"))
+        return QStringList();
+    for (QDomElement label = root.firstChildElement(); !label.isNull(); label = label.nextSiblingElement()) {
+        if (label.tagName() != QLatin1String("Label")) {
+            unread.add(tagName(label));
+            continue;
+        }
+        ++labels;
+        bool firstComponents = true;
+        for (QDomElement part = label.firstChildElement(); !part.isNull(); part = part.nextSiblingElement()) {
+            const QString tag = part.tagName();
+            if (tag == QLatin1String("Background")) {
+                for (QDomElement e = part.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+                    if (e.tagName() == QLatin1String("Pixmap") || e.tagName() == QLatin1String("Text"))
+                        continue;
+                    if (e.tagName() != QLatin1String("Shape")) {
+                        unshown.add(tagName(e));
+                    } else if (!isDrawnShape(readShapeType(e))) {
+                        unshown.add(QStringLiteral("<Shape type=\"%1\">")
+                                        .arg(e.attribute(QStringLiteral("type"))));
+                    }
+                }
+            } else if (tag == QLatin1String("Components") && firstComponents) {
+                // Only a label's first Components element is read.
+                firstComponents = false;
+                for (QDomElement e = part.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+                    if (e.tagName() == QLatin1String("Component"))
+                        ++components;
+                    else if (e.tagName() == QLatin1String("QRData"))
+                        ++qrData;
+                    else if (e.tagName() != QLatin1String("BaseMap"))  // made anew from the drawing
+                        unread.add(tagName(e));
+                }
+            } else {
+                unread.add(tagName(part));
+            }
+        }
+    }
+    // One label block and one QR block are kept: the last one read.
+    if (components > 1)
+        unread.add(QStringLiteral("<Component>"), components - 1);
+    if (qrData > 1)
+        unread.add(QStringLiteral("<QRData>"), qrData - 1);
+
+    QStringList phrases;
+    if (unshown.count > 0)
+        phrases << (unshown.count == 1
+                ? QCoreApplication::translate("XmlLabelFile", "1 drawn item it cannot show (%1)").arg(unshown.names())
+                : QCoreApplication::translate("XmlLabelFile", "%1 drawn items it cannot show (%2)")
+                      .arg(unshown.count)
+                      .arg(unshown.names()));
+    if (labels > 1)
+        phrases << (labels == 2
+                ? QCoreApplication::translate("XmlLabelFile",
+                      "1 more label, whose drawn items it puts on one label with the first one's")
+                : QCoreApplication::translate("XmlLabelFile",
+                      "%1 more labels, whose drawn items it puts on one label with the first one's")
+                      .arg(labels - 1));
+    if (unread.count > 0)
+        phrases << (unread.count == 1
+                ? QCoreApplication::translate("XmlLabelFile", "1 element it does not read (%1)").arg(unread.names())
+                : QCoreApplication::translate("XmlLabelFile", "%1 elements it does not read (%2)")
+                      .arg(unread.count)
+                      .arg(unread.names()));
+    return phrases;
 }
 
 int XmlLabelFile::loadItems(const QDomDocument &document, QGraphicsScene *scene)

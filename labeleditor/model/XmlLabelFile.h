@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QDomDocument>
 #include <QString>
+#include <QStringList>
 
 #include "LabelFileContent.h"
 
@@ -51,6 +52,10 @@ public:
     static qint64 picturePixels(const QDomDocument &document);
     // The elements of the Background elements, the topmost item first.
     static QList<QDomElement> drawnElements(const QDomDocument &document);
+    // What of the document the editor neither shows nor writes back, one
+    // phrase for each sort ("2 drawn items it cannot show (<Arc>)"); empty for
+    // every file the editor itself wrote.
+    static QStringList notKept(const QDomDocument &document);
     // Adds the drawn items of the document's Background elements to the scene,
     // keeping their stacking order (the first element ends on top).
     static int loadItems(const QDomDocument &document, QGraphicsScene *scene);

@@ -6,6 +6,7 @@
 #include "PluTextFile.h"
 #include "PluWorkbookFiles.h"
 #include "Prompt.h"
+#include "SaveFileName.h"
 #include "ScreenMetrics.h"
 #include "SheetControl.h"
 #include "SheetView.h"
@@ -96,16 +97,6 @@ QIcon presetIcon(int preset)
     if (innerV)
         p.drawLine(8, 1, 8, 14);
     return QIcon(pm);
-}
-
-// Whether two names denote one file; names of files not yet there compare
-// as absolute paths.
-bool sameFile(const QString &a, const QString &b)
-{
-    const QFileInfo fa(a), fb(b);
-    if (fa.exists() && fb.exists())
-        return fa.canonicalFilePath() == fb.canonicalFilePath();
-    return fa.absoluteFilePath() == fb.absoluteFilePath();
 }
 
 QString exceptionText(const std::exception &e)
@@ -637,7 +628,7 @@ QString TfrmMain::droppedCellsText(const QString &sheetName, int replaced, int o
 
 bool TfrmMain::writesOverOpenedFile() const
 {
-    return !m_opened.name.isEmpty() && sameFile(m_currentFileName, m_opened.name);
+    return !m_opened.name.isEmpty() && SaveFileName::sameFile(m_currentFileName, m_opened.name);
 }
 
 bool TfrmMain::confirmLeftOut()

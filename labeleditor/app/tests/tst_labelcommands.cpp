@@ -732,6 +732,94 @@ private slots:
         QCOMPARE(window->isModified(), written ? false : modified);
     }
 
+    // A .qlx file from elsewhere may hold what the editor neither shows nor
+    // writes back: Open says so once, and a save over that file (also under
+    // its other name, a link) asks first; No leaves it as it was and stops
+    // the command that wanted the save. Another name is not asked about.
+    void saveOverAFileFromElsewhereAsks_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("asks");
+        QTest::addColumn<bool>("overwritten");
+        const int yes = QMessageBox::Yes, no = QMessageBox::No;
+        QTest::newRow("save, no") << "save" << no << true << false;
+        QTest::newRow("save, yes") << "save" << yes << true << true;
+        QTest::newRow("save as the same file, no") << "save as same" << no << true << false;
+        QTest::newRow("save as through a link, no") << "save as link" << no << true << false;
+        QTest::newRow("save as another file") << "save as other" << no << false << false;
+        QTest::newRow("close, no") << "close" << no << true << false;
+        QTest::newRow("close, yes") << "close" << yes << true << true;
+        QTest::newRow("open another, no") << "open" << no << true << false;
+    }
+    void saveOverAFileFromElsewhereAsks()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, answer);
+        QFETCH(bool, asks);
+        QFETCH(bool, overwritten);
+        const QString path = dir->filePath("elsewhere.qlx");
+        const QByteArray held = "<Labels><Label LabelWidth=\"30\" LabelHeight=\"15\"><Background>"
+                                "<Shape type=\"Rect\" x=\"8\" y=\"8\" width=\"40\" height=\"16\"/>"
+                                "<Shape type=\"Polygon\"/><Arc/></Background><Remark/>"
+                                "<Components><Component VerType=\"19524\" data=\"\"/></Components></Label></Labels>";
+        writeFile(path, held);
+        openAnswer = path;
+        ui->actionOpen->trigger();
+        QCOMPARE(window->fileName(), path);
+        const QString notKept = "2 drawn items it cannot show (<Shape type=\"Polygon\">, <Arc>); "
+                                "1 element it does not read (<Remark>)";
+        QCOMPARE(warningTexts(),
+            QStringList{QString("The file %1 holds what this editor does not keep: %2. They are not shown and will "
+                                "not be saved.")
+                            .arg(QDir::toNativeSeparators(path), notKept)});
+
+        drawRect(QPoint(60, 60), QPoint(120, 100));
+        QVERIFY(window->isModified());
+        messages.clear();
+        questionAnswer = QMessageBox::StandardButton(answer);
+        this->answer = QMessageBox::Ok;  // the save question of close and open
+        saveAnswer = path;
+        if (command == "save") {
+            ui->actionSave->trigger();
+        } else if (command == "save as same") {
+            ui->actionSave_as->trigger();
+        } else if (command == "save as link") {
+            saveAnswer = dir->filePath("link.qlx");
+            QVERIFY(QFile::link(path, saveAnswer));
+            ui->actionSave_as->trigger();
+        } else if (command == "save as other") {
+            saveAnswer = dir->filePath("other.qlx");
+            ui->actionSave_as->trigger();
+            QVERIFY(QFile::exists(saveAnswer));
+        } else if (command == "close") {
+            QCOMPARE(window->close(), overwritten);
+        } else if (command == "open") {
+            openAnswer = dir->filePath("next.qlx");
+            ui->actionOpen->trigger();
+            QVERIFY(fileDialogs.filter("Select File").size() == 1);  // only the first Open's
+        }
+        QStringList questions;
+        for (const Message &m : messages)
+            if (m.kind == Prompt::Question)
+                questions << m.text;
+        QCOMPARE(questions,
+            asks ? QStringList{QString("Saving over %1 drops what it holds and this editor does not keep: %2.\n\nSave "
+                                       "anyway?")
+                                   .arg(QFileInfo(saveAnswer).fileName(), notKept)}
+                 : QStringList());
+        QCOMPARE(readAll(path) != held, overwritten);
+        QCOMPARE(window->isModified(), !overwritten && command != "save as other");
+        if (!overwritten || command == "close")
+            return;
+        // The file now holds the label as shown: the next save asks nothing.
+        messages.clear();
+        window->setModified(true);
+        ui->actionSave->trigger();
+        QCOMPARE(messages.size(), 0);
+        QVERIFY(!window->isModified());
+    }
+
     // A cancelled Open keeps the label, its file name and its modified
     // flag: the next Save writes the file the title names.
     void cancelledOpenKeepsTheFileName()

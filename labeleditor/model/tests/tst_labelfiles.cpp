@@ -502,6 +502,52 @@ private slots:
         QCOMPARE(rect2->brush().style(), Qt::Dense3Pattern);
         QCOMPARE(static_cast<ZQTextGraphicsItem *>(order[0])->text(), QStringLiteral("line one\nline two"));
         QCOMPARE(order[1]->pos(), QPointF(100, 20));
+        // The editor's own file holds nothing it would drop.
+        QCOMPARE(XmlLabelFile::notKept(document), QStringList());
+    }
+
+    // What a file from elsewhere holds that the editor neither shows nor
+    // writes back, said at Open and asked about before a save over it.
+    void notKeptNamesWhatASaveDrops_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QStringList>("notKept");
+        const QByteArray head = "<Labels><Label LabelWidth=\"30\" LabelHeight=\"15\">";
+        const QByteArray components = "<Components><Component data=\"\"/><QRData data=\"\"/><BaseMap data=\"\"/>"
+                                      "</Components>";
+        QTest::newRow("kept whole") << head + "<Background><Text/><Pixmap/><Shape type=\"Rect\"/>"
+                                              "<Shape type=\"Line\"/></Background>" + components + "</Label></Labels>"
+                                    << QStringList();
+        QTest::newRow("shapes it has no tool for")
+            << head + "<Background><Shape type=\"Polygon\"/><Arc/><Shape type=\"Polygon\"/><Shape/><Rect/>"
+                      "<Shape type=\"Arrows\"/><Shape type=\"Barcode\"/><Text/></Background></Label></Labels>"
+            << QStringList{"7 drawn items it cannot show (<Shape type=\"Polygon\">, <Arc>, <Shape type=\"\">, "
+                           "<Rect>, <Shape type=\"Arrows\">, ...)"};
+        QTest::newRow("one item") << head + "<Background><Arc/></Background></Label></Labels>"
+                                  << QStringList{"1 drawn item it cannot show (<Arc>)"};
+        QTest::newRow("more labels") << head + "</Label><Label LabelWidth=\"20\" LabelHeight=\"10\"/>"
+                                               "<Label LabelWidth=\"20\" LabelHeight=\"10\"/></Labels>"
+                                     << QStringList{"2 more labels, whose drawn items it puts on one label with the "
+                                                    "first one's"};
+        QTest::newRow("elements it does not read")
+            << head + "<Fonts/>" + components + "<Components><Component/></Components></Label><Meta/></Labels>"
+            << QStringList{"3 elements it does not read (<Fonts>, <Components>, <Meta>)"};
+        QTest::newRow("second blocks")
+            << head + "<Components><Component/><QRData/><Component/><QRData/><Note/></Components></Label></Labels>"
+            << QStringList{"3 elements it does not read (<Note>, <Component>, <QRData>)"};
+        QTest::newRow("all three")
+            << head + "<Background><Arc/></Background></Label>"
+                      "<Label LabelWidth=\"20\" LabelHeight=\"10\"><Extra/></Label></Labels>"
+            << QStringList{"1 drawn item it cannot show (<Arc>)",
+                   "1 more label, whose drawn items it puts on one label with the first one's",
+                   "1 element it does not read (<Extra>)"};
+    }
+    void notKeptNamesWhatASaveDrops()
+    {
+        QFETCH(QByteArray, xml);
+        QDomDocument document;
+        QVERIFY(XmlLabelFile::decode(xml, &document).ok());
+        QTEST(XmlLabelFile::notKept(document), "notKept");
     }
 
     void xmlRecordsAndBadInput_data()
