@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDebug>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -326,7 +325,6 @@ void QRCodeSetDialog::rebuildPreview()
 void QRCodeSetDialog::closeEvent(QCloseEvent *event)
 {
     storeToBlock();
-    qDebug() << "closeEvent";
     QDialog::closeEvent(event);
 }
 
