@@ -1,8 +1,10 @@
 // An XML label file (.qlx) opened in the label editor: the label, its
-// records and picture, and the drawn items put on a scene and painted.
+// records and picture, what of it the editor does not keep, and the drawn
+// items put on a scene and painted.
 #include <QDomDocument>
 #include <QImage>
 #include <QPainter>
+#include <cstdlib>
 
 #include "FuzzTarget.h"
 #include "LabelSamples.h"
@@ -15,6 +17,11 @@ int fuzzOneInput(const uint8_t *data, size_t size)
     const LabelFileContent content = XmlLabelFile::decode(fuzz::bytes(data, size), &document);
     if (!content.ok())
         return 0;
+    // A file the editor writes keeps everything; anything else is named.
+    const QStringList notKept = XmlLabelFile::notKept(document);
+    for (const QString &phrase : notKept)
+        if (phrase.isEmpty())
+            std::abort();
     ZQGraphicsScene scene;
     XmlLabelFile::loadItems(document, &scene);
     QImage image(64, 64, QImage::Format_ARGB32);
