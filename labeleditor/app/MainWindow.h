@@ -238,7 +238,8 @@ private:
     // keep of it: true when it kept everything, the save goes elsewhere, or
     // the user said yes to that.
     bool mayNarrowOpenedFile(const QString &path);
-    // Forgets what the file last opened held beyond the label shown.
+    // Forgets what the file last opened held beyond the label shown (a
+    // label that replaces it clears the scene, which forgets it too).
     void forgetOpenedFile();
     // The window's Undo and Redo keys (a shortcut override or a key press
     // for watched): typed into a text box they undo or redo its text, typed

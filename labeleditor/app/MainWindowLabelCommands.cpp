@@ -93,10 +93,7 @@ void MainWindow::onActionNewTriggered()
     resetQrBlock();
     qrDialog()->loadFromBlock();
     snapshotQrBlock();
-    m_fileName = QString();
-    setWindowTitle(m_labelCaption + QLatin1Char(' ') + m_fileName);
-    setModified(false);
-    forgetOpenedFile();
+    setLabelFileName(QString(), false);
 }
 
 void MainWindow::onActionOpenTriggered()

@@ -71,6 +71,8 @@ void MainWindow::clearLabelScene()
     labelScene()->undoStack()->clear();
     labelScene()->clear();
     m_canvasItem = nullptr;
+    // The label that came from a file goes with its items.
+    forgetOpenedFile();
 }
 
 void MainWindow::showLabel(const DownLabelComponent &block, const QRCodeBlock &qr, const QImage &picture,
@@ -146,7 +148,6 @@ bool MainWindow::loadBinaryLabelFile(const QString &fileName)
     showLabel(content.block, content.qr, content.picture, content.hasPicture);
     theLabelImage = m_labelImage;
     setLabelFileName(fileName, false);
-    forgetOpenedFile();
     return true;
 }
 
@@ -208,7 +209,6 @@ void MainWindow::rebuildFromUpload()
     if (block.kind < LabelFrames::FirstKind)
         m_labelKindCombo->setCurrentIndex(-1);
     setLabelFileName(QString(), true);
-    forgetOpenedFile();
 }
 
 bool MainWindow::saveLabelFile(const QString &fileName)

@@ -72,10 +72,27 @@ ZQMovableGraphicsItem *shapeItem(SHAPE shape)
     }
 }
 
-// Shapes the editor draws; a file may name others, which it cannot show.
-bool isDrawnShape(SHAPE shape)
+// The movable item a drawn element becomes (a text or a shape the editor
+// draws), with its shape; null for a picture and for what the editor cannot show.
+ZQMovableGraphicsItem *movableItem(const QDomElement &element, SHAPE *shape)
 {
-    return std::unique_ptr<ZQMovableGraphicsItem>(shapeItem(shape)) != nullptr;
+    if (element.tagName() == QLatin1String("Text")) {
+        *shape = Text;
+        return new ZQTextGraphicsItem(QString());
+    }
+    if (element.tagName() != QLatin1String("Shape"))
+        return nullptr;
+    *shape = readShapeType(element);
+    return shapeItem(*shape);
+}
+
+// Whether a drawn element becomes an item of the label; a file may hold
+// others, which the editor cannot show.
+bool isShown(const QDomElement &element)
+{
+    SHAPE shape = Cursor;
+    return element.tagName() == QLatin1String("Pixmap")
+        || std::unique_ptr<ZQMovableGraphicsItem>(movableItem(element, &shape)) != nullptr;
 }
 }
 
@@ -383,18 +400,7 @@ QStringList XmlLabelFile::notKept(const QDomDocument &document)
         bool firstComponents = true;
         for (QDomElement part = label.firstChildElement(); !part.isNull(); part = part.nextSiblingElement()) {
             const QString tag = part.tagName();
-            if (tag == QLatin1String("Background")) {
-                for (QDomElement e = part.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-                    if (e.tagName() == QLatin1String("Pixmap") || e.tagName() == QLatin1String("Text"))
-                        continue;
-                    if (e.tagName() != QLatin1String("Shape")) {
-                        unshown.add(tagName(e));
-                    } else if (!isDrawnShape(readShapeType(e))) {
-                        unshown.add(QStringLiteral("<Shape type=\"%1\">")
-                                        .arg(e.attribute(QStringLiteral("type"))));
-                    }
-                }
-            } else if (tag == QLatin1String("Components") && firstComponents) {
+            if (tag == QLatin1String("Components") && firstComponents) {
                 // Only a label's first Components element is read.
                 firstComponents = false;
                 for (QDomElement e = part.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
@@ -405,10 +411,18 @@ QStringList XmlLabelFile::notKept(const QDomDocument &document)
                     else if (e.tagName() != QLatin1String("BaseMap"))  // made anew from the drawing
                         unread.add(tagName(e));
                 }
-            } else {
+            } else if (tag != QLatin1String("Background")) {  // its elements are looked at below
                 unread.add(tagName(part));
             }
         }
+    }
+    // The drawn elements as loadItems reads them.
+    for (const QDomElement &e : drawnElements(document)) {
+        if (isShown(e))
+            continue;
+        unshown.add(e.tagName() == QLatin1String("Shape")
+                ? QStringLiteral("<Shape type=\"%1\">").arg(e.attribute(QStringLiteral("type")))
+                : tagName(e));
     }
     // One label block and one QR block are kept: the last one read.
     if (components > 1)
@@ -456,15 +470,8 @@ int XmlLabelFile::loadItems(const QDomDocument &document, QGraphicsScene *scene)
             ++added;
             continue;
         }
-        ZQMovableGraphicsItem *item = nullptr;
         SHAPE shape = Cursor;
-        if (tag == QLatin1String("Text")) {
-            item = new ZQTextGraphicsItem(QString());
-            shape = Text;
-        } else if (tag == QLatin1String("Shape")) {
-            shape = readShapeType(element);
-            item = shapeItem(shape);
-        }
+        ZQMovableGraphicsItem *item = movableItem(element, &shape);
         if (!item)
             continue;
         item->m_shape = shape;
