@@ -1,7 +1,6 @@
 #include "FactoryConfig.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
@@ -71,19 +70,36 @@ QString FactoryConfig::byteKey(int n)
     return QStringLiteral("byte[%1]").arg(n, -3, 10, QLatin1Char(' '));
 }
 
-QString FactoryConfig::read(const QString &iniPath, uint8_t *block)
+QString FactoryConfig::read(const QString &iniPath, uint8_t *block, QString *problem)
 {
     std::memset(block, 0, BlockSize);
     block[0] = ScaleMarkers::FactoryBlockMarker;
+    QString unused;
+    QString &said = problem ? *problem : unused;
+    said.clear();
+    const QString shown = QDir::toNativeSeparators(iniPath);
     // Read once, within the bound: the settings class, which reads a file
     // whole, gets a private copy of what was read.
     QByteArray bytes;
     QString why;
-    if (BoundedFile::readBytes(iniPath, MaxBytes, &bytes, &why) != BoundedFile::Read)
+    switch (BoundedFile::readBytes(iniPath, MaxBytes, &bytes, &why)) {
+    case BoundedFile::Read:
+        break;
+    case BoundedFile::Missing:
+        said = tr("The factory settings file %1 is missing").arg(shown);
         return QString();
+    case BoundedFile::TooLarge:
+        said = tr("The file %1 was not read: %2").arg(shown, why);
+        return QString();
+    default:
+        said = tr("The factory settings file %1 cannot be read").arg(shown);
+        return QString();
+    }
     QTemporaryFile copy;
-    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
+    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush()) {
+        said = tr("The factory settings file %1 cannot be read").arg(shown);
         return QString();
+    }
     QSettings ini(copy.fileName(), QSettings::IniFormat);
     ini.setIniCodec(QTextCodec::codecForLocale());
     ini.beginGroup(QStringLiteral("factory"));
@@ -96,21 +112,6 @@ QString FactoryConfig::read(const QString &iniPath, uint8_t *block)
     for (int n = 1; n < BlockSize; ++n)
         block[n] = uint8_t(ini.value(byteKey(n), 0).toInt() & 0xFF);
     return path;
-}
-
-QString FactoryConfig::fileProblem(const QString &iniPath)
-{
-    const QString shown = QDir::toNativeSeparators(iniPath);
-    if (!QFileInfo::exists(iniPath))
-        return tr("The factory settings file %1 is missing").arg(shown);
-    QFile file(iniPath);
-    if (!QFileInfo(iniPath).isFile() || !file.open(QIODevice::ReadOnly))
-        return tr("The factory settings file %1 cannot be read").arg(shown);
-    // A block read from part of the file is not sent either.
-    QString why;
-    if (BoundedFile::checkSize(iniPath, MaxBytes, &why) == BoundedFile::TooLarge)
-        return tr("The file %1 was not read: %2").arg(shown, why);
-    return QString();
 }
 
 QString FactoryConfig::resolvePath(const QString &path, const QString &baseDir)

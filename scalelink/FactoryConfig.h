@@ -17,13 +17,12 @@ public:
 
     // Fills block (byte 0 the marker, bytes 1..255 from the keys) and returns
     // the configured firmware path as written in the file, or empty when no
-    // firmware follows. A file that is missing or not read within MaxBytes
-    // yields a block of zeros after the marker.
-    static QString read(const QString &iniPath, uint8_t *block);
-    // Why the file cannot give a block: missing, unreadable or past MaxBytes
-    // (a block of zeros would overwrite a scale's factory settings). Empty
-    // when it can.
-    static QString fileProblem(const QString &iniPath);
+    // firmware follows. The file is read once: one that is missing, cannot be
+    // read, changes while it is read or is past MaxBytes yields a block of
+    // zeros after the marker, and *problem (when given) says why; such a
+    // block must not be sent, as it would overwrite a scale's factory
+    // settings. *problem is empty when the file gave its block.
+    static QString read(const QString &iniPath, uint8_t *block, QString *problem = nullptr);
 
     // The key of byte n (1..255): the number padded with blanks to three places.
     static QString byteKey(int n);

@@ -115,8 +115,9 @@ public:
     static QString workDir();
     // The host's settings store; null without a host or store.
     static SettingsStore *hostSettings();
-    // Returns the firmware file to send after the block, or empty.
-    QString readFactoryBlock(uint8_t *block);
+    // Returns the firmware file to send after the block, or empty; *problem
+    // says why facconfig.ini gave no block that may be sent.
+    QString readFactoryBlock(uint8_t *block, QString *problem);
     // Why the factory part cannot be sent: facconfig.ini missing or
     // unreadable, or the firmware it names unfit; empty when it can.
     static QString factoryFirmwareProblem();

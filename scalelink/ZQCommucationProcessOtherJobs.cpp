@@ -187,9 +187,10 @@ int ZQCommucationProcess::upgradeFirmware()
 namespace {
 // The firmware facconfig.ini names: as written in the file (configured) and
 // the file that stands for on this system, empty when none is found.
-QString factoryFirmware(uint8_t *block, QString *configured)
+// *problem says why the file gave no block.
+QString factoryFirmware(uint8_t *block, QString *configured, QString *problem)
 {
-    *configured = FactoryConfig::read(ProgramDir::filePath(QStringLiteral("facconfig.ini")), block);
+    *configured = FactoryConfig::read(ProgramDir::filePath(QStringLiteral("facconfig.ini")), block, problem);
     if (configured->trimmed().isEmpty())
         return QString();
     // Written on Windows: a drive or backslashes, relative to the programs.
@@ -197,10 +198,10 @@ QString factoryFirmware(uint8_t *block, QString *configured)
 }
 }
 
-QString ZQCommucationProcess::readFactoryBlock(uint8_t *block)
+QString ZQCommucationProcess::readFactoryBlock(uint8_t *block, QString *problem)
 {
     QString configured;
-    const QString path = factoryFirmware(block, &configured);
+    const QString path = factoryFirmware(block, &configured, problem);
     if (path.isEmpty() && !configured.trimmed().isEmpty()) {
         emit updateStatus(true, FirmwareFile::message(FirmwareFile::Missing, configured));
         m_firmwareMissing = true;
@@ -210,12 +211,12 @@ QString ZQCommucationProcess::readFactoryBlock(uint8_t *block)
 
 QString ZQCommucationProcess::factoryFirmwareProblem()
 {
-    const QString fileProblem = FactoryConfig::fileProblem(ProgramDir::filePath(QStringLiteral("facconfig.ini")));
-    if (!fileProblem.isEmpty())
-        return fileProblem;
     uint8_t block[FactoryConfig::BlockSize];
     QString configured;
-    const QString path = factoryFirmware(block, &configured);
+    QString fileProblem;
+    const QString path = factoryFirmware(block, &configured, &fileProblem);
+    if (!fileProblem.isEmpty())
+        return fileProblem;
     if (configured.trimmed().isEmpty())
         return QString();
     return path.isEmpty() ? FirmwareFile::message(FirmwareFile::Missing, configured) : FirmwareFile::problemText(path);
@@ -265,15 +266,14 @@ int ZQCommucationProcess::downloadFactoryAndFirmware(int handle)
 {
     uint8_t block[FactoryConfig::BlockSize] = {0};
     m_firmwareMissing = false;
-    // Missing, unreadable or past its bound: no block is sent.
-    const QString ini = ProgramDir::filePath(QStringLiteral("facconfig.ini"));
-    const QString problem = FactoryConfig::fileProblem(ini);
+    // Missing, unreadable, changed while read or past its bound: no block is sent.
+    QString problem;
+    const QString path = readFactoryBlock(block, &problem);
     if (!problem.isEmpty()) {
         emit updateStatus(true, problem);
         emit updateStatusResult(StepFailed, StepFactoryBlock);
         return -1;
     }
-    const QString path = readFactoryBlock(block);
     const int r = sendFactoryBlock(handle, block, path);
     // A firmware file named but not found is a part not sent.
     return r < 0 || m_firmwareMissing ? -1 : 0;

@@ -68,12 +68,13 @@ int fuzzOneInput(const uint8_t *data, size_t size)
 {
     uint8_t block[FactoryConfig::BlockSize];
     const QString ini = fuzz::freshFile(fuzz::bytes(data, size), QStringLiteral("facconfig.ini"));
-    const QString configured = FactoryConfig::read(ini, block);
+    QString problem;
+    const QString configured = FactoryConfig::read(ini, block, &problem);
     if (block[0] != ScaleMarkers::FactoryBlockMarker)
         qFatal("the factory block lost its marker");
     if (qint64(size) > FactoryConfig::MaxBytes
         && (!configured.isEmpty() || std::any_of(block + 1, block + FactoryConfig::BlockSize, [](uint8_t b) { return b != 0; })
-            || FactoryConfig::fileProblem(ini).isEmpty()))
+            || problem.isEmpty()))
         qFatal("a factory settings file past the bound was taken");
     checkResolved(configured, FactoryConfig::resolvePath(configured, programDir()));
     return 0;
