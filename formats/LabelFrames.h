@@ -32,6 +32,8 @@ public:
     static QString kindName(int kind);
     // Bitmap packets of a label height in dots; 0 when not positive.
     static int bitmapPackets(int height);
+    // Frames of a label download: the header, the bitmap packets and the QR block's.
+    static int frameCount(int bitmapPackets) { return 1 + bitmapPackets + QrPackets; }
 
     // The 256-byte header payload of a block. width(n) gives the width in
     // dots of field n (1, 2 or 4) whose code byte is 2: its x is advanced by it.

@@ -78,7 +78,7 @@ int ZQCommucationProcess::sendLabel(int handle, int kind)
 {
     const int height = qMax(int(m_labelBlock.height), 0);
     const int bitmapPackets = packetCount(height * m_rowBytes, PacketBytes);
-    emit updateTotalPackage(bitmapPackets + 5);
+    emit updateTotalPackage(LabelFrames::frameCount(bitmapPackets));
     emit updateStatus(false, tr("Send Data..."));
     // Packet numbers past 255 would wrap and overwrite the label's top.
     if (!LabelFrames::heightFits(height)) {
@@ -89,7 +89,7 @@ int ZQCommucationProcess::sendLabel(int handle, int kind)
     }
 
     m_labelBlock.kind = uint8_t(kind);
-    noteBegin(ScaleChanges::Label, bitmapPackets + 5, LabelFrames::kindName(kind));
+    noteBegin(ScaleChanges::Label, LabelFrames::frameCount(bitmapPackets), LabelFrames::kindName(kind));
     const bool high = kind >= 14;
     const uint8_t headerCommand = high ? 0x55 : 0x90;
     const uint8_t packetCommand = high ? 0x56 : 0x91;

@@ -176,7 +176,7 @@ int ZQCommucationProcess::downloadLabel(int handle)
     const int kind = m_labelBlock.kind;
     const int height = m_labelBlock.height;
     const int packets = LabelFrames::bitmapPackets(height);
-    emit updateTotalPackage(packets + 5);
+    emit updateTotalPackage(LabelFrames::frameCount(packets));
     emit updateStatus(false, tr("Send Data..."));
     if (!LabelFrames::isLabelKind(kind) || !m_entries.zqscaleDownLoadData) {
         emit updateStatus(true, tr("Data Send Fail"));
@@ -202,7 +202,7 @@ int ZQCommucationProcess::downloadLabel(int handle)
     {
         QMutexLocker lock(&m_changesMutex);
         m_changes = ScaleChanges();
-        m_changes.begin(ScaleChanges::Label, packets + 5, LabelFrames::kindName(kind));
+        m_changes.begin(ScaleChanges::Label, LabelFrames::frameCount(packets), LabelFrames::kindName(kind));
     }
     if (!sendLabelFrame(handle, length))
         return -1;
