@@ -99,6 +99,18 @@ bool ZQCommucationProcess::noteCall(bool taken, int result, int count, const QSt
     return taken;
 }
 
+void ZQCommucationProcess::noteProgress(int done, int total)
+{
+    QMutexLocker lock(&m_changesMutex);
+    m_changes.progress(done, total);
+}
+
+void ZQCommucationProcess::noteComplete()
+{
+    QMutexLocker lock(&m_changesMutex);
+    m_changes.complete();
+}
+
 void ZQCommucationProcess::reportFailure(const QString &text, int result)
 {
     emit updateStatus(true, LinkError::withReason(text, result));
@@ -487,10 +499,8 @@ ZqSaleRecordCallback ZQCommucationProcess::saleRecordCallback()
 
 void ZQCommucationProcess::firmwareProgressCallback(int, int, int current, int total)
 {
-    if (ZQCommucationProcess *worker = upgradingWorker) {
-        QMutexLocker lock(&worker->m_changesMutex);
-        worker->m_changes.progress(current, total);
-    }
+    if (ZQCommucationProcess *worker = upgradingWorker)
+        worker->noteProgress(current, total);
     if (LinkHost *host = LinkHost::instance()) {
         host->emitCurPackage(current);
         host->emitTotalPackage(total);

@@ -168,6 +168,9 @@ protected:
     // failed, which is reported with its reason (unless failure is empty).
     // Returns taken.
     bool noteCall(bool taken, int result, int count, const QString &failure);
+    // A part the library counts itself (the firmware): how far it came, and its end.
+    void noteProgress(int done, int total);
+    void noteComplete();
     // Reports a failed library call: text with the reason, to the status.
     void reportFailure(const QString &text, int result);
     int downloadLabel(int handle, int kind);

@@ -179,8 +179,7 @@ int ZQCommucationProcess::upgradeFirmware()
         noteCall(false, r, 1, tr("Update Firmware fail"));
         return -1;
     }
-    QMutexLocker lock(&m_changesMutex);
-    m_changes.complete();
+    noteComplete();
     return 0;
 }
 
