@@ -47,11 +47,16 @@ void LoginDialog::on_pushButton_clicked()
         accept();
         return;
     }
-    if (!why.isEmpty())
-        Prompt::warning(this, tr("Tips"), why);
-    else
-        Prompt::information(this, tr("Tips"), tr("Wrong password"), QMessageBox::Yes);
+    sayRefused(this, why);
     lineEdit->clear();
+}
+
+void LoginDialog::sayRefused(QWidget *parent, const QString &why)
+{
+    if (!why.isEmpty())
+        Prompt::warning(parent, tr("Tips"), why);
+    else
+        Prompt::information(parent, tr("Tips"), tr("Wrong password"), QMessageBox::Yes);
 }
 
 void LoginDialog::on_pushButton_2_clicked()

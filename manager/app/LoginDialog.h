@@ -13,6 +13,11 @@ public:
     explicit LoginDialog(QWidget *parent = nullptr);
     ~LoginDialog() override;
 
+    // Says a typed system password was refused: why, when the password file
+    // could not be read, else that the password is wrong. The password
+    // change says it the same way.
+    static void sayRefused(QWidget *parent, const QString &why);
+
 private slots:
     void on_pushButton_clicked();
     void on_pushButton_2_clicked();

@@ -165,8 +165,10 @@ void MainWindow::setupScaleTable()
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setContextMenuPolicy(Qt::NoContextMenu);
     view->setColumnHidden(ScaleListModel::ColHidden, true);
-    for (int c = ScaleListModel::ColLabelD0; c <= ScaleListModel::ColHotkeyFile; ++c)
-        view->setItemDelegateForColumn(c, &m_readOnlyDelegate);
+    for (int c = 0; c < ScaleListModel::ColumnCount; ++c) {
+        if (ScaleListModel::isFileColumn(c))
+            view->setItemDelegateForColumn(c, &m_readOnlyDelegate);
+    }
     const QFontMetrics fm(view->font());
     for (int c = 0; c < ScaleListModel::ColumnCount; ++c) {
         const QString header = m_scaleModel->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
@@ -390,7 +392,7 @@ void MainWindow::on_listView_doubleClicked(const QModelIndex &index)
 {
     const QModelIndex current = m_ui->TABLEVW_SHOW->currentIndex();
     if (current.isValid() && current.model()) {
-        if (current.column() < ScaleListModel::ColLabelD0 || current.column() > ScaleListModel::ColHotkeyFile) {
+        if (!ScaleListModel::isFileColumn(current.column())) {
             QDesktopServices::openUrl(QUrl::fromLocalFile(ProgramDir::path()));
         } else {
             m_scaleModel->setData(current, m_fileModel.data(index, Qt::DisplayRole).toString());

@@ -100,7 +100,6 @@ public:
 
     // Sales database (opened, or created and upgraded, at start).
     void initSalesDatabase();
-    void openDatabaseIfClosed();
     // False, with why, when the overrides could not be read.
     bool applyHotkeyFunDetail(QStringList &list, QString *why = nullptr);
     QSqlDatabase &database() { return m_database; }

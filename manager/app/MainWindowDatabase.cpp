@@ -96,11 +96,6 @@ DeptSetRecord MainWindow::deptSetFor(int deptNo) const
     return SalesIntake::deptSetFor(m_deptList, deptNo);
 }
 
-void MainWindow::openDatabaseIfClosed()
-{
-    SalesDatabase::openIfClosed(m_database);
-}
-
 bool MainWindow::applyHotkeyFunDetail(QStringList &list, QString *why)
 {
     return SalesDatabase::applyHotkeyFunDetail(m_database, list, why);

@@ -1,5 +1,6 @@
 #include "SetpwdDialog.h"
 
+#include "LoginDialog.h"
 #include "PasswordCipher.h"
 #include "Prompt.h"
 #include "SettingsFile.h"
@@ -57,10 +58,7 @@ void SetpwdDialog::on_pushButton_clicked()
     // it; the new texts stay, the old one is typed again.
     QString why;
     if (!PasswordCipher::matchesSystemPassword(oldlineEdit->text(), *m_passwordFile, &why)) {
-        if (!why.isEmpty())
-            Prompt::warning(this, tr("Tips"), why);
-        else
-            Prompt::information(this, tr("Tips"), tr("Wrong password"), QMessageBox::Yes);
+        LoginDialog::sayRefused(this, why);
         oldlineEdit->clear();
         oldlineEdit->setFocus();
         return;

@@ -68,10 +68,7 @@ UploadDownDlg::UploadDownDlg(const QString &address, const QString &portOrBaud, 
 UploadDownDlg::~UploadDownDlg()
 {
     if (m_worker) {
-        if (m_worker->isRunning())
-            ScaleLibrary::breakTransfer();
-        m_worker->quit();
-        m_worker->wait();
+        stopWorker();
         m_worker->terminate();
         delete m_worker;
         m_worker = nullptr;
@@ -153,16 +150,21 @@ void UploadDownDlg::on_cancelBtn_clicked()
     reject();
 }
 
+bool UploadDownDlg::stopWorker()
+{
+    if (!m_worker || !m_worker->isRunning())
+        return false;
+    // The break ends the running call at once, so the wait is short.
+    ScaleLibrary::breakTransfer();
+    m_worker->quit();
+    m_worker->wait();
+    return true;
+}
+
 void UploadDownDlg::reject()
 {
-    const bool running = m_worker && m_worker->isRunning();
-    if (running) {
-        ScaleLibrary::breakTransfer();
-        // The break ends the running call at once; what the job changed is
-        // known once it has ended.
-        m_worker->quit();
-        m_worker->wait();
-    }
+    // What the job changed is known once it has ended.
+    const bool running = stopWorker();
     QDialog::reject();
     const QString changes = running ? m_worker->scaleChanges().sentence() : QString();
     if (!changes.isEmpty()) {

@@ -57,4 +57,7 @@ private:
     QString m_statusIcon;
 
     void showFailure();
+    // Breaks a running transfer and waits for the worker to end; false when
+    // it was not running.
+    bool stopWorker();
 };

@@ -72,11 +72,25 @@ bool ScaleListFile::read(const QString &path, QList<QStringList> *lines, int max
         return false;
     };
     // Line by line and no further than the table's rows, so an oversized
-    // file is never held whole.
+    // file is never held whole. For beyond, lines past the rows are read in
+    // the same pass, up to as many again, for what a save of the table would
+    // drop; a file that pass refuses (a line past the rows too long, say) is
+    // read again no further than the rows.
     QStringList texts;
+    QStringList rest;
     QString reason;
+    const int probe = 2 * maxLines;
+    bool restRead = false;
+    if (beyond) {
+        const BoundedFile::LineBounds wider {probe * MaxLineBytes, probe, true, MaxLineBytes};
+        if (BoundedFile::readLines(path, wider, &texts, &reason) == BoundedFile::Read) {
+            restRead = true;
+            rest = texts.mid(maxLines);
+            texts = texts.mid(0, maxLines);
+        }
+    }
     const BoundedFile::LineBounds bounds {maxLines * MaxLineBytes, maxLines, true, MaxLineBytes};
-    if (BoundedFile::readLines(path, bounds, &texts, &reason) != BoundedFile::Read)
+    if (!restRead && BoundedFile::readLines(path, bounds, &texts, &reason) != BoundedFile::Read)
         return fail(reason);
     bool scaleLine = false;
     for (const QString &text : qAsConst(texts)) {
@@ -96,20 +110,15 @@ bool ScaleListFile::read(const QString &path, QList<QStringList> *lines, int max
         return fail(lines->isEmpty() ? QCoreApplication::translate("ScaleListFile", "it is empty")
                                      : QCoreApplication::translate("ScaleListFile", "it lists no scale"));
     if (beyond && texts.size() == maxLines) {
-        // Lines past the rows are looked at, up to as many again, for what
-        // a save of the table would drop.
-        const int probe = 2 * maxLines;
-        const BoundedFile::LineBounds wider {probe * MaxLineBytes, probe, true, MaxLineBytes};
-        QStringList all;
-        if (BoundedFile::readLines(path, wider, &all, &reason) != BoundedFile::Read) {
+        if (!restRead) {
             beyond->moreLines = true;
             return true;
         }
-        for (int i = maxLines; i < all.size(); ++i) {
-            if (!holdsNothing(all.at(i).split(QLatin1Char('\t'), Qt::KeepEmptyParts)))
+        for (const QString &text : qAsConst(rest)) {
+            if (!holdsNothing(text.split(QLatin1Char('\t'), Qt::KeepEmptyParts)))
                 ++beyond->lines;
         }
-        beyond->moreLines = all.size() == probe;
+        beyond->moreLines = texts.size() + rest.size() == probe;
     }
     return true;
 }

@@ -167,7 +167,7 @@ private:
     }
     static int countRows(MainWindow &w, const QString &table)
     {
-        w.openDatabaseIfClosed();
+        SalesDatabase::openIfClosed(w.database());
         QSqlQuery q(w.database());
         const int n = q.exec("select count(*) from " + table) && q.next() ? q.value(0).toInt() : -1;
         q = QSqlQuery();
@@ -176,7 +176,7 @@ private:
     }
     static void clearSales(MainWindow &w)
     {
-        w.openDatabaseIfClosed();
+        SalesDatabase::openIfClosed(w.database());
         QSqlQuery q(w.database());
         q.exec("delete from Sales");
         q.exec("delete from SalesMaster");
@@ -1238,7 +1238,7 @@ private slots:
         QCOMPARE(countRows(w, "Sales"), gst ? 350 : 351);
         QCOMPARE(countRows(w, "SalesMaster"), gst ? 1 : 0);
 
-        w.openDatabaseIfClosed();
+        SalesDatabase::openIfClosed(w.database());
         QSqlQuery q(w.database());
         // Arrival order: the first scale's records, then the second's.
         QVERIFY(q.exec("select ScaleId, SerialNum, TickNo from Sales order by ID"));
@@ -1307,7 +1307,7 @@ private slots:
         std::thread worker([callback] { callback("not a {json", 1, 1); });
         worker.join();
         QTRY_COMPARE(countRows(w, "Sales"), 1);
-        w.openDatabaseIfClosed();
+        SalesDatabase::openIfClosed(w.database());
         QSqlQuery q(w.database());
         QVERIFY(q.exec("select ScaleId, Lfcode, PluName, UnitPrice, Saletime, TickNo from Sales") && q.next());
         QCOMPARE(q.value(0).toString(), QStringLiteral("127.0.0.2"));

@@ -25,6 +25,7 @@
 #include "Prompt.h"
 #include "ModalDriver.h"
 #include "ScaleListModel.h"
+#include "SalesDatabase.h"
 #include "SettingsFile.h"
 #include "ZQConfig.h"
 #include "TestFiles.h"
@@ -794,7 +795,7 @@ private slots:
         });
         worker.join();
         QSqlQuery q;
-        QTRY_VERIFY_WITH_TIMEOUT((w.openDatabaseIfClosed(), q.exec("select count(*) from Sales") && q.next()
+        QTRY_VERIFY_WITH_TIMEOUT((SalesDatabase::openIfClosed(w.database()), q.exec("select count(*) from Sales") && q.next()
                                      && q.value(0).toInt() == 50), 5000);
         // Stored in arrival order, in the GST layout, with zero rates for an unlisted department.
         QVERIFY(q.exec("select Lfcode, ScaleId, CGSTMoney from Sales order by ID"));

@@ -8,6 +8,7 @@
 #include "ProgramDir.h"
 #include "Prompt.h"
 #include "ScaleListModel.h"
+#include "SalesDatabase.h"
 #include "ScaleSim.h"
 #include "SimScale.h"
 #include "StepType.h"
@@ -354,7 +355,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!runner->isBatchActive() && !runner->linkWorker().isRunning(), 20000);
         QTest::qWait(100);
         QVERIFY(runner->logPlainText().contains("upload Transaction information end"));
-        w.openDatabaseIfClosed();
+        SalesDatabase::openIfClosed(w.database());
         QSqlQuery q(w.database());
         QVERIFY(q.exec("select count(*) from Sales where ScaleId='127.0.0.2'") && q.next());
         QVERIFY(q.value(0).toInt() >= 3);
