@@ -21,8 +21,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <limits>
-
 namespace {
 
 // The default connection, opened when a sales upload left it closed.
@@ -227,10 +225,6 @@ bool SaleDetailQueryDialog::lfCodeRange(QString *lowest, QString *highest)
             return false;
         }
     }
-    if (lowest->isEmpty() && !highest->isEmpty())
-        *lowest = QString::number(std::numeric_limits<qint64>::min());
-    else if (highest->isEmpty() && !lowest->isEmpty())
-        *highest = QString::number(std::numeric_limits<qint64>::max());
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "SaleFilter.h"
 
+#include <limits>
+
 void SaleFilter::build(QString *condition, QVariantList *values) const
 {
     *condition = QStringLiteral("Saletime>=? and Saletime<=?");
@@ -12,9 +14,13 @@ void SaleFilter::build(QString *condition, QVariantList *values) const
         *condition += QStringLiteral(" and pluname like ?");
         *values << QString(QLatin1Char('%') + article + QLatin1Char('%'));
     }
-    if (!lowest.isEmpty() && !highest.isEmpty()) {
+    // One end alone leaves the range open on the other side, bounded by the
+    // widest whole numbers: a code stored as text or a blob, which sorts
+    // above every number, stays outside any range.
+    if (!lowest.isEmpty() || !highest.isEmpty()) {
         *condition += QStringLiteral(" and Lfcode>=? and Lfcode<=?");
-        *values << lowest << highest;
+        *values << (lowest.isEmpty() ? QString::number(std::numeric_limits<qint64>::min()) : lowest)
+                << (highest.isEmpty() ? QString::number(std::numeric_limits<qint64>::max()) : highest);
     }
 }
 

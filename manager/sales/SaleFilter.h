@@ -13,7 +13,7 @@ public:
     // "yyyy-MM-dd HH:mm:ss", both ends included.
     QString begin;
     QString end;
-    // Empty texts do not narrow; the LF code range needs both ends.
+    // Empty texts do not narrow; an LF code range may have one end only.
     QString scale;
     QString article;
     QString lowest;
