@@ -664,8 +664,7 @@ bool TfrmMain::confirmLeftOut()
     const QString text = tr("Only the PLU table of the sheet \"%1\" is saved to \"%2\"; %3 will not be in the "
                             "file.\n\nSave anyway?")
                              .arg(pluSheet()->name(), QFileInfo(m_currentFileName).fileName(), list);
-    return Prompt::question(this, QStringLiteral("LQZ515"), text, QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes;
+    return confirm(QStringLiteral("LQZ515"), text);
 }
 
 bool TfrmMain::SaveToFile()
