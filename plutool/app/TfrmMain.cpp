@@ -631,7 +631,7 @@ bool TfrmMain::writesOverOpenedFile() const
     return !m_opened.name.isEmpty() && SaveFileName::sameFile(m_currentFileName, m_opened.name);
 }
 
-bool TfrmMain::confirmLeftOut()
+bool TfrmMain::confirmLeftOut(bool overOpened, bool formulasAsked)
 {
     QStringList leftOut;
     QStringList names;
@@ -640,7 +640,7 @@ bool TfrmMain::confirmLeftOut()
     if (!names.isEmpty())
         leftOut << (names.size() == 1 ? tr("the sheet ") : tr("the sheets ")) + names.join(QStringLiteral(", "));
     // What the workbook written over holds and the sheets did not take in.
-    if (writesOverOpenedFile()) {
+    if (overOpened) {
         const int unopened = m_opened.unopenedSheets;
         if (unopened > 0)
             leftOut << (unopened == 1 ? tr("1 more sheet of the workbook that was not opened")
@@ -654,7 +654,7 @@ bool TfrmMain::confirmLeftOut()
                            .arg(m_opened.cellsReplaced);
         if (m_opened.boolErrCells > 0)
             leftOut << boolErrCellsText(m_opened.boolErrCells);
-        if (m_opened.formulas && pluSheet()->hasFormulas())
+        if (formulasAsked)
             leftOut << tr("the formulas of the PLU table, whose values are saved instead");
     }
     if (leftOut.isEmpty())
@@ -679,7 +679,7 @@ bool TfrmMain::SaveToFile()
     const bool overOpened = writesOverOpenedFile();
     // Asked about with what the file loses, formulas need no word after.
     const bool formulasAsked = overOpened && m_opened.formulas && sheet->hasFormulas();
-    if (!confirmLeftOut())
+    if (!confirmLeftOut(overOpened, formulasAsked))
         return false;
     bool saved = false;
     // A workbook opened under another suffix is written back as a workbook:
