@@ -155,6 +155,12 @@ SheetView *TfrmMain::activeView() const
     return m_sheets->activeView();
 }
 
+SheetView *TfrmMain::committedView()
+{
+    SheetView *view = activeView();
+    return view && m_sheets->commitEdits() ? view : nullptr;
+}
+
 template <typename F> void TfrmMain::guarded(F command)
 {
     try {
@@ -773,15 +779,16 @@ void TfrmMain::applyFontStyle()
 
 void TfrmMain::applyFontName()
 {
-    SheetView *view = activeView();
-    if (view && m_sheets->commitEdits())
+    if (SheetView *view = committedView())
         view->setSelectionFontFamily(m_fontBox->currentText());
 }
 
 void TfrmMain::applyFontSize()
 {
-    SheetView *view = activeView();
-    if (!view || m_syncingBoxes || !m_sheets->commitEdits())
+    if (m_syncingBoxes)
+        return;
+    SheetView *view = committedView();
+    if (!view)
         return;
     bool ok = false;
     const QString text = m_sizeBox->currentText();
@@ -797,16 +804,17 @@ void TfrmMain::applyFontSize()
 void TfrmMain::applyFontColor(const QColor &color)
 {
     m_fontColor = color;
-    SheetView *view = activeView();
-    if (view && m_sheets->commitEdits())
+    if (SheetView *view = committedView())
         view->setSelectionFontColor(color);
 }
 
 void TfrmMain::applyBorderPreset(int preset)
 {
-    SheetView *view = activeView();
     const int index = m_lineBox->currentIndex();
-    if (!view || index < 0 || !m_sheets->commitEdits())
+    if (index < 0)
+        return;
+    SheetView *view = committedView();
+    if (!view)
         return;
     static const int styles[] = {1, 2, 5};
     view->setSelectionBorders(preset, styles[index], m_borderColor);
@@ -817,8 +825,7 @@ void TfrmMain::applyBorderPreset(int preset)
 // written over what Cut emptied and Paste brought.
 void TfrmMain::cut()
 {
-    SheetView *view = activeView();
-    if (view && m_sheets->commitEdits())
+    if (SheetView *view = committedView())
         view->cutSelection();
 }
 
@@ -826,15 +833,14 @@ void TfrmMain::copy()
 {
     if (m_engine.transferring())
         return;
-    SheetView *view = activeView();
-    if (view && m_sheets->commitEdits())
+    if (SheetView *view = committedView())
         view->copySelection();
 }
 
 void TfrmMain::paste()
 {
-    SheetView *view = activeView();
-    if (!view || !m_sheets->commitEdits())
+    SheetView *view = committedView();
+    if (!view)
         return;
     const SheetView::PasteResult r = view->paste();
     if (r.complete())

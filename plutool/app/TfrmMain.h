@@ -114,6 +114,9 @@ private:
     // Runs a file or sheet command; an error it throws is shown in a box.
     template <typename F> void guarded(F command);
     SheetView *activeView() const;
+    // The active view once a text still being typed was entered; nullptr
+    // without a view or when the cell refused the text (its refusal said).
+    SheetView *committedView();
 
     PluEngine m_engine;
     SheetControl *m_sheets = nullptr;
