@@ -55,7 +55,6 @@ TfrmDateTime::TfrmDateTime(PluEngine *engine, PluClock *clock, QWidget *parent)
     connect(&m_clock, &QTimer::timeout, this, &TfrmDateTime::clockTick);
     m_clock.start();
     clockTick();
-    m_dateChanged = false;
 }
 
 void TfrmDateTime::clockTick()
@@ -82,12 +81,11 @@ bool TfrmDateTime::eventFilter(QObject *watched, QEvent *event)
 void TfrmDateTime::stopClock()
 {
     m_clock.stop();
-    m_dateChanged = true;
 }
 
 void TfrmDateTime::confirmClicked()
 {
-    if (m_dateChanged) {
+    if (dateChanged()) {
         QString error;
         if (!m_clockSource->setLocalDateTime(QDateTime(m_date->date(), m_time->time()), &error))
             Prompt::warning(this, tr("Warning"), error);
@@ -100,6 +98,5 @@ void TfrmDateTime::done(int result)
     m_clock.stop();
     m_engine->sendDateTime(m_clockSource->now());
     m_clock.start();
-    m_dateChanged = false;
     QDialog::done(result);
 }

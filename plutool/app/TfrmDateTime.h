@@ -20,7 +20,8 @@ public:
     QDateEdit *dtpDate() const { return m_date; }
     QTimeEdit *dtpTime() const { return m_time; }
     QPushButton *confirmButton() const { return m_confirm; }
-    bool dateChanged() const { return m_dateChanged; }
+    // The clock stops exactly when the user takes the pickers over.
+    bool dateChanged() const { return !m_clock.isActive(); }
     bool clockRunning() const { return m_clock.isActive(); }
 
     void clockTick();
@@ -43,5 +44,4 @@ private:
     QTimeEdit *m_time;
     QPushButton *m_confirm;
     QTimer m_clock;
-    bool m_dateChanged = false;
 };

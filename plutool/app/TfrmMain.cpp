@@ -155,6 +155,12 @@ SheetView *TfrmMain::activeView() const
     return m_sheets->activeView();
 }
 
+SheetView *TfrmMain::committedView()
+{
+    SheetView *view = activeView();
+    return view && m_sheets->commitEdits() ? view : nullptr;
+}
+
 template <typename F> void TfrmMain::guarded(F command)
 {
     try {
@@ -631,7 +637,7 @@ bool TfrmMain::writesOverOpenedFile() const
     return !m_opened.name.isEmpty() && SaveFileName::sameFile(m_currentFileName, m_opened.name);
 }
 
-bool TfrmMain::confirmLeftOut()
+bool TfrmMain::confirmLeftOut(bool overOpened, bool formulasAsked)
 {
     QStringList leftOut;
     QStringList names;
@@ -640,7 +646,7 @@ bool TfrmMain::confirmLeftOut()
     if (!names.isEmpty())
         leftOut << (names.size() == 1 ? tr("the sheet ") : tr("the sheets ")) + names.join(QStringLiteral(", "));
     // What the workbook written over holds and the sheets did not take in.
-    if (writesOverOpenedFile()) {
+    if (overOpened) {
         const int unopened = m_opened.unopenedSheets;
         if (unopened > 0)
             leftOut << (unopened == 1 ? tr("1 more sheet of the workbook that was not opened")
@@ -654,7 +660,7 @@ bool TfrmMain::confirmLeftOut()
                            .arg(m_opened.cellsReplaced);
         if (m_opened.boolErrCells > 0)
             leftOut << boolErrCellsText(m_opened.boolErrCells);
-        if (m_opened.formulas && pluSheet()->hasFormulas())
+        if (formulasAsked)
             leftOut << tr("the formulas of the PLU table, whose values are saved instead");
     }
     if (leftOut.isEmpty())
@@ -664,8 +670,7 @@ bool TfrmMain::confirmLeftOut()
     const QString text = tr("Only the PLU table of the sheet \"%1\" is saved to \"%2\"; %3 will not be in the "
                             "file.\n\nSave anyway?")
                              .arg(pluSheet()->name(), QFileInfo(m_currentFileName).fileName(), list);
-    return Prompt::question(this, QStringLiteral("LQZ515"), text, QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes;
+    return confirm(QStringLiteral("LQZ515"), text);
 }
 
 bool TfrmMain::SaveToFile()
@@ -680,7 +685,7 @@ bool TfrmMain::SaveToFile()
     const bool overOpened = writesOverOpenedFile();
     // Asked about with what the file loses, formulas need no word after.
     const bool formulasAsked = overOpened && m_opened.formulas && sheet->hasFormulas();
-    if (!confirmLeftOut())
+    if (!confirmLeftOut(overOpened, formulasAsked))
         return false;
     bool saved = false;
     // A workbook opened under another suffix is written back as a workbook:
@@ -774,15 +779,16 @@ void TfrmMain::applyFontStyle()
 
 void TfrmMain::applyFontName()
 {
-    SheetView *view = activeView();
-    if (view && m_sheets->commitEdits())
+    if (SheetView *view = committedView())
         view->setSelectionFontFamily(m_fontBox->currentText());
 }
 
 void TfrmMain::applyFontSize()
 {
-    SheetView *view = activeView();
-    if (!view || m_syncingBoxes || !m_sheets->commitEdits())
+    if (m_syncingBoxes)
+        return;
+    SheetView *view = committedView();
+    if (!view)
         return;
     bool ok = false;
     const QString text = m_sizeBox->currentText();
@@ -798,16 +804,17 @@ void TfrmMain::applyFontSize()
 void TfrmMain::applyFontColor(const QColor &color)
 {
     m_fontColor = color;
-    SheetView *view = activeView();
-    if (view && m_sheets->commitEdits())
+    if (SheetView *view = committedView())
         view->setSelectionFontColor(color);
 }
 
 void TfrmMain::applyBorderPreset(int preset)
 {
-    SheetView *view = activeView();
     const int index = m_lineBox->currentIndex();
-    if (!view || index < 0 || !m_sheets->commitEdits())
+    if (index < 0)
+        return;
+    SheetView *view = committedView();
+    if (!view)
         return;
     static const int styles[] = {1, 2, 5};
     view->setSelectionBorders(preset, styles[index], m_borderColor);
@@ -818,8 +825,7 @@ void TfrmMain::applyBorderPreset(int preset)
 // written over what Cut emptied and Paste brought.
 void TfrmMain::cut()
 {
-    SheetView *view = activeView();
-    if (view && m_sheets->commitEdits())
+    if (SheetView *view = committedView())
         view->cutSelection();
 }
 
@@ -827,15 +833,14 @@ void TfrmMain::copy()
 {
     if (m_engine.transferring())
         return;
-    SheetView *view = activeView();
-    if (view && m_sheets->commitEdits())
+    if (SheetView *view = committedView())
         view->copySelection();
 }
 
 void TfrmMain::paste()
 {
-    SheetView *view = activeView();
-    if (!view || !m_sheets->commitEdits())
+    SheetView *view = committedView();
+    if (!view)
         return;
     const SheetView::PasteResult r = view->paste();
     if (r.complete())

@@ -94,8 +94,9 @@ private:
     void startEmptyBook();
     // Asks before a save that leaves sheets of the book out, or drops what
     // the workbook it writes over held and the sheet did not take in;
-    // false when the user says No.
-    bool confirmLeftOut();
+    // false when the user says No. overOpened: the save goes over the opened
+    // workbook; formulasAsked: its PLU table's formulas are named too.
+    bool confirmLeftOut(bool overOpened, bool formulasAsked);
     // The save goes over the workbook that was opened.
     bool writesOverOpenedFile() const;
     // The warning after Open for cells the template replaces or drops.
@@ -113,6 +114,9 @@ private:
     // Runs a file or sheet command; an error it throws is shown in a box.
     template <typename F> void guarded(F command);
     SheetView *activeView() const;
+    // The active view once a text still being typed was entered; nullptr
+    // without a view or when the cell refused the text (its refusal said).
+    SheetView *committedView();
 
     PluEngine m_engine;
     SheetControl *m_sheets = nullptr;

@@ -15,9 +15,11 @@ int main(int argc, char *argv[])
 {
     PluApplication app(argc, argv);
     const QString programDir = QCoreApplication::applicationDirPath();
+    // SYSTEM.CFG is read once: its language serves the tool's texts and Qt's.
     QString settingsProblem;
-    const std::unique_ptr<QTranslator> translation(PluTranslation::install(programDir, &settingsProblem));
-    const std::unique_ptr<QTranslator> qtTexts(QtTranslation::install(PluTranslation::language(programDir)));
+    const QString language = PluTranslation::language(programDir, &settingsProblem);
+    const std::unique_ptr<QTranslator> translation(PluTranslation::install(programDir, language));
+    const std::unique_ptr<QTranslator> qtTexts(QtTranslation::install(language));
     PluSystemClock clock;
     ExcelWorkbookFiles workbookFiles;
     PluWorkbookFiles::install(&workbookFiles);

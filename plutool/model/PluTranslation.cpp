@@ -20,10 +20,10 @@ QString PluTranslation::fileName(const QString &programDir, const QString &langu
     return programDir + QStringLiteral("/Lang/PLU_%1.qm").arg(language);
 }
 
-QTranslator *PluTranslation::install(const QString &programDir, QString *problem)
+QTranslator *PluTranslation::install(const QString &programDir, const QString &language)
 {
     auto *translator = new QTranslator;
-    translator->load(fileName(programDir, language(programDir, problem)));
+    translator->load(fileName(programDir, language));
     QCoreApplication::installTranslator(translator);
     return translator;
 }

@@ -14,6 +14,7 @@ public:
     // bound): English is spoken then.
     static QString language(const QString &programDir, QString *problem = nullptr);
     static QString fileName(const QString &programDir, const QString &language);
-    // Loads and installs the translation; the caller owns the translator.
-    static QTranslator *install(const QString &programDir, QString *problem = nullptr);
+    // Loads and installs the translation for language (as language()
+    // gives it); the caller owns the translator.
+    static QTranslator *install(const QString &programDir, const QString &language);
 };

@@ -85,7 +85,8 @@ private slots:
         QTemporaryDir dir;
         writeFile(dir.filePath(QStringLiteral("SYSTEM.CFG")), "[Language]\nLanguage=zh_CN\n");
         QVERIFY(QFile::link(QCoreApplication::applicationDirPath() + "/Lang", dir.filePath(QStringLiteral("Lang"))));
-        std::unique_ptr<QTranslator> translator(PluTranslation::install(dir.path()));
+        std::unique_ptr<QTranslator> translator(
+            PluTranslation::install(dir.path(), PluTranslation::language(dir.path())));
         QVERIFY(!translator->isEmpty());
         QCOMPARE(QCoreApplication::translate("XlsError", "A record could not be read: the file is not valid."),
             QStringLiteral("读取记录失败. 文件无效"));
@@ -100,8 +101,9 @@ private slots:
         QTemporaryDir dir;
         writeFile(dir.filePath(QStringLiteral("SYSTEM.CFG")), "[Language]\nLanguage=zh_CN\n");
         QVERIFY(QFile::link(QCoreApplication::applicationDirPath() + "/Lang", dir.filePath(QStringLiteral("Lang"))));
-        const std::unique_ptr<QTranslator> own(PluTranslation::install(dir.path()));
-        const std::unique_ptr<QTranslator> qt(QtTranslation::install(PluTranslation::language(dir.path())));
+        const QString language = PluTranslation::language(dir.path());
+        const std::unique_ptr<QTranslator> own(PluTranslation::install(dir.path(), language));
+        const std::unique_ptr<QTranslator> qt(QtTranslation::install(language));
         QVERIFY2(!qt->isEmpty(), "Qt's translations (Debian's qttranslations5-l10n) are not installed");
         TfrmMain w;
         w.engine().stopLinkTimer();

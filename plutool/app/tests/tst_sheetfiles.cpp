@@ -667,6 +667,18 @@ private slots:
         QCOMPARE(answers.messages, QStringList{"LQZ515|The sheet \"A\" holds 517856 filled cells outside the PLU table "
                                                "(columns A to H, rows 1 to 268). They are not shown and will not be saved."});
         QCOMPARE(w.currentFileName(), path);
+        const GridSheet *s = w.activeSheet();
+        QCOMPARE(s->rowCount(), 269);
+        QCOMPARE(s->colCount(), 9);
+        // Grid row r + 1 is the workbook's row r.
+        for (int r : {3, 9, 140, 267}) {
+            QCOMPARE(s->displayText(2, r + 1), LargeWorkbook::name(r));
+            QCOMPARE(s->displayText(3, r + 1), LargeWorkbook::ingredients(r));
+            QCOMPARE(s->value(4, r + 1).toInt(), LargeWorkbook::life(r));
+            QCOMPARE(s->displayText(5, r + 1), LargeWorkbook::unit(r));
+            QCOMPARE(s->value(6, r + 1).toDouble(), LargeWorkbook::price(r));
+            QCOMPARE(s->value(8, r + 1).toInt(), LargeWorkbook::itemCode(r));
+        }
         // A save over it names them first; No writes nothing.
         const QByteArray before = fileBytes(path);
         w.activeSheet()->setText(2, 4, QStringLiteral("EDITED"));
@@ -679,18 +691,6 @@ private slots:
         // The rows past the table count as lost PLUs for a download.
         QCOMPARE(w.engine().incomplete(), PluEngine::Incomplete::Workbook);
         QVERIFY2(w.windowTitle().endsWith(QStringLiteral(" (incomplete workbook)")), qPrintable(w.windowTitle()));
-        const GridSheet *s = w.activeSheet();
-        QCOMPARE(s->rowCount(), 269);
-        QCOMPARE(s->colCount(), 9);
-        // Grid row r + 1 is the workbook's row r.
-        for (int r : {9, 140, 267}) {
-            QCOMPARE(s->displayText(2, r + 1), LargeWorkbook::name(r));
-            QCOMPARE(s->displayText(3, r + 1), LargeWorkbook::ingredients(r));
-            QCOMPARE(s->value(4, r + 1).toInt(), LargeWorkbook::life(r));
-            QCOMPARE(s->displayText(5, r + 1), LargeWorkbook::unit(r));
-            QCOMPARE(s->value(6, r + 1).toDouble(), LargeWorkbook::price(r));
-            QCOMPARE(s->value(8, r + 1).toInt(), LargeWorkbook::itemCode(r));
-        }
     }
 
     void cancelledOpen_data()
