@@ -56,6 +56,7 @@ ZQAboutDialog::ZQAboutDialog(QWidget *parent, Program program, const VersionText
     labelWebsite = plainLabel("labelWebsite", tr("www.zqscale.example"), this);
     OKBtn = new QPushButton(tr("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setDefault(true);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(labelLogo, 0, Qt::AlignHCenter);

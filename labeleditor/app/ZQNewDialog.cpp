@@ -43,6 +43,7 @@ void Ui_ZQNewDialog::setupUi(QDialog *dialog)
     HeightUnit = label("HeightUnit", QRect(300, 100, 40, 24));
     NewFinishBtn = button("NewFinishBtn", QRect(80, 170, 90, 30));
     NewCancelBtn = button("NewCancelBtn", QRect(216, 170, 90, 30));
+    NewFinishBtn->setDefault(true);
 
     retranslateUi(dialog);
     QMetaObject::connectSlotsByName(dialog);

@@ -30,6 +30,7 @@ LoginDialog::LoginDialog(QWidget *parent)
     pushButton = new QPushButton(tr("Ok"), this);
     pushButton->setObjectName(QStringLiteral("pushButton"));
     pushButton->setGeometry(70, 180, 75, 23);
+    pushButton->setDefault(true);
     pushButton_2 = new QPushButton(tr("Cancel"), this);
     pushButton_2->setObjectName(QStringLiteral("pushButton_2"));
     pushButton_2->setGeometry(260, 180, 75, 23);

@@ -165,6 +165,7 @@ void MainWindow::setupScaleTable()
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setContextMenuPolicy(Qt::NoContextMenu);
     view->setColumnHidden(ScaleListModel::ColHidden, true);
+    view->installEventFilter(this);
     for (int c = 0; c < ScaleListModel::ColumnCount; ++c) {
         if (ScaleListModel::isFileColumn(c))
             view->setItemDelegateForColumn(c, &m_readOnlyDelegate);

@@ -1,11 +1,16 @@
-// Double clicks on the scale table's cells and the sibling programs.
+// Double clicks (and their keys) on the scale table's cells and the sibling
+// programs.
 #include "MainWindow.h"
 
 #include "HotkeyFile.h"
+#include "MainWindowForm.h"
 #include "ProgramDir.h"
 #include "Prompt.h"
 #include "ScaleListModel.h"
 #include "SiblingProgram.h"
+
+#include <QKeyEvent>
+#include <QTableView>
 
 void MainWindow::on_TABLEVW_SHOW_doubleClicked(const QModelIndex &index)
 {
@@ -32,6 +37,24 @@ void MainWindow::on_TABLEVW_SHOW_doubleClicked(const QModelIndex &index)
     default:
         break;
     }
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The address is set in its dialog: F2 and Return open it on the address
+    // cell, as F2 starts editing the other cells.
+    QTableView *table = m_ui->TABLEVW_SHOW;
+    if (watched == table && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool opens = key->key() == Qt::Key_F2 || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const QModelIndex current = table->currentIndex();
+        if (opens && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && current.isValid()
+            && current.column() == ScaleListModel::ColAddress) {
+            editAddressCell(current);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::toggleScaleCheck(int row)

@@ -103,6 +103,7 @@ void SaleDetailQueryDialog::buildForm()
     LE_Total = makeEdit("LE_Total", this);
     btn_export = makeButton("btn_export", tr("export"), this);
     btn_close = makeButton("btn_close", tr("close"), this);
+    btn_query->setDefault(true);
 
     LE_LECodeBegin->setMinimumWidth(70);
     LE_LFCodeEnd->setMinimumWidth(70);

@@ -76,6 +76,8 @@ Scalefunsetting::Scalefunsetting(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     ui->widget<QWidget>(QStringLiteral("ChkNoGapLabel"))->hide();
+    // Return in a field saves, as the Save button does.
+    ui->btnSave->setDefault(true);
     connectForm();
     setupPages();
     loadSettings();

@@ -24,6 +24,7 @@ SetpwdDialog::SetpwdDialog(QWidget *parent)
     pushButton = new QPushButton(tr("Ok"), this);
     pushButton->setObjectName(QStringLiteral("pushButton"));
     pushButton->setGeometry(80, 230, 81, 31);
+    pushButton->setDefault(true);
     pushButton_2 = new QPushButton(tr("Cancel"), this);
     pushButton_2->setObjectName(QStringLiteral("pushButton_2"));
     pushButton_2->setGeometry(220, 230, 81, 31);

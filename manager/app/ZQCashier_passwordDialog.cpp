@@ -49,6 +49,7 @@ ZQCashier_passwordDialog::ZQCashier_passwordDialog(QWidget *parent)
     btnDownload->setObjectName(QStringLiteral("btnDownload"));
     pushButton_3 = new QPushButton(tr("Close"), this);
     pushButton_3->setObjectName(QStringLiteral("pushButton_3"));
+    pushButton->setDefault(true);
     label = new QLabel(tr("Password is six digits"), this);
     label->setObjectName(QStringLiteral("label"));
     for (QWidget *w : {static_cast<QWidget *>(pushButton), static_cast<QWidget *>(btnDownload),

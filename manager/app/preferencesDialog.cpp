@@ -230,6 +230,7 @@ void preferencesDialog::buildForm()
     ok->setObjectName(QStringLiteral("btnOk"));
     auto *cancel = new QPushButton(tr("Cancel"));
     cancel->setObjectName(QStringLiteral("btnCancel"));
+    ok->setDefault(true);
     // A click leaves the focus in a number box being typed into: OK checks
     // it and says a refusal once, Cancel closes at the first click.
     buttons->addStretch();

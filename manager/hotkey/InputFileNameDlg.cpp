@@ -37,6 +37,7 @@ InputFileNameDlg::InputFileNameDlg(QWidget *parent)
     LE_FileName->setObjectName(QStringLiteral("LE_FileName"));
     Btn_OK = new QPushButton(tr("OK"), this);
     Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
+    Btn_OK->setDefault(true);
     Btn_Cancel = new QPushButton(tr("Cancel"), this);
     Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
     auto *buttons = new QHBoxLayout;

@@ -78,6 +78,7 @@ Printpreview::Printpreview(QAbstractItemModel *keyModel, QWidget *parent)
     pushButton = new QPushButton(tr("Print"), widget);
     pushButton->setObjectName(QStringLiteral("pushButton"));
     pushButton->setMinimumSize(100, 30);
+    pushButton->setDefault(true);
     CloseBtn = new QPushButton(tr("Close"), widget);
     CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
     CloseBtn->setMinimumSize(100, 30);

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolButton>
@@ -127,6 +128,17 @@ QList<TPLU> ZqsethotkeyLoadPLUdialog::checkedPlus()
     if (m_model->rowCount() > 0)
         TABLEVW_SHOW->setCurrentIndex(m_model->index(0, 0));
     return checked;
+}
+
+void ZqsethotkeyLoadPLUdialog::keyPressEvent(QKeyEvent *event)
+{
+    // Its buttons are tool buttons, which a dialog never presses on Return.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        YESButton->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void ZqsethotkeyLoadPLUdialog::on_YESButton_clicked()

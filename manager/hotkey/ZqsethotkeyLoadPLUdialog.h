@@ -28,6 +28,9 @@ public slots:
     void on_YESButton_clicked();
     void on_NOButton_clicked();
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void scan(const QString &text);
 

@@ -42,6 +42,7 @@ TfrmCommPort::TfrmCommPort(PluEngine *engine, QWidget *parent)
     // The dialog is as wide as its title needs, so the title bar shows it whole.
     const QMargins margins = grid->contentsMargins();
     m_open->setMinimumWidth(WindowTitleRoom::width(this) - margins.left() - margins.right());
+    m_open->setDefault(true);
     connect(m_open, &QPushButton::clicked, this, &TfrmCommPort::openPortClicked);
 
     m_engine->openAtStart();

@@ -45,6 +45,7 @@ TfrmDateTime::TfrmDateTime(PluEngine *engine, PluClock *clock, QWidget *parent)
     // does, so no tick puts today back over it. The date picker has the
     // focus when the dialog opens: only a click or a change counts there.
     connect(m_date, &QDateEdit::dateChanged, this, &TfrmDateTime::stopClock);
+    m_confirm->setDefault(true);
     connect(m_confirm, &QPushButton::clicked, this, &TfrmDateTime::confirmClicked);
     for (QWidget *picker : {static_cast<QWidget *>(m_date), static_cast<QWidget *>(m_time)}) {
         picker->installEventFilter(this);

@@ -125,6 +125,9 @@ TfrmMain::TfrmMain(QWidget *parent)
     // Form creation.
     startEmptyBook();
     ApplySheetTemplate(true);
+    // Typing goes into the sheet from the start, at the first PLU's name.
+    if (SheetView *view = m_sheets->view(0))
+        view->setFocus();
     setCommandStates(m_engine.commandStates());
     m_engine.startLinkTimer();
 }

@@ -61,6 +61,8 @@ void TransferDialogForm::setupUi(QDialog *dialog)
 
     okBtn = new QPushButton(tr("OK"), dialog);
     okBtn->setObjectName(QStringLiteral("okBtn"));
+    // Return closes the dialog once its job has ended and OK is enabled.
+    okBtn->setDefault(true);
     cancelBtn = new QPushButton(tr("Cancel"), dialog);
     cancelBtn->setObjectName(QStringLiteral("cancelBtn"));
     auto *buttons = new QHBoxLayout;

@@ -201,8 +201,9 @@ void ZQCommunicationConfig::buildForm(BaudOrder order)
     OKBtn->setText(tr("OK"));
     CancelBtn = make<QPushButton>(this, "CancelBtn");
     CancelBtn->setText(tr("Cancel"));
-    // Enter must not press OK behind the user's back while typing an address.
-    OKBtn->setAutoDefault(false);
+    // Return confirms from any field, as a click on OK does (a refused
+    // address is said and the dialog stays).
+    OKBtn->setDefault(true);
     CancelBtn->setAutoDefault(false);
     buttons->addWidget(OKBtn);
     buttons->addStretch();

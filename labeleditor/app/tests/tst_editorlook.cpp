@@ -1,14 +1,18 @@
 #include <QtTest>
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <memory>
 
+#include "DialogKeys.h"
 #include "EditorSettings.h"
 #include "SettingsFile.h"
 #include "LabelRecords.h"
+#include "Prompt.h"
 #include "MainWindow.h"
 #include "Ui_MainWindow.h"
 #include "QRCodeSetDialog.h"
@@ -104,6 +108,62 @@ private slots:
             shown = owned.get();
         const QStringList faults = WindowLook::clippedTextsOnEveryPage(shown);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+    }
+
+    // The editor's dialogs answer the keyboard: Return presses the button
+    // that confirms, Escape leaves as Cancel does.
+    void dialogsAnswerTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("enter");
+        QTest::newRow("label size") << "label size" << "NewFinishBtn";
+        QTest::newRow("communication") << "communication" << "OKBtn";
+        QTest::newRow("about") << "about" << "OKBtn";
+    }
+    void dialogsAnswerTheKeyboard()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, enter);
+        std::unique_ptr<QDialog> dialog;
+        if (window == QLatin1String("label size"))
+            dialog.reset(new ZQNewDialog);
+        else if (window == QLatin1String("communication"))
+            dialog.reset(new ZQCommunicationConfig(nullptr, ZQCommunicationConfig::BaudOrder::Descending));
+        else
+            dialog.reset(new ZQAboutDialog(nullptr, ZQAboutDialog::LabelEditor, &MainWindow::aboutText));
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QStringList faults = DialogKeys::defaultFaults(dialog.get(), dialog->findChild<QPushButton *>(enter));
+        faults << DialogKeys::escapeFaults(dialog.get());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Return in the size boxes takes the typed size as OK does, or says
+    // what the box refuses and stays.
+    void labelSizeTakesReturn()
+    {
+        QStringList said;
+        Prompt::setMessageHandler([&said](Prompt::Kind, const QString &, const QString &text,
+                                      QMessageBox::StandardButtons) {
+            said << text;
+            return QMessageBox::Ok;
+        });
+        ZQNewDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QLineEdit *width = dialog.form()->WidthEdit;
+        width->setText(QStringLiteral("80"));
+        QStringList faults = DialogKeys::enterFaults(&dialog, width, dialog.form()->NewFinishBtn);
+        QCOMPARE(said, QStringList{QStringLiteral("Width must be between 30mm and 56mm!")});
+        QVERIFY(dialog.isVisible());
+        width->setText(QStringLiteral("45"));
+        dialog.form()->HightEdit->setText(QStringLiteral("60"));
+        faults << DialogKeys::enterFaults(&dialog, dialog.form()->HightEdit, dialog.form()->NewFinishBtn);
+        Prompt::setMessageHandler({});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.getWidth(), 45);
+        QCOMPARE(dialog.getHeight(), 60);
     }
 };
 

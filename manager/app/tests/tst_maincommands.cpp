@@ -273,6 +273,42 @@ private slots:
         QVERIFY(!ok.timedOut());
     }
 
+    // F2 and Return open the address cell's dialog as they start editing
+    // the other cells; Return in the dialog confirms it.
+    void addressCellKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("F2") << int(Qt::Key_F2);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+    }
+    void addressCellKeys()
+    {
+        QFETCH(int, key);
+        MainWindow w;
+        QTableView *table = w.form()->TABLEVW_SHOW;
+        const QModelIndex cell = w.scaleModel()->index(2, ScaleListModel::ColAddress);
+        table->setCurrentIndex(cell);
+        QStringList opened;
+        ModalDriver d([&](QDialog *modal) {
+            opened << QString::fromLatin1(modal->metaObject()->className());
+            auto *address = modal->findChild<QLineEdit *>(QStringLiteral("lineEditIPAddress"));
+            modal->findChild<QRadioButton *>(QStringLiteral("radioButtonIP"))->click();
+            address->setText(QStringLiteral("127.0.0.12"));
+            QTest::keyClick(address, Qt::Key_Return);
+        });
+        QTest::keyClick(table, Qt::Key(key));
+        QVERIFY(!d.timedOut());
+        QCOMPARE(opened, QStringList{QStringLiteral("ZQCommunicationConfig")});
+        QCOMPARE(cell.data().toString(), QStringLiteral("127.0.0.12"));
+
+        // On any other cell the same key does what it did: no dialog.
+        table->setCurrentIndex(w.scaleModel()->index(2, ScaleListModel::ColScaleName));
+        QTest::keyClick(table, Qt::Key(key));
+        QTest::qWait(50);
+        QCOMPARE(opened.size(), 1);
+    }
+
     // A file-list double click fills a file cell; from any other cell it
     // shows the program directory without waiting for the file manager.
     void fileListDoubleClick()

@@ -154,6 +154,24 @@ private slots:
         w.engine().stopLinkTimer();
     }
 
+    // The window starts with the keyboard in the sheet, on the first PLU's
+    // name: what is typed goes there.
+    void startsWithTheKeyboardInTheSheet()
+    {
+        Answers answers;
+        TfrmMain w;
+        QVERIFY(showUnlinked(w));
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.sheetControl()->activeView()));
+        // Each key goes where the keyboard is, as typing does: the first
+        // opens the cell's editor.
+        for (const QChar c : QStringLiteral("Apple"))
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(w.activeSheet()->displayText(2, 4), QStringLiteral("Apple"));
+    }
+
     // Cancel (or Escape) in the save question stops New, Open, closing,
     // Exit and the upload: the sheet stays as it was, its looks too, and
     // the scale is asked for nothing.
@@ -1057,7 +1075,11 @@ private slots:
         QVERIFY(!w.engine().linkTimerActive());
         port.cmbPort()->setEditText(pair.endA());
         port.cmbBaud()->setCurrentText("19200");
-        port.openButton()->click();
+        // Return in a box opens the port as the button does.
+        if (way == QLatin1String("Escape"))
+            QTest::keyClick(port.cmbBaud(), Qt::Key_Return);
+        else
+            port.openButton()->click();
         QVERIFY(!port.isVisible());
         QVERIFY(QTest::qWaitFor([&] { return w.engine().connected(); }, 3000));
         QCOMPARE(w.statusPanel(0)->text(), pair.endA() + ",19200,8N1");
@@ -1134,6 +1156,7 @@ private slots:
         QTest::newRow("close box") << "close box";
         QTest::newRow("Escape") << "Escape";
         QTest::newRow("Confirm") << "Confirm";
+        QTest::newRow("Return") << "Return";
     }
 
     // Pair, then the dialog left whichever way: the computer's time goes to
@@ -1148,6 +1171,8 @@ private slots:
         QVERIFY(rig.dt.isVisible());
         if (way == QLatin1String("Escape"))
             QTest::keyClick(&rig.dt, Qt::Key_Escape);
+        else if (way == QLatin1String("Return"))
+            QTest::keyClick(rig.dt.findChild<QDateEdit *>(), Qt::Key_Return);
         else if (way == QLatin1String("Confirm"))
             rig.dt.confirmButton()->click();
         else

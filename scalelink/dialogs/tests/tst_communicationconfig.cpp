@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "DialogKeys.h"
 #include "Prompt.h"
 #include "SerialPortList.h"
 #include "SettingsFile.h"
@@ -470,6 +471,46 @@ private slots:
         child<QPushButton>(d, "CancelBtn")->click();
         QCOMPARE(d.result(), int(QDialog::Rejected));
         QVERIFY(!d.isVisible());
+        QVERIFY(m_writes.isEmpty());
+    }
+
+    // Return in any field confirms as OK does, or says what the address box
+    // refuses and stays; Escape leaves as Cancel does.
+    void keyboard_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("address, good") << "lineEditIPAddress" << "192.0.2.10" << true;
+        QTest::newRow("address, refused") << "lineEditIPAddress" << "192.0.2.256" << false;
+        QTest::newRow("radio button") << "radioButtonIP" << "192.0.2.11" << true;
+    }
+    void keyboard()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, address);
+        QFETCH(bool, accepted);
+        ZQCommunicationConfig d;
+        d.setMode(ZQCommunicationConfig::ConnectionTextMode);
+        d.setConnectionString(QStringLiteral("192.0.2.1"));
+        d.show();
+        child<QLineEdit>(d, "lineEditIPAddress")->setText(address);
+        auto *ok = child<QPushButton>(d, "OKBtn");
+        QWidget *target = d.findChild<QWidget *>(field);
+        QVERIFY(target);
+        const QStringList faults = DialogKeys::enterFaults(&d, target, ok);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QCOMPARE(d.isVisible(), !accepted);
+        if (accepted) {
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+            QCOMPARE(d.connectionString(), address);
+            QVERIFY(m_warnings.isEmpty());
+            return;
+        }
+        QCOMPARE(m_warnings, QStringList{QStringLiteral("Please input the correct IP adress")});
+        const QStringList escape = DialogKeys::escapeFaults(&d, target);
+        QVERIFY2(escape.isEmpty(), qPrintable(escape.join(QLatin1Char('\n'))));
+        QVERIFY(d.connectionString().isEmpty());
         QVERIFY(m_writes.isEmpty());
     }
 };
