@@ -63,7 +63,8 @@ int LocalText::decode(const QByteArray &bytes, QString *text, Encoding encoding)
 
 int LocalText::encode(const QString &text, QByteArray *bytes)
 {
-    QTextCodec::ConverterState state;
+    // As toBytes: no byte-order mark in front.
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
     QByteArray out = codec()->fromUnicode(text.constData(), text.size(), &state);
     if (state.invalidChars == 0 && state.remainingChars == 0) {
         bytes->swap(out);
@@ -72,7 +73,7 @@ int LocalText::encode(const QString &text, QByteArray *bytes)
     bytes->clear();
     for (int i = 0; i < text.size(); ++i) {
         const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
-        QTextCodec::ConverterState one;
+        QTextCodec::ConverterState one(QTextCodec::IgnoreHeader);
         codec()->fromUnicode(text.constData() + i, pair ? 2 : 1, &one);
         if (one.invalidChars > 0 || one.remainingChars > 0)
             return i;

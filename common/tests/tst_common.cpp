@@ -235,7 +235,7 @@ private slots:
         QCOMPARE(LocalText::decode(bytes, &text), at);
         QCOMPARE(LocalText::decode(bytes, &text, LocalText::Utf8), at);
         if (at < 0) {
-            QCOMPARE(text, QString::fromUtf8(bytes));
+            QCOMPARE(text, QString::fromUtf8(bytes.constData(), bytes.size()));
             QByteArray back;
             QCOMPARE(LocalText::encode(text, &back), -1);
             QCOMPARE(back, bytes);
