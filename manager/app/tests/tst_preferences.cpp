@@ -437,7 +437,8 @@ private slots:
         editor->selectAll();
         QApplication::clipboard()->setText(QStringLiteral("K\tG\r\nX"));
         editor->paste();
-        QTest::keyClick(editor, Qt::Key_Return);
+        if (box.isEmpty())
+            QTest::keyClick(editor, Qt::Key_Return);
         QTRY_COMPARE(messages.size(), 1);
         QVERIFY2(messages.first().startsWith("\"" + named + "\" holds its text on one line"),
             qPrintable(messages.first()));
