@@ -180,7 +180,13 @@ BoundedFile::Status BoundedFile::readLines(const QString &path, const LineBounds
             raw.chop(1);
         if (raw.endsWith('\r'))
             raw.chop(1);
-        read.append(LocalText::toText(raw));
+        QString text;
+        const int bad = LocalText::decode(raw, &text);
+        if (bad >= 0) {
+            *why = LocalText::undecodable(read.size() + 1, bad + 1, raw.at(bad));
+            return Unreadable;
+        }
+        read.append(text);
     }
     if (!readWhole(file, before, atEnd, bytes)) {
         *why = changedWhileRead();

@@ -17,7 +17,7 @@ public:
     enum Status {
         Read,
         Missing,    // no such file
-        Unreadable, // it cannot be opened or read; the reason says why
+        Unreadable, // it cannot be opened or read, or holds no text; the reason says why
         TooLarge,   // past the bound; the reason names the bound
         // It changed while it was read, or its last line has no line end
         // where every line must have one: another program may still be
@@ -40,7 +40,9 @@ public:
     // The whole file when it holds at most maxBytes.
     static Status readBytes(const QString &path, qint64 maxBytes, QByteArray *bytes, QString *why);
     // The lines of a local 8-bit text file, CR LF or LF; a line break at the
-    // end starts no further line (as LocalText::lines splits them).
+    // end starts no further line (as LocalText::lines splits them). A line
+    // that does not decode is Unreadable, the reason naming it and the byte
+    // (LocalText::undecodable): nothing is read with its bytes replaced.
     static Status readLines(const QString &path, const LineBounds &bounds, QStringList *lines, QString *why);
     // Reads nothing: Read when the file holds at most maxBytes, for readers
     // that open the file themselves (the settings class).

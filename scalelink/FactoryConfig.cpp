@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "BoundedFile.h"
+#include "LocalText.h"
 #include "ScaleMarkers.h"
 
 namespace {
@@ -93,6 +94,12 @@ QString FactoryConfig::read(const QString &iniPath, uint8_t *block, QString *pro
         return QString();
     default:
         said = tr("The factory settings file %1 cannot be read").arg(shown);
+        return QString();
+    }
+    // A firmware path whose bytes were replaced would name another file.
+    QStringList lines;
+    if (!LocalText::lines(bytes, &lines, &why)) {
+        said = tr("The file %1 was not read: %2").arg(shown, why);
         return QString();
     }
     QTemporaryFile copy;

@@ -11,6 +11,7 @@
 #include "LinkError.h"
 #include "LinkHost.h"
 #include "LocalText.h"
+#include "OneLineText.h"
 #include "LongFrame.h"
 #include "PendingSettings.h"
 #include "ScaleFrameSend.h"
@@ -127,8 +128,10 @@ int ZQCommucationProcess::downloadWeightUnits(int handle)
     if (store && m_entries.zqscaleDownLoadWeightUnit) {
         QJsonObject units;
         for (int i = 0; i <= 24; ++i) {
+            // A name edited into SYSTEM.CFG by hand reaches the scale on one
+            // line too, as the Preferences dialog keeps it.
             units.insert(QStringLiteral("WeightUnit%1").arg(i),
-                         store->stringValue(QStringLiteral("User Weight Unit"), QString::number(i)));
+                OneLineText::blanked(store->stringValue(QStringLiteral("User Weight Unit"), QString::number(i))));
         }
         const QByteArray text = LocalText::toBytes(QString::fromUtf8(QJsonDocument(units).toJson(QJsonDocument::Indented)));
         result = m_entries.zqscaleDownLoadWeightUnit(handle, text.constData());

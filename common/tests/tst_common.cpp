@@ -1,6 +1,9 @@
 #include <QtTest>
 
+#include <QClipboard>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QTextCodec>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,6 +15,9 @@
 #include "LanguageCode.h"
 #include "LocalText.h"
 #include "NumberText.h"
+#include "OneLineGuard.h"
+#include "OneLineText.h"
+#include "Prompt.h"
 #include "QtTranslation.h"
 #include "SerialAddress.h"
 #include "XmlDepthGuard.h"
@@ -170,6 +176,8 @@ private slots:
                                                   << QStringList{"1234", "1234"};
         QTest::newRow("local 8-bit text") << QByteArray("\xe8\x8b\xb9\n") << 3 << false << read
                                           << QStringList{QString::fromUtf8("\xe8\x8b\xb9")};
+        QTest::newRow("a byte that is no text") << QByteArray("ok\nCaf\xe9\n") << 3 << false
+                                                << int(BoundedFile::Unreadable) << QStringList();
     }
     void boundedLines()
     {
@@ -194,6 +202,126 @@ private slots:
         QCOMPARE(read, lines);
         if (status == BoundedFile::TooLarge)
             QVERIFY2(why.contains("at most"), qPrintable(why));
+        if (status == BoundedFile::Unreadable)
+            QVERIFY2(why.startsWith("its line 2 holds the byte E9 at position 4, which is no UTF-8 text"),
+                qPrintable(why));
+    }
+
+    // The first byte that is no text of the locale's encoding is found, not
+    // replaced; what decodes is kept to the byte, U+FFFD written by the
+    // shop included.
+    void decodeFindsTheFirstByteThatIsNoText_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("at");
+        QTest::newRow("Latin-1 e acute") << QByteArray("Caf\xe9 cr\xe8me") << 3;
+        QTest::newRow("Latin-1 umlaut and sharp s") << QByteArray("Gr\xfc\xdf") << 2;
+        QTest::newRow("lone continuation byte") << QByteArray("a\x80z") << 1;
+        QTest::newRow("overlong slash") << QByteArray("ab\xc0\xaf") << 2;
+        QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << 0;
+        QTest::newRow("cut short at the end") << QByteArray("ab\xe8\x8b") << 2;
+        QTest::newRow("lead byte then ASCII") << QByteArray("\xe8\x8bz") << 0;
+        QTest::newRow("UTF-8 umlauts") << QByteArray("Gr\xc3\xbc\xc3\x9f") << -1;
+        QTest::newRow("four-byte character") << QByteArray("\xf0\x9f\x8d\x8e") << -1;
+        QTest::newRow("replacement character as written") << QByteArray("\xef\xbf\xbd") << -1;
+        QTest::newRow("zero byte and control characters") << QByteArray("a\0\x01\x1c", 4) << -1;
+        QTest::newRow("empty") << QByteArray() << -1;
+    }
+    void decodeFindsTheFirstByteThatIsNoText()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, at);
+        QString text = QStringLiteral("old");
+        QCOMPARE(LocalText::decode(bytes, &text), at);
+        QCOMPARE(LocalText::decode(bytes, &text, LocalText::Utf8), at);
+        if (at < 0) {
+            QCOMPARE(text, QString::fromUtf8(bytes.constData(), bytes.size()));
+            QByteArray back;
+            QCOMPARE(LocalText::encode(text, &back), -1);
+            QCOMPARE(back, bytes);
+        }
+        QStringList lines;
+        QString why;
+        QCOMPARE(LocalText::lines("first\r\n" + bytes + "\r\nlast\r\n", &lines, &why), at < 0);
+        if (at >= 0) {
+            QVERIFY(lines.isEmpty());
+            const QString hex = QString::number(uchar(bytes.at(at)), 16).toUpper();
+            QCOMPARE(why.left(why.indexOf(',')),
+                QString("its line 2 holds the byte %1 at position %2").arg(hex).arg(at + 1));
+            QVERIFY2(why.contains("(UTF-8)"), qPrintable(why));
+        } else {
+            QCOMPARE(lines.size(), 3);
+        }
+    }
+
+    // Under an 8-bit locale every byte is text, and a character the
+    // encoding lacks is found instead of written as '?'; a lone surrogate
+    // is no character in UTF-8 either.
+    void encodeFindsWhatTheLocaleCannotWrite()
+    {
+        QByteArray bytes;
+        QCOMPARE(LocalText::encode(QString("a") + QChar(0xD800) + "b", &bytes), 1);
+        QTextCodec *const before = QTextCodec::codecForLocale();
+        QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
+        QString text;
+        QCOMPARE(LocalText::decode("Caf\xe9", &text), -1);
+        QCOMPARE(text, QString::fromUtf8("Caf\xc3\xa9"));
+        QCOMPARE(LocalText::encode(text, &bytes), -1);
+        QCOMPARE(bytes, QByteArray("Caf\xe9"));
+        const QString euro = QString::fromUtf8("5 \xe2\x82\xac, 6 \xf0\x9f\x8d\x8e");
+        QCOMPARE(LocalText::encode(euro, &bytes), 2);
+        QVERIFY(bytes.isEmpty());
+        QCOMPARE(LocalText::encode(euro.mid(3), &bytes), 4);
+        const QString why = LocalText::unencodable(euro.mid(3), 4);
+        QTextCodec::setCodecForLocale(before);
+        QVERIFY2(why.contains("U+1F34E") && why.contains("(ISO-8859-1)"), qPrintable(why));
+    }
+
+    void oneLineText_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("tab and CR LF") << "K\tG\r\nX" << "K G  X";
+        QTest::newRow("zero character") << QString("a") + QChar(0) + "b" << "a b";
+        const QString others = QString("a") + QChar(0x1c) + QChar(0x01) + "b";
+        QTest::newRow("other control characters stay") << others << others;
+        QTest::newRow("nothing to do") << "Apple" << "Apple";
+    }
+    void oneLineText()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, kept);
+        QCOMPARE(OneLineText::blanked(given), kept);
+        QCOMPARE(OneLineText::fits(given), given == kept);
+        QVERIFY(OneLineText::fits(kept));
+    }
+
+    // A pasted text becomes blanks before the box takes it, so whoever
+    // listens sees the blanks only, and the user is told once.
+    void oneLineGuardOnABox()
+    {
+        QStringList said;
+        Prompt::setMessageHandler([&said](Prompt::Kind, const QString &, const QString &text,
+                                      QMessageBox::StandardButtons) {
+            said << text;
+            return QMessageBox::Ok;
+        });
+        QWidget window;
+        auto *edit = new QLineEdit(&window);
+        OneLineGuard::guard(edit, QStringLiteral("Shop name"));
+        QStringList seen;
+        QObject::connect(edit, &QLineEdit::textChanged, [&seen](const QString &text) { seen << text; });
+        QApplication::clipboard()->setText(QStringLiteral("Fresh\tfood\r\nmarket"));
+        edit->paste();
+        edit->insert(QStringLiteral("\tmore"));
+        QCOMPARE(edit->text(), QStringLiteral("Fresh food  market more"));
+        QCOMPARE(seen, QStringList({"Fresh food  market", "Fresh food  market more"}));
+        QTRY_COMPARE(said.size(), 1);
+        QCOMPARE(said.first(), OneLineText::becameBlanks("Shop name"));
+        QVERIFY(said.first().startsWith("\"Shop name\" holds its text on one line"));
+        QTest::qWait(10);
+        QCOMPARE(said.size(), 1);
+        Prompt::setMessageHandler({});
     }
 
     // A number column takes a number of its kind or is refused: nothing

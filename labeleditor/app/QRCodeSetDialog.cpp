@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "LabelRecords.h"
+#include "OneLineGuard.h"
 #include "Prompt.h"
 
 namespace {
@@ -68,6 +69,8 @@ QRCodeSetDialog::QRCodeSetDialog(QWidget *parent)
         type->setObjectName(QStringLiteral("typeListCombo%1").arg(r + 1));
         auto *text = new QLineEdit(this);
         text->setObjectName(QStringLiteral("qrTextEdit%1").arg(r + 1));
+        // The QR block holds each text as one field the scale ends at a zero.
+        OneLineGuard::guard(text, tr("QR code text %1").arg(r + 1));
         grid->addWidget(type, r, 0);
         grid->addWidget(text, r, 1, 1, 3);
         m_types << type;

@@ -1,5 +1,6 @@
 #include "SaleDetailQueryDialog.h"
 
+#include "ClipboardTable.h"
 #include "LocalText.h"
 #include "Prompt.h"
 #include "SaleFilter.h"
@@ -272,7 +273,7 @@ void SaleDetailQueryDialog::on_btn_export_clicked()
         return;
     QString header;
     for (int c : m_visibleColumns)
-        header += m_model->headerData(c, Qt::Horizontal).toString() + QLatin1Char('\t');
+        header += ClipboardTable::field(m_model->headerData(c, Qt::Horizontal).toString()) + QLatin1Char('\t');
     header += QLatin1Char('\n');
 
     m_exportFile = fileName;

@@ -14,6 +14,7 @@
 
 #include "BarcodeFieldTable.h"
 #include "BoundedFile.h"
+#include "LocalText.h"
 #include "FunSettingWidgets.h"
 #include "MainWindow.h"
 #include "Prompt.h"
@@ -534,6 +535,11 @@ QString Scalefunsetting::importProblem(const QString &fileName)
         return tr("it is empty.");
     if (bytes.contains('\0'))
         return tr("it is not a settings file.");
+    // The settings class would put replacement characters where the file
+    // has bytes that are no text.
+    QStringList lines;
+    if (!LocalText::lines(bytes, &lines, &why, LocalText::Utf8))
+        return why + QLatin1Char('.');
     // Read as the import reads it, never whole past the bound.
     const SettingsFile settings(fileName);
     const QStringList keys = settings.allKeys();

@@ -26,6 +26,7 @@
 #include "CellEditor.h"
 #include "MainWindow.h"
 #include "NumberText.h"
+#include "OneLineGuard.h"
 #include "ProgramDir.h"
 #include "Prompt.h"
 #include "SettingsNotice.h"
@@ -209,6 +210,8 @@ void preferencesDialog::buildForm()
     static_cast<QVBoxLayout *>(dbl->layout())->addLayout(previewRow);
     fontsLayout->addWidget(single);
     fontsLayout->addWidget(dbl);
+    OneLineGuard::guard(m_sbcsSample, single->title());
+    OneLineGuard::guard(m_dbcsSample, dbl->title());
     m_tabs->addTab(fonts, tr("set label scale fonts"));
 
     m_tabs->addTab(buildScheduleTab(), tr("set auto upload &download time"));
@@ -335,6 +338,11 @@ void preferencesDialog::setupWeightUnitTable()
         m_unitModel->appendRow({unit, new QStandardItem});
     }
     m_unitView->setModel(m_unitModel);
+    // The names go to the scale one to a field, as typed or pasted.
+    OneLineGuard::guard(m_unitModel, 1, this, [this](int row) {
+        return m_unitModel->headerData(1, Qt::Horizontal).toString() + QStringLiteral(", ")
+            + m_unitNames.value(row);
+    });
     m_unitView->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     m_unitView->setSelectionMode(QAbstractItemView::SingleSelection);
     m_unitView->setContextMenuPolicy(Qt::NoContextMenu);

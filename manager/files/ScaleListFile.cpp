@@ -4,17 +4,13 @@
 
 #include "BoundedFile.h"
 #include "LocalText.h"
+#include "OneLineText.h"
 #include "SafeFileWriter.h"
 #include "ScaleListModel.h"
 
 QString ScaleListFile::fieldText(const QString &text)
 {
-    QString out = text;
-    for (QChar &c : out) {
-        if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(0))
-            c = QLatin1Char(' ');
-    }
-    return out;
+    return OneLineText::blanked(text);
 }
 
 QByteArray ScaleListFile::encode(const ScaleListModel &model, const QDateTime &savedAt)

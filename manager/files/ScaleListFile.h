@@ -39,7 +39,7 @@ public:
     static bool read(const QString &path, QList<QStringList> *lines, int maxLines = 98, QString *why = nullptr,
         Beyond *beyond = nullptr);
     // A cell text made safe for one field: TAB, CR, LF and the zero
-    // character (which no scale list may hold) become blanks.
+    // character (which no scale list may hold) become blanks (OneLineText).
     static QString fieldText(const QString &text);
     static bool fitsAField(const QString &text) { return fieldText(text) == text; }
 };

@@ -66,7 +66,9 @@ HotkeyFile::ReadResult HotkeyFile::read(const QString &path, QVector<qint32> *co
 bool HotkeyFile::parse(const QByteArray &bytes, QVector<qint32> *codes, QString *why)
 {
     codes->clear();
-    QStringList lines = LocalText::lines(bytes);
+    QStringList lines;
+    if (!LocalText::lines(bytes, &lines, why))
+        return false;
     while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
         lines.removeLast();
     const int count = HotkeySheetType::HotkeyCount;

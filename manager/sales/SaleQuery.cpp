@@ -11,6 +11,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "ClipboardTable.h"
 #include "LocalText.h"
 #include "SafeFileWriter.h"
 #include "SaleRowReader.h"
@@ -290,7 +291,9 @@ void SaleQuery::Worker::exportRows(int generation, const QString &path, const QB
         QString text;
         for (const SaleRowReader::Row &row : qAsConst(rows)) {
             for (int c : columns) {
-                text += row.value(c).toString();
+                // Quoted as the clipboard quotes, so a name holding a tab or
+                // a line break stays one column of one line.
+                text += ClipboardTable::field(row.value(c).toString());
                 text += QLatin1Char('\t');
             }
             text += QLatin1Char('\n');

@@ -24,5 +24,23 @@ QByteArray PluTextFile::content(const GridSheet &sheet)
 
 bool PluTextFile::save(const QString &fileName, const GridSheet &sheet, QString *error)
 {
+    // No cell is written with '?' in place of what the encoding lacks.
+    for (int row = 1; row < sheet.rowCount(); ++row) {
+        for (int col = 1; col < sheet.colCount(); ++col) {
+            const QString text = sheet.displayText(col, row);
+            QByteArray bytes;
+            const int bad = LocalText::encode(text, &bytes);
+            if (bad >= 0) {
+                if (error) {
+                    *error = tr("The file %1 was not saved: the cell in row %2, column %3: %4")
+                                 .arg(fileName)
+                                 .arg(row)
+                                 .arg(col)
+                                 .arg(LocalText::unencodable(text, bad));
+                }
+                return false;
+            }
+        }
+    }
     return SafeFileWriter::write(fileName, content(sheet), error);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 
 class GridSheet;
@@ -11,9 +12,11 @@ class GridSheet;
 // (ClipboardTable).
 class PluTextFile
 {
+    Q_DECLARE_TR_FUNCTIONS(PluTextFile)
 public:
-    // False with a message when the file cannot be written; an existing
-    // file is then left as it was.
+    // False with a message when the file cannot be written, or a cell holds
+    // a character the locale's encoding cannot write (the message names the
+    // cell); an existing file is then left as it was.
     static bool save(const QString &fileName, const GridSheet &sheet, QString *error);
     static QByteArray content(const GridSheet &sheet);
 };

@@ -26,6 +26,7 @@
 #include <thread>
 
 #include "BoundedFile.h"
+#include "LocalText.h"
 #include "DeptSetFixture.h"
 #include "DownloadChoice.h"
 #include "HeldDatabase.h"
@@ -893,6 +894,15 @@ private slots:
             << int(StepPluDownload) << pluFile << "price.txp"
             << QByteArray("1\tApple\t101\t\t\t1250\r\n2\tPear\t102\t\t\t1.50\r\n")
             << "Error: PLU file price.txp: line 2, field 6 (UnitPrice): \"1.50\" is not a whole number";
+        QTest::newRow("PLU download, name in an 8-bit encoding")
+            << int(StepPluDownload) << pluFile << "latin.txp"
+            << QByteArray("1\tApple\t101\t\t\t1250\r\n2\tCaf\xe9 cr\xe8me\t102\t\t\t300\r\n")
+            << "Error: PLU file latin.txp: its line 2 holds the byte E9 at position 6, which is no UTF-8 text; the "
+               "program reads text files in the encoding of its locale (UTF-8) and keeps their bytes as they are";
+        QTest::newRow("hotkeys, file in an 8-bit encoding")
+            << int(StepHotkeys) << hotkeys << "latin.key" << QByteArray("101\r\n\xa0" "102\r\n")
+            << "Error: hotkey file latin.key: its line 2 holds the byte A0 at position 1, which is no UTF-8 text; the "
+               "program reads text files in the encoding of its locale (UTF-8) and keeps their bytes as they are";
         QTest::newRow("PLU download, letter in the LF code")
             << int(StepPluDownload) << pluFile << "code.txp" << QByteArray("1\tApple\t5O4\t\t\t1250\r\n")
             << "Error: PLU file code.txp: line 1, field 3 (LFCode): \"5O4\" is not a whole number";
@@ -1042,19 +1052,29 @@ private slots:
     // row says not everything asked was sent.
     void companionsNotRead_data()
     {
-        QTest::addColumn<bool>("folders");
+        QTest::addColumn<QByteArray>("messages"); // null: a folder in its place
+        QTest::addColumn<QByteArray>("ads");
         QTest::addColumn<QString>("messageWhy");
         QTest::addColumn<QString>("adWhy");
-        QTest::newRow("past their bounds") << false
+        QTest::newRow("past their bounds") << QByteArray("m\r\n").repeated(ScaleTextFiles::MaxMessages * 16 + 2)
+                                           << QByteArray("ad\r\n").repeated(ScaleTextFiles::MaxAdLines + 1)
                                            << BoundedFile::tooManyLines(ScaleTextFiles::MaxMessages * 16 + 1)
                                            << BoundedFile::tooManyLines(ScaleTextFiles::MaxAdLines);
-        QTest::newRow("folders in their place") << true << "it is a folder" << "it is a folder";
+        QTest::newRow("folders in their place") << QByteArray() << QByteArray() << "it is a folder"
+                                                << "it is a folder";
+        // Written in an 8-bit encoding: nothing of them reaches the scale
+        // with its letters replaced.
+        QTest::newRow("in an 8-bit encoding")
+            << "Gr\xfc\xdf Gott\r\n" + QByteArray("m\r\n").repeated(15) << QByteArray("Welcome\r\nCaf\xe9\r\n")
+            << LocalText::undecodable(1, 3, '\xfc') << LocalText::undecodable(2, 4, '\xe9');
     }
     void companionsNotRead()
     {
-        QFETCH(bool, folders);
+        QFETCH(QByteArray, messages);
+        QFETCH(QByteArray, ads);
         QFETCH(QString, messageWhy);
         QFETCH(QString, adWhy);
+        const bool folders = messages.isNull();
         writeFile(path("big.txp"), readAll(path("shop.txp")));
         for (const char *name : {"big.MSG", "big.Info"}) {
             QFile::remove(path(name));
@@ -1064,8 +1084,8 @@ private slots:
             QVERIFY(QDir(m_dir.path()).mkdir("big.MSG"));
             QVERIFY(QDir(m_dir.path()).mkdir("big.Info"));
         } else {
-            writeFile(path("big.MSG"), QByteArray("m\r\n").repeated(ScaleTextFiles::MaxMessages * 16 + 2));
-            writeFile(path("big.Info"), QByteArray("ad\r\n").repeated(ScaleTextFiles::MaxAdLines + 1));
+            writeFile(path("big.MSG"), messages);
+            writeFile(path("big.Info"), ads);
         }
         MainWindow w;
         setRow(w.scaleModel(), 0, Qt::Checked, "127.0.0.3", "big.txp");

@@ -216,19 +216,27 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("bad magic: not Y or N") << "magic.WJB" << QByteArray("X\tDept\t\tScale\r\n");
-        QTest::newRow("empty") << "empty.WJB" << QByteArray();
-        QTest::newRow("blank lines only") << "blank.WJB" << QByteArray("\r\n\r\n\r\n");
-        QTest::newRow("wrong root: a label file") << "label.WJB" << kLabelXml;
-        QTest::newRow("wrong type: a picture") << "picture.L32" << kPng;
-        QTest::newRow("random bytes") << "random.WJB" << randomBytes(3000);
-        QTest::newRow("a folder") << "folder.WJB" << QByteArray();
-        QTest::newRow("no such file") << "gone.WJB" << QByteArray();
+        QTest::addColumn<QString>("said"); // what the warning says of it besides its name
+        QTest::newRow("bad magic: not Y or N") << "magic.WJB" << QByteArray("X\tDept\t\tScale\r\n") << QString();
+        // Written in an 8-bit encoding: refused, never read with its bytes
+        // replaced, so no save can write replacement characters over them.
+        QTest::newRow("names in an 8-bit encoding")
+            << "latin.WJB" << QByteArray("Y\tDept\t\tScale\t\t127.0.0.2\r\nY\tLatin1 \xe9t\xe9\t\tScale\r\n")
+            << "its line 2 holds the byte E9 at position 10, which is no UTF-8 text; the program reads text files "
+               "in the encoding of its locale (UTF-8)";
+        QTest::newRow("empty") << "empty.WJB" << QByteArray() << QString();
+        QTest::newRow("blank lines only") << "blank.WJB" << QByteArray("\r\n\r\n\r\n") << QString();
+        QTest::newRow("wrong root: a label file") << "label.WJB" << kLabelXml << QString();
+        QTest::newRow("wrong type: a picture") << "picture.L32" << kPng << QString();
+        QTest::newRow("random bytes") << "random.WJB" << randomBytes(3000) << QString();
+        QTest::newRow("a folder") << "folder.WJB" << QByteArray() << QString();
+        QTest::newRow("no such file") << "gone.WJB" << QByteArray() << QString();
     }
     void damagedScaleList()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, said);
         startConfig(QByteArray());
         const QString good = path("good.WJB");
         writeFile(good, "Y\tDept\t\tScale\t\t127.0.0.2\r\n");
@@ -254,6 +262,7 @@ private slots:
         QCOMPARE(m_messages.first().text, QStringLiteral("Do you want to save your changes?"));
         const QString warning = m_messages.last().text;
         QVERIFY2(warning.contains(QDir::toNativeSeparators(damaged)), qPrintable(warning));
+        QVERIFY2(warning.contains(said), qPrintable(warning));
         QCOMPARE(w.currentFile(), good);
         QCOMPARE(w.windowTitle(), title);
         QVERIFY(w.isModified());

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTimeEdit>
 #include <QToolButton>
+#include <QClipboard>
 #include <QtTest>
 
 #include <memory>
@@ -396,6 +397,59 @@ private slots:
         QTest::mouseClick(child<QPushButton>(d, qPrintable(button)), Qt::LeftButton);
         QVERIFY(!d.isVisible());
         QCOMPARE(stored("User Weight Unit/6").toString(), kept);
+    }
+
+    // A pasted unit name or sample text goes to the scale or SYSTEM.CFG on
+    // one line: its tabs and line breaks become blanks, said once, naming
+    // the box.
+    void pastedTextKeptOnOneLine_data()
+    {
+        QTest::addColumn<QString>("box"); // empty: the unit name of kg
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("unit name") << "" << "User Weight Unit/4" << "Name displayed on the scale, kg";
+        QTest::newRow("single-byte sample") << "lineEdit" << "Scale Font/SBCS Simple"
+                                            << "Single-byte font(e.g.English)";
+    }
+    void pastedTextKeptOnOneLine()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, key);
+        QFETCH(QString, named);
+        open();
+        QStringList &messages = collectMessages();
+        preferencesDialog d(box.isEmpty() ? preferencesDialog::TabWeightUnits : preferencesDialog::TabFonts);
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QLineEdit *editor = nullptr;
+        if (box.isEmpty()) {
+            auto *view = child<QTableView>(d, "TABLEVW_SHOW");
+            const QModelIndex cell = d.unitModel()->index(4, 1);
+            view->setCurrentIndex(cell);
+            view->edit(cell);
+            editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        } else {
+            editor = child<QLineEdit>(d, qPrintable(box));
+            editor->setFocus();
+        }
+        QVERIFY(editor);
+        editor->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("K\tG\r\nX"));
+        editor->paste();
+        if (box.isEmpty())
+            QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().startsWith("\"" + named + "\" holds its text on one line"),
+            qPrintable(messages.first()));
+        if (box.isEmpty())
+            QCOMPARE(d.unitModel()->item(4, 1)->text(), QStringLiteral("K G  X"));
+        else
+            QCOMPARE(editor->text(), QStringLiteral("K G  X"));
+        child<QPushButton>(d, "btnOk")->click();
+        QCOMPARE(stored(key).toString(), QStringLiteral("K G  X"));
+        QTest::qWait(10);
+        QCOMPARE(messages.size(), 1);
     }
 
     // A stored value a field cannot show as it is is named, with what the

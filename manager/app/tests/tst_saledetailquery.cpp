@@ -2,6 +2,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -253,6 +255,69 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), expected);
         QCOMPARE(m_shown, QStringList({"Info: Export Excel Success"}));
+    }
+
+    // Names as a scale may send them, with tabs, line breaks and quotes:
+    // Python's csv module reads the export back as the listed rows, one
+    // line a sale, every column in its place.
+    void exportReadBackByPythonCsv()
+    {
+        const QStringList names = {"Tab\there", "Two\nlines", "CR LF\r\nend", "\"Quoted\" start",
+            "in \"the\" middle", "lone\rCR", "\"", "plain"};
+        QSqlQuery q;
+        q.prepare("insert into Sales (ScaleId,User,Lfcode,PluName,UnitPrice,WeightUnit,TotalPrice,Weight,"
+                  "Saletime,OnlineTime,rebate,quantity,Clerk,TickNo) values ('127.0.0.9',0,?,?,1,4,1,5,?,?,0,1,3,"
+                  "'T')");
+        for (int i = 0; i < names.size(); ++i) {
+            const QString time = kToday + QString(" 08:00:%1").arg(i, 2, 10, QLatin1Char('0'));
+            for (const QVariant &v : {QVariant(500 + i), QVariant(names.at(i)), QVariant(time), QVariant(time)})
+                q.addBindValue(v);
+            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        }
+        SaleDetailQueryDialog dialog;
+        edit<QLineEdit>(dialog, "LE_ScaleIP")->setText("127.0.0.9");
+        query(dialog);
+        QCOMPARE(listedIds(dialog).size(), names.size());
+        exportLines(dialog);
+
+        // Every line ends with a tab, so csv reads an empty last column.
+        QList<QStringList> expected;
+        QStringList header;
+        for (int c : dialog.visibleColumns())
+            header << dialog.model()->headerData(c, Qt::Horizontal).toString();
+        expected << header + QStringList {""};
+        QStringList listedNames;
+        for (int row = 0; row < dialog.model()->rowCount(); ++row) {
+            QStringList fields;
+            for (int c : dialog.visibleColumns())
+                fields << dialog.model()->data(dialog.model()->index(row, c)).toString();
+            expected << fields + QStringList {""};
+            listedNames << fields.at(3);
+        }
+        std::sort(listedNames.begin(), listedNames.end());
+        QStringList sortedNames = names;
+        std::sort(sortedNames.begin(), sortedNames.end());
+        QCOMPARE(listedNames, sortedNames);
+
+        const QString python = QStandardPaths::findExecutable("python3");
+        QVERIFY2(!python.isEmpty(), "python3 is missing");
+        QProcess p;
+        p.start(python, {"-c",
+                            "import csv, json, sys\n"
+                            "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                            "    print(json.dumps(list(csv.reader(f, dialect='excel-tab'))))\n",
+                            m_exportPath});
+        QVERIFY(p.waitForFinished(60000));
+        QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+        const QJsonArray rows = QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+        QList<QStringList> read;
+        for (const QJsonValue &row : rows) {
+            QStringList fields;
+            for (const QJsonValue &field : row.toArray())
+                fields << field.toString();
+            read << fields;
+        }
+        QCOMPARE(read, expected);
     }
 
     void exportEdgeCases()

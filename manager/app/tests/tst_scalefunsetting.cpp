@@ -903,6 +903,9 @@ private slots:
         QTest::newRow("truncated: group header only") << QByteArray("[Defa") << true;
         QTest::newRow("bad magic: a label file") << QByteArray("<?xml version=\"1.0\"?>\n<Labels/>\n") << true;
         QTest::newRow("no such file") << QByteArray() << false;
+        // Settings files are UTF-8: the settings class would read the rest
+        // with a replacement character in place of the byte.
+        QTest::newRow("a byte that is no UTF-8") << QByteArray("[Default]\nRounding=3\n;Caf\xe9\n") << true;
         // The settings class would read it whole.
         QTest::newRow("larger than any settings file")
             << QByteArray("[Default]\nRounding=3\n;") + QByteArray(int(ZQConfig::MaxImportBytes), 'x') << true;

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "LocalText.h"
 #include "ScaleListFile.h"
 #include "ScaleListModel.h"
 #include "TestFiles.h"
@@ -93,9 +94,15 @@ private slots:
         QTest::addColumn<QString>("why");
         QTest::newRow("empty") << QByteArray() << "it is empty";
         QTest::newRow("blank lines only") << QByteArray("\r\n\r\n") << "it lists no scale";
-        QTest::newRow("random bytes") << QByteArray("\x93\x00\xfe\x10Y\t", 6) << "it is not a text file";
+        QTest::newRow("random bytes") << QByteArray("\x13\x00\x7e\x10Y\t", 6) << "it is not a text file";
+        // Bytes that are no text of the locale's encoding are named, never
+        // read as replacement characters a save would write back.
         QTest::newRow("a picture") << QByteArray::fromHex("89504e470d0a1a0a0000000d49484452")
-                                   << "line 1 is not a line of a scale list";
+                                   << LocalText::undecodable(1, 1, '\x89');
+        QTest::newRow("a name in an 8-bit encoding")
+            << QByteArray("Y\tDept\r\nN\t\t\tCaf\xe9\r\n")
+            << "its line 2 holds the byte E9 at position 8, which is no UTF-8 text; the program reads text files in "
+               "the encoding of its locale (UTF-8) and keeps their bytes as they are";
         QTest::newRow("a label file") << QByteArray("<?xml version=\"1.0\"?>\n<Labels/>\n")
                                       << "line 1 is not a line of a scale list";
         QTest::newRow("a bad line after good ones") << QByteArray("Y\ta\r\nN\tb\r\nhello\tworld\r\n")

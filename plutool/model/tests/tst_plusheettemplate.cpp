@@ -1,3 +1,4 @@
+#include <QTextCodec>
 #include <QtTest>
 
 #include "ClipboardTable.h"
@@ -121,6 +122,38 @@ private slots:
         QCOMPARE(f.readAll(), QByteArray("a\tb\tc\r\nd\t\tf"));
         QVERIFY(!PluTextFile::save(dir.filePath("missing/plu.txt"), sheet, &error));
         QVERIFY(error.contains("missing/plu.txt"));
+    }
+
+    // Under an 8-bit locale a cell holding a character its encoding lacks
+    // stops the save, naming the cell, and the file stays as it was.
+    void textFileRefusesWhatTheLocaleCannotWrite()
+    {
+        GridSheet sheet;
+        sheet.setSize(3, 3);
+        sheet.setText(1, 1, QString::fromUtf8("CAF\xc3\x89"));
+        sheet.setText(2, 2, QString::fromUtf8("5 \xe2\x82\xac"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("plu.txt");
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        QTextCodec *const before = QTextCodec::codecForLocale();
+        QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
+        QString error;
+        const bool saved = PluTextFile::save(path, sheet, &error);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        const QByteArray kept = old.readAll();
+        old.close();
+        sheet.setText(2, 2, "5 EUR");
+        const bool savedAgain = PluTextFile::save(path, sheet, &error);
+        QTextCodec::setCodecForLocale(before);
+        QVERIFY(!saved);
+        QCOMPARE(kept, QByteArray("old"));
+        QVERIFY2(error.contains("row 2, column 2") && error.contains("U+20AC"), qPrintable(error));
+        QVERIFY(savedAgain);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("CAF\xc9\t\r\n\t5 EUR"));
     }
 
     // A cell holding a tab, a line break or a quote is quoted as on the

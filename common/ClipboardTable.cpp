@@ -164,18 +164,20 @@ QString ClipboardTable::write(const QVector<QStringList> &rows)
         for (int i = 0; i < row.size(); ++i) {
             if (i > 0)
                 out += Tab;
-            const QString &field = row.at(i);
-            const bool quoted = field.contains(Tab) || field.contains(Quote) || field.contains(QLatin1Char('\n'))
-                || field.contains(QLatin1Char('\r'));
-            if (!quoted) {
-                out += field;
-                continue;
-            }
-            QString doubled = field;
-            doubled.replace(Quote, QStringLiteral("\"\""));
-            out += Quote + doubled + Quote;
+            out += field(row.at(i));
         }
         out += QStringLiteral("\r\n");
     }
     return out;
+}
+
+QString ClipboardTable::field(const QString &text)
+{
+    const bool quoted = text.contains(Tab) || text.contains(Quote) || text.contains(QLatin1Char('\n'))
+        || text.contains(QLatin1Char('\r'));
+    if (!quoted)
+        return text;
+    QString doubled = text;
+    doubled.replace(Quote, QStringLiteral("\"\""));
+    return Quote + doubled + Quote;
 }

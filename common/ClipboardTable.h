@@ -18,4 +18,7 @@ public:
     static QVector<QStringList> parse(const QString &text);
     // The rows as text, each line ended by CR LF.
     static QString write(const QVector<QStringList> &rows);
+    // One field as write puts it: quoted when it holds a tab, a line break
+    // or a quote.
+    static QString field(const QString &text);
 };
