@@ -147,13 +147,12 @@ private:
     QRandomGenerator m_random;
 };
 
-// Reads a workbook stream's shared strings as the published rules put them
+// Walks a workbook stream's shared strings as the published rules put them
 // and checks the layout the writer keeps: every string's count, option byte
 // and first character in one record, no surrogate pair across records.
 // Counts the records a string started in fresh and the pairs moved on.
 struct SstLayout
 {
-    QStringList strings;
     int freshStarts = 0;
     int pairsMoved = 0;
     QString fault;
@@ -176,7 +175,7 @@ SstLayout readSst(const QByteArray &stream)
     int rec = 0, pos = 8;
     const quint32 unique = dw(chain.at(0), 4);
     for (quint32 i = 0; i < unique && out.fault.isEmpty(); ++i) {
-        if (pos == chain.at(rec).size()) {
+        if (pos == chain.at(rec).size() && rec + 1 < chain.size()) {
             ++rec;
             pos = 0;
             ++out.freshStarts;
@@ -197,13 +196,16 @@ SstLayout readSst(const QByteArray &stream)
                 }
                 if (b->size() + 2 <= XlsTextLayout::kMaxBody)
                     ++out.pairsMoved;
-                b = &chain.at(++rec);
+                if (++rec == chain.size()) {
+                    out.fault = QStringLiteral("string %1 runs past the records").arg(i);
+                    break;
+                }
+                b = &chain.at(rec);
                 pos = 1; // the option byte of the rest
             }
             s += QChar(qFromLittleEndian<quint16>(b->constData() + pos));
             pos += 2;
         }
-        out.strings << s;
     }
     return out;
 }
