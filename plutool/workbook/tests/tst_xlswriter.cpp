@@ -648,7 +648,7 @@ private slots:
         for (int inContinue = 4107; inContinue <= 4111; ++inContinue) {
             for (bool pair : {false, true}) {
                 GridSheet grid;
-                grid.setSize(4, 4);
+                grid.setSize(4, 3);
                 grid.setValue(1, 1, random.text(inSst + inContinue, 0));
                 grid.setValue(2, 1, (pair ? QString::fromUtf8("\xF0\x9F\x98\x80") : QStringLiteral("b"))
                         + random.text(4200 + random.bounded(4000), 3));
