@@ -5,6 +5,34 @@
 
 #include "SafeFileWriter.h"
 
+#include <QCoreApplication>
+#include <QTextCodec>
+
+namespace {
+
+// The index of the first character of text the file cannot hold, or -1.
+// An encoder keeps half a pair at the end of a text for more to come, so
+// halves are looked for here, not left to it.
+int firstUnwritable(const QString &text)
+{
+    QTextCodec *codec = LocalText::isUtf8() ? nullptr : QTextCodec::codecForLocale();
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isNull())
+            return i;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            if (codec && !codec->canEncode(text.mid(i, 2)))
+                return i;
+            ++i;
+        } else if (c.isSurrogate() || (codec && !codec->canEncode(c))) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
 QByteArray PluTextFile::content(const GridSheet &sheet)
 {
     QVector<QStringList> rows;
@@ -22,25 +50,33 @@ QByteArray PluTextFile::content(const GridSheet &sheet)
     return LocalText::toBytes(text);
 }
 
-bool PluTextFile::save(const QString &fileName, const GridSheet &sheet, QString *error)
+QString PluTextFile::unwritable(const GridSheet &sheet)
 {
-    // No cell is written with '?' in place of what the encoding lacks.
-    for (int row = 1; row < sheet.rowCount(); ++row) {
+    for (int row = 1; row < sheet.rowCount(); ++row)
         for (int col = 1; col < sheet.colCount(); ++col) {
             const QString text = sheet.displayText(col, row);
-            QByteArray bytes;
-            const int bad = LocalText::encode(text, &bytes);
-            if (bad >= 0) {
-                if (error) {
-                    *error = tr("The file %1 was not saved: the cell in row %2, column %3: %4")
-                                 .arg(fileName)
-                                 .arg(row)
-                                 .arg(col)
-                                 .arg(LocalText::unencodable(text, bad));
-                }
-                return false;
-            }
+            const int at = firstUnwritable(text);
+            if (at < 0)
+                continue;
+            const QString code = QStringLiteral("U+%1").arg(text.at(at).unicode(), 4, 16, QLatin1Char('0')).toUpper();
+            return QCoreApplication::translate("PluTextFile",
+                "Cell %1 holds a character a text file cannot hold (%2, character %3 of its text). "
+                "Change the cell, or save the sheet as an Excel workbook.")
+                .arg(GridSheet::columnLetters(col) + QString::number(row), code)
+                .arg(at + 1);
         }
+    return QString();
+}
+
+bool PluTextFile::save(const QString &fileName, const GridSheet &sheet, QString *error)
+{
+    // Refused before anything is written: the file would not read back as
+    // the sheet shows.
+    const QString why = unwritable(sheet);
+    if (!why.isEmpty()) {
+        if (error)
+            *error = why;
+        return false;
     }
     return SafeFileWriter::write(fileName, content(sheet), error);
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include <QCoreApplication>
 #include <QString>
 
 class GridSheet;
@@ -12,11 +11,15 @@ class GridSheet;
 // (ClipboardTable).
 class PluTextFile
 {
-    Q_DECLARE_TR_FUNCTIONS(PluTextFile)
 public:
-    // False with a message when the file cannot be written, or a cell holds
-    // a character the locale's encoding cannot write (the message names the
-    // cell); an existing file is then left as it was.
+    // False with a message when the file cannot be written, or when a cell
+    // shows what the file cannot hold (see unwritable); an existing file is
+    // then left as it was.
     static bool save(const QString &fileName, const GridSheet &sheet, QString *error);
+    // The first cell, row by row, whose shown text the file cannot hold as
+    // it is: a NUL, or a character the local encoding has no bytes for (half
+    // a surrogate pair). The message names the cell and the character; empty
+    // when every cell reads back as it shows.
+    static QString unwritable(const GridSheet &sheet);
     static QByteArray content(const GridSheet &sheet);
 };

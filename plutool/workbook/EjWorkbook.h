@@ -1,5 +1,6 @@
 #pragma once
 #include "Workbook.h"
+#include "XlsTextLayout.h"
 
 class CompoundFileReader;
 class QIODevice;
@@ -27,8 +28,8 @@ public:
     TColInfo &ColumnInfo(int column) { return m_sheet->columns().Get(column); }
 
     // What one LABEL record can hold, what a cell can, and where the format ends.
-    static const int kMaxLabelText = 4107;
-    static const int kMaxText = 32767;
+    static const int kMaxLabelText = XlsTextLayout::kMaxLabelText;
+    static const int kMaxText = XlsTextLayout::kMaxText;
     static const int kMaxRows = 65536;
     static const int kMaxColumns = 256;
 

@@ -2,6 +2,7 @@
 
 #include "XlsError.h"
 #include "XlsNumber.h"
+#include "XlsTextLayout.h"
 #include "XlsWriter.h"
 
 #include <QtEndian>
@@ -168,7 +169,7 @@ void TShareStrList::WriteTo(TXlsWriter &writer) const
     QByteArray ext;
     put16(ext, quint16(perBucket));
 
-    const int limit = TXlsWriter::kMaxBody;
+    const int limit = XlsTextLayout::kMaxBody;
     quint16 id = 0x00FC;
     QByteArray body;
     // The body waits here until it is full, so the record starts at the
@@ -187,7 +188,7 @@ void TShareStrList::WriteTo(TXlsWriter &writer) const
         // A string's count and flags stay in one record with its first
         // character; readers differ on a flag byte before characters that
         // all start in the next record.
-        if (body.size() + 3 + (s.isEmpty() ? 0 : 2) > limit)
+        if (body.size() + XlsTextLayout::startBytes(s) > limit)
             flush();
         if (i % perBucket == 0) {
             // Where the string starts: in the stream, and in its record
@@ -200,12 +201,7 @@ void TShareStrList::WriteTo(TXlsWriter &writer) const
         body.append(char(1));
         int done = 0;
         while (done < s.size()) {
-            int n = qMin(s.size() - done, (limit - body.size()) / 2);
-            // A character beyond the basic plane is never split between
-            // records: readers that decode each record's part on its own
-            // would break it.
-            if (n > 0 && done + n < s.size() && s.at(done + n - 1).isHighSurrogate())
-                --n;
+            const int n = XlsTextLayout::unitsThatFit(s, done, limit - body.size());
             if (n == 0) {
                 // The rest goes on in a CONTINUE record, after its own flag byte.
                 flush();

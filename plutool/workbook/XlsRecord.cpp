@@ -197,17 +197,16 @@ void TChainCursor::readChars(quint32 count, quint8 options, bool *anyWide, QStri
     quint32 done = 0;
     while (done < count) {
         if (m_pos >= m_record->size()) {
-            // Characters that start in a CONTINUE record after at least one
-            // was read bring their own option byte.
+            // Characters that go on in a CONTINUE record bring their own
+            // option byte there, also when the record before held none of
+            // them (XlsTextLayout).
             if (m_pos > m_record->size() || !m_record->continuation())
                 throw XlsError::readError();
             m_record = m_record->continuation();
             m_pos = 0;
-            if (done > 0) {
-                wide = u8() & 1;
-                if (anyWide && wide)
-                    *anyWide = true;
-            }
+            wide = u8() & 1;
+            if (anyWide && wide)
+                *anyWide = true;
             continue;
         }
         const int avail = m_record->size() - m_pos;

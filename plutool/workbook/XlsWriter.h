@@ -1,4 +1,6 @@
 #pragma once
+#include "XlsTextLayout.h"
+
 #include <QtGlobal>
 
 class QIODevice;
@@ -20,7 +22,7 @@ public:
     void WriteRecord(const TXlsRecord &record);
     void PatchDWord(quint32 value, qint64 position);
 
-    static const int kMaxBody = 8224;
+    static const int kMaxBody = XlsTextLayout::kMaxBody;
 
 private:
     void write(const char *data, qint64 n);

@@ -1,8 +1,11 @@
 #include <QTextCodec>
 #include <QtTest>
 
+#include <QRandomGenerator>
+
 #include "ClipboardTable.h"
 #include "GridSheet.h"
+#include "LocalText.h"
 #include "PluSheetTemplate.h"
 #include "PluTextFile.h"
 
@@ -150,7 +153,7 @@ private slots:
         QTextCodec::setCodecForLocale(before);
         QVERIFY(!saved);
         QCOMPARE(kept, QByteArray("old"));
-        QVERIFY2(error.contains("row 2, column 2") && error.contains("U+20AC"), qPrintable(error));
+        QVERIFY2(error.contains("Cell B2") && error.contains("U+20AC"), qPrintable(error));
         QVERIFY(savedAgain);
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("CAF\xc9\t\r\n\t5 EUR"));
@@ -183,6 +186,91 @@ private slots:
         QCOMPARE(bytes, line + "\r\nlast\t");
         const QVector<QStringList> rows = ClipboardTable::parse(QString::fromLatin1(bytes));
         QCOMPARE(rows, (QVector<QStringList>{{text, "x"}, {"last", ""}}));
+    }
+
+    // Random sheets of texts with tabs, quotes, line breaks and characters
+    // beyond the basic plane, and numbers under number formats: the file
+    // reads back, as the clipboard reads it, a line a row and each cell as
+    // the sheet shows it.
+    void textFileReadsBackAsShown()
+    {
+        const quint32 seed = quint32(QDateTime::currentMSecsSinceEpoch());
+        QRandomGenerator random(seed);
+        const QString pieces = QString::fromUtf8("aZ9 ,.;='\t\"\r\n\xE5\xAE\x8B\xC3\xBC\xF0\x9F\x98\x80");
+        const QStringList formats{QString(), "0.00", "0", ".00", "#,##0.00", "0.000"};
+        QTemporaryDir dir;
+        const QString path = dir.filePath("plu.txt");
+        for (int round = 0; round < 200; ++round) {
+            GridSheet sheet;
+            sheet.setSize(2 + int(random.bounded(6)), 2 + int(random.bounded(8)));
+            for (int row = 1; row < sheet.rowCount(); ++row)
+                for (int col = 1; col < sheet.colCount(); ++col) {
+                    switch (random.bounded(4)) {
+                    case 0: break;
+                    case 1:
+                        sheet.setFormat(col, row, formats.at(int(random.bounded(formats.size()))));
+                        sheet.setValue(col, row, (double(random.bounded(2000000)) - 1000000) / 1000);
+                        break;
+                    default: {
+                        QString text;
+                        const int n = int(random.bounded(12));
+                        // Whole characters: a pair is taken as one piece.
+                        for (int i = 0; i < n; ++i) {
+                            const int at = int(random.bounded(pieces.size() - 1));
+                            text += pieces.at(at).isHighSurrogate() ? pieces.mid(at, 2) : QString(pieces.at(at));
+                        }
+                        sheet.setValue(col, row, text);
+                    }
+                    }
+                }
+            QVector<QStringList> shown;
+            for (int row = 1; row < sheet.rowCount(); ++row) {
+                QStringList fields;
+                for (int col = 1; col < sheet.colCount(); ++col)
+                    fields << sheet.displayText(col, row);
+                shown << fields;
+            }
+            QString error;
+            QVERIFY2(PluTextFile::save(path, sheet, &error), qPrintable(error));
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QVector<QStringList> read = ClipboardTable::parse(LocalText::toText(f.readAll()));
+            QVERIFY2(read == shown, qPrintable(QStringLiteral("seed %1 round %2").arg(seed).arg(round)));
+        }
+    }
+
+    // A cell the file cannot hold as it shows is refused before anything is
+    // written, named with the character.
+    void textFileRefusesWhatItCannotHold_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("NUL") << QString("ab") + QChar(0) + "c" << "Cell B2 holds a character a text file cannot hold (U+0000, character 3";
+        QTest::newRow("lone high surrogate") << QString("x") + QChar(0xD83D) << "(U+D83D, character 2";
+        QTest::newRow("lone low surrogate") << QString(QChar(0xDE00)) + "x" << "(U+DE00, character 1";
+        QTest::newRow("pair reversed") << QString(QChar(0xDE00)) + QChar(0xD83D) << "(U+DE00, character 1";
+    }
+    void textFileRefusesWhatItCannotHold()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, named);
+        GridSheet sheet;
+        sheet.setSize(4, 4);
+        sheet.setValue(1, 1, QString::fromUtf8("fine \xF0\x9F\x98\x80"));
+        sheet.setValue(2, 2, text);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("plu.txt");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("kept");
+        }
+        QString error;
+        QVERIFY(!PluTextFile::save(path, sheet, &error));
+        QVERIFY2(error.contains(named), qPrintable(error));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("kept"));
     }
 
     void templateSheetAsText()

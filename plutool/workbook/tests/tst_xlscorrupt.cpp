@@ -75,6 +75,25 @@ private slots:
         QCOMPARE(s->name(), QStringLiteral("A"));
     }
 
+    // A string whose count and option byte end a record: its characters go
+    // on after the CONTINUE record's own option byte, as spreadsheet programs
+    // write and read them; the string after it starts without one.
+    void sstCharactersAllInContinue()
+    {
+        const QByteArray sst = rec(0x00FC, w32(3) + w32(3) + w16(2) + QByteArray(1, '\0') + "ab" + w16(2) + QByteArray(1, '\0'))
+            + rec(0x003C, QByteArray(1, '\1') + QByteArray::fromHex("3dd800de"))
+            + rec(0x003C, w16(1) + QByteArray(1, '\0') + "z");
+        const QByteArray sheet = rec(0x0208, QByteArray::fromHex("0000000003001d010000000000010f00"))
+            + rec(0x00FD, w16(0) + w16(0) + w16(15) + w32(0)) + rec(0x00FD, w16(0) + w16(1) + w16(15) + w32(1))
+            + rec(0x00FD, w16(0) + w16(2) + w16(15) + w32(2));
+        TEjWorkbook book;
+        QCOMPARE(load(book, StreamBuilder::book(sst, {sheet})), QString());
+        TWorkSheet *s = book.Item(0);
+        QCOMPARE(s->cells().CellAt(0, 0)->AsText(), QStringLiteral("ab"));
+        QCOMPARE(s->cells().CellAt(1, 0)->AsText(), QString::fromUtf8("\xF0\x9F\x98\x80"));
+        QCOMPARE(s->cells().CellAt(2, 0)->AsText(), QStringLiteral("z"));
+    }
+
     void formulaStrings()
     {
         const QByteArray tokens = QByteArray::fromHex("1e0100"); // tInt 1

@@ -1,16 +1,22 @@
 #include "CompoundFileReader.h"
 #include "EjWorkbook.h"
+#include "GridSheet.h"
 #include "Peers.h"
 #include "ScreenMetrics.h"
+#include "SheetExcel.h"
 #include "XlsError.h"
+#include "XlsTextLayout.h"
 #include "XlsWriter.h"
 
 #include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -100,6 +106,150 @@ void addLongTexts(TEjWorkbook &book)
     const QVector<LongText> texts = longTexts();
     for (int i = 0; i < texts.size(); ++i)
         sheet.AddText(0, i, 15, texts.at(i).text);
+}
+
+// Random cell content within what the sheet accepts: texts up to the
+// 32,767 units a cell holds, of letters, CJK, tabs, quotes, line breaks and
+// characters beyond the basic plane, and numbers as typing gives them.
+class RandomCells
+{
+public:
+    explicit RandomCells(quint32 seed) : m_random(seed) {}
+
+    // A text of exactly n UTF-16 units; about one character in pairEvery
+    // lies beyond the basic plane (0: none).
+    QString text(int n, int pairEvery)
+    {
+        static const QString pieces = QString::fromUtf8("abcXYZ019 .,-\t\"\n\xE5\xAE\x8B\xE4\xBD\x93\xC3\xBC\xE2\x82\xAC");
+        static const char32_t pairs[] = {0x1F600, 0x1F34E, 0x20BB7, 0x1D11E};
+        QString s;
+        s.reserve(n);
+        while (s.size() < n) {
+            if (pairEvery > 0 && s.size() + 2 <= n && m_random.bounded(pairEvery) == 0)
+                s += QString::fromUcs4(&pairs[m_random.bounded(4)], 1);
+            else
+                s += pieces.at(m_random.bounded(pieces.size()));
+        }
+        return s;
+    }
+    double number()
+    {
+        switch (m_random.bounded(4)) {
+        case 0: return double(m_random.bounded(2000001)) - 1000000;
+        case 1: return (double(m_random.bounded(200000001)) - 100000000) / 100;
+        case 2: return m_random.generateDouble() * std::pow(10.0, m_random.bounded(61) - 30);
+        default: return -m_random.generateDouble() * std::pow(10.0, m_random.bounded(601) - 300);
+        }
+    }
+    int bounded(int n) { return int(m_random.bounded(n)); }
+
+private:
+    QRandomGenerator m_random;
+};
+
+// Walks a workbook stream's shared strings as the published rules put them
+// and checks the layout the writer keeps: every string's count, option byte
+// and first character in one record, no surrogate pair across records.
+// Counts the records a string started in fresh and the pairs moved on.
+struct SstLayout
+{
+    int freshStarts = 0;
+    int pairsMoved = 0;
+    QString fault;
+};
+
+SstLayout readSst(const QByteArray &stream)
+{
+    SstLayout out;
+    QVector<QByteArray> chain;
+    for (const Rec &r : parse(stream)) {
+        if (r.id == 0x00FC)
+            chain = {r.body};
+        else if (r.id == 0x003C && !chain.isEmpty())
+            chain << r.body;
+        else if (!chain.isEmpty())
+            break;
+    }
+    if (chain.isEmpty())
+        return out;
+    int rec = 0, pos = 8;
+    const quint32 unique = dw(chain.at(0), 4);
+    for (quint32 i = 0; i < unique && out.fault.isEmpty(); ++i) {
+        if (pos == chain.at(rec).size() && rec + 1 < chain.size()) {
+            ++rec;
+            pos = 0;
+            ++out.freshStarts;
+        }
+        const QByteArray *b = &chain.at(rec);
+        if (pos + 5 > b->size()) {
+            out.fault = QStringLiteral("string %1 starts without its first character").arg(i);
+            break;
+        }
+        const int count = qFromLittleEndian<quint16>(b->constData() + pos);
+        pos += 3;
+        QString s;
+        while (s.size() < count) {
+            if (pos == b->size()) {
+                if (!s.isEmpty() && s.at(s.size() - 1).isHighSurrogate()) {
+                    out.fault = QStringLiteral("string %1 splits a pair").arg(i);
+                    break;
+                }
+                if (b->size() + 2 <= XlsTextLayout::kMaxBody)
+                    ++out.pairsMoved;
+                if (++rec == chain.size()) {
+                    out.fault = QStringLiteral("string %1 runs past the records").arg(i);
+                    break;
+                }
+                b = &chain.at(rec);
+                pos = 1; // the option byte of the rest
+            }
+            s += QChar(qFromLittleEndian<quint16>(b->constData() + pos));
+            pos += 2;
+        }
+    }
+    return out;
+}
+
+// A CSV text as LibreOffice writes it (comma, double quotes) into rows.
+QVector<QStringList> parseCsv(const QString &text)
+{
+    QVector<QStringList> rows;
+    QStringList row;
+    QString field;
+    bool quoted = false, any = false;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == QLatin1Char('"') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
+                field += c;
+                ++i;
+            } else if (c == QLatin1Char('"')) {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+            any = true;
+        } else if (c == QLatin1Char(',')) {
+            row << field;
+            field.clear();
+        } else if (c == QLatin1Char('\n')) {
+            row << field;
+            rows << row;
+            row.clear();
+            field.clear();
+            any = false;
+        } else {
+            field += c;
+            any = true;
+        }
+    }
+    if (any || !row.isEmpty()) {
+        row << field;
+        rows << row;
+    }
+    return rows;
 }
 
 } // namespace
@@ -445,6 +595,162 @@ private slots:
         QCOMPARE(rows.size(), texts.size() + 1);  // and the empty one after the last line end
         for (int i = 0; i < texts.size(); ++i)
             QVERIFY2(rows.at(i) == texts.at(i).text, texts.at(i).name);
+    }
+
+    // Random sheets, written and read back by the tool, xlrd and LibreOffice,
+    // all equal. Texts of every length class up to the 32,767 a cell holds,
+    // numbers, and long texts placed so that a record ends with room for
+    // nothing, for a string's count and option byte alone, for one UTF-16
+    // unit and for more, the next text starting with a plain character or
+    // one beyond the basic plane.
+    void randomSheetsReadBackEqual()
+    {
+        QTemporaryDir tmp;
+        const quint32 seed = quint32(QDateTime::currentMSecsSinceEpoch());
+        RandomCells random(seed);
+        const QByteArray seedNote = "seed " + QByteArray::number(seed);
+        using Cells = QMap<QPair<int, int>, QVariant>; // (row, column) of the worksheet
+        QStringList files;
+        QVector<Cells> written;
+        int freshStarts = 0, pairsMoved = 0;
+        const auto save = [&](const GridSheet &grid) {
+            const QString path = tmp.filePath(QStringLiteral("r%1.xls").arg(files.size()));
+            SheetExcel::SaveToExcel(grid, path, QStringLiteral("sheet1"));
+            Cells cells;
+            for (int r = 1; r < grid.rowCount(); ++r)
+                for (int c = 1; c < grid.colCount(); ++c) {
+                    const QVariant v = grid.value(c, r);
+                    if (v.isValid() && !(v.type() == QVariant::String && v.toString().isEmpty()))
+                        cells.insert({r - 1, c - 1}, v);
+                }
+            CompoundFileReader cfb;
+            QVERIFY(cfb.openFile(path));
+            const SstLayout layout = readSst(cfb.stream(QStringLiteral("Workbook")));
+            QVERIFY2(layout.fault.isEmpty(), qPrintable(layout.fault + QLatin1Char(' ') + seedNote));
+            freshStarts += layout.freshStarts;
+            pairsMoved += layout.pairsMoved;
+            files << path;
+            written << cells;
+        };
+        const auto extras = [&](GridSheet &grid, int fromRow) {
+            for (int r = fromRow; r < grid.rowCount(); ++r)
+                for (int c = 1; c < grid.colCount(); ++c) {
+                    if (random.bounded(3) == 0)
+                        grid.setValue(c, r, random.number());
+                    else
+                        grid.setValue(c, r, random.text(random.bounded(XlsTextLayout::kMaxText + 1),
+                            QVector<int>{0, 2, 3, 20}.at(random.bounded(4))));
+                }
+        };
+        // The first shared string ends in its first CONTINUE record, which
+        // then has 9, 7, 5, 3 or 1 bytes left for the next one.
+        const int inSst = (XlsTextLayout::kMaxBody - 8 - XlsTextLayout::kStringHeader) / 2;
+        for (int inContinue = 4107; inContinue <= 4111; ++inContinue) {
+            for (bool pair : {false, true}) {
+                GridSheet grid;
+                grid.setSize(4, 3);
+                grid.setValue(1, 1, random.text(inSst + inContinue, 0));
+                grid.setValue(2, 1, (pair ? QString::fromUtf8("\xF0\x9F\x98\x80") : QStringLiteral("b"))
+                        + random.text(4200 + random.bounded(4000), 3));
+                grid.setValue(3, 1, random.text(4108 + random.bounded(100), 2));
+                extras(grid, 2);
+                save(grid);
+            }
+        }
+        // Lengths at and around the records' bounds, and any others.
+        GridSheet grid;
+        QVector<int> lengths{0, 1, 2, 3, 4105, 4106, 4107, 4108, 4109, 4110, 4111, 4112, 8221, 8222, 8223,
+            8224, 8225, 12334, 16383, 16384, 20000, 32765, 32766, 32767};
+        for (int i = 0; i < 24; ++i)
+            lengths << random.bounded(XlsTextLayout::kMaxText + 1);
+        grid.setSize(4, lengths.size() + 1);
+        for (int i = 0; i < lengths.size(); ++i) {
+            grid.setValue(1, i + 1, random.text(lengths.at(i), QVector<int>{0, 2, 3, 20}.at(i % 4)));
+            grid.setValue(2, i + 1, random.number());
+            grid.setValue(3, i + 1, QString::fromUtf8("\xF0\x9F\x98\x80") + random.text(lengths.at(i) / 2, 2));
+        }
+        save(grid);
+        QVERIFY2(freshStarts > 0 && pairsMoved > 0, seedNote);
+
+        // The tool.
+        for (int f = 0; f < files.size(); ++f) {
+            std::vector<std::unique_ptr<GridSheet>> sheets;
+            SheetExcel::LoadFromExcel(files.at(f), [&sheets] {
+                sheets.push_back(std::make_unique<GridSheet>());
+                return sheets.back().get();
+            });
+            QCOMPARE(int(sheets.size()), 1);
+            Cells read;
+            for (int r = 1; r < sheets.front()->rowCount(); ++r)
+                for (int c = 1; c < sheets.front()->colCount(); ++c)
+                    if (sheets.front()->value(c, r).isValid())
+                        read.insert({r - 1, c - 1}, sheets.front()->value(c, r));
+            QVERIFY2(read == written.at(f), qPrintable(files.at(f) + QLatin1Char(' ') + seedNote));
+        }
+
+        // xlrd: a line a filled cell, its file, row, column, type and value as JSON.
+        if (!Peers::hasPythonModule(QStringLiteral("xlrd")))
+            QSKIP("python3-xlrd is not installed");
+        const QString script = QStringLiteral(
+            "import sys, json, xlrd\n"
+            "for f, path in enumerate(sys.argv[1:]):\n"
+            "  s = xlrd.open_workbook(path).sheet_by_index(0)\n"
+            "  for r in range(s.nrows):\n"
+            "    for c in range(s.ncols):\n"
+            "      x = s.cell(r, c)\n"
+            "      if x.ctype in (xlrd.XL_CELL_TEXT, xlrd.XL_CELL_NUMBER):\n"
+            "        print(json.dumps([f, r, c, x.value]))\n");
+        QVector<Cells> byXlrd(files.size());
+        const QString out = Peers::runPython(script, files);
+        QVERIFY2(!out.startsWith(QLatin1String("ERROR")), qPrintable(out.left(2000)));
+        for (const QString &line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QJsonArray a = QJsonDocument::fromJson(line.toUtf8()).array();
+            byXlrd[a.at(0).toInt()].insert({a.at(1).toInt(), a.at(2).toInt()}, a.at(3).toVariant());
+        }
+        for (int f = 0; f < files.size(); ++f) {
+            const Cells &want = written.at(f);
+            QCOMPARE(byXlrd.at(f).keys(), want.keys());
+            for (auto it = want.cbegin(); it != want.cend(); ++it) {
+                const QVariant got = byXlrd.at(f).value(it.key());
+                const bool same = it->type() == QVariant::String ? got.toString() == it->toString()
+                                                                  : got.toDouble() == it->toDouble();
+                QVERIFY2(same, qPrintable(QStringLiteral("%1 R%2C%3 %4").arg(files.at(f)).arg(it.key().first + 1)
+                                              .arg(it.key().second + 1).arg(QString::fromLatin1(seedNote))));
+            }
+        }
+
+        // LibreOffice, through CSV: texts equal, numbers to the digits it shows.
+        if (Peers::soffice().isEmpty())
+            QSKIP("LibreOffice is not installed");
+        QString log;
+        const QString outDir = tmp.filePath(QStringLiteral("csv"));
+        QDir().mkpath(outDir);
+        QVERIFY2(Peers::convert(files, Peers::csvFilter(), outDir, Peers::profileDir(), &log), qPrintable(log));
+        for (int f = 0; f < files.size(); ++f) {
+            const QString csv = outDir + QLatin1Char('/') + QFileInfo(files.at(f)).completeBaseName()
+                + QStringLiteral("-sheet1.csv");
+            const QVector<QStringList> rows = parseCsv(Peers::readText(csv));
+            const Cells &want = written.at(f);
+            for (int r = 0; r < rows.size(); ++r)
+                for (int c = 0; c < rows.at(r).size(); ++c)
+                    QVERIFY2(rows.at(r).at(c).isEmpty() || want.contains({r, c}), qPrintable(csv));
+            for (auto it = want.cbegin(); it != want.cend(); ++it) {
+                const QString got = rows.value(it.key().first).value(it.key().second);
+                bool same;
+                if (it->type() == QVariant::String) {
+                    same = got == it->toString();
+                } else {
+                    // To 15 significant digits, or to the last decimal place it shows.
+                    const double want = it->toDouble(), read = got.toDouble(&same);
+                    const int point = got.indexOf(QLatin1Char('.'));
+                    const int places = point < 0 || got.contains(QLatin1Char('E')) ? 0 : got.size() - point - 1;
+                    same = same && (std::abs(read - want) <= 1e-14 * std::abs(want)
+                        || (places > 0 && std::abs(read - want) <= 0.51 * std::pow(10.0, -places)));
+                }
+                QVERIFY2(same, qPrintable(QStringLiteral("%1 R%2C%3 %4: %5").arg(csv).arg(it.key().first + 1)
+                                              .arg(it.key().second + 1).arg(QString::fromLatin1(seedNote), got.left(80))));
+            }
+        }
     }
 
     // Real peers: xlrd and olefile read values, names and layout; LibreOffice
