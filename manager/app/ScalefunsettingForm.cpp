@@ -23,7 +23,7 @@
 namespace {
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("Scalefunsetting", text);
+    return ScalefunsettingForm::tr(text);
 }
 
 const char *const kRed = "color: rgb(255, 0, 0);";

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>BoundedFile</name>
+    <message>
+        <source>it does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is larger than a file of its kind can be (at most %1 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has more lines than a file of its kind holds (at most %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its line %1 is longer than a line of its kind can be (at most %2 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it changed while it was read; another program may still be writing it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its last line, line %1, has no line end: the file is cut short or still being written</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CompoundFileReader</name>
     <message>
         <source>Cannot open %1: %2</source>
@@ -54,6 +85,41 @@
     <message>
         <source>The stream &quot;%1&quot; is shorter than its size.</source>
         <translation>流“%1”比其声明的大小短。</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to open as a workbook (at most %2 bytes).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileLock</name>
+    <message>
+        <source>its folder does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its lock %1 is not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (process %2) keeps it locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program keeps it locked</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -257,6 +323,46 @@ Stop the download and close?</source>
         <comment>the end of a sentence made of parts</comment>
         <translation>%1。</translation>
     </message>
+    <message>
+        <source>an upload from the scale (%1 of %2 records received)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a download to the scale (%1 of %2 records sent)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sending of the date and time to the scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An upload from the scale is running: %1 of %2 records received. Closing stops it, and the sheet holds only those records.
+
+Stop the upload and close?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The date and time are being sent to the scale. Closing stops it, and the scale may not take them.
+
+Stop and close?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 is running. Try again when it has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download was not started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The upload was not started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The date and time were not sent</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PluReadProgress</name>
@@ -267,6 +373,14 @@ Stop the download and close?</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -310,6 +424,14 @@ This serial does not exist or occupied</source>
     <message>
         <source>Data:</source>
         <translation>数据格式：</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished">警告</translation>
+    </message>
+    <message>
+        <source>The port was not changed: %1 is running. Change it when it has ended.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -619,6 +741,10 @@ The sheets are left as they were.</source>
         <source>%1 cells with TRUE, FALSE or an error value</source>
         <translation>%1 个值为 TRUE、FALSE 或错误值的单元格</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished">警告</translation>
+    </message>
 </context>
 <context>
     <name>XlsError</name>
@@ -681,6 +807,10 @@ The sheets are left as they were.</source>
     <message>
         <source>Reading the workbook was stopped.</source>
         <translation>已停止读取工作簿。</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
