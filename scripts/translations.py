@@ -20,8 +20,8 @@
                                             context the program does not use
 
 PROGRAM is WJB (the manager), LABEL (the label editor) or PLU (the PLU sheet
-tool); without one, all three. In the TSV a line break is written \\n, a tab
-\\t and a backslash \\\\.
+tool); without one, all three. In the TSV a line break is written \\n, a carriage
+return \\r, a tab \\t and a backslash \\\\.
 """
 
 import os
@@ -76,6 +76,30 @@ def lupdate(program, ts, lupdate_program="lupdate"):
     return run.stdout
 
 
+def text_of(element):
+    """An element's text, with the characters lupdate writes as <byte>."""
+    if element is None:
+        return ""
+    parts = [element.text or ""]
+    for child in element:
+        if child.tag == "byte":
+            value = child.get("value", "")
+            parts.append(chr(int(value[1:], 16) if value.startswith("x") else int(value)))
+        parts.append(child.tail or "")
+    return "".join(parts)
+
+
+def set_text(element, text):
+    """Sets an element's text, writing control characters as lupdate does."""
+    for child in list(element):
+        element.remove(child)
+    pieces = re.split(r"([\x00-\x08\x0b\x0c\x0d\x0e-\x1f])", text)
+    element.text = pieces[0]
+    for i in range(1, len(pieces), 2):
+        byte = ET.SubElement(element, "byte", value="x%x" % ord(pieces[i]))
+        byte.tail = pieces[i + 1]
+
+
 def messages(ts):
     """(context, message element) for every message of a .ts."""
     tree = ET.parse(ts)
@@ -91,8 +115,8 @@ def unfinished(message):
     if kind in ("vanished", "obsolete"):
         return False
     if message.get("numerus") == "yes":
-        return kind == "unfinished" or not all((f.text or "") for f in translation.iter("numerusform"))
-    return kind == "unfinished" or not (translation.text or "")
+        return kind == "unfinished" or not all(text_of(f) for f in translation.iter("numerusform"))
+    return kind == "unfinished" or not text_of(translation)
 
 
 def placeholders(text):
@@ -100,11 +124,11 @@ def placeholders(text):
 
 
 def escape(text):
-    return text.replace("\\", "\\\\").replace("\t", "\\t").replace("\n", "\\n")
+    return text.replace("\\", "\\\\").replace("\t", "\\t").replace("\r", "\\r").replace("\n", "\\n")
 
 
 def unescape(text):
-    return re.sub(r"\\(.)", lambda m: {"n": "\n", "t": "\t"}.get(m.group(1), m.group(1)), text)
+    return re.sub(r"\\(.)", lambda m: {"n": "\n", "r": "\r", "t": "\t"}.get(m.group(1), m.group(1)), text)
 
 
 def problems(ts):
@@ -112,7 +136,7 @@ def problems(ts):
     translation whose placeholders differ from its source's."""
     found = []
     for context, message in messages(ts):
-        source = message.findtext("source")
+        source = text_of(message.find("source"))
         shown = "%s: \"%s\"" % (context, escape(source))
         if unfinished(message):
             found.append("untranslated  " + shown)
@@ -120,7 +144,7 @@ def problems(ts):
         translation = message.find("translation")
         if translation.get("type") in ("vanished", "obsolete"):
             continue
-        texts = [f.text for f in translation.iter("numerusform")] or [translation.text]
+        texts = [text_of(f) for f in translation.iter("numerusform")] or [text_of(translation)]
         if any(placeholders(t) != placeholders(source) for t in texts):
             found.append("placeholders  %s -> \"%s\"" % (shown, escape(texts[0] or "")))
     return found
@@ -135,7 +159,7 @@ def command_todo(programs):
     seen = set()
     for program in programs:
         for context, message in messages(ts_path(program)):
-            key = (context, message.findtext("source"))
+            key = (context, text_of(message.find("source")))
             if unfinished(message) and key not in seen:
                 seen.add(key)
                 print("%s\t%s\t" % (escape(key[0]), escape(key[1])))
@@ -143,7 +167,7 @@ def command_todo(programs):
 
 def command_fill(tsv, programs):
     wanted = {}
-    with open(tsv, encoding="utf-8") as f:
+    with open(tsv, encoding="utf-8", newline="\n") as f:
         for number, line in enumerate(f, 1):
             line = line.rstrip("\n")
             if not line.strip():
@@ -160,11 +184,11 @@ def command_fill(tsv, programs):
         for context in tree.getroot().iter("context"):
             name = context.findtext("name")
             for message in context.iter("message"):
-                text = wanted.get((name, message.findtext("source")))
+                text = wanted.get((name, text_of(message.find("source"))))
                 if text is None:
                     continue
                 translation = message.find("translation")
-                translation.text = text
+                set_text(translation, text)
                 translation.attrib.pop("type", None)
                 filled += 1
         tree.write(ts, encoding="utf-8", xml_declaration=True)

@@ -5,31 +5,31 @@
     <name>BoundedFile</name>
     <message>
         <source>it does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>它不存在</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>它是一个文件夹</translation>
     </message>
     <message>
         <source>it is larger than a file of its kind can be (at most %1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>它超过了此类文件的最大大小（最多 %1 字节）</translation>
     </message>
     <message>
         <source>it has more lines than a file of its kind holds (at most %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>它的行数超过了此类文件的容量（最多 %1 行）</translation>
     </message>
     <message>
         <source>its line %1 is longer than a line of its kind can be (at most %2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>它的第 %1 行超过了此类行的最大长度（最多 %2 字节）</translation>
     </message>
     <message>
         <source>it changed while it was read; another program may still be writing it</source>
-        <translation type="unfinished"></translation>
+        <translation>读取时它发生了变化；可能有其他程序仍在写入它</translation>
     </message>
     <message>
         <source>its last line, line %1, has no line end: the file is cut short or still being written</source>
-        <translation type="unfinished"></translation>
+        <translation>它的最后一行（第 %1 行）没有行结束符：文件被截短或仍在写入</translation>
     </message>
 </context>
 <context>
@@ -88,38 +88,38 @@
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 %1：%2</translation>
     </message>
     <message>
         <source>The file %1 is too large to open as a workbook (at most %2 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>文件 %1 太大，无法作为工作簿打开（最多 %2 字节）。</translation>
     </message>
 </context>
 <context>
     <name>FileLock</name>
     <message>
         <source>its folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>它所在的文件夹不存在</translation>
     </message>
     <message>
         <source>its lock file %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建它的锁文件 %1</translation>
     </message>
     <message>
         <source>its lock file %1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建它的锁文件 %1：%2</translation>
     </message>
     <message>
         <source>its lock %1 is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>它的锁 %1 不是文件</translation>
     </message>
     <message>
         <source>%1 (process %2) keeps it locked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（进程 %2）锁定着它</translation>
     </message>
     <message>
         <source>another program keeps it locked</source>
-        <translation type="unfinished"></translation>
+        <translation>另一个程序锁定着它</translation>
     </message>
 </context>
 <context>
@@ -325,43 +325,47 @@ Stop the download and close?</source>
     </message>
     <message>
         <source>an upload from the scale (%1 of %2 records received)</source>
-        <translation type="unfinished"></translation>
+        <translation>从秤上传（已收到 %1 / %2 条记录）</translation>
     </message>
     <message>
         <source>a download to the scale (%1 of %2 records sent)</source>
-        <translation type="unfinished"></translation>
+        <translation>下载到秤（已发送 %1 / %2 条记录）</translation>
     </message>
     <message>
         <source>the sending of the date and time to the scale</source>
-        <translation type="unfinished"></translation>
+        <translation>向秤发送日期和时间</translation>
     </message>
     <message>
         <source>An upload from the scale is running: %1 of %2 records received. Closing stops it, and the sheet holds only those records.
 
 Stop the upload and close?</source>
-        <translation type="unfinished"></translation>
+        <translation>正在从秤上传：已收到 %1 / %2 条记录。关闭将停止上传，表中只保留这些记录。
+
+停止上传并关闭吗？</translation>
     </message>
     <message>
         <source>The date and time are being sent to the scale. Closing stops it, and the scale may not take them.
 
 Stop and close?</source>
-        <translation type="unfinished"></translation>
+        <translation>正在向秤发送日期和时间。关闭将停止发送，秤可能无法接收。
+
+停止并关闭吗？</translation>
     </message>
     <message>
         <source>%1: %2 is running. Try again when it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：正在进行%2。请在其结束后再试。</translation>
     </message>
     <message>
         <source>The download was not started</source>
-        <translation type="unfinished"></translation>
+        <translation>下载未开始</translation>
     </message>
     <message>
         <source>The upload was not started</source>
-        <translation type="unfinished"></translation>
+        <translation>上传未开始</translation>
     </message>
     <message>
         <source>The date and time were not sent</source>
-        <translation type="unfinished"></translation>
+        <translation>日期和时间未发送</translation>
     </message>
 </context>
 <context>
@@ -380,7 +384,8 @@ Stop and close?</source>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已存在。
+要替换它吗？</translation>
     </message>
 </context>
 <context>
@@ -427,11 +432,11 @@ This serial does not exist or occupied</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">警告</translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>The port was not changed: %1 is running. Change it when it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>端口未更改：正在进行%1。请在其结束后再更改。</translation>
     </message>
 </context>
 <context>
@@ -743,7 +748,7 @@ The sheets are left as they were.</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">警告</translation>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -810,7 +815,7 @@ The sheets are left as they were.</source>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 %1：%2</translation>
     </message>
 </context>
 </TS>
