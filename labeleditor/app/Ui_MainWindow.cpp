@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QSpacerItem>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 
@@ -509,6 +510,8 @@ void Ui_MainWindow::retranslateUi(QMainWindow *MainWindow)
     ComponentBtn->setText(tr("Component"));
     tabWidget->setTabText(tabWidget->indexOf(Background), tr("Background"));
     tabWidget->setTabText(tabWidget->indexOf(Component), tr("Component"));
+    // Its pages are empty: the bar takes the height its texts need.
+    tabWidget->setMaximumHeight(qMax(31, tabWidget->tabBar()->sizeHint().height()));
 
     QRCodeConfigBtn->setText(tr("Set qrcode"));
     PrintDirectLabel->setText(tr("PrintDirection"));

@@ -380,6 +380,13 @@ Stop and close?</source>
     </message>
 </context>
 <context>
+    <name>ProgramTranslation</name>
+    <message>
+        <source>The translation file %1 for the language %2 is missing or cannot be read: the texts stay in English.</source>
+        <translation>语言 %2 的翻译文件 %1 缺失或无法读取：文本保持为英文。</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>%1 already exists.
