@@ -1620,6 +1620,72 @@ This serial does not exist or occupied</source>
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Cannot write the file %1: %2</source>
+        <translation>无法写入文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>it was not read, as %1; the default settings are used</source>
+        <translation>未读取它，因为%1；使用默认设置</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not read: %2; the default settings are used.</source>
+        <translation>未读取设置文件 %1：%2；使用默认设置。</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, which is no file</source>
+        <translation>它是指向 %1 的符号链接，而 %1 不是文件</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>它不是文件</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>无法读取它：%1</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, whose line %2 is neither a group, a key nor a comment</source>
+        <translation>它是指向 %1 的符号链接，其第 %2 行既不是组、键，也不是注释</translation>
+    </message>
+    <message>
+        <source>no temporary folder could be made</source>
+        <translation>无法创建临时文件夹</translation>
+    </message>
+    <message>
+        <source>a temporary copy could not be written: %1</source>
+        <translation>无法写入临时副本：%1</translation>
+    </message>
+    <message>
+        <source>the settings could not be put together</source>
+        <translation>无法组合这些设置</translation>
+    </message>
+    <message>
+        <source>the settings would make it larger than a file of its kind can be (at most %1 bytes)</source>
+        <translation>这些设置会使它超过此类文件的最大大小（最多 %1 字节）</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsNotice</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Settings cannot be stored: %1
+
+Changes to the settings will be lost when the program ends.</source>
+        <translation>无法保存设置：%1
+
+程序结束时对设置的更改将会丢失。</translation>
+    </message>
+    <message>
+        <source>The settings were not stored: %1</source>
+        <translation>设置未保存：%1</translation>
+    </message>
+</context>
+<context>
     <name>UploadDownDlg</name>
     <message>
         <source>Dialog</source>
