@@ -16,15 +16,10 @@
 #include "SafeFileWriter.h"
 
 namespace {
-QString text(const char *source)
-{
-    return QCoreApplication::translate("SettingsFile", source);
-}
-
 // The message of every write that fails, and of a file found unwritable.
 QString cannotWrite(const QString &path, const QString &why)
 {
-    return text("Cannot write the file %1: %2").arg(path, why);
+    return SettingsFile::tr("Cannot write the file %1: %2").arg(path, why);
 }
 
 // The first line (counted from 1) that QSettings would drop at its next
@@ -54,7 +49,7 @@ int foreignLine(const QByteArray &bytes)
 // Why a file of bytes past the bound was not read.
 QString notRead(const QString &why)
 {
-    return text("it was not read, as %1; the default settings are used").arg(why);
+    return SettingsFile::tr("it was not read, as %1; the default settings are used").arg(why);
 }
 }
 
@@ -103,7 +98,7 @@ void SettingsFile::refreshLocked() const
     Map keys;
     if (read == BoundedFile::TooLarge) {
         // Not read, not even in part: the defaults hold until it is mended.
-        m_readProblem = text("The settings file %1 was not read: %2; the default settings are used.")
+        m_readProblem = SettingsFile::tr("The settings file %1 was not read: %2; the default settings are used.")
                             .arg(m_fileName, why);
         m_keys.clear();
         m_stamp = now;
@@ -122,11 +117,11 @@ bool SettingsFile::readCurrent(QByteArray *bytes, QString *why) const
 {
     const QFileInfo info(m_fileName);
     if (info.isSymLink() && !info.exists()) {
-        *why = text("it is a symbolic link to %1, which is no file").arg(info.symLinkTarget());
+        *why = SettingsFile::tr("it is a symbolic link to %1, which is no file").arg(info.symLinkTarget());
         return false;
     }
     if (info.exists() && !info.isFile()) {
-        *why = text("it is not a file");
+        *why = SettingsFile::tr("it is not a file");
         return false;
     }
     QString reason;
@@ -138,14 +133,14 @@ bool SettingsFile::readCurrent(QByteArray *bytes, QString *why) const
         *why = notRead(reason);
         return false;
     default:
-        *why = text("it cannot be read: %1").arg(reason);
+        *why = SettingsFile::tr("it cannot be read: %1").arg(reason);
         return false;
     }
     // A link may lead to any file: one that is no settings file is not
     // replaced by one.
     const int line = info.isSymLink() ? foreignLine(*bytes) : 0;
     if (line > 0) {
-        *why = text("it is a symbolic link to %1, whose line %2 is neither a group, a key nor a comment")
+        *why = SettingsFile::tr("it is a symbolic link to %1, whose line %2 is neither a group, a key nor a comment")
                    .arg(FileLock::writtenPath(m_fileName))
                    .arg(line);
         return false;
@@ -177,7 +172,7 @@ bool SettingsFile::compose(const QByteArray &bytes, const QList<Change> &changes
         return true;
     const QString path = scratchPath();
     QFile scratch(path);
-    QString reason = text("no temporary folder could be made");
+    QString reason = SettingsFile::tr("no temporary folder could be made");
     // Unbuffered, so that a full disk cannot cut the copy short unseen.
     if (path.isEmpty() || !scratch.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
         || !SafeFileWriter::writeAll(scratch, bytes, &reason)) {
@@ -185,7 +180,7 @@ bool SettingsFile::compose(const QByteArray &bytes, const QList<Change> &changes
             reason = scratch.errorString();
         scratch.remove();
         if (why)
-            *why = text("a temporary copy could not be written: %1").arg(reason);
+            *why = SettingsFile::tr("a temporary copy could not be written: %1").arg(reason);
         return false;
     }
     scratch.close();
@@ -231,7 +226,7 @@ bool SettingsFile::compose(const QByteArray &bytes, const QList<Change> &changes
             size += c.key.size() + c.value.toString().toUtf8().size();
         *why = scratchProblem(2 * size + 256);
         if (why->isEmpty())
-            *why = text("the settings could not be put together");
+            *why = SettingsFile::tr("the settings could not be put together");
     }
     return ok;
 }
@@ -240,7 +235,7 @@ QString SettingsFile::scratchProblem(qint64 size) const
 {
     const QString path = scratchPath();
     if (path.isEmpty())
-        return text("a temporary copy could not be written: %1").arg(text("no temporary folder could be made"));
+        return SettingsFile::tr("a temporary copy could not be written: %1").arg(SettingsFile::tr("no temporary folder could be made"));
     QFile probe(path);
     QString reason;
     if (!probe.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
@@ -251,7 +246,7 @@ QString SettingsFile::scratchProblem(qint64 size) const
             SafeFileWriter::writeAll(probe, block.left(int(qMin<qint64>(left, block.size()))), &reason);
     }
     probe.remove();
-    return reason.isEmpty() ? QString() : text("a temporary copy could not be written: %1").arg(reason);
+    return reason.isEmpty() ? QString() : SettingsFile::tr("a temporary copy could not be written: %1").arg(reason);
 }
 
 QVariant SettingsFile::value(const QString &key, const QVariant &defaultValue) const
@@ -370,7 +365,7 @@ bool SettingsFile::sync()
         return fail(why);
     // Written past the bound, it would not be read again.
     if (bytes.size() > MaxBytes)
-        return fail(text("the settings would make it larger than a file of its kind can be (at most %1 bytes)")
+        return fail(SettingsFile::tr("the settings would make it larger than a file of its kind can be (at most %1 bytes)")
                         .arg(MaxBytes));
     QString error;
     if (!SafeFileWriter::write(m_fileName, bytes, &error, SafeFileWriter::OwnerOnly)) {

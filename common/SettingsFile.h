@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QMap>
 #include <QMutex>
@@ -38,6 +39,8 @@ class QTemporaryDir;
 // Thread-safe; an empty file name gives a store in memory that never writes.
 class SettingsFile
 {
+    Q_DECLARE_TR_FUNCTIONS(SettingsFile)
+
 public:
     // Every key the programs write takes some tens of kilobytes.
     static constexpr qint64 MaxBytes = 1024 * 1024;

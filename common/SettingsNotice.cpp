@@ -4,21 +4,14 @@
 
 #include "Prompt.h"
 
-namespace {
-QString text(const char *source)
-{
-    return QCoreApplication::translate("SettingsNotice", source);
-}
-}
-
 void SettingsNotice::cannotStore(QWidget *parent, const QString &why)
 {
-    Prompt::warning(parent, text("Warning"),
-        text("Settings cannot be stored: %1\n\nChanges to the settings will be lost when the program ends.")
+    Prompt::warning(parent, SettingsNotice::tr("Warning"),
+        SettingsNotice::tr("Settings cannot be stored: %1\n\nChanges to the settings will be lost when the program ends.")
             .arg(why));
 }
 
 void SettingsNotice::notStored(QWidget *parent, const QString &why)
 {
-    Prompt::warning(parent, text("Warning"), text("The settings were not stored: %1").arg(why));
+    Prompt::warning(parent, SettingsNotice::tr("Warning"), SettingsNotice::tr("The settings were not stored: %1").arg(why));
 }

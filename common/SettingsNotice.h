@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
@@ -8,6 +9,8 @@ class QWidget;
 // dialog's write that failed.
 class SettingsNotice
 {
+    Q_DECLARE_TR_FUNCTIONS(SettingsNotice)
+
 public:
     // why: the store's reason, which names the file.
     static void cannotStore(QWidget *parent, const QString &why);

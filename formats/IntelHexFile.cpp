@@ -6,11 +6,6 @@
 #include <algorithm>
 
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("IntelHexFile", text);
-}
-
 bool isHexDigit(char c)
 {
     const char lower = char(c | 0x20);

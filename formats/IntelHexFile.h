@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QString>
 
@@ -10,6 +11,8 @@ class QIODevice;
 // read, as loaders of the format do (tools often add a ^Z there).
 class IntelHexFile
 {
+    Q_DECLARE_TR_FUNCTIONS(IntelHexFile)
+
 public:
     // Longest record: 255 data bytes and five more, as hexadecimal digits.
     static constexpr int MaxRecordChars = 1 + 2 * (255 + 5);

@@ -42,11 +42,6 @@ const char *const kRecordNames[kPartRecordCount] = {
     "",
 };
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("LabelBlockCheck", text);
-}
-
 QString span(int low, int high, int base = 10)
 {
     auto text = [base](int v) {
@@ -88,23 +83,23 @@ QString fieldName(LabelBlockCheck::Field field, int record)
 {
     switch (field) {
     case LabelBlockCheck::Kind:
-        return tr("kind");
+        return LabelBlockCheck::tr("kind");
     case LabelBlockCheck::PrintDirection:
-        return tr("print direction");
+        return LabelBlockCheck::tr("print direction");
     case LabelBlockCheck::X:
-        return tr("x");
+        return LabelBlockCheck::tr("x");
     case LabelBlockCheck::Y:
-        return tr("y");
+        return LabelBlockCheck::tr("y");
     case LabelBlockCheck::Chars:
-        return tr("chars");
+        return LabelBlockCheck::tr("chars");
     case LabelBlockCheck::Rows:
-        return tr("rows");
+        return LabelBlockCheck::tr("rows");
     case LabelBlockCheck::Font:
-        return record == PartBarCode ? tr("barcode height") : tr("scale font");
+        return record == PartBarCode ? LabelBlockCheck::tr("barcode height") : LabelBlockCheck::tr("scale font");
     case LabelBlockCheck::Flags:
-        return tr("flags");
+        return LabelBlockCheck::tr("flags");
     case LabelBlockCheck::Alignment:
-        return tr("alignment");
+        return LabelBlockCheck::tr("alignment");
     case LabelBlockCheck::None:
         break;
     }
@@ -126,9 +121,9 @@ QString LabelBlockCheck::Fault::message() const
     const QString value = field == Flags ? QStringLiteral("0x%1").arg(uint(this->value), 2, 16, QLatin1Char('0'))
                                          : QString::number(this->value);
     if (record < 0)
-        return tr("The label's %1 %2 is out of range (%3).").arg(fieldName(field, record), value, allowed);
+        return LabelBlockCheck::tr("The label's %1 %2 is out of range (%3).").arg(fieldName(field, record), value, allowed);
     const QString name = recordName(record);
-    return tr("Data field %1%2: %3 %4 is out of range (%5).")
+    return LabelBlockCheck::tr("Data field %1%2: %3 %4 is out of range (%5).")
         .arg(record)
         .arg(name.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(name))
         .arg(fieldName(field, record), value, allowed);

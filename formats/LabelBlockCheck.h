@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 
 #include "DownLabelComponent.h"
@@ -11,6 +12,8 @@
 // placing one gives it new values.
 class LabelBlockCheck
 {
+    Q_DECLARE_TR_FUNCTIONS(LabelBlockCheck)
+
 public:
     enum Field { None, Kind, PrintDirection, X, Y, Chars, Rows, Font, Flags, Alignment };
 

@@ -37,7 +37,6 @@ FirmwareFile::Problem FirmwareFile::check(const QString &path, QString *why)
 
 QString FirmwareFile::message(Problem problem, const QString &shownPath, const QString &why)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("FirmwareFile", text); };
     switch (problem) {
     case Fine:
         break;

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 
 // The firmware file a job is about to hand to the library: it is checked
@@ -6,6 +7,8 @@
 // whatever the file holds, even nothing or a text that is no firmware.
 class FirmwareFile
 {
+    Q_DECLARE_TR_FUNCTIONS(FirmwareFile)
+
 public:
     // TooLarge: more than the library sends (ZQSCALE_MAX_FILE_BYTES).
     enum Problem { Fine, Missing, Empty, Unreadable, NotIntelHex, TooLarge };

@@ -14,6 +14,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QString out = WindowShot::outputDir(argc, argv);
+    const QString language = WindowShot::language(argc, argv);
+    const WindowShot::Texts texts(QStringLiteral("WJB"), language);
     QTemporaryDir dir;
     ProgramDir::setPath(dir.path());
     auto config = std::make_unique<ZQConfig>(dir.filePath(QStringLiteral("SYSTEM.CFG")));
@@ -24,9 +26,9 @@ int main(int argc, char *argv[])
     bool ok = true;
     {
         MainWindow w;
-        ok = WindowShot::save(&w, out, QStringLiteral("manager.png")) && ok;
+        ok = WindowShot::save(&w, out, WindowShot::fileName(QStringLiteral("manager"), language)) && ok;
         ZqSetHotKey hotkeys(QStringLiteral("demo.key"), &w);
-        ok = WindowShot::save(&hotkeys, out, QStringLiteral("hotkey-window.png")) && ok;
+        ok = WindowShot::save(&hotkeys, out, WindowShot::fileName(QStringLiteral("hotkey-window"), language)) && ok;
     }
     appConfig = nullptr;
     return ok ? 0 : 1;

@@ -10,9 +10,11 @@ int main(int argc, char *argv[])
 {
     PluApplication app(argc, argv);
     const QString out = WindowShot::outputDir(argc, argv);
+    const QString language = WindowShot::language(argc, argv);
+    const WindowShot::Texts texts(QStringLiteral("PLU"), language);
     Prompt::setMessageHandler(
         [](Prompt::Kind, const QString &, const QString &, QMessageBox::StandardButtons) { return QMessageBox::Ok; });
     TfrmMain w;
     w.engine().stopLinkTimer();
-    return WindowShot::save(&w, out, QStringLiteral("plu-sheet-tool.png")) ? 0 : 1;
+    return WindowShot::save(&w, out, WindowShot::fileName(QStringLiteral("plu-sheet-tool"), language)) ? 0 : 1;
 }

@@ -94,7 +94,8 @@ inline QString shownText(QString text)
 
 // Texts a window cuts short: every shown label, check box, radio button,
 // push button and group box title must be as wide as its text needs and as
-// high as the text's ink, in the widget's own font. The answer is one line
+// high as the text's ink, in the widget's own font; a tab bar must be shown
+// as high as it needs. The answer is one line
 // per fault.
 inline QStringList clippedTexts(QWidget *window)
 {
@@ -123,6 +124,18 @@ inline QStringList clippedTexts(QWidget *window)
                 continue;
             const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
             need.setWidth(fm.horizontalAdvance(text) + icon + 8);
+        } else if (auto *bar = qobject_cast<QTabBar *>(w)) {
+            // A tab bar shows what its parent leaves of it.
+            if (bar->count() == 0 || !bar->parentWidget())
+                continue;
+            text = bar->tabText(0);
+            const QRect shown = bar->geometry().intersected(bar->parentWidget()->rect());
+            if (shown.height() < bar->sizeHint().height())
+                faults << QStringLiteral("%1 \"%2\": %3 high, needs %4")
+                              .arg(nameOf(w, QStringLiteral("QTabBar")), text)
+                              .arg(shown.height())
+                              .arg(bar->sizeHint().height());
+            continue;
         } else if (auto *group = qobject_cast<QGroupBox *>(w)) {
             text = shownText(group->title());
             if (text.isEmpty())

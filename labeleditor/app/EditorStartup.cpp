@@ -7,6 +7,7 @@
 #include "EditorSettings.h"
 #include "LanguageCode.h"
 #include "LocalText.h"
+#include "ProgramTranslation.h"
 #include "SettingsFile.h"
 #include "SettingsNotice.h"
 
@@ -50,12 +51,9 @@ QString EditorStartup::translationFile(const QString &language)
     return QStringLiteral("./Lang/LABEL_%1.qm").arg(language);
 }
 
-QTranslator *EditorStartup::installTranslator(const QString &language)
+QTranslator *EditorStartup::installTranslator(const QString &language, QString *problem)
 {
-    auto *translator = new QTranslator;
-    translator->load(translationFile(language));
-    QCoreApplication::installTranslator(translator);
-    return translator;
+    return ProgramTranslation::install(translationFile(language), language, problem);
 }
 
 QString EditorStartup::argumentPath(int argc, char **argv)

@@ -24,8 +24,9 @@ public:
     static QString startLanguage();
     // "./Lang/LABEL_<language>.qm", relative to the working directory.
     static QString translationFile(const QString &language);
-    // Loads the translation (a missing file leaves the built-in texts) and installs it.
-    static QTranslator *installTranslator(const QString &language);
+    // Loads the translation (a missing file leaves the built-in texts) and
+    // installs it; problem says so when the language needed the file.
+    static QTranslator *installTranslator(const QString &language, QString *problem = nullptr);
     // The first command-line argument in the local 8-bit encoding; empty when absent.
     static QString argumentPath(int argc, char **argv);
     // "scr" and "qlx" in any letter case; anything else opens nothing.

@@ -25,7 +25,7 @@ UploadDownDlg::UploadDownDlg(const QString &address, const QString &portOrBaud, 
     comProgressBar->setValue(0);
     curPackInfo->setText(QStringLiteral("0"));
     totalPackInfo->setText(QStringLiteral("0"));
-    setWindowTitle(mode != 0 ? tr("Download Label") : QStringLiteral("Upload Label"));
+    setWindowTitle(mode != 0 ? tr("Download Label") : tr("Upload Label"));
 
     if (theMainWindow)
         connect(theMainWindow, &MainWindow::CreateFontProcess, this, &UploadDownDlg::onCreateFontProcess);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 
 class QAction;
 class QComboBox;
@@ -24,6 +25,9 @@ class ZQLabelGraphicsView;
 // bar and widget. It owns nothing; the window's parent tree does.
 class Ui_MainWindow
 {
+    // The window's texts, looked up where the window looks them up.
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
 public:
     QAction *actionNew;
     QAction *actionOpen;

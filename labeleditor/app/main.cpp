@@ -5,6 +5,8 @@
 #include "EditorSettings.h"
 #include "EditorStartup.h"
 #include "MainWindow.h"
+#include "ProgramTranslation.h"
+#include "Prompt.h"
 #include "QtTranslation.h"
 
 int main(int argc, char *argv[])
@@ -12,8 +14,11 @@ int main(int argc, char *argv[])
     auto app = std::make_unique<QApplication>(argc, argv);
     EditorStartup::openSettings(QCoreApplication::applicationDirPath());
     const QString language = EditorStartup::startLanguage();
-    std::unique_ptr<QTranslator> translator(EditorStartup::installTranslator(language));
+    QString translationProblem;
+    std::unique_ptr<QTranslator> translator(EditorStartup::installTranslator(language, &translationProblem));
     std::unique_ptr<QTranslator> qtTexts(QtTranslation::install(language));
+    if (!translationProblem.isEmpty())
+        Prompt::warning(nullptr, ProgramTranslation::tr("Warning"), translationProblem);
     EditorStartup::checkSettingsWritable();
 
     // The window reopens the last label file; a file named on the command line replaces it.

@@ -4,11 +4,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("QrTemplateFit", text);
-}
-
 // Rows 7, 8, 9 and 12 (from 0) as "8-10, 13".
 QString rowList(const QList<int> &rows)
 {

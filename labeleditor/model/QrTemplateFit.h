@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -9,6 +10,8 @@
 // ends the template; a reader takes no row after an end row.
 class QrTemplateFit
 {
+    Q_DECLARE_TR_FUNCTIONS(QrTemplateFit)
+
 public:
     static constexpr int kRowCount = 14;
     static constexpr int kTemplateSize = 768;

@@ -36,7 +36,7 @@ LoginDialog::LoginDialog(QWidget *parent)
     pushButton_2->setGeometry(260, 180, 75, 23);
     QMetaObject::connectSlotsByName(this);
 
-    setWindowTitle(QStringLiteral("login password"));
+    setWindowTitle(tr("login password"));
 }
 
 LoginDialog::~LoginDialog() = default;

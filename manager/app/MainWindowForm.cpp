@@ -20,10 +20,6 @@ QMenu *makeMenu(QMenuBar *bar, const char *name)
     m->setObjectName(QLatin1String(name));
     return m;
 }
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
 }
 
 void MainWindowForm::setupUi(QMainWindow *w)

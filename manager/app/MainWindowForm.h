@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QAction>
 #include <QGridLayout>
 #include <QListView>
@@ -14,6 +15,9 @@
 // window's slots are connected by.
 class MainWindowForm
 {
+    // The window's texts, looked up where the window looks them up.
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
 public:
     QAction *actionNew, *actionOpen, *actionSave, *actionSave_As, *actionPreferences,
         *actionScale_set_function, *actionFont, *actionExit, *actionSet_communication_port,

@@ -8,6 +8,8 @@
 #include "LoginHook.h"
 #include "MainWindow.h"
 #include "ProgramDir.h"
+#include "ProgramTranslation.h"
+#include "Prompt.h"
 #include "QtTranslation.h"
 #include "SettingsNotice.h"
 #include "ZQConfig.h"
@@ -42,10 +44,12 @@ int ManagerStartup::run(QApplication &app)
     appConfig = config.get();
 
     const QString language = languageCode(config.get());
-    auto translator = std::make_unique<QTranslator>();
-    translator->load(QStringLiteral("./Lang/WJB_%1.qm").arg(language));
-    app.installTranslator(translator.get());
+    QString translationProblem;
+    std::unique_ptr<QTranslator> translator(
+        ProgramTranslation::install(QStringLiteral("./Lang/WJB_%1.qm").arg(language), language, &translationProblem));
     const std::unique_ptr<QTranslator> qtTexts(QtTranslation::install(language));
+    if (!translationProblem.isEmpty())
+        Prompt::warning(nullptr, ProgramTranslation::tr("Warning"), translationProblem);
     checkSettingsWritable(config.get());
 
     int result = 0;

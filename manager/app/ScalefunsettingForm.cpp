@@ -23,7 +23,7 @@
 namespace {
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("Scalefunsetting", text);
+    return ScalefunsettingForm::tr(text);
 }
 
 const char *const kRed = "color: rgb(255, 0, 0);";
@@ -35,7 +35,8 @@ QString readText(const char *text)
     QString t = tr(text).trimmed();
     if (t.startsWith(QLatin1Char('*')))
         t.remove(0, 1);
-    if (t.endsWith(QLatin1Char(':')))
+    // A colon ends a label in English and, full width, in Chinese.
+    if (t.endsWith(QLatin1Char(':')) || t.endsWith(QChar(0xFF1A)))
         t.chop(1);
     return t.replace(QLatin1String("&&"), QLatin1String("&")).trimmed();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QHash>
 #include <QString>
 
@@ -15,6 +16,9 @@ class QWidget;
 // column, six pages of settings-bound widgets and the button bar.
 class ScalefunsettingForm
 {
+    // The dialog's texts, looked up where the dialog looks them up.
+    Q_DECLARE_TR_FUNCTIONS(Scalefunsetting)
+
 public:
     QStackedWidget *stackedWidget = nullptr;
     QWidget *page_BasicSetting1 = nullptr, *page_BasicSetting2 = nullptr, *page_AdvanceFun = nullptr,

@@ -16,13 +16,13 @@
 QString UploadDownDlg::titleForJob(int jobType)
 {
     switch (jobType) {
-    case StepPluUpload: return QStringLiteral("Upload PLU");
+    case StepPluUpload: return tr("Upload PLU");
     case StepPluUpdate: return tr("Update PLU");
     case StepPluDownload: return tr("Download PLU");
     case StepDepartmentDownload: return tr("Download Department info");
     case StepDepartmentUpload: return tr("Upload Department info");
     case StepNutritionElementsDownload: return tr("Download Nutrition Element");
-    case StepPluModelUpload: return QStringLiteral("Upload PLU Model Info");
+    case StepPluModelUpload: return tr("Upload PLU Model Info");
     case StepAdvertising: return tr("Download Ad Infomation");
     case StepParamsUp: return tr("Upload Scale Config Infomation");
     case StepParamsDown: return tr("Download Scale Config Infomation");

@@ -93,7 +93,7 @@ void ZQDownloadDataSelectDlg::buildForm()
     QFont f = font();
     f.setPointSize(12);
     setFont(f);
-    setWindowTitle(QStringLiteral("Dialog"));
+    setWindowTitle(tr("Dialog"));
     for (int i = 0; i < 10; ++i) {
         const ChoiceRow &r = rows[i];
         auto *box = new QCheckBox(tr(r.text), this);

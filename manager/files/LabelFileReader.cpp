@@ -248,7 +248,6 @@ LabelFileReader::Result LabelFileReader::readXml(const QByteArray &bytes, LabelP
 
 QString LabelFileReader::reason(Result result, const QString &fault)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("LabelFileReader", text); };
     switch (result) {
     case Ok:
         return QString();

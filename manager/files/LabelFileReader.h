@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -19,6 +20,8 @@ struct LabelPayload
 // Every size is checked against the bytes really present.
 class LabelFileReader
 {
+    Q_DECLARE_TR_FUNCTIONS(LabelFileReader)
+
 public:
     enum Result {
         Ok,

@@ -9,11 +9,6 @@
 #include "NumberText.h"
 
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("PluTextFile", text);
-}
-
 enum class Kind {
     Text,
     Whole,
@@ -39,7 +34,7 @@ constexpr int kLfCodeColumn = 2;
 
 QString fieldName(int column)
 {
-    return tr("field %1 (%2)").arg(column + 1).arg(QLatin1String(kColumns[column].name));
+    return PluTextFile::tr("field %1 (%2)").arg(column + 1).arg(QLatin1String(kColumns[column].name));
 }
 
 // The field as it is shown in a reason: quoted, and short.

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QList>
 #include <QStringList>
 
@@ -13,6 +14,8 @@
 // hold no PLU.
 class PluTextFile
 {
+    Q_DECLARE_TR_FUNCTIONS(PluTextFile)
+
 public:
     static constexpr int ColumnCount = 27; // column 26 is read and ignored
     // Far more PLUs than a label scale holds, and the bytes of that many lines.

@@ -10,10 +10,6 @@
 #include "SafeFileWriter.h"
 
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("HotkeyFile", text);
-}
 }
 
 QString HotkeyFile::pathInWorkDir(const QString &workDir, const QString &fileName)

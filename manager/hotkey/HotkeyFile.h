@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QString>
 #include <QVector>
@@ -7,6 +8,8 @@
 // back: 224 lines, line k the LF code on hotkey k or -1 for none.
 class HotkeyFile
 {
+    Q_DECLARE_TR_FUNCTIONS(HotkeyFile)
+
 public:
     enum ReadResult {
         Read,

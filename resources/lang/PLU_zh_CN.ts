@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>BoundedFile</name>
+    <message>
+        <source>it does not exist</source>
+        <translation>它不存在</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>它是一个文件夹</translation>
+    </message>
+    <message>
+        <source>it is larger than a file of its kind can be (at most %1 bytes)</source>
+        <translation>它超过了此类文件的最大大小（最多 %1 字节）</translation>
+    </message>
+    <message>
+        <source>it has more lines than a file of its kind holds (at most %1)</source>
+        <translation>它的行数超过了此类文件的容量（最多 %1 行）</translation>
+    </message>
+    <message>
+        <source>its line %1 is longer than a line of its kind can be (at most %2 bytes)</source>
+        <translation>它的第 %1 行超过了此类行的最大长度（最多 %2 字节）</translation>
+    </message>
+    <message>
+        <source>it changed while it was read; another program may still be writing it</source>
+        <translation>读取时它发生了变化；可能有其他程序仍在写入它</translation>
+    </message>
+    <message>
+        <source>its last line, line %1, has no line end: the file is cut short or still being written</source>
+        <translation>它的最后一行（第 %1 行）没有行结束符：文件被截短或仍在写入</translation>
+    </message>
+</context>
+<context>
     <name>CompoundFileReader</name>
     <message>
         <source>Cannot open %1: %2</source>
@@ -54,6 +85,41 @@
     <message>
         <source>The stream &quot;%1&quot; is shorter than its size.</source>
         <translation>流“%1”比其声明的大小短。</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to open as a workbook (at most %2 bytes).</source>
+        <translation>文件 %1 太大，无法作为工作簿打开（最多 %2 字节）。</translation>
+    </message>
+</context>
+<context>
+    <name>FileLock</name>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>它所在的文件夹不存在</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made</source>
+        <translation>无法创建它的锁文件 %1</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made: %2</source>
+        <translation>无法创建它的锁文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>its lock %1 is not a file</source>
+        <translation>它的锁 %1 不是文件</translation>
+    </message>
+    <message>
+        <source>%1 (process %2) keeps it locked</source>
+        <translation>%1（进程 %2）锁定着它</translation>
+    </message>
+    <message>
+        <source>another program keeps it locked</source>
+        <translation>另一个程序锁定着它</translation>
     </message>
 </context>
 <context>
@@ -257,6 +323,50 @@ Stop the download and close?</source>
         <comment>the end of a sentence made of parts</comment>
         <translation>%1。</translation>
     </message>
+    <message>
+        <source>an upload from the scale (%1 of %2 records received)</source>
+        <translation>从秤上传（已收到 %1 / %2 条记录）</translation>
+    </message>
+    <message>
+        <source>a download to the scale (%1 of %2 records sent)</source>
+        <translation>下载到秤（已发送 %1 / %2 条记录）</translation>
+    </message>
+    <message>
+        <source>the sending of the date and time to the scale</source>
+        <translation>向秤发送日期和时间</translation>
+    </message>
+    <message>
+        <source>An upload from the scale is running: %1 of %2 records received. Closing stops it, and the sheet holds only those records.
+
+Stop the upload and close?</source>
+        <translation>正在从秤上传：已收到 %1 / %2 条记录。关闭将停止上传，表中只保留这些记录。
+
+停止上传并关闭吗？</translation>
+    </message>
+    <message>
+        <source>The date and time are being sent to the scale. Closing stops it, and the scale may not take them.
+
+Stop and close?</source>
+        <translation>正在向秤发送日期和时间。关闭将停止发送，秤可能无法接收。
+
+停止并关闭吗？</translation>
+    </message>
+    <message>
+        <source>%1: %2 is running. Try again when it has ended.</source>
+        <translation>%1：正在进行%2。请在其结束后再试。</translation>
+    </message>
+    <message>
+        <source>The download was not started</source>
+        <translation>下载未开始</translation>
+    </message>
+    <message>
+        <source>The upload was not started</source>
+        <translation>上传未开始</translation>
+    </message>
+    <message>
+        <source>The date and time were not sent</source>
+        <translation>日期和时间未发送</translation>
+    </message>
 </context>
 <context>
     <name>PluReadProgress</name>
@@ -267,6 +377,22 @@ Stop the download and close?</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTranslation</name>
+    <message>
+        <source>The translation file %1 for the language %2 is missing or cannot be read: the texts stay in English.</source>
+        <translation>语言 %2 的翻译文件 %1 缺失或无法读取：文本保持为英文。</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 已存在。
+要替换它吗？</translation>
     </message>
 </context>
 <context>
@@ -290,6 +416,72 @@ This serial does not exist or occupied</source>
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Cannot write the file %1: %2</source>
+        <translation>无法写入文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>it was not read, as %1; the default settings are used</source>
+        <translation>未读取它，因为%1；使用默认设置</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not read: %2; the default settings are used.</source>
+        <translation>未读取设置文件 %1：%2；使用默认设置。</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, which is no file</source>
+        <translation>它是指向 %1 的符号链接，而 %1 不是文件</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>它不是文件</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>无法读取它：%1</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, whose line %2 is neither a group, a key nor a comment</source>
+        <translation>它是指向 %1 的符号链接，其第 %2 行既不是组、键，也不是注释</translation>
+    </message>
+    <message>
+        <source>no temporary folder could be made</source>
+        <translation>无法创建临时文件夹</translation>
+    </message>
+    <message>
+        <source>a temporary copy could not be written: %1</source>
+        <translation>无法写入临时副本：%1</translation>
+    </message>
+    <message>
+        <source>the settings could not be put together</source>
+        <translation>无法组合这些设置</translation>
+    </message>
+    <message>
+        <source>the settings would make it larger than a file of its kind can be (at most %1 bytes)</source>
+        <translation>这些设置会使它超过此类文件的最大大小（最多 %1 字节）</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsNotice</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Settings cannot be stored: %1
+
+Changes to the settings will be lost when the program ends.</source>
+        <translation>无法保存设置：%1
+
+程序结束时对设置的更改将会丢失。</translation>
+    </message>
+    <message>
+        <source>The settings were not stored: %1</source>
+        <translation>设置未保存：%1</translation>
+    </message>
+</context>
+<context>
     <name>TfrmCommPort</name>
     <message>
         <source>Open Port</source>
@@ -310,6 +502,14 @@ This serial does not exist or occupied</source>
     <message>
         <source>Data:</source>
         <translation>数据格式：</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The port was not changed: %1 is running. Change it when it has ended.</source>
+        <translation>端口未更改：正在进行%1。请在其结束后再更改。</translation>
     </message>
 </context>
 <context>
@@ -619,6 +819,10 @@ The sheets are left as they were.</source>
         <source>%1 cells with TRUE, FALSE or an error value</source>
         <translation>%1 个值为 TRUE、FALSE 或错误值的单元格</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
 </context>
 <context>
     <name>XlsError</name>
@@ -681,6 +885,10 @@ The sheets are left as they were.</source>
     <message>
         <source>Reading the workbook was stopped.</source>
         <translation>已停止读取工作簿。</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
     </message>
 </context>
 </TS>

@@ -10,10 +10,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("UploadDownDlg", text);
-}
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text)
 {
@@ -37,7 +33,7 @@ void TransferDialogForm::setupUi(QDialog *dialog)
 {
     dialog->setObjectName(QStringLiteral("UploadDownDlg"));
     dialog->resize(419, 272);
-    dialog->setWindowTitle(QStringLiteral("Dialog"));
+    dialog->setWindowTitle(tr("Dialog"));
 
     groupBox = new QGroupBox(dialog);
     groupBox->setObjectName(QStringLiteral("groupBox"));

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 
 class QDialog;
 class QGroupBox;
@@ -10,6 +11,10 @@ class QPushButton;
 // current and total package rows, a progress bar, OK and Cancel. Slots named
 // on_okBtn_clicked and on_cancelBtn_clicked are connected by name.
 struct TransferDialogForm {
+    // The texts are looked up where the dialog looks them up.
+    Q_DECLARE_TR_FUNCTIONS(UploadDownDlg)
+
+public:
     QGroupBox *groupBox = nullptr;
     QLabel *statusLabel = nullptr;
     QLabel *statusInfo = nullptr;

@@ -144,7 +144,7 @@ void ZQCommunicationConfig::buildForm(BaudOrder order)
 {
     setObjectName(QStringLiteral("ZQCommunicationConfig"));
     resize(342, 319);
-    setWindowTitle(QStringLiteral("Dialog"));
+    setWindowTitle(tr("Dialog"));
 
     // Laid out, not placed: every label and button takes what its text
     // needs in the font in use ("BaudRate:" was cut short).

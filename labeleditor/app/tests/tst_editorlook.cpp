@@ -16,6 +16,7 @@
 #include "MainWindow.h"
 #include "Ui_MainWindow.h"
 #include "QRCodeSetDialog.h"
+#include "TranslatedLook.h"
 #include "WindowLook.h"
 #include "ZQAboutDialog.h"
 #include "ZQCommunicationConfig.h"
@@ -86,12 +87,18 @@ private slots:
     void textsFit_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char *name : {"main window", "label size", "QR code", "communication", "about"})
-            QTest::newRow(name) << QString::fromLatin1(name);
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"en_US", "zh_CN"}) {
+            for (const char *name : {"main window", "label size", "QR code", "communication", "about"})
+                QTest::addRow("%s, %s", name, language) << QString::fromLatin1(name) << QString::fromLatin1(language);
+        }
     }
     void textsFit()
     {
         QFETCH(QString, window);
+        QFETCH(QString, language);
+        const TranslatedLook::Language texts(QStringLiteral("LABEL"), language);
+        QVERIFY(texts.ok());
         theLabelBlock = DownLabelComponent{};
         MainWindow w;
         std::unique_ptr<QWidget> owned;
@@ -106,7 +113,9 @@ private slots:
             owned.reset(new ZQAboutDialog(nullptr, ZQAboutDialog::LabelEditor, &MainWindow::aboutText));
         if (owned)
             shown = owned.get();
-        const QStringList faults = WindowLook::clippedTextsOnEveryPage(shown);
+        QStringList faults = WindowLook::clippedTextsOnEveryPage(shown);
+        if (language != QLatin1String("en_US"))
+            faults << TranslatedLook::englishTexts(shown, TranslatedLook::translatedSources(QStringLiteral("LABEL"), language));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
     }
 

@@ -2,6 +2,8 @@
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTranslator>
+#include <memory>
 
 #include "EditorSettings.h"
 #include "EditorStartup.h"
@@ -52,6 +54,30 @@ private slots:
             QVERIFY(after.contains("Language=en_US"));
         else
             QCOMPARE(after, before);
+    }
+
+    // The editor's texts come from ./Lang/LABEL_<language>.qm; a language
+    // without its file is said, naming it.
+    void translationOfItsLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("fileMenu");
+        QTest::addColumn<bool>("said");
+        QTest::newRow("English") << "en_US" << "File" << false;
+        QTest::newRow("Chinese") << "zh_CN" << QString::fromUtf8("\xe6\x96\x87\xe4\xbb\xb6") << false;
+        QTest::newRow("French, no file") << "fr" << "File" << true;
+    }
+    void translationOfItsLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, fileMenu);
+        QFETCH(bool, said);
+        QString problem;
+        const std::unique_ptr<QTranslator> translator(EditorStartup::installTranslator(language, &problem));
+        QCOMPARE(QCoreApplication::translate("MainWindow", "File"), fileMenu);
+        QCOMPARE(!problem.isEmpty(), said);
+        if (said)
+            QVERIFY2(problem.contains(QStringLiteral("LABEL_%1.qm").arg(language)), qPrintable(problem));
     }
 
     // A program folder the editor cannot write, or a SYSTEM.CFG it must not

@@ -1,3 +1,4 @@
+#include <QTabBar>
 #include <QtTest>
 
 #include <QAction>
@@ -283,7 +284,8 @@ private slots:
         QCOMPARE(tabs->widget(1)->objectName(), QString("Component"));
         QCOMPARE(tabs->widget(0)->maximumSize(), QSize(0, 0));
         QCOMPARE(tabs->currentIndex(), 0);
-        QCOMPARE(tabs->maximumHeight(), 31);
+        // At least 31 high, and as high as its bar needs: the layer names are not cut.
+        QCOMPARE(tabs->maximumHeight(), qMax(31, tabs->tabBar()->sizeHint().height()));
         QCOMPARE(tabs->font().pointSize(), 18);
         QVERIFY(tabs->font().bold());
         QCOMPARE(tabs->elideMode(), Qt::ElideLeft);

@@ -831,6 +831,45 @@ private slots:
         QCOMPARE(cfg.value("WJB1000/WorkDir").toString(), dir.path());
     }
 
+    // The manager speaks the language of [Language] Language from its
+    // translation file; one it has no file for is said once, naming it.
+    void startupSpeaksItsLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("fileMenu");
+        QTest::addColumn<int>("notices");
+        QTest::newRow("English") << "en_US" << "File" << 0;
+        QTest::newRow("Chinese") << "zh_CN" << QString::fromUtf8("\xe6\x96\x87\xe4\xbb\xb6") << 0;
+        QTest::newRow("French, no file") << "fr" << "File" << 1;
+    }
+    void startupSpeaksItsLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, fileMenu);
+        QFETCH(int, notices);
+        QTemporaryDir dir;
+        ProgramDir::setPath(dir.path());
+        writeFile(dir.filePath("SYSTEM.CFG"), "[Language]\nLanguage=" + language.toUtf8() + "\n");
+        QString shown;
+        QTimer::singleShot(0, qApp, [&shown] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (auto *main = qobject_cast<MainWindow *>(w))
+                    shown = main->form()->menuFile->title();
+            }
+            qApp->quit();
+        });
+        QCOMPARE(ManagerStartup::run(*qApp), 0);
+        QCOMPARE(shown, fileMenu);
+        QStringList said;
+        for (const Message &m : qAsConst(m_messages)) {
+            if (m.text.contains(QLatin1String("translation file")))
+                said << m.text;
+        }
+        QCOMPARE(said.size(), notices);
+        if (notices)
+            QVERIFY2(said.at(0).contains(QStringLiteral("WJB_%1.qm").arg(language)), qPrintable(said.at(0)));
+    }
+
     // The program ends when its main window is closed, never because a
     // dialog closed while the main window was hidden (as it is while the
     // batch runner shows).

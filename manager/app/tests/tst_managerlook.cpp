@@ -25,6 +25,7 @@
 #include "ZQConfig.h"
 #include "WindowLook.h"
 #include "TestFiles.h"
+#include "TranslatedLook.h"
 
 namespace {
 // The manager's windows by the names the tests give them.
@@ -124,20 +125,30 @@ private slots:
     }
 
     // Every label, box, button and group title of the manager's windows
-    // shows its whole text, on every page.
+    // shows its whole text, on every page, in English and in Chinese; in
+    // Chinese no text the translation has stays English.
     void textsFit_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char *name : {"main window", "preferences", "scale functions", "communication", "download choice",
-                 "password", "login", "cashier passwords", "sale query", "batch runner", "font creation", "about"})
-            QTest::newRow(name) << QString::fromLatin1(name);
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"en_US", "zh_CN"}) {
+            for (const char *name : {"main window", "preferences", "scale functions", "communication",
+                     "download choice", "password", "login", "cashier passwords", "sale query", "batch runner",
+                     "font creation", "about"})
+                QTest::addRow("%s, %s", name, language) << QString::fromLatin1(name) << QString::fromLatin1(language);
+        }
     }
     void textsFit()
     {
         QFETCH(QString, window);
+        QFETCH(QString, language);
+        const TranslatedLook::Language texts(QStringLiteral("WJB"), language);
+        QVERIFY(texts.ok());
         MainWindow w;
         const std::unique_ptr<QWidget> shown = makeWindow(window);
-        const QStringList faults = WindowLook::clippedTextsOnEveryPage(shown.get());
+        QStringList faults = WindowLook::clippedTextsOnEveryPage(shown.get());
+        if (language != QLatin1String("en_US"))
+            faults << TranslatedLook::englishTexts(shown.get(), TranslatedLook::translatedSources(QStringLiteral("WJB"), language));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
     }
 

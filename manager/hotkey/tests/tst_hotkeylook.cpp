@@ -6,6 +6,7 @@
 #include "InputFileNameDlg.h"
 #include "Printpreview.h"
 #include "TestHotkeyHost.h"
+#include "TranslatedLook.h"
 #include "WindowLook.h"
 #include "ZqSetHotKey.h"
 #include "ZqsethotkeyLoadPLUdialog.h"
@@ -48,12 +49,18 @@ private slots:
     void textsFit_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char *name : {"hotkey window", "file name", "PLU choice", "print preview"})
-            QTest::newRow(name) << QString::fromLatin1(name);
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"en_US", "zh_CN"}) {
+            for (const char *name : {"hotkey window", "file name", "PLU choice", "print preview"})
+                QTest::addRow("%s, %s", name, language) << QString::fromLatin1(name) << QString::fromLatin1(language);
+        }
     }
     void textsFit()
     {
         QFETCH(QString, window);
+        QFETCH(QString, language);
+        const TranslatedLook::Language texts(QStringLiteral("WJB"), language);
+        QVERIFY(texts.ok());
         QTemporaryDir dir;
         TestHotkeyHost host;
         host.dir = dir.path();
@@ -67,7 +74,9 @@ private slots:
             shown.reset(new ZqsethotkeyLoadPLUdialog({}));
         else
             shown.reset(new Printpreview(editor.keyModel()));
-        const QStringList faults = WindowLook::clippedTextsOnEveryPage(shown.get());
+        QStringList faults = WindowLook::clippedTextsOnEveryPage(shown.get());
+        if (language != QLatin1String("en_US"))
+            faults << TranslatedLook::englishTexts(shown.get(), TranslatedLook::translatedSources(QStringLiteral("WJB"), language));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
     }
 };
