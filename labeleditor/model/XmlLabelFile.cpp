@@ -219,7 +219,7 @@ QString unwritable(const QDomElement &element)
             return QCoreApplication::translate("XmlLabelFile",
                 "the %1 \"%2\" of a %3 holds U+%4, which a label file cannot hold")
                 .arg(attribute.name(), shown, tagName(element))
-                .arg(attribute.value().at(at).unicode(), 4, 16, QLatin1Char('0'));
+                .arg(QString::number(attribute.value().at(at).unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
         }
     }
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {

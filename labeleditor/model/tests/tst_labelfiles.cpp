@@ -81,6 +81,8 @@ DownLabelComponent randomBlock(QRandomGenerator &rng, int widthDots, int heightD
     block.height = qint16(heightDots);
     const int directions[] = {0, 16, 17, 18, 19, 20};
     block.printDirection = uint8_t(directions[rng.bounded(6)]);
+    for (TPart &part : block.parts)
+        part.placed = 0;
     for (int i = 0; i < kPartRecordCount; ++i) {
         TPart &part = block.parts[i];
         part.placed = uint8_t(rng.bounded(2));
@@ -91,7 +93,7 @@ DownLabelComponent randomBlock(QRandomGenerator &rng, int widthDots, int heightD
         part.chars = qint16(rng.bounded(11));
         part.rows = qint16(1 + rng.bounded(16));
         part.Black_Print = qint16(rng.bounded(3));
-        if (part.placed && !LabelBlockCheck::checkRecord(block, i).ok())
+        if (!LabelBlockCheck::check(block).ok())
             part.placed = 0;
     }
     block.parts[0].chars = 233;
@@ -717,9 +719,9 @@ private slots:
                                            << "the text \"ab\x01\" of a <Text> holds U+0001, which a label file "
                                               "cannot hold";
         QTest::newRow("half a surrogate pair") << QString(QChar(0xD83D)) + "x"
-                                               << QString("the text \"%1x\" of a <Text> holds U+d83d, which a label "
+                                               << QString("the text \"%1x\" of a <Text> holds U+D83D, which a label "
                                                           "file cannot hold").arg(QChar(0xD83D));
-        QTest::newRow("U+FFFF") << QString(QChar(0xFFFF)) << QString("the text \"%1\" of a <Text> holds U+ffff, which "
+        QTest::newRow("U+FFFF") << QString(QChar(0xFFFF)) << QString("the text \"%1\" of a <Text> holds U+FFFF, which "
                                                                      "a label file cannot hold").arg(QChar(0xFFFF));
     }
     void xmlWriterRefusesWhatNoReaderTakes()
@@ -739,8 +741,8 @@ private slots:
         QString error;
         QVERIFY(!XmlLabelFile::write(path, XmlLabelFile::buildDocument(&scene, 30, 15, QByteArray(),
             sampleBlock(240, 120), defaultQrBlock(), QByteArray()), &error));
-        QTEST(error, "reason");
-        QVERIFY(error.startsWith("Cannot write the file " + path + ": "));
+        QFETCH(QString, reason);
+        QCOMPARE(error, "Cannot write the file " + path + ": " + reason);
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("kept"));
     }
