@@ -453,12 +453,21 @@ QString drawnName(const QDomElement &element)
         : tagName(element);
 }
 
+// The element's attribute names in a fixed order (the DOM keeps none).
+QStringList attributeNames(const QDomElement &element)
+{
+    QStringList names;
+    const QDomNamedNodeMap attributes = element.attributes();
+    for (int i = 0; i < attributes.count(); ++i)
+        names << attributes.item(i).nodeName();
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 // Counts the attributes of the element that are not among those read.
 void addUnread(const QDomElement &element, const QStringList &read, KindCount *unread)
 {
-    const QDomNamedNodeMap attributes = element.attributes();
-    for (int i = 0; i < attributes.count(); ++i) {
-        const QString name = attributes.item(i).nodeName();
+    for (const QString &name : attributeNames(element)) {
         if (!read.contains(name))
             unread->add(tagName(element) + QLatin1Char(' ') + name);
     }
@@ -499,9 +508,7 @@ void inspectDrawn(const QDomElement &element, KindCount *unshown, KindCount *att
                 pictures->add(drawnName(element) + QStringLiteral(" image: ") + why);
         }
     }
-    const QDomNamedNodeMap names = element.attributes();
-    for (int i = 0; i < names.count(); ++i) {
-        const QString name = names.item(i).nodeName();
+    for (const QString &name : attributeNames(element)) {
         if (!saved.hasAttribute(name))
             attributes->add(drawnName(element) + QLatin1Char(' ') + name);
     }
