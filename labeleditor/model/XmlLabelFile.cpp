@@ -385,9 +385,15 @@ LabelFileContent XmlLabelFile::parse(const QDomDocument &document)
         content.block.width = qint16(widthMm * 8);
         content.block.height = qint16(heightMm * 8);
     }
-    // Records come only with a Component element; a label without one has none placed.
-    if (hasBlock)
+    // Records come only with a Component element; a label without one has
+    // none placed, and the values every read block gets, as its save reads back.
+    if (hasBlock) {
         content.checkRanges();
+    } else if (content.ok()) {
+        content.block.kind = 6;
+        content.block.parts[0].chars = 233;
+        content.block.parts[0].rows = 110;
+    }
     return content;
 }
 
