@@ -90,7 +90,6 @@ ZQMovableGraphicsItem *movableItem(const QDomElement &element, SHAPE *shape)
     *shape = readShapeType(element);
     return shapeItem(*shape);
 }
-
 }
 
 QList<QGraphicsItem *> XmlLabelFile::drawnItems(QGraphicsScene *scene)
@@ -216,10 +215,11 @@ QString unwritable(const QDomElement &element)
             QString shown = attribute.value();
             if (shown.size() > 40)
                 shown = shown.left(40) + QStringLiteral("...");
+            const QString code =
+                QString::number(attribute.value().at(at).unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
             return QCoreApplication::translate("XmlLabelFile",
                 "the %1 \"%2\" of a %3 holds U+%4, which a label file cannot hold")
-                .arg(attribute.name(), shown, tagName(element))
-                .arg(QString::number(attribute.value().at(at).unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+                .arg(attribute.name(), shown, tagName(element), code);
         }
     }
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
