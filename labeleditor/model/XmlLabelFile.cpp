@@ -508,6 +508,10 @@ void inspectDrawn(const QDomElement &element, KindCount *unshown, KindCount *att
         item->m_shape = shape;
         item->loadXml(element);
         saved = item->saveXml(scratch);
+        if ((shape == Path || shape == Eraser)
+            && !ZQPathGraphicsItem::readable(element.attribute(QStringLiteral("PainterPath"))))
+            pictures->add(drawnName(element) + QStringLiteral(" PainterPath: ")
+                + QCoreApplication::translate("LabelPictureCodec", "unreadable"));
         if (shape == SelectBlock && static_cast<ZQSelectRectGraphicsItem *>(item.get())->m_image.isNull()) {
             const QString why = LabelPictureCodec::undecodable(element.attribute(QStringLiteral("image")));
             if (!why.isEmpty())

@@ -15,8 +15,9 @@ namespace {
 // curve start and the fill rule) and rebuilds it through the public
 // builders, so element types, coordinates or curve runs that a file got
 // wrong never reach the painter. Any fault gives an empty path.
-QPainterPath readPath(const QByteArray &bytes)
+QPainterPath readPath(const QByteArray &bytes, bool *ok)
 {
+    *ok = false;
     QDataStream stream(bytes);
     qint32 count = 0;
     stream >> count;
@@ -57,8 +58,17 @@ QPainterPath readPath(const QByteArray &bytes)
             return QPainterPath();
         }
     }
+    *ok = true;
     return path;
 }
+}
+
+bool ZQPathGraphicsItem::readable(const QString &text)
+{
+    const QByteArray bytes = QByteArray::fromBase64(text.toLatin1());
+    bool ok = false;
+    readPath(bytes, &ok);
+    return ok || bytes.isEmpty();
 }
 
 QRectF ZQPathGraphicsItem::boundingRect() const
@@ -84,8 +94,9 @@ void ZQPathGraphicsItem::loadXml(const QDomElement &element)
 {
     ZQMovableGraphicsItem::loadXml(element);
     const QByteArray bytes = QByteArray::fromBase64(element.attribute(QStringLiteral("PainterPath")).toLatin1());
-    const QPainterPath path = readPath(bytes);
-    if (path.isEmpty() && !bytes.isEmpty())
+    bool ok = false;
+    const QPainterPath path = readPath(bytes, &ok);
+    if (!ok && !bytes.isEmpty())
         qWarning("A drawn path of the label file cannot be read and is left empty.");
     prepareGeometryChange();
     m_path = path;

@@ -839,9 +839,11 @@ private slots:
         QTest::newRow("pictures it cannot decode")
             << head + "<Background><Pixmap pixmap=\"" + tooLarge.toLatin1() + "\"/><Pixmap pixmap=\"AAAAAQ==\"/>"
                       "<Pixmap pixmap=\"AAAAAA==\"/><Pixmap/><Shape type=\"SelectBlock\" image=\"AAAAAXh4\"/>"
+                      "<Shape type=\"Path\" PainterPath=\"AAAAAQ==\"/><Shape type=\"Eraser\" PainterPath=\"\"/>"
                       "</Background></Label></Labels>"
-            << QStringList{"3 pictures it cannot decode (<Pixmap>: larger than 16384 dots a side, <Pixmap>: "
-                           "unreadable, <Shape type=\"SelectBlock\"> image: unreadable)"};
+            << QStringList{"4 pictures it cannot decode (<Pixmap>: larger than 16384 dots a side, <Pixmap>: "
+                           "unreadable, <Shape type=\"SelectBlock\"> image: unreadable, <Shape type=\"Path\"> "
+                           "PainterPath: unreadable)"};
         QTest::newRow("all four")
             << head + "<Background><Arc/><Pixmap pixmap=\"AAAAAQ==\" rotation=\"1\"/></Background></Label>"
                       "<Label LabelWidth=\"20\" LabelHeight=\"10\"><Extra/></Label><Meta/></Labels>"
