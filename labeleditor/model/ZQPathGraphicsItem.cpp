@@ -24,6 +24,11 @@ QPainterPath readPath(const QByteArray &bytes, bool *ok)
     const qint64 elementBytes = 4 + 8 + 8;
     if (stream.status() != QDataStream::Ok || count < 0 || qint64(count) * elementBytes > bytes.size() - 4)
         return QPainterPath();
+    // An empty path is its count alone.
+    if (count == 0 && stream.atEnd()) {
+        *ok = true;
+        return QPainterPath();
+    }
     struct Raw { qint32 type; double x, y; };
     QVector<Raw> raw(count);
     for (Raw &e : raw) {
