@@ -2,8 +2,15 @@
 // read into a label block, then the bitmap and QR packets, and the picture
 // made from them. A stand-in library answers from the input: byte 0 picks
 // the label kind, byte 1 the protocol, every further 512 bytes are one
-// answer buffer (the last one zero-filled).
+// answer buffer (the last one zero-filled). A label taken over is saved as
+// a .scr file the way the editor saves it and read back.
+#include <cstdlib>
 #include <cstring>
+
+#include "BinaryLabelFile.h"
+#include "LabelBitmap.h"
+#include "LabelBlockCheck.h"
+#include "LabelRecords.h"
 
 #include "EditorLinkWorker.h"
 #include "FuzzTarget.h"
@@ -67,6 +74,30 @@ int fuzzOneInput(const uint8_t *data, size_t size)
     worker.setParam(QStringLiteral("127.0.0.2"), QStringLiteral("0"), 1, editor::ZQCommucationProcess::UploadLabel);
     worker.runHere();
     worker.uploadedImage().constBits();
+    if (!worker.takeOverUpload())
+        return 0;
+
+    // The editor opens the label at its size in whole millimetres and saves
+    // it at that size, unless a record lies outside its range.
+    DownLabelComponent saved = theLabelBlock;
+    saved.width = int16_t(qMax(0, int(saved.width)) / 8 * 8);
+    saved.height = int16_t(qMax(0, int(saved.height)) / 8 * 8);
+    if (!LabelBitmap::sizeFits(saved.width, saved.height) || !LabelBlockCheck::check(saved).ok())
+        return 0;
+    const QByteArray bitmap = worker.unpackBitmapRows(saved.width, saved.height);
+    const LabelFileContent back = BinaryLabelFile::decode(BinaryLabelFile::encode(saved, bitmap, theQrBlock));
+    // What every reader sets: a kind of at least 6, the barcode's fixed
+    // chars and rows; and the spare byte no .scr file holds.
+    DownLabelComponent expected = saved;
+    expected.reserved = 0;
+    if (expected.kind < 6)
+        expected.kind = 6;
+    expected.parts[0].chars = 233;
+    expected.parts[0].rows = 110;
+    if (!back.ok() || std::memcmp(&back.block, &expected, sizeof expected) != 0
+        || std::memcmp(&back.qr, &theQrBlock, sizeof back.qr) != 0
+        || back.picture != LabelBitmap::alphaImage(bitmap, saved.width, saved.height))
+        std::abort();
     return 0;
 }
 

@@ -1,15 +1,40 @@
-// A binary label file (.scr) opened in the label editor.
+// A binary label file (.scr) opened in the label editor, saved again and
+// read back: the label must come back as it was opened.
+#include <cstdlib>
+#include <cstring>
+
 #include "BinaryLabelFile.h"
 #include "FuzzTarget.h"
 #include "LabelFileContent.h"
 #include "LabelSamples.h"
 
+namespace {
+// The label picture packed again, a set bit for each black dot.
+QByteArray packed(const QImage &picture)
+{
+    QByteArray bits(picture.width() / 8 * picture.height(), '\0');
+    for (int y = 0; y < picture.height(); ++y) {
+        const uchar *row = picture.constScanLine(y);
+        for (int x = 0; x < picture.width(); ++x)
+            if (row[x])
+                bits[y * (picture.width() / 8) + x / 8] = char(bits[y * (picture.width() / 8) + x / 8] | (0x80 >> (x % 8)));
+    }
+    return bits;
+}
+}
 
 int fuzzOneInput(const uint8_t *data, size_t size)
 {
     const LabelFileContent content = BinaryLabelFile::decode(fuzz::bytes(data, size));
-    if (!content.picture.isNull())
-        content.picture.bits();
+    if (!content.ok())
+        return 0;
+    const LabelFileContent back = BinaryLabelFile::decode(
+        BinaryLabelFile::encode(content.block, packed(content.picture), content.qr));
+    DownLabelComponent expected = content.block;
+    expected.reserved = 0;  // a .scr file has no room for it
+    if (!back.ok() || std::memcmp(&back.block, &expected, sizeof expected) != 0
+        || std::memcmp(&back.qr, &content.qr, sizeof back.qr) != 0 || back.picture != content.picture)
+        std::abort();
     return 0;
 }
 

@@ -73,7 +73,11 @@ QByteArray BinaryLabelFile::encode(const DownLabelComponent &block, const QByteA
     bytes.reserve(1540 + n);
     bytes.append("BL", 2);
     bytes.append(char(0x02)).append(char(0x02));  // 514: bytes from offset 2 up to the bitmap
-    bytes.append(reinterpret_cast<const char *>(&block), sizeof block);
+    // The block's spare second byte stands where readers of "BL" look for
+    // the older block's width: anything but 0 there would be read as one.
+    DownLabelComponent written = block;
+    written.reserved = 0;
+    bytes.append(reinterpret_cast<const char *>(&written), sizeof written);
     bytes.append(QByteArray(kReservedBytes, '\0'));
     QByteArray bitmap = baseMap.left(n);
     bitmap.append(QByteArray(n - bitmap.size(), '\0'));

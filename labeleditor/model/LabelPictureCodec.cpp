@@ -1,6 +1,7 @@
 #include "LabelPictureCodec.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QImageReader>
 
@@ -65,4 +66,16 @@ QPixmap LabelPictureCodec::textToPixmap(const QString &text)
 {
     const QImage image = textToImage(text);
     return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+}
+
+QString LabelPictureCodec::undecodable(const QString &text)
+{
+    if (text.isEmpty() || QByteArray::fromBase64(text.toLatin1()) == QByteArray(4, '\0'))
+        return QString();
+    if (!textToImage(text).isNull())
+        return QString();
+    const QSize size = textImageSize(text);
+    if (size.isValid() && (size.width() > kMaxSide || size.height() > kMaxSide))
+        return QCoreApplication::translate("LabelPictureCodec", "larger than %1 dots a side").arg(kMaxSide);
+    return QCoreApplication::translate("LabelPictureCodec", "unreadable");
 }

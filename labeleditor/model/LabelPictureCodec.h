@@ -30,4 +30,8 @@ public:
     // The size a picture's text gives in its header, nothing decoded;
     // invalid for bad text.
     static QSize textImageSize(const QString &text);
+    // Why the text of a picture cannot be decoded ("larger than 16384 dots a
+    // side", "unreadable"); empty when it decodes or holds no picture at all
+    // (empty text, or the empty picture a save writes for one).
+    static QString undecodable(const QString &text);
 };

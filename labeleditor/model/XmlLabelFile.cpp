@@ -41,6 +41,11 @@ void decodeInto(const QDomElement &element, void *target, int size)
     std::memcpy(target, bytes.constData(), qMin(size, bytes.size()));
 }
 
+QString tagName(const QDomElement &element)
+{
+    return QLatin1Char('<') + element.tagName() + QLatin1Char('>');
+}
+
 int decimal(const QDomElement &element, const QString &name)
 {
     bool ok = false;
@@ -84,15 +89,6 @@ ZQMovableGraphicsItem *movableItem(const QDomElement &element, SHAPE *shape)
         return nullptr;
     *shape = readShapeType(element);
     return shapeItem(*shape);
-}
-
-// Whether a drawn element becomes an item of the label; a file may hold
-// others, which the editor cannot show.
-bool isShown(const QDomElement &element)
-{
-    SHAPE shape = Cursor;
-    return element.tagName() == QLatin1String("Pixmap")
-        || std::unique_ptr<ZQMovableGraphicsItem>(movableItem(element, &shape)) != nullptr;
 }
 }
 
@@ -192,9 +188,80 @@ QByteArray XmlLabelFile::toBytes(const QDomDocument &document)
     return bytes;
 }
 
+namespace {
+// The first character of the text that XML 1.0 cannot carry (a control
+// character, half of a surrogate pair, U+FFFE, U+FFFF), or -1.
+int unwritableAt(const QString &text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        const ushort c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if ((c < 0x20 && c != 0x9 && c != 0xA && c != 0xD) || QChar::isSurrogate(c) || c == 0xFFFE || c == 0xFFFF)
+            return i;
+    }
+    return -1;
+}
+
+QString unwritable(const QDomElement &element)
+{
+    const QDomNamedNodeMap attributes = element.attributes();
+    for (int i = 0; i < attributes.count(); ++i) {
+        const QDomAttr attribute = attributes.item(i).toAttr();
+        const int at = unwritableAt(attribute.value());
+        if (at >= 0) {
+            QString shown = attribute.value();
+            if (shown.size() > 40)
+                shown = shown.left(40) + QStringLiteral("...");
+            const QString code =
+                QString::number(attribute.value().at(at).unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+            return QCoreApplication::translate("XmlLabelFile",
+                "the %1 \"%2\" of a %3 holds U+%4, which a label file cannot hold")
+                .arg(attribute.name(), shown, tagName(element), code);
+        }
+    }
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        const QString why = unwritable(child);
+        if (!why.isEmpty())
+            return why;
+    }
+    return QString();
+}
+}
+
+QString XmlLabelFile::picturesTooLarge(const QDomDocument &document)
+{
+    if (picturePixels(document) <= LabelPictureCodec::kMaxLabelPixels)
+        return QString();
+    return QCoreApplication::translate("XmlLabelFile", "its pictures hold more than %1 dots")
+        .arg(LabelPictureCodec::kMaxLabelPixels);
+}
+
+QString XmlLabelFile::unreadable(const QDomDocument &document, QByteArray *bytes)
+{
+    // A character XML cannot carry would be left out by the writer unsaid.
+    QString why = unwritable(document.documentElement());
+    if (!why.isEmpty())
+        return why;
+    *bytes = toBytes(document);
+    // The bounds the readers check, here before the file is written.
+    if (LabelFileLimits::checkXml(*bytes, &why) == XmlDepthGuard::TooLarge)
+        return why;
+    return picturesTooLarge(document);
+}
+
 bool XmlLabelFile::write(const QString &path, const QDomDocument &document, QString *error)
 {
-    return SafeFileWriter::write(path, toBytes(document), error);
+    QByteArray bytes;
+    const QString why = unreadable(document, &bytes);
+    if (!why.isEmpty()) {
+        if (error)
+            *error = SafeFileWriter::tr("Cannot write the file %1: %2").arg(path, why);
+        return false;
+    }
+    return SafeFileWriter::write(path, bytes, error);
 }
 
 LabelFileContent XmlLabelFile::read(const QString &path, QDomDocument *document)
@@ -229,9 +296,9 @@ LabelFileContent XmlLabelFile::decode(const QByteArray &bytes, QDomDocument *doc
         return LabelFileContent::unresolved(whyNotXml(bytes));
     }
     // A small file may name pictures of many gigabytes: counted before any is decoded.
-    if (picturePixels(parsed) > LabelPictureCodec::kMaxLabelPixels)
-        return LabelFileContent::refused(QCoreApplication::translate("XmlLabelFile",
-            "its pictures hold more than %1 dots").arg(LabelPictureCodec::kMaxLabelPixels));
+    const QString tooLargePictures = picturesTooLarge(parsed);
+    if (!tooLargePictures.isEmpty())
+        return LabelFileContent::refused(tooLargePictures);
     content = parse(parsed);
     if (document)
         *document = parsed;
@@ -276,9 +343,10 @@ LabelFileContent XmlLabelFile::parse(const QDomDocument &document)
             "it is not a label file: its root element is <%1>, not <Labels>")
                 .arg(root.tagName()));
     bool hasBlock = false;
-    for (QDomElement label = root.firstChildElement(); !label.isNull(); label = label.nextSiblingElement()) {
-        if (label.tagName() != QLatin1String("Label"))
-            continue;
+    // One label is opened, the first: its size, its records and its drawn
+    // items. More labels are named by notKept.
+    const QDomElement label = root.firstChildElement(QStringLiteral("Label"));
+    if (!label.isNull()) {
         const int heightMm = decimal(label, QStringLiteral("LabelHeight"));
         const int widthMm = decimal(label, QStringLiteral("LabelWidth"));
         if (!LabelBitmap::sizeFitsMm(widthMm, heightMm))
@@ -317,9 +385,15 @@ LabelFileContent XmlLabelFile::parse(const QDomDocument &document)
         content.block.width = qint16(widthMm * 8);
         content.block.height = qint16(heightMm * 8);
     }
-    // Records come only with a Component element; a label without one has none placed.
-    if (hasBlock)
+    // Records come only with a Component element; a label without one has
+    // none placed, and the values every read block gets, as its save reads back.
+    if (hasBlock) {
         content.checkRanges();
+    } else if (content.ok()) {
+        content.block.kind = 6;
+        content.block.parts[0].chars = 233;
+        content.block.parts[0].rows = 110;
+    }
     return content;
 }
 
@@ -342,13 +416,12 @@ QList<QDomElement> XmlLabelFile::drawnElements(const QDomDocument &document)
     const QDomElement root = document.documentElement();
     if (root.tagName() != QLatin1String("Labels"))
         return elements;
-    for (QDomElement label = root.firstChildElement(QStringLiteral("Label")); !label.isNull();
-         label = label.nextSiblingElement(QStringLiteral("Label"))) {
-        for (QDomElement background = label.firstChildElement(QStringLiteral("Background")); !background.isNull();
-             background = background.nextSiblingElement(QStringLiteral("Background"))) {
-            for (QDomElement e = background.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-                elements.append(e);
-        }
+    // The label opened is the first one.
+    const QDomElement label = root.firstChildElement(QStringLiteral("Label"));
+    for (QDomElement background = label.firstChildElement(QStringLiteral("Background")); !background.isNull();
+         background = background.nextSiblingElement(QStringLiteral("Background"))) {
+        for (QDomElement e = background.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+            elements.append(e);
     }
     return elements;
 }
@@ -375,9 +448,80 @@ struct KindCount
     }
 };
 
-QString tagName(const QDomElement &element)
+}
+
+namespace {
+// The name a drawn element goes by in a message: <Shape type="Rect">, <Text>.
+QString drawnName(const QDomElement &element)
 {
-    return QLatin1Char('<') + element.tagName() + QLatin1Char('>');
+    return element.tagName() == QLatin1String("Shape")
+        ? QStringLiteral("<Shape type=\"%1\">").arg(element.attribute(QStringLiteral("type")))
+        : tagName(element);
+}
+
+// The element's attribute names in a fixed order (the DOM keeps none).
+QStringList attributeNames(const QDomElement &element)
+{
+    QStringList names;
+    const QDomNamedNodeMap attributes = element.attributes();
+    for (int i = 0; i < attributes.count(); ++i)
+        names << attributes.item(i).nodeName();
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Counts the attributes of the element that are not among those read.
+void addUnread(const QDomElement &element, const QStringList &read, KindCount *unread)
+{
+    for (const QString &name : attributeNames(element)) {
+        if (!read.contains(name))
+            unread->add(tagName(element) + QLatin1Char(' ') + name);
+    }
+}
+
+// What a drawn element that becomes an item loses at a save: the attributes
+// its item does not write back (the item's own writer says which it keeps)
+// and a picture it could not decode.
+void inspectDrawn(const QDomElement &element, KindCount *unshown, KindCount *attributes, KindCount *pictures)
+{
+    QDomDocument scratch;
+    QDomElement saved;
+    if (element.tagName() == QLatin1String("Pixmap")) {
+        ZQPixmapGraphicsItem item {QPixmap()};
+        item.loadXml(element);
+        if (item.pixmap().isNull()) {
+            const QString why = LabelPictureCodec::undecodable(element.attribute(QStringLiteral("pixmap")));
+            if (!why.isEmpty()) {
+                // No item is made of it: the picture names the element whole.
+                pictures->add(QStringLiteral("<Pixmap>: ") + why);
+                return;
+            }
+        }
+        saved = item.saveXml(scratch);
+    } else {
+        SHAPE shape = Cursor;
+        std::unique_ptr<ZQMovableGraphicsItem> item(movableItem(element, &shape));
+        if (!item) {
+            unshown->add(drawnName(element));
+            return;
+        }
+        item->m_shape = shape;
+        item->loadXml(element);
+        saved = item->saveXml(scratch);
+        if ((shape == Path || shape == Eraser)
+            && !ZQPathGraphicsItem::readable(element.attribute(QStringLiteral("PainterPath"))))
+            pictures->add(drawnName(element) + QStringLiteral(" PainterPath: ")
+                + QCoreApplication::translate("LabelPictureCodec", "unreadable"));
+        if (shape == SelectBlock && static_cast<ZQSelectRectGraphicsItem *>(item.get())->m_image.isNull()) {
+            const QString why = LabelPictureCodec::undecodable(element.attribute(QStringLiteral("image")));
+            if (!why.isEmpty())
+                pictures->add(drawnName(element) + QStringLiteral(" image: ") + why);
+        }
+    }
+    for (const QString &name : attributeNames(element)) {
+        if (!saved.hasAttribute(name))
+            attributes->add(drawnName(element) + QLatin1Char(' ') + name);
+    }
 }
 }
 
@@ -385,45 +529,59 @@ QStringList XmlLabelFile::notKept(const QDomDocument &document)
 {
     KindCount unshown;
     KindCount unread;
+    KindCount attributes;
+    KindCount pictures;
     int labels = 0;
     int components = 0;
     int qrData = 0;
+    QDomElement opened;
     const QDomElement root = document.documentElement();
     if (root.tagName() != QLatin1String("Labels"))
         return QStringList();
+    const QStringList nameOnly {QStringLiteral("name")};
+    const QStringList record {QStringLiteral("data"), QStringLiteral("name")};
+    addUnread(root, {QStringLiteral("company")}, &attributes);
     for (QDomElement label = root.firstChildElement(); !label.isNull(); label = label.nextSiblingElement()) {
         if (label.tagName() != QLatin1String("Label")) {
             unread.add(tagName(label));
             continue;
         }
-        ++labels;
+        // Only the first label is opened; the others are named as labels.
+        if (++labels > 1)
+            continue;
+        opened = label;
+        addUnread(label, {QStringLiteral("LabelHeight"), QStringLiteral("LabelWidth"), QStringLiteral("backgroundPic")},
+            &attributes);
         bool firstComponents = true;
         for (QDomElement part = label.firstChildElement(); !part.isNull(); part = part.nextSiblingElement()) {
             const QString tag = part.tagName();
             if (tag == QLatin1String("Components") && firstComponents) {
                 // Only a label's first Components element is read.
                 firstComponents = false;
+                addUnread(part, nameOnly, &attributes);
                 for (QDomElement e = part.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-                    if (e.tagName() == QLatin1String("Component"))
+                    if (e.tagName() == QLatin1String("Component")) {
                         ++components;
-                    else if (e.tagName() == QLatin1String("QRData"))
+                        addUnread(e, record + QStringList {QStringLiteral("VerType")}, &attributes);
+                    } else if (e.tagName() == QLatin1String("QRData")) {
                         ++qrData;
-                    else if (e.tagName() != QLatin1String("BaseMap"))  // made anew from the drawing
+                        addUnread(e, record, &attributes);
+                    } else if (e.tagName() == QLatin1String("BaseMap")) {  // made anew from the drawing
+                        addUnread(e, record, &attributes);
+                    } else {
                         unread.add(tagName(e));
+                    }
                 }
-            } else if (tag != QLatin1String("Background")) {  // its elements are looked at below
+            } else if (tag == QLatin1String("Background")) {  // its elements are looked at below
+                addUnread(part, nameOnly, &attributes);
+            } else {
                 unread.add(tagName(part));
             }
         }
     }
     // The drawn elements as loadItems reads them.
-    for (const QDomElement &e : drawnElements(document)) {
-        if (isShown(e))
-            continue;
-        unshown.add(e.tagName() == QLatin1String("Shape")
-                ? QStringLiteral("<Shape type=\"%1\">").arg(e.attribute(QStringLiteral("type")))
-                : tagName(e));
-    }
+    for (const QDomElement &e : drawnElements(document))
+        inspectDrawn(e, &unshown, &attributes, &pictures);
     // One label block and one QR block are kept: the last one read.
     if (components > 1)
         unread.add(QStringLiteral("<Component>"), components - 1);
@@ -437,19 +595,38 @@ QStringList XmlLabelFile::notKept(const QDomDocument &document)
                 : QCoreApplication::translate("XmlLabelFile", "%1 drawn items it cannot show (%2)")
                       .arg(unshown.count)
                       .arg(unshown.names()));
-    if (labels > 1)
+    if (pictures.count > 0)
+        phrases << (pictures.count == 1
+                ? QCoreApplication::translate("XmlLabelFile", "1 picture it cannot decode (%1)").arg(pictures.names())
+                : QCoreApplication::translate("XmlLabelFile", "%1 pictures it cannot decode (%2)")
+                      .arg(pictures.count)
+                      .arg(pictures.names()));
+    if (labels > 1) {
+        const int widthMm = decimal(opened, QStringLiteral("LabelWidth"));
+        const int heightMm = decimal(opened, QStringLiteral("LabelHeight"));
         phrases << (labels == 2
-                ? QCoreApplication::translate("XmlLabelFile",
-                      "1 more label, whose drawn items it puts on one label with the first one's")
+                ? QCoreApplication::translate("XmlLabelFile", "1 more label (only the first one, %1 x %2 mm, is opened)")
+                      .arg(widthMm)
+                      .arg(heightMm)
                 : QCoreApplication::translate("XmlLabelFile",
-                      "%1 more labels, whose drawn items it puts on one label with the first one's")
-                      .arg(labels - 1));
+                      "%1 more labels (only the first one, %2 x %3 mm, is opened)")
+                      .arg(labels - 1)
+                      .arg(widthMm)
+                      .arg(heightMm));
+    }
     if (unread.count > 0)
         phrases << (unread.count == 1
                 ? QCoreApplication::translate("XmlLabelFile", "1 element it does not read (%1)").arg(unread.names())
                 : QCoreApplication::translate("XmlLabelFile", "%1 elements it does not read (%2)")
                       .arg(unread.count)
                       .arg(unread.names()));
+    if (attributes.count > 0)
+        phrases << (attributes.count == 1
+                ? QCoreApplication::translate("XmlLabelFile", "1 attribute it does not read (%1)")
+                      .arg(attributes.names())
+                : QCoreApplication::translate("XmlLabelFile", "%1 attributes it does not read (%2)")
+                      .arg(attributes.count)
+                      .arg(attributes.names()));
     return phrases;
 }
 
@@ -465,8 +642,15 @@ int XmlLabelFile::loadItems(const QDomDocument &document, QGraphicsScene *scene)
         const QString tag = element.tagName();
         if (tag == QLatin1String("Pixmap")) {
             auto *item = new ZQPixmapGraphicsItem(QPixmap());
-            scene->addItem(item);
             item->loadXml(element);
+            // A picture it cannot decode makes no item: notKept names it,
+            // and an empty one would be saved in its place.
+            if (item->pixmap().isNull()
+                && !LabelPictureCodec::undecodable(element.attribute(QStringLiteral("pixmap"))).isEmpty()) {
+                delete item;
+                continue;
+            }
+            scene->addItem(item);
             ++added;
             continue;
         }

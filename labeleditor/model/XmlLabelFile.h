@@ -28,8 +28,13 @@ public:
     // Writes one element: attributes sorted by name, then its children.
     static void writeDomNode(QXmlStreamWriter *writer, const QDomElement &element);
     static QByteArray toBytes(const QDomDocument &document);
-    // False when the file cannot be written whole; the old file is kept then,
-    // and *error (when given) names the file and the reason.
+    // Why the readers would not take the document back (a character XML
+    // cannot carry, more than any label file holds); empty when they would,
+    // and *bytes then holds the file.
+    static QString unreadable(const QDomDocument &document, QByteArray *bytes);
+    // False when the file cannot be written whole, or the readers would not
+    // take it back; the old file is kept then, and *error (when given) names
+    // the file and the reason.
     static bool write(const QString &path, const QDomDocument &document, QString *error = nullptr);
 
     // Reads the records and the picture; the drawn items come from loadItems.
@@ -50,6 +55,8 @@ public:
     // The pixels of the pictures placed on the label, as their headers give
     // them (nothing is decoded).
     static qint64 picturePixels(const QDomDocument &document);
+    // Why the document's pictures are more than a label file may hold; empty when they fit.
+    static QString picturesTooLarge(const QDomDocument &document);
     // The elements of the Background elements, the topmost item first.
     static QList<QDomElement> drawnElements(const QDomDocument &document);
     // What of the document the editor neither shows nor writes back, one

@@ -5,6 +5,14 @@
 
 #include "ZQGraphicsScene.h"
 
+namespace {
+// A font without a family is saved as Arial.
+QString savedFamily(const QString &family)
+{
+    return family.isEmpty() ? QStringLiteral("Arial") : family;
+}
+}
+
 ZQMovableGraphicsItem::ZQMovableGraphicsItem(QGraphicsItem *parent)
     : ZQShapeGraphicsItem(parent)
 {
@@ -64,7 +72,8 @@ void ZQMovableGraphicsItem::loadXml(const QDomElement &element)
     font.setItalic(integer(element, QStringLiteral("fontItalic")) != 0);
     font.setUnderline(integer(element, QStringLiteral("fontUnderline")) != 0);
     font.setStrikeOut(integer(element, QStringLiteral("fontStrikeout")) != 0);
-    font.setFamily(element.attribute(QStringLiteral("fontFamily")));
+    // Read as a save writes it, so the item shows the font it will have.
+    font.setFamily(savedFamily(element.attribute(QStringLiteral("fontFamily"))));
     const int size = integer(element, QStringLiteral("fontSize"));
     if (size > 0)
         font.setPixelSize(size);
@@ -89,7 +98,7 @@ QDomElement ZQMovableGraphicsItem::saveXml(QDomDocument &document)
     element.setAttribute(QStringLiteral("fontUnderline"), m_font.underline() ? 1 : 0);
     element.setAttribute(QStringLiteral("fontStrikeout"), m_font.strikeOut() ? 1 : 0);
     element.setAttribute(QStringLiteral("fontFamily"),
-        m_font.family().isEmpty() ? QStringLiteral("Arial") : m_font.family());
+        savedFamily(m_font.family()));
     element.setAttribute(QStringLiteral("fontSize"), m_font.pixelSize());
     element.setAttribute(QStringLiteral("penWidth"), pen().width());
     element.setAttribute(QStringLiteral("penColor"), colorToRgbaText(pen().color()));

@@ -15,14 +15,20 @@ namespace {
 // curve start and the fill rule) and rebuilds it through the public
 // builders, so element types, coordinates or curve runs that a file got
 // wrong never reach the painter. Any fault gives an empty path.
-QPainterPath readPath(const QByteArray &bytes)
+QPainterPath readPath(const QByteArray &bytes, bool *ok)
 {
+    *ok = false;
     QDataStream stream(bytes);
     qint32 count = 0;
     stream >> count;
     const qint64 elementBytes = 4 + 8 + 8;
     if (stream.status() != QDataStream::Ok || count < 0 || qint64(count) * elementBytes > bytes.size() - 4)
         return QPainterPath();
+    // An empty path is its count alone.
+    if (count == 0 && stream.atEnd()) {
+        *ok = true;
+        return QPainterPath();
+    }
     struct Raw { qint32 type; double x, y; };
     QVector<Raw> raw(count);
     for (Raw &e : raw) {
@@ -57,8 +63,17 @@ QPainterPath readPath(const QByteArray &bytes)
             return QPainterPath();
         }
     }
+    *ok = true;
     return path;
 }
+}
+
+bool ZQPathGraphicsItem::readable(const QString &text)
+{
+    const QByteArray bytes = QByteArray::fromBase64(text.toLatin1());
+    bool ok = false;
+    readPath(bytes, &ok);
+    return ok || bytes.isEmpty();
 }
 
 QRectF ZQPathGraphicsItem::boundingRect() const
@@ -84,8 +99,9 @@ void ZQPathGraphicsItem::loadXml(const QDomElement &element)
 {
     ZQMovableGraphicsItem::loadXml(element);
     const QByteArray bytes = QByteArray::fromBase64(element.attribute(QStringLiteral("PainterPath")).toLatin1());
-    const QPainterPath path = readPath(bytes);
-    if (path.isEmpty() && !bytes.isEmpty())
+    bool ok = false;
+    const QPainterPath path = readPath(bytes, &ok);
+    if (!ok && !bytes.isEmpty())
         qWarning("A drawn path of the label file cannot be read and is left empty.");
     prepareGeometryChange();
     m_path = path;

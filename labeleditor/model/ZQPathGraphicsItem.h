@@ -10,6 +10,10 @@ class ZQPathGraphicsItem : public ZQMovableGraphicsItem
 public:
     explicit ZQPathGraphicsItem(const QPainterPath &path = QPainterPath(), QGraphicsItem *parent = nullptr);
 
+    // Whether the text of a PainterPath attribute holds a path (or nothing);
+    // one that does not is left empty by loadXml.
+    static bool readable(const QString &text);
+
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     bool hasValidSize() const override;

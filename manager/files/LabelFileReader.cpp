@@ -200,9 +200,10 @@ LabelFileReader::Result LabelFileReader::readXml(const QByteArray &bytes, LabelP
     LabelPayload label;
     bool sawLabel = false;
     bool sawBlock = false;
-    for (QDomElement el = root.firstChildElement(); !el.isNull(); el = el.nextSiblingElement()) {
-        if (el.tagName() != QLatin1String("Label"))
-            continue;
+    // The first label is the one sent, as the editor opens it; of its
+    // Components elements the first, as the editor reads it.
+    const QDomElement el = root.firstChildElement(QStringLiteral("Label"));
+    if (!el.isNull()) {
         bool okW = false, okH = false;
         const int w = el.attribute(QStringLiteral("LabelWidth")).toInt(&okW);
         const int h = el.attribute(QStringLiteral("LabelHeight")).toInt(&okH);
@@ -211,29 +212,25 @@ LabelFileReader::Result LabelFileReader::readXml(const QByteArray &bytes, LabelP
         if (!okW || !okH || w <= 0 || h <= 0 || !LabelBitmap::sizeFitsMm(w, h))
             return ParseFailed;
         const int mapSize = w * h * 8;
-        label = LabelPayload();
         label.bitmap = QByteArray(mapSize, '\0');
         sawLabel = true;
-        sawBlock = false;
-        for (QDomElement part = el.firstChildElement(QStringLiteral("Components")); !part.isNull();
-             part = part.nextSiblingElement(QStringLiteral("Components"))) {
-            for (QDomElement c = part.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
-                const QByteArray payload = QByteArray::fromBase64(c.attribute(QStringLiteral("data")).toLatin1());
-                if (c.tagName() == QLatin1String("Component")) {
-                    if (payload.size() < kBlockSize)
-                        return ParseFailed;
-                    std::memcpy(&label.block, payload.constData(), kBlockSize);
-                    raiseKind(&label.block);
-                    sawBlock = true;
-                } else if (c.tagName() == QLatin1String("QRData")) {
-                    if (payload.size() < kQrSize)
-                        return ParseFailed;
-                    std::memcpy(&label.qr, payload.constData(), kQrSize);
-                } else if (c.tagName() == QLatin1String("BaseMap")) {
-                    if (payload.size() < mapSize)
-                        return ParseFailed;
-                    label.bitmap = payload.left(mapSize);
-                }
+        const QDomElement part = el.firstChildElement(QStringLiteral("Components"));
+        for (QDomElement c = part.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+            const QByteArray payload = QByteArray::fromBase64(c.attribute(QStringLiteral("data")).toLatin1());
+            if (c.tagName() == QLatin1String("Component")) {
+                if (payload.size() < kBlockSize)
+                    return ParseFailed;
+                std::memcpy(&label.block, payload.constData(), kBlockSize);
+                raiseKind(&label.block);
+                sawBlock = true;
+            } else if (c.tagName() == QLatin1String("QRData")) {
+                if (payload.size() < kQrSize)
+                    return ParseFailed;
+                std::memcpy(&label.qr, payload.constData(), kQrSize);
+            } else if (c.tagName() == QLatin1String("BaseMap")) {
+                if (payload.size() < mapSize)
+                    return ParseFailed;
+                label.bitmap = payload.left(mapSize);
             }
         }
     }

@@ -759,16 +759,26 @@ private slots:
         QFETCH(bool, asks);
         QFETCH(bool, overwritten);
         const QString path = dir->filePath("elsewhere.qlx");
-        const QByteArray held = "<Labels><Label LabelWidth=\"30\" LabelHeight=\"15\"><Background>"
+        // Beside elements: attributes it does not read, a picture it cannot
+        // decode, and a second label, whose size is not the one opened.
+        const QByteArray held = "<Labels><Label LabelWidth=\"30\" LabelHeight=\"15\" copies=\"2\"><Background>"
                                 "<Shape type=\"Rect\" x=\"8\" y=\"8\" width=\"40\" height=\"16\"/>"
+                                "<Pixmap left=\"4\" top=\"4\" pixmap=\"AAAAAWJhZA==\"/>"
                                 "<Shape type=\"Polygon\"/><Arc/></Background><Remark/>"
-                                "<Components><Component VerType=\"19524\" data=\"\"/></Components></Label></Labels>";
+                                "<Components><Component VerType=\"19524\" data=\"\"/></Components></Label>"
+                                "<Label LabelWidth=\"20\" LabelHeight=\"10\"/></Labels>";
         writeFile(path, held);
         openAnswer = path;
         ui->actionOpen->trigger();
         QCOMPARE(window->fileName(), path);
+        QCOMPARE(window->labelWidth(), 30);
+        QCOMPARE(window->labelHeight(), 15);
         const QString notKept = "2 drawn items it cannot show (<Shape type=\"Polygon\">, <Arc>); "
-                                "1 element it does not read (<Remark>)";
+                                "1 picture it cannot decode (<Pixmap>: unreadable); "
+                                "1 more label (only the first one, 30 x 15 mm, is opened); "
+                                "1 element it does not read (<Remark>); "
+                                "3 attributes it does not read (<Label> copies, <Shape type=\"Rect\"> x, "
+                                "<Shape type=\"Rect\"> y)";
         QCOMPARE(warningTexts(),
             QStringList{QString("The file %1 holds what this editor does not keep: %2. They are not shown and will "
                                 "not be saved.")

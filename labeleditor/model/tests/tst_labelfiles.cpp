@@ -1,5 +1,6 @@
 #include <QtTest>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QGraphicsScene>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -7,13 +8,20 @@
 
 #include "BinaryLabelFile.h"
 #include "BoundedFile.h"
+#include "LabelBitmap.h"
+#include "LabelBlockCheck.h"
+#include "LabelPictureCodec.h"
 #include "LabelRecords.h"
 #include "LabelShape.h"
 #include "XmlLabelFile.h"
 #include "ZQComponGraphicsItem.h"
+#include "ZQEllipseGraphicsItem.h"
+#include "ZQLineGraphicsItem.h"
 #include "ZQPathGraphicsItem.h"
 #include "ZQPixmapGraphicsItem.h"
 #include "ZQRectGraphicsItem.h"
+#include "ZQRoundedRectGraphicsItem.h"
+#include "ZQSelectRectGraphicsItem.h"
 #include "ZQTextGraphicsItem.h"
 
 namespace {
@@ -51,6 +59,147 @@ QByteArray bitmapOf(int size)
 QByteArray raw(const void *data, int size)
 {
     return QByteArray(static_cast<const char *>(data), size);
+}
+
+QByteArray randomBytes(QRandomGenerator &rng, int size)
+{
+    QByteArray bytes(size, '\0');
+    for (char &b : bytes)
+        b = char(rng.bounded(256));
+    return bytes;
+}
+
+// A label block as the editor may hold one: any bytes where no reader
+// looks, the rest within the ranges the readers check.
+DownLabelComponent randomBlock(QRandomGenerator &rng, int widthDots, int heightDots)
+{
+    DownLabelComponent block;
+    const QByteArray bytes = randomBytes(rng, sizeof block);
+    std::memcpy(&block, bytes.constData(), sizeof block);
+    block.kind = uint8_t(LabelBlockCheck::kMinKind + rng.bounded(10));
+    block.width = qint16(widthDots);
+    block.height = qint16(heightDots);
+    const int directions[] = {0, 16, 17, 18, 19, 20};
+    block.printDirection = uint8_t(directions[rng.bounded(6)]);
+    for (TPart &part : block.parts)
+        part.placed = 0;
+    for (int i = 0; i < kPartRecordCount; ++i) {
+        TPart &part = block.parts[i];
+        part.placed = uint8_t(rng.bounded(2));
+        part.x = qint16(rng.bounded(widthDots));
+        part.y = qint16(rng.bounded(heightDots));
+        part.font = qint16(rng.bounded(3));
+        part.flags = uint16_t(rng.bounded(2) * 16 + rng.bounded(3));
+        part.chars = qint16(rng.bounded(11));
+        part.rows = qint16(1 + rng.bounded(16));
+        part.Black_Print = qint16(rng.bounded(3));
+        if (!LabelBlockCheck::check(block).ok())
+            part.placed = 0;
+    }
+    block.parts[0].chars = 233;
+    block.parts[0].rows = 110;
+    return block;
+}
+
+QString randomText(QRandomGenerator &rng)
+{
+    // Letters, CJK, characters beyond U+FFFF, tabs and line breaks.
+    const QString pool = QStringLiteral("aZ09 <>&\"'\t\n\r\u00e9\u4e2d\u6587\U0001F600\U00020000");
+    QString text;
+    const int length = rng.bounded(30);
+    for (int i = 0; i < length; ++i) {
+        const int at = rng.bounded(pool.size());
+        if (pool.at(at).isLowSurrogate())
+            continue;
+        text += pool.at(at);
+        if (pool.at(at).isHighSurrogate())
+            text += pool.at(at + 1);
+    }
+    return text;
+}
+
+QImage randomPicture(QRandomGenerator &rng)
+{
+    QImage image(1 + rng.bounded(20), 1 + rng.bounded(20), QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, 0xFF000000u | rng.bounded(0x1000000u));
+    return image;
+}
+
+// Drawn items of every kind the editor makes, with random properties.
+void addRandomItems(QRandomGenerator &rng, QGraphicsScene *scene)
+{
+    const int count = rng.bounded(12);
+    for (int n = 0; n < count; ++n) {
+        const QRectF rect(rng.bounded(400) / 2.0, rng.bounded(800) / 2.0, rng.bounded(300) / 2.0,
+            rng.bounded(300) / 2.0);
+        const int kind = rng.bounded(9);
+        if (kind == 8) {
+            auto *picture = new ZQPixmapGraphicsItem(QPixmap::fromImage(randomPicture(rng)));
+            picture->setPos(rect.topLeft());
+            scene->addItem(picture);
+            continue;
+        }
+        ZQMovableGraphicsItem *item = nullptr;
+        switch (kind) {
+        case 0:
+            item = new ZQRectGraphicsItem(rect);
+            item->m_shape = rng.bounded(2) ? Rect : RectFill;
+            break;
+        case 1:
+            item = new ZQEllipseGraphicsItem(rect);
+            item->m_shape = rng.bounded(2) ? Ellipse : EllipseFill;
+            break;
+        case 2: {
+            auto *rounded = new ZQRoundedRectGraphicsItem(rect);
+            rounded->m_radius = rng.bounded(40);
+            item = rounded;
+            item->m_shape = rng.bounded(2) ? RoundedRect : RoundedRectFill;
+            break;
+        }
+        case 3:
+            item = new ZQLineGraphicsItem(QLineF(rect.topLeft(), rect.bottomRight()));
+            item->m_shape = Line;
+            break;
+        case 4:
+        case 5: {
+            QPainterPath path(rect.topLeft());
+            path.lineTo(rect.bottomRight());
+            path.cubicTo(rect.topRight(), rect.bottomLeft(), rect.center());
+            item = new ZQPathGraphicsItem(path);
+            item->m_shape = kind == 4 ? Path : Eraser;
+            break;
+        }
+        case 6: {
+            auto *text = new ZQTextGraphicsItem;
+            text->setText(randomText(rng));
+            text->setStartPoint(rect.topLeft());
+            text->setEndPoint(rect.bottomRight());
+            item = text;
+            item->m_shape = Text;
+            break;
+        }
+        default: {
+            auto *block = new ZQSelectRectGraphicsItem(rect);
+            block->m_image = randomPicture(rng);
+            item = block;
+            item->m_shape = SelectBlock;
+            break;
+        }
+        }
+        QFont font(rng.bounded(2) ? QStringLiteral("Arial") : QStringLiteral("Noto Sans CJK SC"));
+        font.setPixelSize(8 + rng.bounded(64));
+        font.setBold(rng.bounded(2));
+        font.setItalic(rng.bounded(2));
+        font.setUnderline(rng.bounded(2));
+        font.setStrikeOut(rng.bounded(2));
+        item->m_font = font;
+        item->setPen(QPen(QColor::fromRgb(rng.bounded(0x1000000u) | (uint(rng.bounded(256)) << 24)),
+            rng.bounded(10)));
+        item->setBrush(QBrush(Qt::black, Qt::BrushStyle(rng.bounded(Qt::DiagCrossPattern + 1))));
+        scene->addItem(item);
+    }
 }
 }
 
@@ -506,6 +655,145 @@ private slots:
         QCOMPARE(XmlLabelFile::notKept(document), QStringList());
     }
 
+
+    // Random labels within what the editor holds: written, read back,
+    // equal; the .qlx written again from what was read is the same file.
+    void writersRoundTripRandomLabels()
+    {
+        QTemporaryDir dir;
+        for (quint32 seed = 1; seed <= 40; ++seed) {
+            QRandomGenerator rng(seed);
+            const int widthMm = 1 + rng.bounded(LabelBitmap::kMaxWidthDots / 8);
+            const int heightMm = 1 + rng.bounded(LabelBitmap::kMaxHeightDots / 8);
+            const int widthDots = widthMm * 8;
+            const int heightDots = heightMm * 8;
+            const DownLabelComponent block = randomBlock(rng, widthDots, heightDots);
+            QRCodeBlock qr;
+            std::memcpy(&qr, randomBytes(rng, sizeof qr).constData(), sizeof qr);
+            const QByteArray background = randomBytes(rng, widthDots * heightDots / 8);
+            const QByteArray baseMap = randomBytes(rng, widthDots * heightDots / 8);
+            const QString tag = QStringLiteral("seed %1").arg(seed);
+
+            const QString scr = dir.filePath(QStringLiteral("%1.scr").arg(seed));
+            QVERIFY2(BinaryLabelFile::write(scr, block, baseMap, qr), qPrintable(tag));
+            const LabelFileContent binary = BinaryLabelFile::read(scr);
+            QVERIFY2(binary.ok(), qPrintable(tag + binary.message()));
+            DownLabelComponent expected = block;
+            expected.reserved = 0;  // the byte "BL" readers take for the older block's width
+            QCOMPARE(raw(&binary.block, sizeof binary.block), raw(&expected, sizeof expected));
+            QCOMPARE(raw(&binary.qr, sizeof binary.qr), raw(&qr, sizeof qr));
+            QCOMPARE(binary.picture, LabelBitmap::alphaImage(baseMap, widthDots, heightDots));
+
+            QGraphicsScene scene;
+            addRandomItems(rng, &scene);
+            const QString qlx = dir.filePath(QStringLiteral("%1.qlx").arg(seed));
+            QString error;
+            QVERIFY2(XmlLabelFile::write(qlx, XmlLabelFile::buildDocument(&scene, widthMm, heightMm, background,
+                                             block, qr, baseMap), &error),
+                qPrintable(tag + error));
+            QDomDocument document;
+            const LabelFileContent xml = XmlLabelFile::read(qlx, &document);
+            QVERIFY2(xml.ok(), qPrintable(tag + xml.message()));
+            QCOMPARE(xml.widthMm, widthMm);
+            QCOMPARE(xml.heightMm, heightMm);
+            QCOMPARE(raw(&xml.block, sizeof xml.block), raw(&block, sizeof block));
+            QCOMPARE(raw(&xml.qr, sizeof xml.qr), raw(&qr, sizeof qr));
+            QCOMPARE(xml.picture, LabelBitmap::alphaImage(background, widthDots, heightDots));
+            QCOMPARE(XmlLabelFile::notKept(document), QStringList());
+            QGraphicsScene reread;
+            QCOMPARE(XmlLabelFile::loadItems(document, &reread), XmlLabelFile::drawnItems(&scene).size());
+            QFile first(qlx);
+            QVERIFY(first.open(QIODevice::ReadOnly));
+            QCOMPARE(XmlLabelFile::toBytes(XmlLabelFile::buildDocument(&reread, xml.widthMm, xml.heightMm,
+                         background, xml.block, xml.qr, baseMap)),
+                first.readAll());
+        }
+    }
+
+    // What the readers would not take back is not written: the old file stays.
+    void xmlWriterRefusesWhatNoReaderTakes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("control character") << QStringLiteral("ab\x01")
+                                           << "the text \"ab\x01\" of a <Text> holds U+0001, which a label file "
+                                              "cannot hold";
+        QTest::newRow("half a surrogate pair") << QString(QChar(0xD83D)) + "x"
+                                               << QString("the text \"%1x\" of a <Text> holds U+D83D, which a label "
+                                                          "file cannot hold").arg(QChar(0xD83D));
+        QTest::newRow("U+FFFF") << QString(QChar(0xFFFF)) << QString("the text \"%1\" of a <Text> holds U+FFFF, which "
+                                                                     "a label file cannot hold").arg(QChar(0xFFFF));
+    }
+    void xmlWriterRefusesWhatNoReaderTakes()
+    {
+        QFETCH(QString, text);
+        QGraphicsScene scene;
+        auto *item = new ZQTextGraphicsItem;
+        item->setText(text);
+        item->m_shape = Text;
+        scene.addItem(item);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("label.qlx");
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("kept");
+        old.close();
+        QString error;
+        QVERIFY(!XmlLabelFile::write(path, XmlLabelFile::buildDocument(&scene, 30, 15, QByteArray(),
+            sampleBlock(240, 120), defaultQrBlock(), QByteArray()), &error));
+        QFETCH(QString, reason);
+        QCOMPARE(error, "Cannot write the file " + path + ": " + reason);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("kept"));
+    }
+
+    // One label of several is opened whole: the first one's size, records and drawn items.
+    void severalLabelsOpenTheFirst()
+    {
+        DownLabelComponent first = sampleBlock(240, 120);
+        DownLabelComponent second = sampleBlock(160, 80);
+        second.kind = 9;
+        second.parts[PartPrice].x = 7;
+        const auto label = [](int w, int h, const DownLabelComponent &block, const QByteArray &items) {
+            return "<Label LabelWidth=\"" + QByteArray::number(w) + "\" LabelHeight=\"" + QByteArray::number(h)
+                + "\"><Background>" + items + "</Background><Components><Component VerType=\"19524\" data=\""
+                + raw(&block, sizeof block).toBase64() + "\"/></Components></Label>";
+        };
+        const QByteArray xml = "<Labels>"
+            + label(30, 15, first, "<Shape type=\"Rect\" left=\"1\" top=\"2\" width=\"3\" height=\"4\"/>")
+            + label(20, 10, second, "<Text text=\"b\"/><Shape type=\"Line\"/>") + "</Labels>";
+        QDomDocument document;
+        const LabelFileContent content = XmlLabelFile::decode(xml, &document);
+        QVERIFY(content.ok());
+        QCOMPARE(content.widthMm, 30);
+        QCOMPARE(content.heightMm, 15);
+        QCOMPARE(int(content.block.kind), 7);
+        QCOMPARE(int(content.block.parts[PartPrice].x), 100);
+        QCOMPARE(content.picture.size(), QSize(240, 120));
+        QGraphicsScene scene;
+        QCOMPARE(XmlLabelFile::loadItems(document, &scene), 1);
+        QVERIFY(dynamic_cast<ZQRectGraphicsItem *>(scene.items().first()));
+        QCOMPARE(XmlLabelFile::notKept(document),
+            QStringList{"1 more label (only the first one, 30 x 15 mm, is opened)"});
+    }
+
+    // A picture it cannot decode makes no item, so no save writes an empty one in its place.
+    void undecodablePictureMakesNoItem()
+    {
+        QImage small(2, 2, QImage::Format_RGB32);
+        small.fill(Qt::black);
+        const QByteArray xml = "<Labels><Label LabelWidth=\"30\" LabelHeight=\"15\"><Background>"
+                               "<Pixmap pixmap=\"AAAAAQ==\"/><Pixmap pixmap=\""
+            + LabelPictureCodec::imageToText(QImage(LabelPictureCodec::kMaxSide + 1, 1, QImage::Format_Mono)).toLatin1()
+            + "\"/><Pixmap pixmap=\"" + LabelPictureCodec::imageToText(small).toLatin1()
+            + "\"/></Background></Label></Labels>";
+        QDomDocument document;
+        QVERIFY(XmlLabelFile::decode(xml, &document).ok());
+        QGraphicsScene scene;
+        QCOMPARE(XmlLabelFile::loadItems(document, &scene), 1);
+        QCOMPARE(static_cast<ZQPixmapGraphicsItem *>(scene.items().first())->pixmap().size(), QSize(2, 2));
+    }
+
     // What a file from elsewhere holds that the editor neither shows nor
     // writes back, said at Open and asked about before a save over it.
     void notKeptNamesWhatASaveDrops_data()
@@ -526,21 +814,42 @@ private slots:
         QTest::newRow("one item") << head + "<Background><Arc/></Background></Label></Labels>"
                                   << QStringList{"1 drawn item it cannot show (<Arc>)"};
         QTest::newRow("more labels") << head + "</Label><Label LabelWidth=\"20\" LabelHeight=\"10\"/>"
-                                               "<Label LabelWidth=\"20\" LabelHeight=\"10\"/></Labels>"
-                                     << QStringList{"2 more labels, whose drawn items it puts on one label with the "
-                                                    "first one's"};
+                                               "<Label LabelWidth=\"20\" LabelHeight=\"10\"><Extra/></Label></Labels>"
+                                     << QStringList{"2 more labels (only the first one, 30 x 15 mm, is opened)"};
         QTest::newRow("elements it does not read")
             << head + "<Fonts/>" + components + "<Components><Component/></Components></Label><Meta/></Labels>"
             << QStringList{"3 elements it does not read (<Fonts>, <Components>, <Meta>)"};
         QTest::newRow("second blocks")
             << head + "<Components><Component/><QRData/><Component/><QRData/><Note/></Components></Label></Labels>"
             << QStringList{"3 elements it does not read (<Note>, <Component>, <QRData>)"};
-        QTest::newRow("all three")
-            << head + "<Background><Arc/></Background></Label>"
-                      "<Label LabelWidth=\"20\" LabelHeight=\"10\"><Extra/></Label></Labels>"
-            << QStringList{"1 drawn item it cannot show (<Arc>)",
-                   "1 more label, whose drawn items it puts on one label with the first one's",
-                   "1 element it does not read (<Extra>)"};
+        // What the editor writes of each element is what it reads; the rest is named.
+        QTest::newRow("attributes it does not read")
+            << QByteArray("<Labels company=\"x\" printer=\"P1\"><Label LabelWidth=\"30\" LabelHeight=\"15\" "
+                          "backgroundPic=\"\" copies=\"2\"><Background name=\"Background\">"
+                          "<Shape type=\"Rect\" left=\"1\" top=\"1\" width=\"9\" height=\"9\" penWidth=\"1\" "
+                          "rotation=\"90\"/><Text text=\"a\" penStyle=\"2\"/><Shape type=\"Line\" startX=\"1\" "
+                          "left=\"3\"/><Shape type=\"Rect\" rotation=\"45\"/></Background><Components name=\"c\">"
+                          "<Component VerType=\"19524\" data=\"\" name=\"Component\" extra=\"1\"/>"
+                          "<QRData data=\"\" name=\"QR\"/><BaseMap data=\"\" name=\"baseMap\"/></Components>"
+                          "</Label></Labels>")
+            << QStringList{"7 attributes it does not read (<Labels> printer, <Label> copies, <Component> extra, "
+                           "<Shape type=\"Rect\"> rotation, <Text> penStyle, ...)"};
+        const QString tooLarge = LabelPictureCodec::imageToText(QImage(LabelPictureCodec::kMaxSide + 1, 1,
+            QImage::Format_Mono));
+        QTest::newRow("pictures it cannot decode")
+            << head + "<Background><Pixmap pixmap=\"" + tooLarge.toLatin1() + "\"/><Pixmap pixmap=\"AAAAAQ==\"/>"
+                      "<Pixmap pixmap=\"AAAAAA==\"/><Pixmap/><Shape type=\"SelectBlock\" image=\"AAAAAXh4\"/>"
+                      "<Shape type=\"Path\" PainterPath=\"AAAAAQ==\"/><Shape type=\"Eraser\" PainterPath=\"\"/>"
+                      "</Background></Label></Labels>"
+            << QStringList{"4 pictures it cannot decode (<Pixmap>: larger than 16384 dots a side, <Pixmap>: "
+                           "unreadable, <Shape type=\"SelectBlock\"> image: unreadable, <Shape type=\"Path\"> "
+                           "PainterPath: unreadable)"};
+        QTest::newRow("all four")
+            << head + "<Background><Arc/><Pixmap pixmap=\"AAAAAQ==\" rotation=\"1\"/></Background></Label>"
+                      "<Label LabelWidth=\"20\" LabelHeight=\"10\"><Extra/></Label><Meta/></Labels>"
+            << QStringList{"1 drawn item it cannot show (<Arc>)", "1 picture it cannot decode (<Pixmap>: unreadable)",
+                   "1 more label (only the first one, 30 x 15 mm, is opened)",
+                   "1 element it does not read (<Meta>)"};
     }
     void notKeptNamesWhatASaveDrops()
     {

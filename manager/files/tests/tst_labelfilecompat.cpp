@@ -1,9 +1,12 @@
 #include <QtTest>
 #include <QGraphicsScene>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <cstring>
 
 #include "BinaryLabelFile.h"
+#include "LabelBitmap.h"
+#include "LabelBlockCheck.h"
 #include "LabelFileReader.h"
 #include "LabelRecords.h"
 #include "XmlLabelFile.h"
@@ -14,6 +17,46 @@ class TestLabelFileCompat : public QObject
 {
     Q_OBJECT
 private:
+    static QByteArray randomBytes(QRandomGenerator &rng, int size)
+    {
+        QByteArray bytes(size, '\0');
+        for (char &b : bytes)
+            b = char(rng.bounded(256));
+        return bytes;
+    }
+    static QByteArray raw(const void *data, int size)
+    {
+        return QByteArray(static_cast<const char *>(data), size);
+    }
+    // A label block the editor may write: random bytes where no reader
+    // looks, placed records within their ranges.
+    static DownLabelComponent randomBlock(QRandomGenerator &rng, int widthDots, int heightDots)
+    {
+        DownLabelComponent b;
+        std::memcpy(&b, randomBytes(rng, sizeof b).constData(), sizeof b);
+        b.kind = uint8_t(LabelBlockCheck::kMinKind + rng.bounded(10));
+        b.width = qint16(widthDots);
+        b.height = qint16(heightDots);
+        b.printDirection = uint8_t(rng.bounded(2) ? 0 : 16 + rng.bounded(5));
+        for (TPart &part : b.parts)
+            part.placed = 0;
+        for (TPart &part : b.parts) {
+            part.placed = uint8_t(rng.bounded(2));
+            part.x = qint16(rng.bounded(widthDots));
+            part.y = qint16(rng.bounded(heightDots));
+            part.font = qint16(rng.bounded(3));
+            part.flags = uint16_t(rng.bounded(3));
+            part.chars = qint16(rng.bounded(11));
+            part.rows = qint16(1 + rng.bounded(16));
+            part.Black_Print = qint16(rng.bounded(3));
+            if (!LabelBlockCheck::check(b).ok())
+                part.placed = 0;
+        }
+        b.parts[0].chars = 233;
+        b.parts[0].rows = 110;
+        return b;
+    }
+
     DownLabelComponent block() const
     {
         DownLabelComponent b;
@@ -77,6 +120,64 @@ private slots:
         QCOMPARE(int(payload.block.parts[PartName].font), 2);
         QCOMPARE(int(payload.qr.marker[0]), 0xA1);
         QCOMPARE(payload.bitmap, bitmap());
+    }
+
+    // Random labels the editor writes, as both kinds of file, reach the
+    // manager as written: the block, the QR block and the base map.
+    void randomLabelsReadAsWritten()
+    {
+        QTemporaryDir dir;
+        for (quint32 seed = 1; seed <= 40; ++seed) {
+            QRandomGenerator rng(seed);
+            const int widthDots = 8 * (1 + rng.bounded(LabelBitmap::kMaxWidthDots / 8));
+            const int heightDots = 8 * (1 + rng.bounded(LabelBitmap::kMaxHeightDots / 8));
+            const DownLabelComponent written = randomBlock(rng, widthDots, heightDots);
+            QRCodeBlock qr;
+            std::memcpy(&qr, randomBytes(rng, sizeof qr).constData(), sizeof qr);
+            const QByteArray baseMap = randomBytes(rng, widthDots * heightDots / 8);
+            const QString tag = QStringLiteral("seed %1").arg(seed);
+
+            const QString scr = dir.filePath(tag + ".scr");
+            QVERIFY(BinaryLabelFile::write(scr, written, baseMap, qr));
+            LabelPayload binary;
+            QString fault;
+            QCOMPARE(int(LabelFileReader::read(scr, &binary, &fault)), int(LabelFileReader::Ok));
+            DownLabelComponent expected = written;
+            expected.reserved = 0;  // not written to a .scr file
+            QCOMPARE(raw(&binary.block, sizeof binary.block), raw(&expected, sizeof expected));
+            QCOMPARE(raw(&binary.qr, sizeof binary.qr), raw(&qr, sizeof qr));
+            QCOMPARE(binary.bitmap, baseMap);
+
+            const QString qlx = dir.filePath(tag + ".qlx");
+            QVERIFY(XmlLabelFile::write(qlx, XmlLabelFile::buildDocument(nullptr, widthDots / 8, heightDots / 8,
+                randomBytes(rng, widthDots * heightDots / 8), written, qr, baseMap)));
+            LabelPayload xml;
+            QCOMPARE(int(LabelFileReader::read(qlx, &xml, &fault)), int(LabelFileReader::Ok));
+            QCOMPARE(raw(&xml.block, sizeof xml.block), raw(&written, sizeof written));
+            QCOMPARE(raw(&xml.qr, sizeof xml.qr), raw(&qr, sizeof qr));
+            QCOMPARE(xml.bitmap, baseMap);
+        }
+    }
+
+    // Of several labels the first is sent, the one the editor opens.
+    void severalLabelsSendTheFirst()
+    {
+        DownLabelComponent first = block();
+        DownLabelComponent second = block();
+        second.width = 160;
+        second.height = 80;
+        second.parts[PartName].x = 99;
+        const auto label = [](int w, int h, const DownLabelComponent &b) {
+            return "<Label LabelWidth=\"" + QByteArray::number(w) + "\" LabelHeight=\"" + QByteArray::number(h)
+                + "\"><Components><Component data=\"" + QByteArray(reinterpret_cast<const char *>(&b), sizeof b).toBase64()
+                + "\"/></Components><Components><Component data=\"\"/></Components></Label>";
+        };
+        LabelPayload payload;
+        QCOMPARE(int(LabelFileReader::readXml("<Labels>" + label(56, 40, first) + label(20, 10, second) + "</Labels>",
+                     &payload)),
+            int(LabelFileReader::Ok));
+        QCOMPARE(int(payload.block.parts[PartName].x), 12);
+        QCOMPARE(payload.bitmap.size(), 56 * 40 * 8);
     }
 
     // Alignments and the barcode format survive a save and open, in the
