@@ -3,6 +3,8 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -134,8 +136,14 @@ private slots:
             ui->actionSave->trigger();
         else if (command == QLatin1String("close"))
             QVERIFY(!window->close());
-        else if (command == QLatin1String("new"))
+        else if (command == QLatin1String("new")) {
+            // A size dialog that should not come is closed, not waited on.
+            QTimer::singleShot(0, [] {
+                if (QWidget *modal = QApplication::activeModalWidget())
+                    modal->close();
+            });
             ui->actionNew->trigger();
+        }
         else
             ui->actionOpen->trigger();
         const QString native = QDir::toNativeSeparators(path);
