@@ -642,6 +642,14 @@ bool TfrmMain::writesOverOpenedFile() const
     return !m_opened.name.isEmpty() && SaveFileName::sameFile(m_currentFileName, m_opened.name);
 }
 
+bool TfrmMain::savesWorkbook() const
+{
+    // A workbook opened under another suffix is written back as a workbook:
+    // text in its place is a file Open could no longer read.
+    return QFileInfo(m_currentFileName).suffix().compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0
+        || writesOverOpenedFile();
+}
+
 bool TfrmMain::confirmLeftOut(const PluWorkbookHoldings *file, bool formulasAsked, const QString &change)
 {
     const auto quoted = [](const QStringList &names) {
@@ -702,11 +710,8 @@ bool TfrmMain::confirmChangedFile(const FileVersion &version, bool *formulasAske
         return confirmLeftOut(nullptr, false, change);
     // Only a workbook holds more than the sheet writes back; what it holds
     // is counted as it is now, never as it was when it was read.
-    const bool workbook =
-        QFileInfo(m_currentFileName).suffix().compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0
-        || writesOverOpenedFile();
     PluWorkbookFiles *files = PluWorkbookFiles::installed();
-    if (!workbook || !files)
+    if (!savesWorkbook() || !files)
         return confirmLeftOut(nullptr, false, change);
     PluWorkbookHoldings now;
     QString why;
@@ -741,11 +746,7 @@ bool TfrmMain::SaveToFile()
                 : !confirmLeftOut(overOpened ? &m_opened.holdings : nullptr, formulasAsked))
         return false;
     bool saved = false;
-    // A workbook opened under another suffix is written back as a workbook:
-    // text in its place is a file Open could no longer read.
-    const bool workbook =
-        QFileInfo(m_currentFileName).suffix().compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0 || overOpened;
-    if (workbook) {
+    if (savesWorkbook()) {
         PluWorkbookFiles *files = PluWorkbookFiles::installed();
         if (!files) {
             Prompt::critical(this, QStringLiteral("LQZ515"), tr("Excel workbooks cannot be saved by this program."));

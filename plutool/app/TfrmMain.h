@@ -107,6 +107,8 @@ private:
     bool confirmChangedFile(const FileVersion &version, bool *formulasAsked);
     // The save goes over the workbook that was opened.
     bool writesOverOpenedFile() const;
+    // The save writes a workbook (else tab-separated text).
+    bool savesWorkbook() const;
     // The warning after Open for cells the template replaces or drops.
     static QString droppedCellsText(const QString &sheetName, int replaced, int outside);
     // "N cells with TRUE, FALSE or an error value", which the sheets show empty.
