@@ -4,7 +4,7 @@
 // What tells one version of a file from the next, looked at by path before
 // and after a read or a write by someone else: a writer that appends,
 // truncates, rewrites in place or makes the file anew changes at least one
-// of its existence, inode, size and two times.
+// of its existence, device and inode, size and two times.
 class FileStamp
 {
 public:
@@ -12,15 +12,22 @@ public:
 
     bool exists() const { return m_exists; }
     qint64 size() const { return m_size; }
+    // The same file on disk, whatever names lead to it (hard and symbolic
+    // links): both are there and share device and inode.
+    bool sameFileAs(const FileStamp &o) const
+    {
+        return m_exists && o.m_exists && m_device == o.m_device && m_inode == o.m_inode;
+    }
     bool operator==(const FileStamp &o) const
     {
-        return m_exists == o.m_exists && m_inode == o.m_inode && m_size == o.m_size
+        return m_exists == o.m_exists && m_device == o.m_device && m_inode == o.m_inode && m_size == o.m_size
                && m_modifiedNs == o.m_modifiedNs && m_changedNs == o.m_changedNs;
     }
     bool operator!=(const FileStamp &o) const { return !(*this == o); }
 
 private:
     bool m_exists = false;
+    quint64 m_device = 0;
     quint64 m_inode = 0;
     qint64 m_size = 0;
     qint64 m_modifiedNs = 0;

@@ -1,5 +1,7 @@
 #include "SaveFileName.h"
 
+#include "FileStamp.h"
+
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -50,8 +52,9 @@ QString SaveFileName::complete(const QString &name, const QString &filters, cons
 
 bool SaveFileName::sameFile(const QString &a, const QString &b)
 {
-    const QFileInfo fa(a), fb(b);
-    if (fa.exists() && fb.exists())
-        return fa.canonicalFilePath() == fb.canonicalFilePath();
-    return fa.absoluteFilePath() == fb.absoluteFilePath();
+    // A hard link has a path of its own: only device and inode tell it.
+    const FileStamp sa = FileStamp::of(a), sb = FileStamp::of(b);
+    if (sa.exists() && sb.exists())
+        return sa.sameFileAs(sb);
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }

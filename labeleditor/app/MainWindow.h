@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "DownLabelComponent.h"
+#include "FileVersion.h"
 #include "QRCodeBlock.h"
 #include "TPart.h"
 #include "TPartName.h"
@@ -234,6 +235,10 @@ private:
     // (they become part of the picture): true when there are none, or the
     // user said yes to that.
     bool drawingMayBecomePicture(const QString &path);
+    // A save over the file the label came from or last went to, changed or
+    // removed by someone else since: true when it was not, or the user said
+    // yes to replacing it.
+    bool mayReplaceChangedFile(const QString &path);
     // A save over the .qlx file that was opened drops what the editor did not
     // keep of it: true when it kept everything, the save goes elsewhere, or
     // the user said yes to that.
@@ -263,6 +268,8 @@ private:
     QComboBox *m_labelKindCombo = nullptr;
     QPushButton *m_sizeButton = nullptr;
     QString m_fileName;
+    // That file as the editor read or last wrote it.
+    FileVersion m_fileVersion;
     // The .qlx file last opened and what of it the editor does not keep.
     QString m_openedFile;
     QStringList m_openedNotKept;

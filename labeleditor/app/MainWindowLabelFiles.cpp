@@ -11,6 +11,7 @@
 
 #include "BinaryLabelFile.h"
 #include "EditorStartup.h"
+#include "FileStamp.h"
 #include "LabelFileContent.h"
 #include "LabelFrames.h"
 #include "LabelPictureRenderer.h"
@@ -110,6 +111,9 @@ void MainWindow::setLabelFileName(const QString &path, bool modified)
     m_fileName = path;
     setWindowTitle(m_labelCaption + QLatin1Char(' ') + m_fileName);
     setModified(modified);
+    // A label with no file (new, uploaded) guards none.
+    if (path.isEmpty())
+        m_fileVersion.forget();
 }
 
 void MainWindow::reportOpenFailure(const QString &path, const QString &reason)
@@ -136,6 +140,7 @@ bool MainWindow::openLabelFile(const QString &fileName)
 
 bool MainWindow::loadBinaryLabelFile(const QString &fileName)
 {
+    const FileStamp before = FileStamp::of(fileName);
     const LabelFileContent content = BinaryLabelFile::read(fileName);
     if (!content.ok()) {
         if (!content.message().isEmpty())
@@ -148,11 +153,13 @@ bool MainWindow::loadBinaryLabelFile(const QString &fileName)
     showLabel(content.block, content.qr, content.picture, content.hasPicture);
     theLabelImage = m_labelImage;
     setLabelFileName(fileName, false);
+    m_fileVersion.read(fileName, before);
     return true;
 }
 
 bool MainWindow::loadXmlLabelFile(const QString &fileName)
 {
+    const FileStamp before = FileStamp::of(fileName);
     QDomDocument document;
     const LabelFileContent content = XmlLabelFile::read(fileName, &document);
     if (!content.ok()) {
@@ -169,6 +176,7 @@ bool MainWindow::loadXmlLabelFile(const QString &fileName)
     showLabel(content.block, content.qr, content.picture, content.hasPicture);
     theLabelImage = m_labelImage;
     setLabelFileName(fileName, false);
+    m_fileVersion.read(fileName, before);
     // Said once here; a save over this file asks again before it drops them.
     m_openedFile = fileName;
     m_openedNotKept = XmlLabelFile::notKept(document);
@@ -242,6 +250,7 @@ bool MainWindow::saveLabelFile(const QString &fileName)
     snapshotQrBlock();
     theLabelImage = m_labelImage;
     setLabelFileName(fileName, false);
+    m_fileVersion.wrote(fileName);
     // That file holds the label as shown now.
     if (SaveFileName::sameFile(fileName, m_openedFile))
         forgetOpenedFile();
@@ -266,9 +275,24 @@ bool MainWindow::saveLabel(bool chooseName)
         if (path.isEmpty())
             return false;
     }
+    if (!mayReplaceChangedFile(path))
+        return false;
     if (!mayNarrowOpenedFile(path) || !drawingMayBecomePicture(path))
         return false;
     return saveLabelFile(path);
+}
+
+bool MainWindow::mayReplaceChangedFile(const QString &path)
+{
+    const QString question = m_fileVersion.question(path);
+    if (question.isEmpty())
+        return true;
+    if (Prompt::question(this, tr("Info"), question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return false;
+    // What the editor did not keep of the version it opened is no longer
+    // there to lose.
+    forgetOpenedFile();
+    return true;
 }
 
 bool MainWindow::drawingMayBecomePicture(const QString &path)

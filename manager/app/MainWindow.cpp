@@ -217,6 +217,7 @@ bool MainWindow::openScaleList(const QString &path)
     QList<QStringList> lines;
     QString why;
     ScaleListFile::Beyond beyond;
+    const FileStamp before = FileStamp::of(path);
     if (!ScaleListFile::read(path, &lines, ScaleListModel::RowCount, &why, &beyond)) {
         Prompt::warning(nullptr, tr("Warning"),
             tr("Open File Error") + QLatin1Char('\n')
@@ -230,6 +231,7 @@ bool MainWindow::openScaleList(const QString &path)
         fillScaleRow(row, lines.at(row));
     m_currentFile = path;
     m_fileBeyond = beyond;
+    m_listVersion.read(path, before);
     m_modified = false;
     setTitleWithFile();
     return true;
@@ -239,7 +241,9 @@ bool MainWindow::writeScaleList(const QString &path)
 {
     if (path.isEmpty())
         return false;
-    if (path == m_currentFile && m_fileBeyond.any() && !dropBeyondAsked())
+    if (!mayReplaceChangedList(path))
+        return false;
+    if (SaveFileName::sameFile(path, m_currentFile) && m_fileBeyond.any() && !dropBeyondAsked())
         return false;
     QString error;
     if (!ScaleListFile::write(path, *m_scaleModel, &error)) {
@@ -250,6 +254,7 @@ bool MainWindow::writeScaleList(const QString &path)
     m_modified = false;
     m_currentFile = path;
     m_fileBeyond = ScaleListFile::Beyond();
+    m_listVersion.wrote(path);
     return true;
 }
 
@@ -290,6 +295,7 @@ void MainWindow::on_actionNew_triggered()
         const QScopedValueRollback<bool> filling(m_fillingTable, true);
         m_currentFile.clear();
         m_fileBeyond = ScaleListFile::Beyond();
+        m_listVersion.forget();
         m_modified = false;
         m_scaleModel->clearAll();
     }

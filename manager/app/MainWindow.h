@@ -16,6 +16,7 @@
 #include "AppGlobals.h"
 #include "DeptSetRecord.h"
 #include "DownLabelComponent.h"
+#include "FileVersion.h"
 #include "QRCodeBlock.h"
 #include "ReadOnlyDelegate.h"
 #include "SaleRecord.h"
@@ -216,6 +217,10 @@ private:
     // Before the opened file is written over: true when the user lets the
     // save drop what the file holds beyond the table.
     bool dropBeyondAsked();
+    // A save over the scale list the table came from or last went to,
+    // changed or removed by someone else since: true when it was not, or
+    // the user said yes to replacing it.
+    bool mayReplaceChangedList(const QString &path);
     bool applyHotkeyOverrides(QString *why);
     bool loadLabel(const QString &path, int which, QString *why);
     bool takeLabel(int result, const LabelPayload &label, DownLabelComponent *block, QRCodeBlock *qr,
@@ -276,6 +281,8 @@ private:
     QString m_currentFile;
     // What the opened file holds that the table does not show.
     ScaleListFile::Beyond m_fileBeyond;
+    // That file as the table read or last wrote it.
+    FileVersion m_listVersion;
     QString m_inputFileName;
     bool m_modified = false;
     bool m_fillingTable = false;

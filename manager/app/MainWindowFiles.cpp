@@ -1,4 +1,5 @@
-// Reading one scale's files into the main window's payload.
+// Reading one scale's files into the main window's payload, and the
+// question before the scale list is saved over another program's version.
 #include "MainWindow.h"
 
 #include <QFileInfo>
@@ -7,6 +8,7 @@
 #include "LabelFileReader.h"
 #include "LabelFrames.h"
 #include "PluTextFile.h"
+#include "Prompt.h"
 #include "ScaleTextFiles.h"
 #include "ZQConfig.h"
 
@@ -139,4 +141,18 @@ bool MainWindow::loadLabelFileD0(const QString &path, QString *why)
 bool MainWindow::loadLabelFileD1(const QString &path, QString *why)
 {
     return loadLabel(path, 1, why);
+}
+
+bool MainWindow::mayReplaceChangedList(const QString &path)
+{
+    const QString question = m_listVersion.question(path);
+    if (question.isEmpty())
+        return true;
+    if (Prompt::question(this, tr("Warning"), question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return false;
+    // What the table did not show of the version it read is no longer there
+    // to lose.
+    if (m_listVersion.covers(m_currentFile))
+        m_fileBeyond = ScaleListFile::Beyond();
+    return true;
 }

@@ -342,6 +342,7 @@ bool ZqSetHotKey::prepareSheet()
     const bool autoSet = host->value(QStringLiteral("WJB1000"), QStringLiteral("KeyAutoSet"), false).toBool();
     QVector<qint32> codes;
     QString why;
+    const FileStamp before = FileStamp::of(m_savePath);
     switch (HotkeyFile::read(m_savePath, &codes, &why)) {
     case HotkeyFile::Unreadable:
         // Opening a blank sheet here would let a Save overwrite the keys the file holds.
@@ -364,6 +365,7 @@ bool ZqSetHotKey::prepareSheet()
         break;
     }
     m_savedBytes = m_model->hotkeyFileBytes();
+    m_fileVersion.read(m_savePath, before);
     return true;
 }
 
@@ -1000,6 +1002,10 @@ bool ZqSetHotKey::save()
     // The file holds what the fields show, a code typed without Return too.
     if (!enterTypedCodes())
         return false;
+    const QString changed = m_fileVersion.question(m_savePath);
+    if (!changed.isEmpty()
+        && Prompt::question(this, tr("Info"), changed, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return false;
     const QByteArray bytes = m_model->hotkeyFileBytes();
     QString why;
     if (!HotkeyFile::write(m_savePath, bytes, &why)) {
@@ -1007,6 +1013,7 @@ bool ZqSetHotKey::save()
         return false;
     }
     m_savedBytes = bytes;
+    m_fileVersion.wrote(m_savePath);
     // On the editor, so that the editor is in front again when it closes.
     Prompt::information(this, tr("Info"), tr("save hotkey File success."));
     return true;

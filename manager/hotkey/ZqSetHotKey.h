@@ -1,4 +1,5 @@
 #pragma once
+#include "FileVersion.h"
 #include "TPLU.h"
 
 #include <QDialog>
@@ -184,4 +185,7 @@ private:
     QList<TPLU> m_pickedPlus;
     QString m_savePath;
     QByteArray m_savedBytes;
+    // The hotkey file as the sheet read or last wrote it: another window or
+    // program may write it meanwhile.
+    FileVersion m_fileVersion;
 };

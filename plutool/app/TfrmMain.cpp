@@ -506,6 +506,7 @@ void TfrmMain::startEmptyBook()
 {
     m_engine.clearSheetIncomplete();
     m_currentFileName.clear();
+    m_fileVersion.forget();
     m_sheets->removeAllSheets();
     m_sheets->addSheet(QStringLiteral("Sheet1"));
     m_sheets->setActiveIndex(0);
@@ -549,6 +550,7 @@ void TfrmMain::OpenFile()
     PluReadProgress progress(this, QFileInfo(fileName).fileName());
     table.progress = [&progress](int permille) { return progress.step(permille); };
     QString failure;
+    const FileStamp before = FileStamp::of(fileName);
     try {
         fileSheets = files->loadTable(fileName, [&read] {
             read.push_back(std::make_unique<GridSheet>());
@@ -579,19 +581,22 @@ void TfrmMain::OpenFile()
     // What was read is no edit of the user's.
     m_edited = false;
     m_currentFileName = fileName;
+    m_fileVersion.read(fileName, before);
     UpdateCaption();
     // The PLU table has 8 columns and 268 rows; the template drops the rest
     // and writes its own headings and row labels over what stands there.
-    const int replaced = PluSheetTemplate::replacedCells(*pluSheet());
-    const int outside = table.cellsPast + pluSheet()->filledCellsOutside(PluSheetTemplate::Cols, PluSheetTemplate::Rows);
+    PluWorkbookHoldings holdings =
+        PluWorkbookHoldings::of(*pluSheet(), table, fileSheets, m_sheets->count());
+    const int replaced = holdings.cellsReplaced;
+    const int outside = holdings.cellsOutside;
     // Rows the table dropped may have been PLUs the workbook held shifted
     // down: a download of what is left asks first.
     m_engine.markWorkbookIncomplete(table.rowsPast + pluSheet()->filledRowsFrom(PluSheetTemplate::Rows));
     ApplySheetTemplate(false);
     // A save over this file asks before it drops what the sheets lack.
     const std::vector<int> &boolErr = table.boolErrCells;
-    m_opened = OpenedFile{fileName, qMax(0, fileSheets - m_sheets->count()), outside, replaced,
-        pluSheet()->hasFormulas(), boolErr.empty() ? 0 : boolErr.front()};
+    holdings.formulas = pluSheet()->hasFormulas();
+    m_opened = OpenedFile{fileName, holdings, m_fileVersion};
     QStringList dropped;
     if (replaced > 0 || outside > 0)
         dropped << droppedCellsText(pluSheet()->name(), replaced, outside);
@@ -640,40 +645,85 @@ bool TfrmMain::writesOverOpenedFile() const
     return !m_opened.name.isEmpty() && SaveFileName::sameFile(m_currentFileName, m_opened.name);
 }
 
-bool TfrmMain::confirmLeftOut(bool overOpened, bool formulasAsked)
+bool TfrmMain::savesWorkbook() const
 {
+    // A workbook opened under another suffix is written back as a workbook:
+    // text in its place is a file Open could no longer read.
+    return QFileInfo(m_currentFileName).suffix().compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0
+        || writesOverOpenedFile();
+}
+
+bool TfrmMain::confirmLeftOut(const PluWorkbookHoldings *file, bool formulasAsked, const QString &change)
+{
+    const auto quoted = [](const QStringList &names) {
+        QStringList q;
+        for (const QString &name : names)
+            q << QStringLiteral("\"%1\"").arg(name);
+        return q.join(QStringLiteral(", "));
+    };
     QStringList leftOut;
     QStringList names;
     for (int i = 1; i < m_sheets->count(); ++i)
-        names << QStringLiteral("\"%1\"").arg(m_sheets->sheet(i)->name());
+        names << m_sheets->sheet(i)->name();
     if (!names.isEmpty())
-        leftOut << (names.size() == 1 ? tr("the sheet ") : tr("the sheets ")) + names.join(QStringLiteral(", "));
+        leftOut << (names.size() == 1 ? tr("the sheet ") : tr("the sheets ")) + quoted(names);
     // What the workbook written over holds and the sheets did not take in.
-    if (overOpened) {
-        const int unopened = m_opened.unopenedSheets;
-        if (unopened > 0)
+    if (file) {
+        // Changed since, the file's sheets are not the window's: all are named.
+        const QStringList &others = file->otherSheets;
+        if (!change.isEmpty() && !others.isEmpty())
+            leftOut << (others.size() == 1 ? tr("the sheet %1 the file holds now").arg(quoted(others))
+                                           : tr("the sheets %1 the file holds now").arg(quoted(others)));
+        const int unopened = file->unopenedSheets;
+        if (change.isEmpty() && unopened > 0)
             leftOut << (unopened == 1 ? tr("1 more sheet of the workbook that was not opened")
                                       : tr("%1 more sheets of the workbook that were not opened").arg(unopened));
-        if (m_opened.cellsOutside > 0)
+        if (file->cellsOutside > 0)
             leftOut << tr("%1 filled cells outside the PLU table (columns A to H, rows 1 to 268)")
-                           .arg(m_opened.cellsOutside);
-        if (m_opened.cellsReplaced > 0)
+                           .arg(file->cellsOutside);
+        if (file->cellsReplaced > 0)
             leftOut << tr("%1 filled cells the workbook held in the PLU table's headings and row labels (rows 1 "
                           "to 3, column A)")
-                           .arg(m_opened.cellsReplaced);
-        if (m_opened.boolErrCells > 0)
-            leftOut << boolErrCellsText(m_opened.boolErrCells);
+                           .arg(file->cellsReplaced);
+        if (file->boolErrCells > 0)
+            leftOut << boolErrCellsText(file->boolErrCells);
         if (formulasAsked)
             leftOut << tr("the formulas of the PLU table, whose values are saved instead");
     }
-    if (leftOut.isEmpty())
+    if (leftOut.isEmpty() && change.isEmpty())
         return true;
-    const QString last = leftOut.takeLast();
-    const QString list = leftOut.isEmpty() ? last : leftOut.join(QStringLiteral(", ")) + tr(" and ") + last;
-    const QString text = tr("Only the PLU table of the sheet \"%1\" is saved to \"%2\"; %3 will not be in the "
-                            "file.\n\nSave anyway?")
-                             .arg(pluSheet()->name(), QFileInfo(m_currentFileName).fileName(), list);
+    QString text = tr("Save anyway?");
+    if (!leftOut.isEmpty()) {
+        const QString last = leftOut.takeLast();
+        const QString list = leftOut.isEmpty() ? last : leftOut.join(QStringLiteral(", ")) + tr(" and ") + last;
+        text = tr("Only the PLU table of the sheet \"%1\" is saved to \"%2\"; %3 will not be in the "
+                  "file.\n\nSave anyway?")
+                   .arg(pluSheet()->name(), QFileInfo(m_currentFileName).fileName(), list);
+    }
+    if (!change.isEmpty())
+        text = change + QStringLiteral("\n\n") + text;
     return confirm(QStringLiteral("LQZ515"), text);
+}
+
+bool TfrmMain::confirmChangedFile(const FileVersion &version, bool *formulasAsked)
+{
+    *formulasAsked = false;
+    QString change = version.changeText(m_currentFileName);
+    if (version.changeAt(m_currentFileName) == FileVersion::Gone)
+        return confirmLeftOut(nullptr, false, change);
+    // Only a workbook holds more than the sheet writes back; what it holds
+    // is counted as it is now, never as it was when it was read.
+    PluWorkbookFiles *files = PluWorkbookFiles::installed();
+    if (!savesWorkbook() || !files)
+        return confirmLeftOut(nullptr, false, change);
+    PluWorkbookHoldings now;
+    QString why;
+    if (!PluWorkbookHoldings::read(*files, m_currentFileName, &now, &why)) {
+        change += QLatin1Char(' ') + tr("What it holds now could not be read: %1").arg(why);
+        return confirmLeftOut(nullptr, false, change);
+    }
+    *formulasAsked = now.formulas && pluSheet()->hasFormulas();
+    return confirmLeftOut(&now, *formulasAsked, change);
 }
 
 bool TfrmMain::SaveToFile()
@@ -686,16 +736,20 @@ bool TfrmMain::SaveToFile()
     if (!sheet)
         return false;
     const bool overOpened = writesOverOpenedFile();
+    // Someone else may have written or removed the file since the sheets
+    // were read from it or saved to it (or since the workbook written over
+    // was opened, when the window saved elsewhere in between).
+    const FileVersion *version = &m_fileVersion;
+    if (overOpened && version->changeAt(m_currentFileName) == FileVersion::Unchanged)
+        version = &m_opened.version;
+    const bool changed = version->changeAt(m_currentFileName) != FileVersion::Unchanged;
     // Asked about with what the file loses, formulas need no word after.
-    const bool formulasAsked = overOpened && m_opened.formulas && sheet->hasFormulas();
-    if (!confirmLeftOut(overOpened, formulasAsked))
+    bool formulasAsked = overOpened && m_opened.holdings.formulas && sheet->hasFormulas();
+    if (changed ? !confirmChangedFile(*version, &formulasAsked)
+                : !confirmLeftOut(overOpened ? &m_opened.holdings : nullptr, formulasAsked))
         return false;
     bool saved = false;
-    // A workbook opened under another suffix is written back as a workbook:
-    // text in its place is a file Open could no longer read.
-    const bool workbook =
-        QFileInfo(m_currentFileName).suffix().compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0 || overOpened;
-    if (workbook) {
+    if (savesWorkbook()) {
         PluWorkbookFiles *files = PluWorkbookFiles::installed();
         if (!files) {
             Prompt::critical(this, QStringLiteral("LQZ515"), tr("Excel workbooks cannot be saved by this program."));
@@ -714,9 +768,10 @@ bool TfrmMain::SaveToFile()
     UpdateCaption();
     if (saved) {
         m_edited = false;
+        m_fileVersion.wrote(m_currentFileName);
         // The file written over holds the PLU table alone now.
         if (overOpened)
-            m_opened = OpenedFile{m_opened.name};
+            m_opened = OpenedFile{m_opened.name, PluWorkbookHoldings(), m_fileVersion};
     }
     // Neither file kind keeps formulas: their cells went out as the values
     // they show, and the user is told so.

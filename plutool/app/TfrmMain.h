@@ -1,7 +1,9 @@
 #pragma once
+#include "FileVersion.h"
 #include "PluEngine.h"
 #include "PluGridHost.h"
 #include "PluStatusPanel.h"
+#include "PluWorkbookHoldings.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -93,12 +95,20 @@ private:
     // No file, one empty sheet "Sheet1".
     void startEmptyBook();
     // Asks before a save that leaves sheets of the book out, or drops what
-    // the workbook it writes over held and the sheet did not take in;
-    // false when the user says No. overOpened: the save goes over the opened
-    // workbook; formulasAsked: its PLU table's formulas are named too.
-    bool confirmLeftOut(bool overOpened, bool formulasAsked);
+    // the workbook it writes over holds and the sheet did not take in;
+    // false when the user says No. file: what the workbook written over
+    // holds, or null; formulasAsked: its PLU table's formulas are named too;
+    // change: what happened to the file since it was read or written here,
+    // said first (and then file names the sheets it holds now).
+    bool confirmLeftOut(const PluWorkbookHoldings *file, bool formulasAsked, const QString &change = QString());
+    // The save over a file someone else changed or removed since it was
+    // read or written here: says so with what the file holds now, or that
+    // it could not be read. False when the user says No.
+    bool confirmChangedFile(const FileVersion &version, bool *formulasAsked);
     // The save goes over the workbook that was opened.
     bool writesOverOpenedFile() const;
+    // The save writes a workbook (else tab-separated text).
+    bool savesWorkbook() const;
     // The warning after Open for cells the template replaces or drops.
     static QString droppedCellsText(const QString &sheetName, int replaced, int outside);
     // "N cells with TRUE, FALSE or an error value", which the sheets show empty.
@@ -146,11 +156,11 @@ private:
     struct OpenedFile
     {
         QString name;
-        int unopenedSheets = 0;
-        int cellsOutside = 0;
-        int cellsReplaced = 0;
-        bool formulas = false;
-        int boolErrCells = 0;
+        PluWorkbookHoldings holdings;
+        // The file those counts are of, as opened or last written over.
+        FileVersion version;
     };
     OpenedFile m_opened;
+    // The file of the sheets as read or last written.
+    FileVersion m_fileVersion;
 };

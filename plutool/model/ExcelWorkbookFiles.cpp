@@ -20,6 +20,9 @@ int ExcelWorkbookFiles::loadTable(const QString &fileName, const std::function<G
     open.cellsPast = table.cellsPast;
     open.rowsPast = table.rowsPast;
     open.boolErrCells = table.boolErrCells;
+    open.sheetNames.clear();
+    for (const QString &name : table.sheetNames)
+        open.sheetNames << name;
     return sheets;
 }
 

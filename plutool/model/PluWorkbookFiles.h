@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -42,6 +43,9 @@ public:
         // Set: for each sheet read, in order, the TRUE/FALSE and error
         // cells it held, which the sheets do not show.
         std::vector<int> boolErrCells;
+        // Set: the names of the workbook's worksheets, read or not, in
+        // order (left empty by an implementation that does not know them).
+        QStringList sheetNames;
     };
 
     // Open for the PLU table: as loadFromExcel, within the bounds of open.
@@ -51,6 +55,7 @@ public:
         open.cellsPast = 0;
         open.rowsPast = 0;
         open.boolErrCells.clear();
+        open.sheetNames.clear();
         return loadFromExcel(fileName, addSheet);
     }
 

@@ -511,6 +511,9 @@ int LoadFromExcel(const QString &fileName, const std::function<GridSheet *()> &a
         table->boolErrCells.clear();
         for (int i = 0; i < shown && i < count; ++i)
             table->boolErrCells.push_back(rw.BoolErrCells(i));
+        table->sheetNames.clear();
+        for (int i = 0; i < count; ++i)
+            table->sheetNames.push_back(rw.SheetCaption(i));
     }
     return count;
 }

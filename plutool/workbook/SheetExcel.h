@@ -154,6 +154,8 @@ struct TableBound
     // Set by the load: for each sheet read, in order, its TRUE/FALSE and
     // error cells, dropped by the reader (in the table and past it alike).
     std::vector<int> boolErrCells;
+    // Set by the load: the name of every worksheet, read or not, in order.
+    std::vector<QString> sheetNames;
 };
 
 // The grid's non-fixed area as a one-sheet workbook.

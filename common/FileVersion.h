@@ -1,0 +1,50 @@
+#pragma once
+#include "FileStamp.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+// The version of a file a window holds: the file it read or last wrote, as
+// it was then. A save over that file (under any name that leads to it)
+// finds out whether someone else changed or removed it meanwhile, so the
+// window can ask before it replaces another program's version. The
+// window's own writes renew it.
+class FileVersion
+{
+    Q_DECLARE_TR_FUNCTIONS(FileVersion)
+
+public:
+    enum Change {
+        // As the window read or wrote it, or not the file it holds.
+        Unchanged,
+        // Written, replaced or made since.
+        Changed,
+        // Removed or renamed away since.
+        Gone,
+    };
+
+    // After a read of path; before is its stamp taken before the read
+    // began, so a change while it was read counts too.
+    void read(const QString &path, const FileStamp &before);
+    // After the window wrote path.
+    void wrote(const QString &path);
+    // The window holds no file any more (New, an upload).
+    void forget();
+
+    const QString &path() const { return m_path; }
+    // Whether a save to path goes over the file held: the same name, or
+    // another name of the same file on disk.
+    bool covers(const QString &path) const;
+    Change changeAt(const QString &path) const;
+    // What happened to the file at path, naming it, and what a save does
+    // then; empty when it is Unchanged.
+    QString changeText(const QString &path) const;
+    // That sentence and whether to save anyway; empty when there is
+    // nothing to ask.
+    QString question(const QString &path) const;
+
+private:
+    QString m_path;
+    FileStamp m_stamp;
+    bool m_written = false;
+};
