@@ -9,6 +9,7 @@
 #include <chrono>
 #include <fcntl.h>
 #include <future>
+#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -266,27 +267,26 @@ private slots:
             QVERIFY(QDir().mkdir(odd));
         else
             QVERIFY(QFile::link(fifo, odd));
-        SettingsFile settings(m_path);
-        settings.setValue(QStringLiteral("WJB1000/Position"), 3);
+        // Shared with the thread, which a hang leaves blocked until the
+        // test ends.
+        auto settings = std::make_shared<SettingsFile>(m_path);
+        settings->setValue(QStringLiteral("WJB1000/Position"), 3);
+        auto result = std::make_shared<std::promise<bool>>();
+        std::future<bool> synced = result->get_future();
         QElapsedTimer clock;
         clock.start();
-        auto synced = std::async(std::launch::async, [&settings] { return settings.sync(); });
-        if (synced.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
-            // Let the open that hangs go before failing.
-            for (const QString &pipe : {odd, fifo})
-                ::close(::open(QFile::encodeName(pipe).constData(), O_RDWR | O_NONBLOCK));
-            synced.wait();
+        std::thread([settings, result] { result->set_value(settings->sync()); }).detach();
+        if (synced.wait_for(std::chrono::seconds(5)) != std::future_status::ready)
             QFAIL("the write hung");
-        }
         QVERIFY(!synced.get());
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
-        const QString why = settings.errorString();
+        const QString why = settings->errorString();
         QVERIFY2(why.endsWith(odd + QStringLiteral(" is ") + said), qPrintable(why));
         QVERIFY2(!why.contains(QStringLiteral("process")), qPrintable(why));
         QCOMPARE(readAll(m_path), kSeed);
         // Once it is gone the same change goes out.
         QVERIFY(QFile::remove(odd) || QDir(odd).removeRecursively());
-        QVERIFY2(settings.sync(), qPrintable(settings.errorString()));
+        QVERIFY2(settings->sync(), qPrintable(settings->errorString()));
         QCOMPARE(onDisk(m_path, QStringLiteral("WJB1000/Position")).toInt(), 3);
     }
 
