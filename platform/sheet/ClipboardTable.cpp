@@ -28,6 +28,17 @@ public:
 
     void line(const QStringRef &line)
     {
+        // A row past the place that quotes nothing (most of a column copied
+        // whole): only its fields are counted, without a look at each
+        // character on its own.
+        if (block.rowCount >= m_maxRows && m_state == StartRecord && !line.contains(Quote)) {
+            int end = line.size();
+            while (end > 0 && isLineEnd(line.at(end - 1)))
+                --end;
+            m_fieldCount = end == 0 ? 0 : int(line.left(end).count(Tab)) + 1;
+            saveRecord();
+            return;
+        }
         for (const QChar c : line)
             take(c);
         endOfLine();
