@@ -30,9 +30,8 @@ QString PlainFile::describe(Kind kind)
 {
     switch (kind) {
     case Absent:
-        return tr("missing");
     case Regular:
-        return tr("a file");
+        break;
     case Link:
         return tr("a symbolic link");
     case DanglingLink:

@@ -16,6 +16,7 @@ public:
     // The path itself; a symbolic link is not followed, only looked at
     // for whether it leads anywhere.
     static Kind kindAt(const QString &path);
-    // What a kind is, in words that follow "is": "a folder", "a FIFO", ...
+    // What a kind other than Absent and Regular is, in words that follow
+    // "is": "a folder", "a FIFO (named pipe)", ...
     static QString describe(Kind kind);
 };
