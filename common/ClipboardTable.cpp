@@ -1,5 +1,7 @@
 #include "ClipboardTable.h"
 
+#include <limits>
+
 namespace {
 enum State { StartRecord, StartField, InField, InQuotedField, QuoteInQuotedField, EatLineEnd };
 
@@ -16,10 +18,27 @@ bool isLineEnd(QChar c)
 class Reader
 {
 public:
-    QVector<QStringList> rows;
+    Reader(int maxRows, int maxCols)
+        : m_maxRows(maxRows)
+        , m_maxCols(maxCols)
+    {
+    }
+
+    ClipboardTable::Block block;
 
     void line(const QStringRef &line)
     {
+        // A row past the place that quotes nothing (most of a column copied
+        // whole): only its fields are counted, without a look at each
+        // character on its own.
+        if (block.rowCount >= m_maxRows && m_state == StartRecord && !line.contains(Quote)) {
+            int end = line.size();
+            while (end > 0 && isLineEnd(line.at(end - 1)))
+                --end;
+            m_fieldCount = end == 0 ? 0 : int(line.left(end).count(Tab)) + 1;
+            saveRecord();
+            return;
+        }
         for (const QChar c : line)
             take(c);
         endOfLine();
@@ -28,7 +47,7 @@ public:
     void endOfText()
     {
         // A quote never closed, or a field cut off without a line end.
-        if (!m_field.isEmpty() || m_state == InQuotedField) {
+        if (m_fieldBegun || m_state == InQuotedField) {
             saveField();
             saveRecord();
         }
@@ -54,7 +73,7 @@ private:
             } else if (c == Tab) {
                 saveField();
             } else {
-                m_field += c;
+                add(c);
                 m_state = InField;
             }
             return;
@@ -66,18 +85,18 @@ private:
                 saveField();
                 m_state = StartField;
             } else {
-                m_field += c;
+                add(c);
             }
             return;
         case InQuotedField:
             if (c == Quote)
                 m_state = QuoteInQuotedField;
             else
-                m_field += c;
+                add(c);
             return;
         case QuoteInQuotedField:
             if (c == Quote) {
-                m_field += c;
+                add(c);
                 m_state = InQuotedField;
             } else if (c == Tab) {
                 saveField();
@@ -86,7 +105,7 @@ private:
                 saveField();
                 m_state = EatLineEnd;
             } else {
-                m_field += c;
+                add(c);
                 m_state = InField;
             }
             return;
@@ -114,18 +133,40 @@ private:
         }
     }
 
+    // Whether the field being read is one that fits.
+    bool keeping() const { return block.rowCount < m_maxRows && m_fieldCount < m_maxCols; }
+
+    void add(QChar c)
+    {
+        m_fieldBegun = true;
+        if (keeping())
+            m_field += c;
+    }
+
     void saveField()
     {
-        m_fields << m_field;
+        if (keeping())
+            m_fields << m_field;
+        ++m_fieldCount;
         m_field.clear();
+        m_fieldBegun = false;
     }
 
     void saveRecord()
     {
-        rows << m_fields;
+        if (block.rowCount < m_maxRows)
+            block.rows << m_fields;
+        ++block.rowCount;
+        block.colCount = qMax(block.colCount, m_fieldCount);
         m_fields.clear();
+        m_fieldCount = 0;
         m_state = StartRecord;
     }
+
+    const int m_maxRows;
+    const int m_maxCols;
+    bool m_fieldBegun = false;
+    int m_fieldCount = 0;
 
     State m_state = StartRecord;
     QString m_field;
@@ -135,7 +176,12 @@ private:
 
 QVector<QStringList> ClipboardTable::parse(const QString &text)
 {
-    Reader reader;
+    return parse(text, std::numeric_limits<int>::max(), std::numeric_limits<int>::max()).rows;
+}
+
+ClipboardTable::Block ClipboardTable::parse(const QString &text, int maxRows, int maxCols)
+{
+    Reader reader(maxRows, maxCols);
     int start = 0;
     const int n = text.size();
     for (int i = 0; i < n; ++i) {
@@ -150,7 +196,7 @@ QVector<QStringList> ClipboardTable::parse(const QString &text)
     if (start < n)
         reader.line(text.midRef(start));
     reader.endOfText();
-    return reader.rows;
+    return reader.block;
 }
 
 QString ClipboardTable::write(const QVector<QStringList> &rows)

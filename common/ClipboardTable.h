@@ -16,6 +16,17 @@ public:
     // The rows of the text; an empty line is a row without fields, a line
     // end after the last row starts no further row.
     static QVector<QStringList> parse(const QString &text);
+
+    // The rows of a text read for a place of maxRows rows and maxCols
+    // columns: rows and fields past those are counted, not kept, so the
+    // work stays in proportion to what fits.
+    struct Block
+    {
+        QVector<QStringList> rows; // at most maxRows, each at most maxCols fields
+        int rowCount = 0;          // every row of the text
+        int colCount = 0;          // fields of its longest row
+    };
+    static Block parse(const QString &text, int maxRows, int maxCols);
     // The rows as text, each line ended by CR LF.
     static QString write(const QVector<QStringList> &rows);
     // One field as write puts it: quoted when it holds a tab, a line break

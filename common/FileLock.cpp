@@ -1,4 +1,5 @@
 #include "FileLock.h"
+#include "PlainFile.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -35,14 +36,15 @@ qint64 nowMs(clockid_t clock)
 }
 
 // When the process started, on the clock of file times; -1 when unknown,
-// and 0 for a process that has ended but was not yet waited for (a zombie
+// and 0 for a process that has ended, also one not yet waited for (a zombie
 // holds no file open, and so no lock).
 qint64 processStartMs(qint64 pid)
 {
     const QByteArray name = "/proc/" + QByteArray::number(pid) + "/stat";
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    // No such process: it has ended (and was waited for).
     if (fd < 0)
-        return -1;
+        return errno == ENOENT ? 0 : -1;
     char buffer[1024] = {};
     const ssize_t n = ::read(fd, buffer, sizeof buffer - 1);
     ::close(fd);
@@ -117,7 +119,7 @@ FileLock::Left FileLock::removeLeftLock() const
             return ::unlink(name.constData()) == 0 ? Removed : Kept;
         return Kept;
     }
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0)
         return Kept;
     Left result = Kept;
@@ -136,6 +138,27 @@ FileLock::Left FileLock::removeLeftLock() const
     }
     ::close(fd);
     return result;
+}
+
+QString FileLock::notPlain() const
+{
+    // QLockFile reads a lock it finds, and when that seems left behind, the
+    // helper lock it takes to remove it (".rmlock", and that one's when it
+    // is left too), each opened as a plain file: anything else there could
+    // hold the program for ever.
+    QString path = m_path;
+    for (int depth = 0; depth < 8; ++depth) {
+        const PlainFile::Kind kind = PlainFile::kindAt(path);
+        if (kind == PlainFile::Absent || kind == PlainFile::DanglingLink)
+            return QString();
+        if (kind != PlainFile::Regular) {
+            if (depth == 0)
+                return tr("its lock %1 is %2").arg(path, PlainFile::describe(kind));
+            return tr("its lock's helper file %1 is %2").arg(path, PlainFile::describe(kind));
+        }
+        path += QStringLiteral(".rmlock");
+    }
+    return QString();
 }
 
 QString FileLock::makingProblem() const
@@ -163,6 +186,9 @@ bool FileLock::lock(QString *why)
     waited.start();
     int pause = 2;
     for (;;) {
+        const QString odd = notPlain();
+        if (!odd.isEmpty())
+            return refuse(odd);
         // QLockFile itself takes over the lock of a process that has ended.
         if (m_lock.tryLock(0))
             return true;
@@ -174,7 +200,7 @@ bool FileLock::lock(QString *why)
         const bool named = m_lock.getLockInfo(&pid, &host, &program);
         const Left left = removeLeftLock();
         if (left == NotAFile)
-            return refuse(tr("its lock %1 is not a file").arg(m_path));
+            return refuse(tr("its lock %1 is %2").arg(m_path, PlainFile::describe(PlainFile::kindAt(m_path))));
         if (left == Removed && waited.elapsed() < WaitMs)
             continue;
         const qint64 rest = WaitMs - waited.elapsed();

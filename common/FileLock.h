@@ -14,6 +14,9 @@
 //   while making the lock leaves it (an empty one once it is older than
 //   making a lock takes, a fraction of a second), and a symbolic link that
 //   leads nowhere;
+// - a lock that is no file (a folder, a FIFO, a device, a link that leads
+//   somewhere), or that has such a thing at a helper file of QLockFile, is
+//   refused at once, naming it: nothing is opened that could block;
 // - a lock a running program holds is waited for only as long as that
 //   program's write of a small file takes (WaitMs), then refused with a
 //   reason that names the program when the lock says which.
@@ -44,6 +47,9 @@ private:
     // is empty since longer than making a lock takes, names no process or
     // one that started after it, or is a link to nothing.
     Left removeLeftLock() const;
+    // Why the lock or a helper file QLockFile would open is no plain file;
+    // empty when each is a file, absent or a link that leads nowhere.
+    QString notPlain() const;
     // Why the lock file could not be made, as the system says it.
     QString makingProblem() const;
 

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -20,8 +21,15 @@ bool PrivateFile::ensure(const QString &path)
         return file.setPermissions(ownerOnly);
     }
     // A folder in its place is no file to make private (and no longer
-    // one to enter once its owner's x bit were gone).
-    return QFileInfo(path).isFile() && QFile::setPermissions(path, ownerOnly);
+    // one to enter once its owner's x bit were gone); a symbolic link is
+    // not followed, so no file elsewhere changes.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+    ::close(fd);
+    return ok;
 }
 
 bool PrivateFile::ensureFolder(const QString &path, QString *why)

@@ -9,7 +9,8 @@ class PrivateFile
 public:
     // Creates the file empty with owner-only permissions when it does not
     // exist yet; tightens the permissions of an existing one. False when the
-    // file can be neither created nor changed.
+    // file can be neither created nor changed, or is no plain file (a
+    // symbolic link is not followed).
     static bool ensure(const QString &path);
     // Makes the folder open to its owner only, whatever the umask; an
     // existing folder of this user that others could enter or change is

@@ -6,6 +6,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <thread>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "FileLock.h"
 #include "FileSizeLimit.h"
 #include "FileStamp.h"
@@ -224,6 +231,62 @@ private slots:
         QVERIFY(settings.hasPendingChanges());
         // Once the other program is done the same change goes out.
         QVERIFY(settings.sync());
+        QCOMPARE(onDisk(m_path, QStringLiteral("WJB1000/Position")).toInt(), 3);
+    }
+
+    // A lock path that is no plain file is refused at once, naming what it
+    // is: at the lock, or at the helper file QLockFile opens beside a lock
+    // left behind (a FIFO there, opened to be read, waits for ever). The
+    // write runs on a thread of its own, so a hang fails the test.
+    void oddLockPathRefusedAtOnce_data()
+    {
+        QTest::addColumn<QString>("at");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("said");
+        for (const char *at : {".lock", ".lock.rmlock"}) {
+            const QString where = QString::fromLatin1(at) + QLatin1Char(' ');
+            QTest::newRow(qPrintable(where + "FIFO")) << at << "fifo" << "a FIFO (named pipe)";
+            QTest::newRow(qPrintable(where + "folder")) << at << "folder" << "a folder";
+            QTest::newRow(qPrintable(where + "link to a FIFO")) << at << "link" << "a symbolic link";
+        }
+    }
+    void oddLockPathRefusedAtOnce()
+    {
+        QFETCH(QString, at);
+        QFETCH(QString, kind);
+        QFETCH(QString, said);
+        const QString odd = m_path + at;
+        const QString fifo = m_dir->filePath(QStringLiteral("pipe"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        std::unique_ptr<LockFixture> left;
+        if (at != QLatin1String(".lock"))  // a lock of an ended process, whose helper is odd
+            left = std::make_unique<LockFixture>(m_path, LockFixture::OfEndedProcess);
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(odd).constData(), 0600), 0);
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(odd));
+        else
+            QVERIFY(QFile::link(fifo, odd));
+        // Shared with the thread, which a hang leaves blocked until the
+        // test ends.
+        auto settings = std::make_shared<SettingsFile>(m_path);
+        settings->setValue(QStringLiteral("WJB1000/Position"), 3);
+        auto result = std::make_shared<std::promise<bool>>();
+        std::future<bool> synced = result->get_future();
+        QElapsedTimer clock;
+        clock.start();
+        std::thread([settings, result] { result->set_value(settings->sync()); }).detach();
+        if (synced.wait_for(std::chrono::seconds(5)) != std::future_status::ready)
+            QFAIL("the write hung");
+        QVERIFY(!synced.get());
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        const QString why = settings->errorString();
+        QVERIFY2(why.endsWith(odd + QStringLiteral(" is ") + said), qPrintable(why));
+        QVERIFY2(!why.contains(QStringLiteral("process")), qPrintable(why));
+        QCOMPARE(readAll(m_path), kSeed);
+        // Once it is gone the same change goes out.
+        QVERIFY(QFile::remove(odd) || QDir(odd).removeRecursively());
+        QVERIFY2(settings->sync(), qPrintable(settings->errorString()));
         QCOMPARE(onDisk(m_path, QStringLiteral("WJB1000/Position")).toInt(), 3);
     }
 

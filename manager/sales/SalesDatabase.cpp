@@ -10,7 +10,11 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "PlainFile.h"
 #include "PrivateFile.h"
 #include "ProgramDir.h"
 
@@ -28,6 +32,36 @@ void setProblem(const QString &text)
 const char kTablesQuery[] = "select count(*) from sqlite_master where type='table' and name in "
                             "('Sales','venderInfo','SalesMaster','WeighUnitTable','HotkeyFunDetail')";
 constexpr int kTables = 5;
+
+// Whether the file is an SQLite database holding the sales table, read
+// without writing anything; a plain file only, opened without waiting.
+bool holdsSales(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    char head[16] = {};
+    const bool sqlite = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::read(fd, head, sizeof head) == 16
+        && std::memcmp(head, "SQLite format 3", 16) == 0;
+    ::close(fd);
+    if (!sqlite)
+        return false;
+    sqlite3 *db = nullptr;
+    bool found = false;
+    if (sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 250);
+        sqlite3_stmt *q = nullptr;
+        if (sqlite3_prepare_v2(db, "select 1 from sqlite_master where type='table' and name='Sales'", -1, &q,
+                nullptr)
+            == SQLITE_OK)
+            found = sqlite3_step(q) == SQLITE_ROW;
+        sqlite3_finalize(q);
+    }
+    sqlite3_close(db);
+    return found;
+}
 }
 
 QSqlDatabase SalesDatabase::connection()
@@ -65,7 +99,15 @@ bool SalesDatabase::make(QSqlDatabase &db)
     QString why;
     if (!PrivateFile::ensureFolder(folder, &why))
         return cannotOpen(tr("its folder %1 cannot be made: %2").arg(QDir::toNativeSeparators(folder), why));
-    PrivateFile::ensure(file);
+    if (!db.isOpen()) {
+        why = notOpenable(file);
+        if (!why.isEmpty())
+            return cannotOpen(why);
+    }
+    // A link leads to a database put elsewhere on purpose: its permissions
+    // are its owner's business.
+    if (PlainFile::kindAt(file) != PlainFile::Link)
+        PrivateFile::ensure(file);
     if (!db.isOpen() && !db.open())
         return cannotOpen(errorText(db, db.lastError()));
     // One transaction: a failed statement inside it fails alone, and the
@@ -85,6 +127,27 @@ bool SalesDatabase::make(QSqlDatabase &db)
                    .arg(QDir::toNativeSeparators(file),
                        failed.isValid() ? errorText(db, failed) : tr("its tables are missing")));
     return false;
+}
+
+QString SalesDatabase::notOpenable(const QString &file)
+{
+    const PlainFile::Kind kind = PlainFile::kindAt(file);
+    switch (kind) {
+    case PlainFile::Absent:
+    case PlainFile::Regular:
+        return QString();
+    case PlainFile::Link:
+    case PlainFile::DanglingLink: {
+        const QString target = QDir::toNativeSeparators(QFileInfo(file).symLinkTarget());
+        if (kind == PlainFile::DanglingLink)
+            return tr("it is a symbolic link to %1, which does not exist").arg(target);
+        if (!holdsSales(file))
+            return tr("it is a symbolic link to %1, which is no sales database").arg(target);
+        return QString();
+    }
+    default:
+        return tr("it is %1").arg(PlainFile::describe(kind));
+    }
 }
 
 QString SalesDatabase::problem()
@@ -193,7 +256,14 @@ bool SalesDatabase::openIfClosed(QSqlDatabase &db)
     // The cause may be gone (room on the disk again): made now.
     if (!problem().isEmpty())
         return make(db);
-    return db.isOpen() || db.open();
+    if (db.isOpen())
+        return true;
+    const QString why = notOpenable(db.databaseName());
+    if (!why.isEmpty()) {
+        setProblem(tr("The sales database %1 cannot be opened: %2").arg(QDir::toNativeSeparators(db.databaseName()), why));
+        return false;
+    }
+    return db.open();
 }
 
 QString SalesDatabase::unreadableText(const QSqlDatabase &db, const QSqlError &error)

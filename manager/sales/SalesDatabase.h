@@ -12,7 +12,8 @@
 // the sales upload and the sale query, which open their own.
 //
 // A database that cannot be opened or made (a full disk, a folder that
-// cannot be written) is remembered with its reason: said at start, by every
+// cannot be written, a FIFO, folder or stray symbolic link at its path) is
+// remembered with its reason: said at start, by every
 // command that needs it, and made again by the next one that opens it once
 // the cause is gone.
 class SalesDatabase
@@ -54,4 +55,9 @@ private:
     // Makes the folder, opens db and creates what is missing; false with
     // the reason kept as problem().
     static bool make(QSqlDatabase &db);
+    // Why the file must not be opened, empty when it may: it is to be a
+    // file in its folder, or a symbolic link to a sales database put
+    // elsewhere (never one that leads nowhere, to another file, to a
+    // folder, FIFO or device; nothing opened there could block).
+    static QString notOpenable(const QString &file);
 };

@@ -53,8 +53,16 @@ bool ScaleSim::addTcpScale(const QString &address, int protocol, QString *error)
         return false;
     SimEndpoint *endpoint = nullptr;
     QString why;
+    // The port first: an emulator whose port is taken leaves the files of
+    // the one serving it alone. No connection is served before the files
+    // are open, as this thread serves them.
     QMetaObject::invokeMethod(m_context, [&]() {
         endpoint = SimEndpoint::listenTcp(scale.get(), host, m_port, &why);
+        if (endpoint && !scale->openFiles()) {
+            why = scale->fileError();
+            delete endpoint;
+            endpoint = nullptr;
+        }
     }, Qt::BlockingQueuedConnection);
     if (!endpoint) {
         if (error)
@@ -82,6 +90,11 @@ QString ScaleSim::addSerialScale(const QString &portName, int protocol, const QS
     QString why;
     QMetaObject::invokeMethod(m_context, [&]() {
         endpoint = SimEndpoint::openSerial(scale.get(), portName, serialDir, &why);
+        if (endpoint && !scale->openFiles()) {
+            why = scale->fileError();
+            delete endpoint;
+            endpoint = nullptr;
+        }
     }, Qt::BlockingQueuedConnection);
     if (!endpoint) {
         if (error)
@@ -95,14 +108,10 @@ QString ScaleSim::addSerialScale(const QString &portName, int protocol, const QS
 
 std::shared_ptr<SimScale> ScaleSim::makeScale(const QString &name, int protocol, QString *error) const
 {
-    auto scale = std::make_shared<SimScale>(name, protocol, m_dataDir);
-    const QString why = scale->fileError();
-    if (why.isEmpty())
-        return scale;
-    // A scale that cannot keep what reaches it is not served.
-    if (error)
-        *error = why;
-    return nullptr;
+    Q_UNUSED(error)
+    // Its files are opened once its port is had; a scale that cannot keep
+    // what reaches it is not served.
+    return std::make_shared<SimScale>(name, protocol, m_dataDir);
 }
 
 SimScale *ScaleSim::scale(const QString &name) const

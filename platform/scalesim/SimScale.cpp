@@ -93,17 +93,25 @@ SimScale::SimScale(const QString &key, int protocol, const QString &dataDir)
     , m_hotkeys(224, 0)
     , m_paramBlock(factoryParamBlock())
 {
-    if (!QDir().mkpath(m_dir)) {
-        m_fileError = QStringLiteral("cannot create folder %1").arg(m_dir);
-        return;
-    }
-    m_events.setFileName(eventsPath());
-    if (!m_events.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        m_fileError = QStringLiteral("cannot write %1: %2").arg(eventsPath(), m_events.errorString());
-        return;
+}
+
+bool SimScale::openFiles()
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!QDir().mkpath(m_dir)) {
+            m_fileError = QStringLiteral("cannot create folder %1").arg(m_dir);
+            return false;
+        }
+        m_events.setFileName(eventsPath());
+        if (!m_events.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            m_fileError = QStringLiteral("cannot write %1: %2").arg(eventsPath(), m_events.errorString());
+            return false;
+        }
+        m_filesOpen = true;
     }
     // What the scale holds from the start, so a failing folder shows now.
-    writeState();
+    return writeState();
 }
 
 SimScale::~SimScale()
@@ -795,7 +803,7 @@ QByteArray SimScale::paramBlock() const
 bool SimScale::writeState()
 {
     QMutexLocker lock(&m_mutex);
-    if (!m_dirty)
+    if (!m_dirty || !m_filesOpen)
         return true;
     QString why;
     if (!SafeFileWriter::write(statePath(), QJsonDocument(stateLocked()).toJson(QJsonDocument::Indented), &why)) {

@@ -28,8 +28,13 @@ public:
         bool drop = false;
     };
 
+    // A scale touches no file until openFiles(): one that cannot be served
+    // (its port taken) leaves the folder of a scale served already alone.
     SimScale(const QString &key, int protocol, const QString &dataDir);
     ~SimScale();
+    // Makes the scale's folder, opens its event log and writes its state;
+    // false with fileError() when that fails.
+    bool openFiles();
 
     QString key() const { return m_key; }
     int protocol() const { return m_protocol; }
@@ -132,6 +137,7 @@ private:
     qint64 m_eventsLimit = DefaultEventsLimit;
     qint64 m_seq = 0;
     bool m_dirty = true;
+    bool m_filesOpen = false;
     QString m_fileError;
 
     // Knobs. A countdown fires at the at-th request counted from its setting.

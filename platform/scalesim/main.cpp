@@ -69,10 +69,7 @@ int main(int argc, char **argv)
     const QString dataDir = QDir::cleanPath(QDir::current().absoluteFilePath(parser.value(dirOption)));
     std::printf("scalesim: files in %s\n", qPrintable(QDir::toNativeSeparators(dataDir)));
     std::fflush(stdout);
-    if (!QDir().mkpath(dataDir)) {
-        std::fprintf(stderr, "scalesim: cannot create folder %s\n", qPrintable(QDir::toNativeSeparators(dataDir)));
-        return 1;
-    }
+    // Each scale makes its folder once its port is had.
     ScaleSim sim(dataDir);
     sim.setPort(port);
     const QList<QJsonObject> sales = SimScale::demoSales(parser.value(salesOption).toInt());

@@ -430,16 +430,6 @@ SheetView::PasteResult SheetView::paste()
     PasteResult result;
     if (m_readOnly || !currentIndex().isValid())
         return result;
-    const QVector<QStringList> lines = ClipboardTable::parse(QApplication::clipboard()->text());
-    if (lines.isEmpty())
-        return result;
-    // The block is as wide as its longest line; shorter lines and empty
-    // ones leave the rest of their row in the block empty, as a spreadsheet
-    // pastes it.
-    result.rows = lines.size();
-    for (const QStringList &fields : lines)
-        result.cols = qMax(result.cols, int(fields.size()));
-    result.cols = qMax(result.cols, 1);
     // It lands at the current cell and stays within the sheet; into a
     // selection of more than one cell (or merged area) it lands at the
     // selection's top left and stays within the selection.
@@ -449,23 +439,35 @@ SheetView::PasteResult SheetView::paste()
     QRect own = m_sheet->mergedAreaAt(col0, row0);
     if (own.isNull())
         own = QRect(col0, row0, 1, 1);
-    result.intoSelection = !selected.isNull() && selected != own;
-    if (result.intoSelection) {
+    const bool intoSelection = !selected.isNull() && selected != own;
+    if (intoSelection) {
         col0 = selected.left();
         row0 = selected.top();
     }
     int colRoom = m_sheet->colCount() - col0;
     int rowRoom = m_sheet->rowCount() - row0;
-    if (result.intoSelection) {
+    if (intoSelection) {
         colRoom = qMin(colRoom, selected.width());
         rowRoom = qMin(rowRoom, selected.height());
     }
+    // Only what fits is split into cells; the rest is counted (a whole
+    // column copied from a spreadsheet is a million rows).
+    const ClipboardTable::Block block
+        = ClipboardTable::parse(QApplication::clipboard()->text(), qMax(rowRoom, 0), qMax(colRoom, 0));
+    if (block.rowCount == 0)
+        return result;
+    // The block is as wide as its longest line; shorter lines and empty
+    // ones leave the rest of their row in the block empty, as a spreadsheet
+    // pastes it.
+    result.intoSelection = intoSelection;
+    result.rows = block.rowCount;
+    result.cols = qMax(block.colCount, 1);
     result.rowsLeftOut = qMax(0, result.rows - rowRoom);
     result.colsLeftOut = qMax(0, result.cols - colRoom);
     const int rowsIn = result.rows - result.rowsLeftOut;
     const int colsIn = result.cols - result.colsLeftOut;
     for (int i = 0; i < rowsIn; ++i) {
-        const QStringList &fields = lines.at(i);
+        const QStringList &fields = block.rows.at(i);
         for (int j = 0; j < colsIn; ++j) {
             if (m_sheet->isEditable(col0 + j, row0 + i))
                 m_sheet->setText(col0 + j, row0 + i, j < fields.size() ? fields.at(j) : QString());

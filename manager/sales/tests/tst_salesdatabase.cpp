@@ -188,6 +188,100 @@ private slots:
         QCOMPARE(st.st_mode & 07777, mode_t(0600));
     }
 
+    // The database is made and opened only as a file in DB/: a symbolic link
+    // there that leads nowhere or to a file that is no sales database, and a
+    // FIFO or a folder in its place, are refused naming them, and nothing
+    // outside DB/ is made or changes its mode (the umask letting all in); a
+    // link to a sales database put elsewhere leads there, its mode its own.
+    void strayDatabasePath_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("said"); // %1: the link's target; empty: opened
+        QTest::newRow("dangling link") << "dangling" << "it is a symbolic link to %1, which does not exist";
+        QTest::newRow("link to another file") << "foreign" << "it is a symbolic link to %1, which is no sales database";
+        QTest::newRow("link to another database") << "other database"
+                                                  << "it is a symbolic link to %1, which is no sales database";
+        QTest::newRow("FIFO") << "fifo" << "it is a FIFO (named pipe)";
+        QTest::newRow("folder") << "folder" << "it is a folder";
+        QTest::newRow("link to a sales database") << "sales" << "";
+    }
+    void strayDatabasePath()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, said);
+        const QString outside = m_dir->filePath("outside");
+        QVERIFY(QDir().mkpath(outside));
+        QVERIFY(QDir(m_dir->path()).mkdir("DB"));
+        const QString file = SalesDatabase::filePath();
+        QString target = outside + "/WJB1000.db";
+        if (kind == "foreign" || kind == "other database") {
+            target = outside + (kind == "foreign" ? "/notes.txt" : "/other.db");
+            if (kind == "foreign") {
+                QFile notes(target);
+                QVERIFY(notes.open(QIODevice::WriteOnly));
+                notes.write("not a database\n");
+            } else {
+                {
+                    QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
+                    other.setDatabaseName(target);
+                    QVERIFY(other.open());
+                    QVERIFY(QSqlQuery(other).exec("create table Notes(x)"));
+                    other.close();
+                }
+                QSqlDatabase::removeDatabase("other");
+            }
+        } else if (kind == "sales") {
+            ProgramDir::setPath(outside);
+            QVERIFY2(SalesDatabase::init(m_db), qPrintable(SalesDatabase::problem()));
+            m_db.close();
+            ProgramDir::setPath(m_dir->path());
+            target = outside + "/DB/WJB1000.db";
+        }
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        else if (kind == "folder")
+            QVERIFY(QDir().mkdir(file));
+        else
+            QVERIFY(QFile::link(target, file));
+        const QByteArray targetName = QFile::encodeName(target);
+        if (QFile::exists(target))
+            QCOMPARE(::chmod(targetName.constData(), 0644), 0);
+        QFile targetFile(target);
+        const QByteArray bytes = targetFile.open(QIODevice::ReadOnly) ? targetFile.readAll() : QByteArray();
+        targetFile.close();
+        const mode_t umaskBefore = ::umask(0);
+        const bool made = SalesDatabase::init(m_db);
+        ::umask(umaskBefore);
+        if (said.isEmpty()) {
+            QVERIFY2(made, qPrintable(SalesDatabase::problem()));
+            QCOMPARE(names(m_db, "table").size(), 5);
+        } else {
+            QVERIFY(!made);
+            QCOMPARE(SalesDatabase::problem(),
+                "The sales database " + file + " cannot be opened: " + said.arg(target));
+            QVERIFY(!m_db.isOpen());
+            // Said again by every use.
+            QVERIFY(!SalesDatabase::openIfClosed(m_db));
+            QStringList list {"1"};
+            QString why;
+            QVERIFY(!SalesDatabase::applyHotkeyFunDetail(m_db, list, &why));
+            QCOMPARE(why, SalesDatabase::problem());
+            if (targetFile.exists()) {
+                QVERIFY(targetFile.open(QIODevice::ReadOnly));
+                QCOMPARE(targetFile.readAll(), bytes);
+            }
+        }
+        m_db.close();
+        // Nothing made, nothing's mode changed outside DB/.
+        const bool targetMade = kind == "foreign" || kind == "other database" || kind == "sales";
+        QCOMPARE(QFile::exists(target), targetMade);
+        struct stat st {};
+        if (targetMade) {
+            QCOMPARE(::stat(targetName.constData(), &st), 0);
+            QCOMPARE(st.st_mode & 07777, mode_t(0644));
+        }
+    }
+
     // A database that cannot be made on a full disk is said with the cause
     // at start and by every use, the sales upload too; once there is room
     // the next use makes it.

@@ -28,6 +28,7 @@ private slots:
     void demoScaleWritesItsEvents();
     void unwritableFolderEndsWithMessage_data();
     void unwritableFolderEndsWithMessage();
+    void secondOnTakenPortChangesNothing();
 };
 
 void TestDemoScale::demoScaleWritesItsEvents()
@@ -108,6 +109,58 @@ void TestDemoScale::unwritableFolderEndsWithMessage()
     const QByteArray error = sim.readAllStandardError();
     QVERIFY2(error.contains("cannot create folder " + dir.filePath(folder).toLocal8Bit()), error.constData());
     QVERIFY(!sim.readAllStandardOutput().contains("scalesim: scale"));
+}
+
+// A second emulator on the port of a running one (a second scripts/run.sh)
+// ends with the reason and leaves the running scale's files as they are:
+// what the scale holds stays in its state.json.
+void TestDemoScale::secondOnTakenPortChangesNothing()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList args {QStringLiteral("--scale"), QStringLiteral("127.0.0.2"), QStringLiteral("--dir"), dir.path()};
+    QProcess first;
+    first.start(scalesimProgram(), QStringList(args) << QStringLiteral("--port") << QStringLiteral("0"));
+    QByteArray out;
+    const QRegularExpression scaleLine(QStringLiteral("scalesim: scale 127\\.0\\.0\\.2:(\\d+) "));
+    QRegularExpressionMatch match;
+    while (!(match = scaleLine.match(QString::fromLocal8Bit(out))).hasMatch()) {
+        QVERIFY2(first.waitForReadyRead(20000), first.readAllStandardError().constData());
+        out += first.readAllStandardOutput();
+    }
+    const QString port = match.captured(1);
+    const QString scaleDir = dir.filePath(QStringLiteral("127.0.0.2"));
+    const QString statePath = QDir(scaleDir).filePath(QStringLiteral("state.json"));
+    const QString eventsPath = QDir(scaleDir).filePath(QStringLiteral("events.jsonl"));
+    // The scale takes something a new one would not hold.
+    qputenv("ZQSCALE_TCP_PORT", port.toLatin1());
+    {
+        ScaleLibrary library(ScaleLibrary::ManagerEntries);
+        QVERIFY2(library.load(), qPrintable(library.errorString()));
+        int handle = 0;
+        QCOMPARE(library.entries().zqscaleConnect("127.0.0.2", 0, &handle), 0);
+        QCOMPARE(library.entries().zqscaleDownloadExchangeRate(handle, 7), 0);
+        QCOMPARE(library.entries().zqscaleDisConnect(handle), 0);
+    }
+    qunsetenv("ZQSCALE_TCP_PORT");
+    QTRY_COMPARE_WITH_TIMEOUT(
+        QJsonDocument::fromJson(readAll(statePath)).object().value(QStringLiteral("exchangeRate")).toInt(), 7, 5000);
+    const QByteArray state = readAll(statePath);
+    const QByteArray events = readAll(eventsPath);
+
+    QProcess second;
+    second.start(scalesimProgram(), QStringList(args) << QStringLiteral("--port") << port);
+    QVERIFY(second.waitForFinished(20000));
+    QVERIFY(second.exitCode() != 0);
+    const QByteArray error = second.readAllStandardError();
+    QVERIFY2(error.contains("scalesim: 127.0.0.2: "), error.constData());
+    QCOMPARE(readAll(statePath), state);
+    QCOMPARE(readAll(eventsPath), events);
+    QCOMPARE(QDir(scaleDir).entryList(QDir::Files), QStringList({"events.jsonl", "state.json"}));
+
+    first.terminate();
+    QVERIFY(first.waitForFinished(20000));
+    QCOMPARE(first.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestDemoScale)

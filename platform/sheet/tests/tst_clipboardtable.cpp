@@ -68,6 +68,20 @@ private slots:
         const QVector<QStringList> expected = rowsOf(rows);
         const QVector<QStringList> read = ClipboardTable::parse(text);
         QVERIFY2(read == expected, qPrintable(shown(read) + QStringLiteral("  expected  ") + shown(expected)));
+        // Read for a smaller place: the rows and fields that fit are the
+        // peer's, the rest only counted.
+        int width = 0;
+        for (const QStringList &row : expected)
+            width = qMax(width, int(row.size()));
+        for (const QPoint &room : {QPoint(0, 0), QPoint(1, 1), QPoint(2, 1), QPoint(1, 3), QPoint(3, 2)}) {
+            QVector<QStringList> cut = expected.mid(0, room.y());
+            for (QStringList &row : cut)
+                row = row.mid(0, room.x());
+            const ClipboardTable::Block block = ClipboardTable::parse(text, room.y(), room.x());
+            QVERIFY2(block.rows == cut, qPrintable(shown(block.rows) + QStringLiteral("  expected  ") + shown(cut)));
+            QCOMPARE(block.rowCount, int(expected.size()));
+            QCOMPARE(block.colCount, width);
+        }
     }
 
     void writesAsThePeer_data()

@@ -461,6 +461,12 @@ private slots:
                                  "1 of the 2 pasted columns did not fit right of the last column (H) and were left "
                                  "out."
                               << "8,268|00001";
+        // The width counts rows that did not fit too.
+        QTest::newRow("wide row past the last") << 2 << 267 << "A\nB\nC\tD\tE\tF\tG\tH\tI\tJ\n"
+                                                << "1 of the 3 pasted rows did not fit below the last row (268) and "
+                                                   "were left out.\n1 of the 8 pasted columns did not fit right of "
+                                                   "the last column (H) and were left out."
+                                                << "2,268|B";
     }
     void pasteSaysWhatDidNotFit()
     {
