@@ -784,7 +784,7 @@ private:
     static QList<int> listedIds(SaleDetailQueryDialog &dialog)
     {
         QList<int> ids;
-        for (int r = 0; r < dialog.model()->rowCount(); ++r)
+        for (int r = 0; r < dialog.model()->foundRows(); ++r)
             ids << dialog.rowTexts(r).at(0).toInt();
         std::sort(ids.begin(), ids.end());
         return ids;
