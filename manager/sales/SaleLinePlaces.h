@@ -10,7 +10,8 @@
 // whatever the number of lines.
 struct SaleLinePlaces
 {
-    // Lines placed by id: this many at most, a whole number of pages.
+    // Lines placed by id: this many at most (unless the query is told
+    // otherwise), a whole number of pages.
     static constexpr int MaxIds = 256 * 1024;
     static constexpr int PageRows = 256;
 

@@ -46,7 +46,7 @@ public:
         , m_sumsContext(sumsContext)
     {
     }
-    void place(int generation, const SaleFilter &filter, const QString &file, const QString &options);
+    void place(int generation, const SaleFilter &filter, int idLines, const QString &file, const QString &options);
     void sum(int generation, const SaleFilter &filter, const QVariant &lastId, const QString &file,
         const QString &options);
     void exportRows(const QString &path, const QByteArray &header, const QList<int> &columns, bool listed,
@@ -157,7 +157,7 @@ void SaleQuery::Worker::fail(int generation, const QSqlDatabase &db, const QSqlE
         done(generation, false, SalesDatabase::unreadableText(db, error));
 }
 
-void SaleQuery::Worker::place(int generation, const SaleFilter &filter, const QString &file,
+void SaleQuery::Worker::place(int generation, const SaleFilter &filter, int idLines, const QString &file,
     const QString &options)
 {
     if (!current(generation))
@@ -241,7 +241,7 @@ void SaleQuery::Worker::place(int generation, const SaleFilter &filter, const QS
             lastTime = QByteArray(time, timeSize);
             sameTime = 0;
         }
-        if (line < SaleLinePlaces::MaxIds)
+        if (line < idLines)
             group.ids.append(sqlite3_column_int64(stmt, 1));
         else if (line % SaleLinePlaces::PageRows == 0)
             group.pages.append({QString::fromUtf8(lastTime), sameTime});
@@ -450,7 +450,10 @@ void SaleQuery::start(const SaleFilter &filter, const QSqlDatabase &db)
     m_options = db.connectOptions();
     const QString file = m_file;
     const QString options = m_options;
-    post(m_linesContext, [worker, generation, filter, file, options] { worker->place(generation, filter, file, options); });
+    const int idLines = m_idLines;
+    post(m_linesContext, [worker, generation, filter, idLines, file, options] {
+        worker->place(generation, filter, idLines, file, options);
+    });
 }
 
 void SaleQuery::jobDone(int generation, bool ok, const QString &message)
@@ -498,6 +501,12 @@ void SaleQuery::runExport(const PendingExport &job)
     post(m_linesContext, [worker, job, listed, filter, lastId, total, file, options] {
         worker->exportRows(job.path, job.header, job.columns, listed, filter, lastId, total, file, options);
     });
+}
+
+void SaleQuery::setIdLines(int lines)
+{
+    const int pages = (qMax(0, lines) + SaleLinePlaces::PageRows - 1) / SaleLinePlaces::PageRows;
+    m_idLines = pages * SaleLinePlaces::PageRows;
 }
 
 void SaleQuery::cancelExport()

@@ -42,6 +42,9 @@ public:
     // it was.
     void exportTo(const QString &path, const QByteArray &header, const QList<int> &columns);
     void cancelExport();
+    // How many of the first lines are placed by id (whole pages); the rest
+    // are placed by seeks. SaleLinePlaces::MaxIds unless set.
+    void setIdLines(int lines);
 
     bool isQuerying() const { return m_querying; }
     bool isExporting() const { return m_exporting; }
@@ -83,6 +86,7 @@ private:
     QObject *m_sumsContext = nullptr;
     int m_generation = 0;
     int m_jobsLeft = 0;
+    int m_idLines = SaleLinePlaces::MaxIds;
     // The database of the last query, and the lines it listed, which its
     // export reads again.
     QString m_file;
