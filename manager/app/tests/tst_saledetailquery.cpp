@@ -25,6 +25,7 @@
 #include "SaleFilter.h"
 #include "SaleLineModel.h"
 #include "SaleQuery.h"
+#include "SaleRowReader.h"
 #include "SalesDatabase.h"
 #include "ZQConfig.h"
 
@@ -683,17 +684,29 @@ private slots:
         filter.article = article;
         filter.lowest = lowest;
         filter.highest = highest;
-        for (const QString &columns : {"aa.ID", "count(*),sum(TotalPrice)"}) {
+        // The placing of the lines, their sums, and a page read from a
+        // place: each a search of the index in the listed order, no sort.
+        const QString range = "Sales_QueryFilters (Saletime>? AND Saletime<?)";
+        const QString where = filter.condition() + " and aa.ID<=?";
+        const QList<QPair<QString, QStringList>> statements = {
+            {"select Saletime,aa.ID from Sales as aa where " + where + SaleRowReader::ListedOrder,
+                {"SEARCH aa USING COVERING INDEX " + range}},
+            {"select count(*),sum(TotalPrice) from Sales as aa where " + where,
+                {"SEARCH aa USING COVERING INDEX " + range}},
+            {SaleRowReader::SelectColumns + QString("where ") + where + SaleRowReader::ListedOrder + " limit 9 offset 9",
+                {"SEARCH aa USING INDEX " + range, "SEARCH bb USING INTEGER PRIMARY KEY (rowid=?) LEFT-JOIN"}},
+        };
+        for (const auto &statement : statements) {
             QSqlQuery plan(db);
-            QVERIFY(plan.prepare("explain query plan select " + columns + " from Sales as aa where "
-                + filter.condition()));
+            QVERIFY(plan.prepare("explain query plan " + statement.first));
             for (const QVariant &v : filter.values())
                 plan.addBindValue(v);
+            plan.addBindValue(1000000);
             QVERIFY2(plan.exec(), qPrintable(plan.lastError().text()));
             QStringList steps;
             while (plan.next())
                 steps << plan.value(3).toString();
-            QCOMPARE(steps, QStringList("SEARCH aa USING COVERING INDEX Sales_QueryFilters (Saletime>? AND Saletime<?)"));
+            QCOMPARE(steps, statement.second);
         }
 
         SaleDetailQueryDialog dialog;
