@@ -287,7 +287,8 @@ void SaleDetailQueryDialog::fitWindow()
     scrollBar_lines->setPageStep(rows);
     scrollBar_lines->setRange(0, last);
     // One more line than fits whole: the one cut at the bottom.
-    showWindowAt(scrollBar_lines->value());
+    if (m_model->top() != scrollBar_lines->value() || m_model->windowRows() != rows + 1)
+        showWindowAt(scrollBar_lines->value());
 }
 
 void SaleDetailQueryDialog::showWindowAt(int top)

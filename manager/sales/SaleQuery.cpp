@@ -31,6 +31,8 @@ struct SaleQuery::Shared
     // The query wanted now: a job of an older one stops.
     std::atomic<int> generation {0};
     std::atomic<bool> exportCancelled {false};
+    // The last query whose count and total SQL has worked out (or failed to).
+    std::atomic<int> summed {-1};
     // The SQLite handle of each job running now, for sqlite3_interrupt.
     std::mutex handleMutex;
     sqlite3 *handles[Slots] = {};
@@ -231,6 +233,14 @@ void SaleQuery::Worker::place(int generation, const SaleFilter &filter, int idLi
         group.pages.clear();
         sinceReport.restart();
     };
+    // After its first page the placing waits for the sums: they come first,
+    // and the two scans do not share the machine meanwhile.
+    bool waited = false;
+    const auto waitForSums = [&] {
+        waited = true;
+        while (current(generation) && m_shared->summed.load() != generation)
+            QThread::msleep(5);
+    };
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         const char *time = reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0));
@@ -253,6 +263,8 @@ void SaleQuery::Worker::place(int generation, const SaleFilter &filter, int idLi
             if (!current(generation))
                 break;
             hand();
+            if (!waited)
+                waitForSums();
         }
     }
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
@@ -269,6 +281,12 @@ void SaleQuery::Worker::sum(int generation, const SaleFilter &filter, const QVar
 {
     if (!current(generation))
         return;
+    struct Summed
+    {
+        Shared *shared;
+        int generation;
+        ~Summed() { shared->summed = generation; }
+    } summed {m_shared, generation};
     Connection connection(m_shared, SumsSlot, file, options, [this, generation] { return !current(generation); });
     if (!connection.db.isOpen())
         return fail(generation, connection.db, connection.db.lastError());
@@ -461,8 +479,9 @@ void SaleQuery::jobDone(int generation, bool ok, const QString &message)
     if (generation != m_generation || !m_querying)
         return;
     if (!ok) {
-        // The first failure ends the query; what still runs of it stops.
-        ++m_shared->generation;
+        // The first failure ends the query; what still runs of it stops,
+        // and what it still reports is dropped.
+        m_generation = ++m_shared->generation;
         interrupt(true, false);
         m_querying = false;
         emit finished(false, message);
