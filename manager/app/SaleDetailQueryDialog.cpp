@@ -331,7 +331,7 @@ bool SaleDetailQueryDialog::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::Resize)
             QMetaObject::invokeMethod(this, &SaleDetailQueryDialog::fitWindow, Qt::QueuedConnection);
         // The wheel moves the list, not the few rows of the table.
-        if (event->type() == QEvent::Wheel) {
+        if (event->type() == QEvent::Wheel && static_cast<QWheelEvent *>(event)->angleDelta().y() != 0) {
             QCoreApplication::sendEvent(scrollBar_lines, event);
             return true;
         }

@@ -12,7 +12,7 @@ struct SaleLinePlaces
 {
     // Lines placed by id: this many at most (unless the query is told
     // otherwise), a whole number of pages.
-    static constexpr int MaxIds = 256 * 1024;
+    static constexpr int MaxIds = 64 * 1024;
     static constexpr int PageRows = 256;
 
     struct Page

@@ -738,6 +738,30 @@ private slots:
         QVERIFY(m_shown.isEmpty());
     }
 
+    // An export asked for while the query still runs waits for it and
+    // writes its lines, in the listed order, each once.
+    void exportWhileTheQueryRuns()
+    {
+        addLines(20000);
+        SaleDetailQueryDialog dialog;
+        setRange(dialog, -1, 1);
+        dialog.findChild<QPushButton *>("btn_query")->click();
+        QVERIFY(dialog.isBusy());
+        exportLines(dialog);
+        QCOMPARE(m_shown, QStringList({"Info: Export Excel Success"}));
+        QFile file(m_exportPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.takeFirst(), (kListedHeaders.join('\t') + '\t').toUtf8());
+        QCOMPARE(lines.takeLast(), QByteArray());
+        QStringList ids;
+        for (const QByteArray &line : lines)
+            ids << QString::fromUtf8(line.left(line.indexOf('\t')));
+        QCOMPARE(ids, sqliteShell("select ID from Sales where " + dayRange(-1, 1)
+            + " order by Saletime,Lfcode,PluName,ScaleId,TotalPrice,ID").split('\n'));
+        QCOMPARE(edit<QLineEdit>(dialog, "LE_Count")->text(), QString::number(ids.size()));
+    }
+
     void totalUsesPriceDecimals()
     {
         writeConfig("[WJB1000]\nPosition=3\n");
