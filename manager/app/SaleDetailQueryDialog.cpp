@@ -10,6 +10,9 @@
 #include "ZQConfig.h"
 
 #include <QDateTimeEdit>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -97,6 +100,12 @@ void SaleDetailQueryDialog::buildForm()
     btn_query = makeButton("btn_query", tr("query"), this);
     tableView = new QTableView(this);
     tableView->setObjectName(QStringLiteral("tableView"));
+    // The table's rows are the lines on screen; this bar runs over the list.
+    tableView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tableView->setAutoScroll(false);
+    scrollBar_lines = new QScrollBar(Qt::Vertical, this);
+    scrollBar_lines->setObjectName(QStringLiteral("scrollBar_lines"));
+    scrollBar_lines->setRange(0, 0);
     label_Count = makeLabel("label_Count", tr("Count\uFF1A"), this);
     LE_Count = makeEdit("LE_Count", this);
     LE_Count->setReadOnly(true);
@@ -135,7 +144,11 @@ void SaleDetailQueryDialog::buildForm()
     footer->addWidget(btn_close);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(filters);
-    layout->addWidget(tableView, 1);
+    auto *lines = new QHBoxLayout;
+    lines->setSpacing(0);
+    lines->addWidget(tableView, 1);
+    lines->addWidget(scrollBar_lines);
+    layout->addLayout(lines, 1);
     layout->addLayout(footer);
 }
 
@@ -158,8 +171,17 @@ void SaleDetailQueryDialog::initView()
             [this](const QString &message) { Prompt::warning(this, tr("Warning"), message); },
             Qt::QueuedConnection);
         m_query = new SaleQuery(this);
-        connect(m_query, &SaleQuery::idsFound, m_model, &SaleLineModel::appendIds);
+        connect(m_query, &SaleQuery::listing, m_model, &SaleLineModel::setListing);
+        connect(m_query, &SaleQuery::placed, m_model, &SaleLineModel::addPlaces);
+        connect(m_query, &SaleQuery::summed, this, [this](qint64 count, const QVariant &total) {
+            LE_Total->setText(QString::number(total.toDouble(), 'f', ZQConfig::decimalDigits()));
+            LE_Count->setText(QString::number(count));
+        });
         connect(m_query, &SaleQuery::finished, this, &SaleDetailQueryDialog::queryFinished);
+        connect(m_model, &SaleLineModel::foundRowsChanged, this, &SaleDetailQueryDialog::fitWindow);
+        connect(scrollBar_lines, &QScrollBar::valueChanged, this, &SaleDetailQueryDialog::showWindowAt);
+        tableView->installEventFilter(this);
+        tableView->viewport()->installEventFilter(this);
         connect(m_query, &SaleQuery::exportProgress, this, [this](qint64 written, qint64 total) {
             if (m_progress) {
                 // The bar counts in thousands: its range is an int.
@@ -171,6 +193,12 @@ void SaleDetailQueryDialog::initView()
     }
     m_model->clear();
     tableView->setModel(m_model);
+    connect(tableView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        [this](const QModelIndex &current) {
+            if (!m_movingWindow)
+                m_currentLine = current.isValid() ? m_model->top() + current.row() : -1;
+        });
+    fitWindow();
 
     tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tableView->setAlternatingRowColors(true);
@@ -232,22 +260,116 @@ bool SaleDetailQueryDialog::lfCodeRange(QString *lowest, QString *highest)
 
 void SaleDetailQueryDialog::showNoLines()
 {
+    m_currentLine = -1;
     m_model->clear();
     showColumns();
     LE_Count->clear();
     LE_Total->clear();
 }
 
-void SaleDetailQueryDialog::queryFinished(bool ok, qint64 count, const QVariant &total, const QString &message)
+void SaleDetailQueryDialog::queryFinished(bool ok, const QString &message)
 {
     if (!ok) {
         // An empty table with no figures and the reason: never read as "no sales".
         showNoLines();
         Prompt::warning(this, tr("Warning"), message);
+    }
+}
+
+int SaleDetailQueryDialog::fullRows() const
+{
+    const int rowHeight = qMax(1, tableView->verticalHeader()->defaultSectionSize());
+    return qMax(1, tableView->viewport()->height() / rowHeight);
+}
+
+void SaleDetailQueryDialog::fitWindow()
+{
+    const int rows = fullRows();
+    const int last = qMax(0, m_model->foundRows() - rows);
+    scrollBar_lines->setPageStep(rows);
+    scrollBar_lines->setRange(0, last);
+    // One more line than fits whole: the one cut at the bottom.
+    if (m_model->top() != scrollBar_lines->value() || m_model->windowRows() != rows + 1)
+        showWindowAt(scrollBar_lines->value());
+}
+
+void SaleDetailQueryDialog::showWindowAt(int top)
+{
+    m_movingWindow = true;
+    m_model->setWindow(top, fullRows() + 1);
+    // The current line stays current where the window shows it.
+    QItemSelectionModel *selection = tableView->selectionModel();
+    if (!selection) {
+        m_movingWindow = false;
         return;
     }
-    LE_Total->setText(QString::number(total.toDouble(), 'f', ZQConfig::decimalDigits()));
-    LE_Count->setText(QString::number(count));
+    const int row = m_currentLine - m_model->top();
+    if (m_currentLine >= 0 && row >= 0 && row < m_model->rowCount()) {
+        const int column = qMax(0, selection->currentIndex().column());
+        selection->setCurrentIndex(m_model->index(row, column), QItemSelectionModel::ClearAndSelect);
+    } else {
+        selection->clear();
+    }
+    m_movingWindow = false;
+}
+
+void SaleDetailQueryDialog::goToLine(int line)
+{
+    line = qBound(0, line, m_model->foundRows() - 1);
+    if (line < 0)
+        return;
+    const int rows = fullRows();
+    if (line < scrollBar_lines->value())
+        scrollBar_lines->setValue(line);
+    else if (line >= scrollBar_lines->value() + rows)
+        scrollBar_lines->setValue(line - rows + 1);
+    m_currentLine = line;
+    showWindowAt(scrollBar_lines->value());
+}
+
+bool SaleDetailQueryDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == tableView->viewport()) {
+        if (event->type() == QEvent::Resize)
+            QMetaObject::invokeMethod(this, &SaleDetailQueryDialog::fitWindow, Qt::QueuedConnection);
+        // The wheel moves the list, not the few rows of the table.
+        if (event->type() == QEvent::Wheel && static_cast<QWheelEvent *>(event)->angleDelta().y() != 0) {
+            QCoreApplication::sendEvent(scrollBar_lines, event);
+            return true;
+        }
+    } else if (watched == tableView && event->type() == QEvent::KeyPress) {
+        // Keys that move up and down go over the whole list.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const int current = m_currentLine >= 0 ? m_currentLine : scrollBar_lines->value() - 1;
+        const bool control = key->modifiers() & Qt::ControlModifier;
+        switch (key->key()) {
+        case Qt::Key_Up:
+            goToLine(qMax(0, current - 1));
+            return true;
+        case Qt::Key_Down:
+            goToLine(current + 1);
+            return true;
+        case Qt::Key_PageUp:
+            goToLine(qMax(0, current - fullRows()));
+            return true;
+        case Qt::Key_PageDown:
+            goToLine(current + fullRows());
+            return true;
+        case Qt::Key_Home:
+            if (!control)
+                break;
+            goToLine(0);
+            return true;
+        case Qt::Key_End:
+            if (!control)
+                break;
+            goToLine(m_model->foundRows() - 1);
+            return true;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void SaleDetailQueryDialog::on_btn_close_clicked()
@@ -258,8 +380,9 @@ void SaleDetailQueryDialog::on_btn_close_clicked()
 QStringList SaleDetailQueryDialog::rowTexts(int row) const
 {
     QStringList texts;
+    const SaleRowReader::Row line = m_model->line(row);
     for (int c = 0; c < 15; ++c)
-        texts << m_model->data(m_model->index(row, c)).toString();
+        texts << line.value(c).toString();
     return texts;
 }
 

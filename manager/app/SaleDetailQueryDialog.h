@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QProgressDialog;
 class QPushButton;
+class QScrollBar;
 class QTableView;
 class SaleQuery;
 
@@ -17,6 +18,8 @@ class SaleQuery;
 // name and LF code range, with their count and total, and exports them as
 // tab-separated text. The query and the export run beside the window (see
 // SaleQuery): the first lines show at once, the rest as the table scrolls.
+// The table holds the lines on screen: its scroll bar runs over the whole
+// list and moves the model's window, whatever the number of lines.
 class SaleDetailQueryDialog : public QDialog
 {
     Q_OBJECT
@@ -25,7 +28,7 @@ public:
     ~SaleDetailQueryDialog() override;
 
     void initView();
-    // Display texts of the 15 columns of a listed row.
+    // Display texts of the 15 columns of a listed line (0 is the first).
     QStringList rowTexts(int row) const;
 
     SaleLineModel *model() const { return m_model; }
@@ -48,8 +51,15 @@ private:
     // The LF code range as typed, an end left empty open; false, said, when
     // an end is no whole number.
     bool lfCodeRange(QString *lowest, QString *highest);
-    void queryFinished(bool ok, qint64 count, const QVariant &total, const QString &message);
+    void queryFinished(bool ok, const QString &message);
     void exportFinished(int outcome, const QString &message);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Lines that fit the table whole, and the window and scroll bar made to match.
+    int fullRows() const;
+    void fitWindow();
+    // Shows line `line` and makes it the current one.
+    void goToLine(int line);
+    void showWindowAt(int top);
 
     QLabel *label_SaleTime;
     QDateTimeEdit *DT_saleTimeBegin;
@@ -65,6 +75,7 @@ private:
     QLineEdit *LE_PluName;
     QPushButton *btn_query;
     QTableView *tableView;
+    QScrollBar *scrollBar_lines;
     QLabel *label_Count;
     QLineEdit *LE_Count;
     QLabel *label_Total;
@@ -77,4 +88,7 @@ private:
     QProgressDialog *m_progress = nullptr;
     QString m_exportFile;
     QList<int> m_visibleColumns;
+    // The current line of the list, kept while the window moves over it.
+    int m_currentLine = -1;
+    bool m_movingWindow = false;
 };

@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <cstring>
 #include <mutex>
 
 #include "ClipboardTable.h"
@@ -18,38 +19,42 @@
 #include "SalesDatabase.h"
 
 namespace {
-// The first ids go to the view at once; later ones in large groups, or
-// after a short while when a narrow filter finds them slowly.
-constexpr int FirstIds = SaleRowReader::MaxIds;
-constexpr int IdGroup = 65536;
+// The first page goes to the window at once; later places in groups every
+// short while.
 constexpr qint64 ReportMs = 100;
 std::atomic<int> connectionCounter {0};
+enum Slot { LinesSlot, SumsSlot, ExportSlot, Slots };
 }
 
-// What the window's thread and the worker's thread both touch.
+// What the window's thread and the workers' threads touch.
 struct SaleQuery::Shared
 {
     // The query wanted now: a job of an older one stops.
     std::atomic<int> generation {0};
     std::atomic<bool> exportCancelled {false};
-    // The SQLite handle of the job running now, for sqlite3_interrupt.
+    // The last query whose count and total SQL has worked out (or failed to).
+    std::atomic<int> summed {-1};
+    // The SQLite handle of each job running now, for sqlite3_interrupt.
     std::mutex handleMutex;
-    sqlite3 *handle = nullptr;
+    sqlite3 *handles[Slots] = {};
 };
 
-// Lives on the worker thread: the jobs, and the ids of the last query,
-// which the export writes.
+// The jobs; each runs on the thread it was posted to.
 class SaleQuery::Worker
 {
 public:
-    Worker(SaleQuery *owner, Shared *shared)
+    Worker(SaleQuery *owner, Shared *shared, QObject *sumsContext)
         : m_owner(owner)
         , m_shared(shared)
+        , m_sumsContext(sumsContext)
     {
     }
-    void collect(int generation, const SaleFilter &filter, const QString &file, const QString &options);
-    void exportRows(int generation, const QString &path, const QByteArray &header, const QList<int> &columns,
-        const QString &file, const QString &options);
+    void place(int generation, const SaleFilter &filter, int idLines, const QString &file, const QString &options);
+    void sum(int generation, const SaleFilter &filter, const QVariant &lastId, const QString &file,
+        const QString &options);
+    void exportRows(const QString &path, const QByteArray &header, const QList<int> &columns, bool listed,
+        const SaleFilter &filter, const QVariant &lastId, qint64 total, const QString &file,
+        const QString &options);
 
 private:
     // A connection of one job, made known for interruption while it is
@@ -59,14 +64,17 @@ private:
     class Connection
     {
     public:
-        Connection(Shared *shared, const QString &file, const QString &options, std::function<bool()> stopped);
+        Connection(Shared *shared, Slot slot, const QString &file, const QString &options,
+            std::function<bool()> stopped);
         ~Connection();
         QSqlDatabase db;
+        sqlite3 *handle = nullptr;
 
     private:
         static int waitForLock(void *self, int attempt);
 
         Shared *m_shared;
+        Slot m_slot;
         QString m_name;
         std::function<bool()> m_stopped;
         int m_busyTimeoutMs = 5000;
@@ -75,17 +83,18 @@ private:
 
     bool current(int generation) const { return generation == m_shared->generation.load(); }
     void report(std::function<void()> toOwner);
+    void done(int generation, bool ok, const QString &message = QString());
     void fail(int generation, const QSqlDatabase &db, const QSqlError &error);
 
     SaleQuery *m_owner;
     Shared *m_shared;
-    QVector<qint64> m_ids;
-    int m_idsGeneration = -1;
+    QObject *m_sumsContext;
 };
 
-SaleQuery::Worker::Connection::Connection(Shared *shared, const QString &file, const QString &options,
+SaleQuery::Worker::Connection::Connection(Shared *shared, Slot slot, const QString &file, const QString &options,
     std::function<bool()> stopped)
     : m_shared(shared)
+    , m_slot(slot)
     , m_name(QStringLiteral("saleQuery%1").arg(++connectionCounter))
     , m_stopped(std::move(stopped))
 {
@@ -102,12 +111,12 @@ SaleQuery::Worker::Connection::Connection(Shared *shared, const QString &file, c
     db.setConnectOptions(options);
     if (!db.open())
         return;
-    const QVariant handle = db.driver()->handle();
-    if (qstrcmp(handle.typeName(), "sqlite3*") == 0) {
-        sqlite3 *sqlite = *static_cast<sqlite3 *const *>(handle.constData());
-        sqlite3_busy_handler(sqlite, &Connection::waitForLock, this);
+    const QVariant driverHandle = db.driver()->handle();
+    if (qstrcmp(driverHandle.typeName(), "sqlite3*") == 0) {
+        handle = *static_cast<sqlite3 *const *>(driverHandle.constData());
+        sqlite3_busy_handler(handle, &Connection::waitForLock, this);
         std::lock_guard<std::mutex> lock(m_shared->handleMutex);
-        m_shared->handle = sqlite;
+        m_shared->handles[m_slot] = handle;
     }
 }
 
@@ -126,7 +135,7 @@ SaleQuery::Worker::Connection::~Connection()
 {
     {
         std::lock_guard<std::mutex> lock(m_shared->handleMutex);
-        m_shared->handle = nullptr;
+        m_shared->handles[m_slot] = nullptr;
     }
     db.close();
     db = QSqlDatabase();
@@ -138,101 +147,175 @@ void SaleQuery::Worker::report(std::function<void()> toOwner)
     QMetaObject::invokeMethod(m_owner, std::move(toOwner), Qt::QueuedConnection);
 }
 
+void SaleQuery::Worker::done(int generation, bool ok, const QString &message)
+{
+    SaleQuery *owner = m_owner;
+    report([owner, generation, ok, message] { owner->jobDone(generation, ok, message); });
+}
+
 void SaleQuery::Worker::fail(int generation, const QSqlDatabase &db, const QSqlError &error)
 {
     // An interrupted statement of a query no longer wanted is no failure.
-    if (!current(generation))
-        return;
-    const QString message = SalesDatabase::unreadableText(db, error);
-    SaleQuery *owner = m_owner;
-    report([owner, generation, message] {
-        if (generation == owner->m_generation) {
-            owner->m_querying = false;
-            emit owner->finished(false, 0, QVariant(), message);
-        }
-    });
+    if (current(generation))
+        done(generation, false, SalesDatabase::unreadableText(db, error));
 }
 
-void SaleQuery::Worker::collect(int generation, const SaleFilter &filter, const QString &file,
+void SaleQuery::Worker::place(int generation, const SaleFilter &filter, int idLines, const QString &file,
     const QString &options)
 {
     if (!current(generation))
         return;
-    m_ids.clear();
-    m_ids.squeeze();
-    m_idsGeneration = -1;
-    Connection connection(m_shared, file, options, [this, generation] { return !current(generation); });
+    Connection connection(m_shared, LinesSlot, file, options, [this, generation] { return !current(generation); });
+    if (!connection.db.isOpen() || !connection.handle)
+        return fail(generation, connection.db, connection.db.lastError());
+    QVariant lastId;
+    {
+        // Lines stored after the query began (a sales upload running beside
+        // it) stay out of the list, its count and its total alike.
+        QSqlQuery query(connection.db);
+        if (!query.exec(QStringLiteral("select max(ID) from Sales")) || !query.next())
+            return fail(generation, connection.db, query.lastError());
+        lastId = query.value(0);
+    }
+    SaleQuery *owner = m_owner;
+    report([owner, generation, filter, lastId] {
+        if (generation == owner->m_generation) {
+            owner->m_filter = filter;
+            owner->m_lastId = lastId;
+            emit owner->listing(filter, lastId);
+        }
+    });
+    Worker *self = this;
+    QMetaObject::invokeMethod(m_sumsContext, [self, generation, filter, lastId, file, options] {
+        self->sum(generation, filter, lastId, file, options);
+    }, Qt::QueuedConnection);
+
+    // The lines in the listed order, straight off the index: the sale time
+    // and id of each, nothing kept but the places of the pages.
+    const QByteArray statement = (QStringLiteral("select Saletime,aa.ID from Sales as aa where ") + filter.condition()
+        + QStringLiteral(" and aa.ID<=?") + QLatin1String(SaleRowReader::ListedOrder)).toUtf8();
+    sqlite3_stmt *stmt = nullptr;
+    const auto sqliteFailed = [&] {
+        const QSqlError error(QString(), QString::fromUtf8(sqlite3_errmsg(connection.handle)),
+            QSqlError::StatementError, QString::number(sqlite3_extended_errcode(connection.handle)));
+        sqlite3_finalize(stmt);
+        fail(generation, connection.db, error);
+    };
+    if (sqlite3_prepare_v2(connection.handle, statement.constData(), -1, &stmt, nullptr) != SQLITE_OK)
+        return sqliteFailed();
+    QVariantList values = filter.values();
+    values << lastId;
+    int place = 0;
+    for (const QVariant &v : qAsConst(values)) {
+        ++place;
+        const bool whole = v.type() == QVariant::LongLong || v.type() == QVariant::Int;
+        const QByteArray text = whole ? QByteArray() : v.toString().toUtf8();
+        const int bound = v.isNull() ? sqlite3_bind_null(stmt, place)
+            : whole ? sqlite3_bind_int64(stmt, place, v.toLongLong())
+                    : sqlite3_bind_text(stmt, place, text.constData(), text.size(), SQLITE_TRANSIENT);
+        if (bound != SQLITE_OK)
+            return sqliteFailed();
+    }
+
+    SaleLinePlaces group;
+    QByteArray lastTime;
+    int sameTime = 0;
+    qint64 line = 0;
+    QElapsedTimer sinceReport;
+    sinceReport.start();
+    const auto hand = [&] {
+        group.lines = line;
+        const SaleLinePlaces more = group;
+        report([owner, generation, more] {
+            if (generation == owner->m_generation)
+                emit owner->placed(more);
+        });
+        group.ids.clear();
+        group.pages.clear();
+        sinceReport.restart();
+    };
+    // After its first page the placing waits for the sums: they come first,
+    // and the two scans do not share the machine meanwhile.
+    bool waited = false;
+    const auto waitForSums = [&] {
+        waited = true;
+        while (current(generation) && m_shared->summed.load() != generation)
+            QThread::msleep(5);
+    };
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const char *time = reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0));
+        const int timeSize = sqlite3_column_bytes(stmt, 0);
+        if (timeSize == lastTime.size() && std::memcmp(time, lastTime.constData(), size_t(timeSize)) == 0) {
+            ++sameTime;
+        } else {
+            lastTime = QByteArray(time, timeSize);
+            sameTime = 0;
+        }
+        if (line < idLines)
+            group.ids.append(sqlite3_column_int64(stmt, 1));
+        else if (line % SaleLinePlaces::PageRows == 0)
+            group.pages.append({QString::fromUtf8(lastTime), sameTime});
+        ++line;
+        // The first page at once; then every short while, the clock read
+        // on every line only while they come slowly.
+        if (line == SaleLinePlaces::PageRows
+            || ((line < SaleLinePlaces::PageRows || line % 64 == 0) && sinceReport.elapsed() >= ReportMs)) {
+            if (!current(generation))
+                break;
+            hand();
+            if (!waited)
+                waitForSums();
+        }
+    }
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        return sqliteFailed();
+    sqlite3_finalize(stmt);
+    if (!current(generation))
+        return;
+    hand();
+    done(generation, true);
+}
+
+void SaleQuery::Worker::sum(int generation, const SaleFilter &filter, const QVariant &lastId,
+    const QString &file, const QString &options)
+{
+    if (!current(generation))
+        return;
+    struct Summed
+    {
+        Shared *shared;
+        int generation;
+        ~Summed() { shared->summed = generation; }
+    } summed {m_shared, generation};
+    Connection connection(m_shared, SumsSlot, file, options, [this, generation] { return !current(generation); });
     if (!connection.db.isOpen())
         return fail(generation, connection.db, connection.db.lastError());
     QSqlQuery query(connection.db);
     query.setForwardOnly(true);
-    // Lines stored after the query began (a sales upload running beside it)
-    // stay out of the list, its count and its total alike.
-    if (!query.exec(QStringLiteral("select max(ID) from Sales")) || !query.next())
+    if (!query.prepare(QStringLiteral("select count(*),sum(TotalPrice) from Sales as aa where ") + filter.condition()
+            + QStringLiteral(" and aa.ID<=?")))
         return fail(generation, connection.db, query.lastError());
-    const QVariant lastId = query.value(0);
-    query.finish();
-    const QString condition = filter.condition() + QStringLiteral(" and aa.ID<=?");
-    QVariantList values = filter.values();
-    values << lastId;
-    // The ids and the figures are read over the same lines.
-    const auto select = [&](const QString &columns) {
-        const QString statement = QStringLiteral("select ") + columns + QStringLiteral(" from Sales as aa where ");
-        if (!query.prepare(statement + condition))
-            return false;
-        for (const QVariant &v : values)
-            query.addBindValue(v);
-        return query.exec();
-    };
-
-    if (!select(QStringLiteral("aa.ID")))
-        return fail(generation, connection.db, query.lastError());
-    SaleQuery *owner = m_owner;
-    const auto hand = [&](QVector<qint64> &group) {
-        m_ids += group;
-        report([owner, generation, group] {
-            if (generation == owner->m_generation)
-                emit owner->idsFound(group);
-        });
-        group.clear();
-    };
-    QVector<qint64> group;
-    QElapsedTimer sinceReport;
-    sinceReport.start();
-    int wanted = FirstIds;
-    while (query.next()) {
-        group.append(query.value(0).toLongLong());
-        if (group.size() >= wanted || sinceReport.elapsed() >= ReportMs) {
-            if (!current(generation))
-                return;
-            hand(group);
-            wanted = IdGroup;
-            sinceReport.restart();
-        }
-    }
-    if (query.lastError().isValid())
-        return fail(generation, connection.db, query.lastError());
-    query.finish();
-    if (!group.isEmpty())
-        hand(group);
-
-    if (!select(QStringLiteral("count(*),sum(TotalPrice)")) || !query.next())
+    for (const QVariant &v : filter.values())
+        query.addBindValue(v);
+    query.addBindValue(lastId);
+    if (!query.exec() || !query.next())
         return fail(generation, connection.db, query.lastError());
     const qint64 count = query.value(0).toLongLong();
     const QVariant total = query.value(1);
-    if (!current(generation))
-        return;
-    m_idsGeneration = generation;
+    SaleQuery *owner = m_owner;
     report([owner, generation, count, total] {
         if (generation == owner->m_generation) {
-            owner->m_querying = false;
-            emit owner->finished(true, count, total, QString());
+            owner->m_count = count;
+            emit owner->summed(count, total);
         }
     });
+    done(generation, true);
 }
 
-void SaleQuery::Worker::exportRows(int generation, const QString &path, const QByteArray &header,
-    const QList<int> &columns, const QString &file, const QString &options)
+void SaleQuery::Worker::exportRows(const QString &path, const QByteArray &header, const QList<int> &columns,
+    bool listed, const SaleFilter &filter, const QVariant &lastId, qint64 total, const QString &file,
+    const QString &options)
 {
     SaleQuery *owner = m_owner;
     const auto finish = [&](ExportOutcome outcome, const QString &message) {
@@ -241,9 +324,6 @@ void SaleQuery::Worker::exportRows(int generation, const QString &path, const QB
             emit owner->exportFinished(outcome, message);
         });
     };
-    // The lines of the query the window shows; none before a query or
-    // after a failed one.
-    const QVector<qint64> ids = generation == m_idsGeneration ? m_ids : QVector<qint64>();
     // Unbuffered, and in pieces of a few hundred lines: a short write (a
     // full disk, a file-size limit) shows at once, and none goes unnoticed
     // in a last flush.
@@ -263,31 +343,51 @@ void SaleQuery::Worker::exportRows(int generation, const QString &path, const QB
     };
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !SafeFileWriter::writeAll(out, header, &why))
         return writeFailed();
-    const qint64 total = ids.size();
-    if (total == 0)
+    // The lines of the query the window shows; none before a query or
+    // after a failed one.
+    if (!listed || total == 0)
         return commit();
 
     Shared *shared = m_shared;
-    Connection connection(m_shared, file, options, [shared] { return shared->exportCancelled.load(); });
-    if (!connection.db.isOpen()) {
+    Connection connection(m_shared, ExportSlot, file, options, [shared] { return shared->exportCancelled.load(); });
+    const auto readFailed = [&](const QSqlError &error) {
         out.cancelWriting();
-        return finish(ReadFailed, SalesDatabase::unreadableText(connection.db, connection.db.lastError()));
-    }
-    SaleRowReader reader(connection.db);
+        if (m_shared->exportCancelled)
+            return finish(Cancelled, QString());
+        return finish(ReadFailed, SalesDatabase::unreadableText(connection.db, error));
+    };
+    if (!connection.db.isOpen())
+        return readFailed(connection.db.lastError());
+    // The listed lines in the listed order, streamed: a few hundred held at a time.
+    QSqlQuery query(connection.db);
+    query.setForwardOnly(true);
+    if (!query.prepare(QLatin1String(SaleRowReader::SelectColumns) + QStringLiteral("where ") + filter.condition()
+            + QStringLiteral(" and aa.ID<=?") + QLatin1String(SaleRowReader::ListedOrder)))
+        return readFailed(query.lastError());
+    for (const QVariant &v : filter.values())
+        query.addBindValue(v);
+    query.addBindValue(lastId);
+    if (!query.exec())
+        return readFailed(query.lastError());
     QVector<SaleRowReader::Row> rows;
     QElapsedTimer sinceReport;
     sinceReport.start();
-    for (qint64 first = 0; first < total; first += SaleRowReader::MaxIds) {
-        const int count = int(qMin<qint64>(SaleRowReader::MaxIds, total - first));
-        const bool read = !m_shared->exportCancelled && reader.read(ids.constData() + first, count, &rows);
+    qint64 written = 0;
+    bool more = true;
+    while (more) {
+        rows.clear();
+        while (rows.size() < SaleRowReader::MaxIds && (more = query.next())) {
+            SaleRowReader::Row row(SaleRowReader::Columns);
+            for (int c = 0; c < SaleRowReader::Columns; ++c)
+                row[c] = query.value(c);
+            rows.append(row);
+        }
         if (m_shared->exportCancelled) {
             out.cancelWriting();
             return finish(Cancelled, QString());
         }
-        if (!read) {
-            out.cancelWriting();
-            return finish(ReadFailed, SalesDatabase::unreadableText(connection.db, reader.lastError()));
-        }
+        if (!more && query.lastError().isValid())
+            return readFailed(query.lastError());
         QString text;
         for (const SaleRowReader::Row &row : qAsConst(rows)) {
             for (int c : columns) {
@@ -301,84 +401,146 @@ void SaleQuery::Worker::exportRows(int generation, const QString &path, const QB
         const QByteArray bytes = LocalText::toBytes(text);
         if (!SafeFileWriter::writeAll(out, bytes, &why))
             return writeFailed();
+        written += rows.size();
         if (sinceReport.elapsed() >= ReportMs) {
             sinceReport.restart();
-            const qint64 written = first + count;
-            report([owner, written, total] { emit owner->exportProgress(written, total); });
+            report([owner, written, total] { emit owner->exportProgress(written, qMax(written, total)); });
         }
     }
+    query.finish();
     commit();
 }
 
 SaleQuery::SaleQuery(QObject *parent)
     : QObject(parent)
     , m_shared(new Shared)
-    , m_worker(new Worker(this, m_shared.get()))
 {
-    m_thread.setObjectName(QStringLiteral("saleQuery"));
-    m_context = new QObject;
-    m_context->moveToThread(&m_thread);
-    m_thread.start();
+    m_linesThread.setObjectName(QStringLiteral("saleQueryLines"));
+    m_sumsThread.setObjectName(QStringLiteral("saleQuerySums"));
+    m_linesContext = new QObject;
+    m_linesContext->moveToThread(&m_linesThread);
+    m_sumsContext = new QObject;
+    m_sumsContext->moveToThread(&m_sumsThread);
+    m_worker.reset(new Worker(this, m_shared.get(), m_sumsContext));
+    m_linesThread.start();
+    m_sumsThread.start();
 }
 
 SaleQuery::~SaleQuery()
 {
     ++m_shared->generation;
     m_shared->exportCancelled = true;
-    m_thread.quit();
+    m_linesThread.quit();
+    m_sumsThread.quit();
     // A statement that runs on is cut short; the interrupt is repeated in
-    // case the job was between two statements the first time.
-    interrupt();
-    while (!m_thread.wait(10))
-        interrupt();
-    delete m_context;
+    // case a job was between two statements the first time.
+    interrupt(true, true);
+    while (!m_linesThread.wait(10) || !m_sumsThread.wait(10))
+        interrupt(true, true);
+    delete m_linesContext;
+    delete m_sumsContext;
 }
 
-void SaleQuery::post(std::function<void()> job)
+void SaleQuery::post(QObject *context, std::function<void()> job)
 {
-    QMetaObject::invokeMethod(m_context, std::move(job), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(context, std::move(job), Qt::QueuedConnection);
 }
 
-void SaleQuery::interrupt()
+void SaleQuery::interrupt(bool queries, bool exporting)
 {
     std::lock_guard<std::mutex> lock(m_shared->handleMutex);
-    if (m_shared->handle)
-        sqlite3_interrupt(m_shared->handle);
+    for (int slot = 0; slot < Slots; ++slot) {
+        sqlite3 *handle = m_shared->handles[slot];
+        if (handle && (slot == ExportSlot ? exporting : queries))
+            sqlite3_interrupt(handle);
+    }
 }
 
 void SaleQuery::start(const SaleFilter &filter, const QSqlDatabase &db)
 {
     m_generation = ++m_shared->generation;
-    // An export reads with the same handle; it ends on its own.
-    if (!m_exporting)
-        interrupt();
+    interrupt(true, false);
     m_querying = true;
+    m_listed = false;
+    m_count = 0;
+    // The placing job and the summing job it starts.
+    m_jobsLeft = 2;
     Worker *worker = m_worker.get();
     const int generation = m_generation;
     m_file = db.databaseName();
     m_options = db.connectOptions();
     const QString file = m_file;
     const QString options = m_options;
-    post([worker, generation, filter, file, options] { worker->collect(generation, filter, file, options); });
+    const int idLines = m_idLines;
+    post(m_linesContext, [worker, generation, filter, idLines, file, options] {
+        worker->place(generation, filter, idLines, file, options);
+    });
+}
+
+void SaleQuery::jobDone(int generation, bool ok, const QString &message)
+{
+    if (generation != m_generation || !m_querying)
+        return;
+    if (!ok) {
+        // The first failure ends the query; what still runs of it stops,
+        // and what it still reports is dropped.
+        m_generation = ++m_shared->generation;
+        interrupt(true, false);
+        m_querying = false;
+        emit finished(false, message);
+    } else if (--m_jobsLeft == 0) {
+        m_querying = false;
+        m_listed = true;
+        emit finished(true, QString());
+    }
+    if (!m_querying && m_pendingExport) {
+        const PendingExport job = *m_pendingExport;
+        m_pendingExport.reset();
+        runExport(job);
+    }
 }
 
 void SaleQuery::exportTo(const QString &path, const QByteArray &header, const QList<int> &columns)
 {
-    m_shared->exportCancelled = false;
     m_exporting = true;
+    const PendingExport job {path, header, columns};
+    if (m_querying)
+        m_pendingExport.reset(new PendingExport(job));
+    else
+        runExport(job);
+}
+
+void SaleQuery::runExport(const PendingExport &job)
+{
+    m_shared->exportCancelled = false;
     Worker *worker = m_worker.get();
-    const int generation = m_generation;
+    const bool listed = m_listed;
+    const SaleFilter filter = m_filter;
+    const QVariant lastId = m_lastId;
+    const qint64 total = m_count;
     const QString file = m_file;
     const QString options = m_options;
-    post([worker, generation, path, header, columns, file, options] {
-        worker->exportRows(generation, path, header, columns, file, options);
+    post(m_linesContext, [worker, job, listed, filter, lastId, total, file, options] {
+        worker->exportRows(job.path, job.header, job.columns, listed, filter, lastId, total, file, options);
     });
+}
+
+void SaleQuery::setIdLines(int lines)
+{
+    const int pages = (qMax(0, lines) + SaleLinePlaces::PageRows - 1) / SaleLinePlaces::PageRows;
+    m_idLines = pages * SaleLinePlaces::PageRows;
 }
 
 void SaleQuery::cancelExport()
 {
     if (!m_exporting)
         return;
+    if (m_pendingExport) {
+        m_pendingExport.reset();
+        m_exporting = false;
+        emit exportFinished(Cancelled, QString());
+        return;
+    }
     m_shared->exportCancelled = true;
-    interrupt();
+    interrupt(false, true);
 }

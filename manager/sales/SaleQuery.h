@@ -10,12 +10,17 @@
 #include <memory>
 
 #include "SaleFilter.h"
+#include "SaleLinePlaces.h"
 
-// Runs the sale detail query and its export on a thread of their own, each
-// job on a connection it opens and closes there, so that neither a scan of
-// millions of lines nor a locked database holds up the window. The query
-// reports the ids of its lines as it finds them, then their count and total
-// as SQL computes them over the same lines; the export streams those lines
+// Runs the sale detail query and its export beside the window, each job on a
+// connection it opens and closes on its own thread, so that neither a scan of
+// millions of lines nor a locked database holds up the window.
+//
+// A query snapshots the lines stored when it starts, then two jobs run side
+// by side: one has SQL count and total those lines, the other steps through
+// them in the listed order and reports where each page of the list starts
+// (see SaleLinePlaces), so that the window reads any page on its own without
+// holding the lines it does not show. The export streams the listed lines
 // to the file. A new query, or the end of this object, stops what still runs.
 class SaleQuery : public QObject
 {
@@ -37,15 +42,23 @@ public:
     // it was.
     void exportTo(const QString &path, const QByteArray &header, const QList<int> &columns);
     void cancelExport();
+    // How many of the first lines are placed by id (whole pages); the rest
+    // are placed by seeks. SaleLinePlaces::MaxIds unless set.
+    void setIdLines(int lines);
 
     bool isQuerying() const { return m_querying; }
     bool isExporting() const { return m_exporting; }
 
 signals:
-    void idsFound(const QVector<qint64> &ids);
-    // The count and total of the listed lines, or the message saying why the
-    // database did not answer.
-    void finished(bool ok, qint64 count, const QVariant &total, const QString &message);
+    // The lines of a new query: `filter` over the lines with ids up to `lastId`.
+    void listing(const SaleFilter &filter, const QVariant &lastId);
+    // More of the listed lines placed, in order.
+    void placed(const SaleLinePlaces &more);
+    // The count and total of the listed lines, as SQL sums them.
+    void summed(qint64 count, const QVariant &total);
+    // The query ended: every line placed and summed, or the message saying
+    // why the database did not answer.
+    void finished(bool ok, const QString &message);
     void exportProgress(qint64 written, qint64 total);
     // An ExportOutcome, with the reason of a read or write failure.
     void exportFinished(int outcome, const QString &message);
@@ -53,17 +66,36 @@ signals:
 private:
     struct Shared;
     class Worker;
-    void post(std::function<void()> job);
-    void interrupt();
+    struct PendingExport
+    {
+        QString path;
+        QByteArray header;
+        QList<int> columns;
+    };
+    void post(QObject *context, std::function<void()> job);
+    void interrupt(bool queries, bool exporting);
+    void jobDone(int generation, bool ok, const QString &message);
+    void runExport(const PendingExport &job);
 
     std::unique_ptr<Shared> m_shared;
     std::unique_ptr<Worker> m_worker;
-    QThread m_thread;
-    QObject *m_context = nullptr;
+    // The lines are placed and exported on one thread, summed on the other.
+    QThread m_linesThread;
+    QThread m_sumsThread;
+    QObject *m_linesContext = nullptr;
+    QObject *m_sumsContext = nullptr;
     int m_generation = 0;
-    // The database of the last query, which its export reads again.
+    int m_jobsLeft = 0;
+    int m_idLines = SaleLinePlaces::MaxIds;
+    // The database of the last query, and the lines it listed, which its
+    // export reads again.
     QString m_file;
     QString m_options;
+    SaleFilter m_filter;
+    QVariant m_lastId;
+    qint64 m_count = 0;
+    bool m_listed = false;
     bool m_querying = false;
     bool m_exporting = false;
+    std::unique_ptr<PendingExport> m_pendingExport;
 };

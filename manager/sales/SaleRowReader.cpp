@@ -3,6 +3,11 @@
 #include <QHash>
 #include <QStringList>
 
+const char SaleRowReader::SelectColumns[] =
+    "select aa.id,ScaleId,User,Lfcode,PluName,UnitPrice,bb.UnitName,Weight,TotalPrice,Saletime,OnlineTime,rebate,"
+    "quantity,Clerk,TickNo from Sales as aa left join WeighUnitTable as bb on aa.WeightUnit=bb.UnitId ";
+const char SaleRowReader::ListedOrder[] = " order by Saletime,Lfcode,PluName,ScaleId,TotalPrice,aa.ID";
+
 SaleRowReader::SaleRowReader(const QSqlDatabase &db)
     : m_db(db)
     , m_query(db)
@@ -21,10 +26,7 @@ bool SaleRowReader::read(const qint64 *ids, int count, QVector<Row> *rows)
         QStringList marks;
         for (int i = 0; i < MaxIds; ++i)
             marks << QStringLiteral("?");
-        m_prepared = m_query.prepare(
-            QStringLiteral("select aa.id,ScaleId,User,Lfcode,PluName,UnitPrice,bb.UnitName,Weight,TotalPrice,"
-                           "Saletime,OnlineTime,rebate,quantity,Clerk,TickNo from Sales as aa left join "
-                           "WeighUnitTable as bb on aa.WeightUnit=bb.UnitId where aa.ID in (")
+        m_prepared = m_query.prepare(QLatin1String(SelectColumns) + QStringLiteral("where aa.ID in (")
             + marks.join(QLatin1Char(',')) + QLatin1Char(')'));
         if (!m_prepared) {
             m_error = m_db.isOpen() ? m_query.lastError() : m_db.lastError();
@@ -55,5 +57,47 @@ bool SaleRowReader::read(const qint64 *ids, int count, QVector<Row> *rows)
     rows->reserve(count);
     for (int i = 0; i < count; ++i)
         rows->append(found.value(ids[i], Row(Columns)));
+    return true;
+}
+
+bool SaleRowReader::readFrom(const SaleFilter &filter, const QVariant &lastId, const QString &saletime, int skip,
+    int count, QVector<Row> *rows)
+{
+    rows->clear();
+    // The place's sale time is the only lower bound, so the index is
+    // entered there rather than at the start of the range.
+    SaleFilter from = filter;
+    from.begin = saletime;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.prepare(QLatin1String(SelectColumns) + QStringLiteral("where ") + from.condition()
+            + QStringLiteral(" and aa.ID<=?") + QLatin1String(ListedOrder) + QStringLiteral(" limit ? offset ?"))) {
+        m_error = m_db.isOpen() ? query.lastError() : m_db.lastError();
+        return false;
+    }
+    for (const QVariant &v : from.values())
+        query.addBindValue(v);
+    query.addBindValue(lastId);
+    query.addBindValue(count);
+    query.addBindValue(skip);
+    if (!query.exec()) {
+        m_error = query.lastError();
+        return false;
+    }
+    rows->reserve(count);
+    while (query.next()) {
+        Row row(Columns);
+        for (int c = 0; c < Columns; ++c)
+            row[c] = query.value(c);
+        rows->append(row);
+    }
+    if (query.lastError().isValid()) {
+        m_error = query.lastError();
+        rows->clear();
+        return false;
+    }
+    // Lines deleted since they were placed read as empty values.
+    while (rows->size() < count)
+        rows->append(Row(Columns));
     return true;
 }

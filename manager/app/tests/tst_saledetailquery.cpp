@@ -1,4 +1,6 @@
 #include <QDateTimeEdit>
+#include <QHeaderView>
+#include <QWheelEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +26,8 @@
 #include "SaleDetailQueryDialog.h"
 #include "SaleFilter.h"
 #include "SaleLineModel.h"
+#include "SaleQuery.h"
+#include "SaleRowReader.h"
 #include "SalesDatabase.h"
 #include "ZQConfig.h"
 
@@ -433,17 +437,64 @@ private slots:
             QCOMPARE(lines.at(i).count('\t'), 13);
     }
 
-    // The first page shows while the rest of the lines are still being
-    // found; scrolling shows more, up to the last, with only a few pages
-    // held; a page the database no longer gives is said once.
-    void firstPageThenMoreAsTheTableScrolls()
+    // The list is the stored lines in the listed order, each once, however
+    // its pages are placed: by id, or by seeks past lines of one sale time
+    // and past empty codes, names and scales, as SQLite's shell orders them.
+    void listedOrderAsSqliteOrdersIt_data()
+    {
+        QTest::addColumn<int>("idLines");
+        QTest::addColumn<QString>("article");
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("placed by id") << SaleLinePlaces::MaxIds << "" << "";
+        QTest::newRow("placed by seeks") << 0 << "" << "";
+        QTest::newRow("by id, then seeks") << 3 * SaleLineModel::PageRows << "" << "";
+        QTest::newRow("seeks, narrowed") << 0 << "p" << " and PluName like '%p%'";
+    }
+    void listedOrderAsSqliteOrdersIt()
+    {
+        QFETCH(int, idLines);
+        QFETCH(QString, article);
+        QFETCH(QString, sql);
+        addLines(3000);
+        // Lines of one second across several pages, with and without the
+        // columns the order runs through.
+        QSqlQuery q;
+        QVERIFY(q.exec("with recursive n(i) as (select 1 union all select i+1 from n where i<1500) "
+                       "insert into Sales (ScaleId,Lfcode,PluName,TotalPrice,Saletime) select "
+                       "case when i%5 then '10.0.0.'||(i%3) end, case when i%7 then 1000+i%4 end, "
+                       "case when i%11 then 'Apple '||(i%2) end, i%13, '" + kToday + " 12:00:00' from n"));
+        q.finish();
+        SaleDetailQueryDialog dialog;
+        dialog.findChild<SaleQuery *>()->setIdLines(idLines);
+        setRange(dialog, -1, 1);
+        edit<QLineEdit>(dialog, "LE_PluName")->setText(article);
+        query(dialog);
+
+        const QStringList expected = sqliteShell("select ID from Sales where " + dayRange(-1, 1) + sql
+            + " order by Saletime,Lfcode,PluName,ScaleId,TotalPrice,ID").split('\n');
+        QVERIFY(expected.size() > 10 * SaleLineModel::PageRows);
+        QCOMPARE(dialog.model()->foundRows(), expected.size());
+        QStringList listed;
+        for (int line = 0; line < dialog.model()->foundRows(); ++line)
+            listed << dialog.rowTexts(line).at(0);
+        QCOMPARE(listed, expected);
+        QVERIFY(dialog.model()->cachedRows() <= SaleLineModel::CachedPages * SaleLineModel::PageRows);
+        QVERIFY(m_shown.isEmpty());
+    }
+
+    // The table holds the lines on screen, whatever was found; its scroll
+    // bar, the wheel and the keys move over the whole list, the current line
+    // staying current; a page the database no longer gives is said once.
+    void tableShowsAWindowOverTheList()
     {
         addLines(20000);
         setConnectOptions("QSQLITE_BUSY_TIMEOUT=100");
         SaleDetailQueryDialog dialog;
+        dialog.findChild<SaleQuery *>()->setIdLines(SaleLineModel::PageRows);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto *view = dialog.findChild<QTableView *>("tableView");
+        auto *bar = dialog.findChild<QScrollBar *>("scrollBar_lines");
         SaleLineModel *model = dialog.model();
 
         // A wider query, overtaken by the one that counts: none of its lines stay.
@@ -451,42 +502,68 @@ private slots:
         dialog.findChild<QPushButton *>("btn_query")->click();
         setRange(dialog, 0, 0);
         query(dialog);
-        const QList<qint64> expected = storedIds(dayRange(0, 0));
+        const QStringList expected = sqliteShell("select ID from Sales where " + dayRange(0, 0)
+            + " order by Saletime,Lfcode,PluName,ScaleId,TotalPrice,ID").split('\n');
         QVERIFY(expected.size() > 20 * SaleLineModel::PageRows);
         QCOMPARE(edit<QLineEdit>(dialog, "LE_Count")->text(), QString::number(expected.size()));
         QCOMPARE(model->foundRows(), expected.size());
-        QCOMPARE(model->rowCount(), int(SaleLineModel::PageRows));
-        const QStringList first = dialog.rowTexts(0);
+        const auto shownIds = [&] {
+            QStringList ids;
+            for (int row = 0; row < model->rowCount(); ++row)
+                ids << model->data(model->index(row, 0)).toString();
+            return ids;
+        };
+        const int rows = model->rowCount();
+        QVERIFY2(rows > 3 && rows < 60, qPrintable(QString::number(rows)));
+        QCOMPARE(view->verticalHeader()->count(), rows);
+        QCOMPARE(shownIds(), expected.mid(0, rows));
+        QCOMPARE(bar->maximum() + bar->pageStep(), expected.size());
 
-        for (int guard = 0; model->canFetchMore(QModelIndex()) && guard < 1000; ++guard) {
-            const int before = model->rowCount();
-            view->scrollToBottom();
-            QTRY_VERIFY(model->rowCount() > before);
-        }
-        QCOMPARE(model->rowCount(), expected.size());
-        QCOMPARE(listedIds(dialog).size(), expected.size());
-        QList<qint64> listed;
-        for (int id : listedIds(dialog))
-            listed << id;
-        QCOMPARE(listed, expected);
+        // The bar at its end shows the last lines, numbered by their place.
+        bar->setValue(bar->maximum());
+        QCOMPARE(shownIds().last(), expected.last());
+        QCOMPARE(shownIds(), expected.mid(bar->maximum(), model->rowCount()));
+        QCOMPARE(model->headerData(0, Qt::Vertical).toInt(), bar->maximum() + 1);
+        QCOMPARE(view->verticalHeader()->count(), model->rowCount());
+
+        // Keys: the first line, down past the screen, a page, the last line.
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(view->currentIndex().row(), 0);
+        for (int i = 0; i < rows + 2; ++i)
+            QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(model->data(view->currentIndex()).toString(), expected.at(rows + 2));
+        QVERIFY(bar->value() > 0);
+        QTest::keyClick(view, Qt::Key_PageDown);
+        QCOMPARE(model->data(model->index(view->currentIndex().row(), 0)).toString(),
+            expected.at(rows + 2 + bar->pageStep()));
+        QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(bar->value(), bar->maximum());
+        QCOMPARE(model->data(model->index(view->currentIndex().row(), 0)).toString(), expected.last());
+        // The bar moved away and back: the same line is current again.
+        bar->setValue(0);
+        QVERIFY(!view->selectionModel()->hasSelection());
+        bar->setValue(bar->maximum());
+        QCOMPARE(model->data(model->index(view->currentIndex().row(), 0)).toString(), expected.last());
+        // The wheel moves the list.
+        bar->setValue(100);
+        QWheelEvent wheel(QPointF(10, 10), view->viewport()->mapToGlobal(QPoint(10, 10)), QPoint(), QPoint(0, -120),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &wheel);
+        QVERIFY(bar->value() > 100);
+        QCOMPARE(shownIds().first(), expected.at(bar->value()));
         QVERIFY(model->cachedRows() <= SaleLineModel::CachedPages * SaleLineModel::PageRows);
-        // The first page was dropped on the way and is read again alike.
-        QCOMPARE(dialog.rowTexts(0), first);
-        QSqlQuery q;
-        QVERIFY(q.exec("select Saletime, PluName from Sales where ID=" + first.at(0)) && q.next());
-        QCOMPARE(first.at(9), q.value(0).toString());
-        QCOMPARE(first.at(4), q.value(1).toString());
-        q.finish();
 
         // Locked now: blank lines and one message, however far it scrolls.
         for (int page = 0; page < SaleLineModel::CachedPages; ++page)
-            dialog.rowTexts(model->rowCount() - 1 - page * SaleLineModel::PageRows);
+            dialog.rowTexts(model->foundRows() - 1 - page * SaleLineModel::PageRows);
         m_shown.clear();
         {
             Locker locker;
-            view->scrollToTop();
+            bar->setValue(0);
             QCOMPARE(dialog.rowTexts(0), QStringList(QVector<QString>(15).toList()));
-            view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum() / 3);
+            bar->setValue(bar->maximum() / 3);
             QTest::qWait(50);
         }
         QTRY_COMPARE(m_shown.size(), 1);
@@ -672,17 +749,29 @@ private slots:
         filter.article = article;
         filter.lowest = lowest;
         filter.highest = highest;
-        for (const QString &columns : {"aa.ID", "count(*),sum(TotalPrice)"}) {
+        // The placing of the lines, their sums, and a page read from a
+        // place: each a search of the index in the listed order, no sort.
+        const QString range = "Sales_QueryFilters (Saletime>? AND Saletime<?)";
+        const QString where = filter.condition() + " and aa.ID<=?";
+        const QList<QPair<QString, QStringList>> statements = {
+            {"select Saletime,aa.ID from Sales as aa where " + where + SaleRowReader::ListedOrder,
+                {"SEARCH aa USING COVERING INDEX " + range}},
+            {"select count(*),sum(TotalPrice) from Sales as aa where " + where,
+                {"SEARCH aa USING COVERING INDEX " + range}},
+            {SaleRowReader::SelectColumns + QString("where ") + where + SaleRowReader::ListedOrder + " limit 9 offset 9",
+                {"SEARCH aa USING INDEX " + range, "SEARCH bb USING INTEGER PRIMARY KEY (rowid=?) LEFT-JOIN"}},
+        };
+        for (const auto &statement : statements) {
             QSqlQuery plan(db);
-            QVERIFY(plan.prepare("explain query plan select " + columns + " from Sales as aa where "
-                + filter.condition()));
+            QVERIFY(plan.prepare("explain query plan " + statement.first));
             for (const QVariant &v : filter.values())
                 plan.addBindValue(v);
+            plan.addBindValue(1000000);
             QVERIFY2(plan.exec(), qPrintable(plan.lastError().text()));
             QStringList steps;
             while (plan.next())
                 steps << plan.value(3).toString();
-            QCOMPARE(steps, QStringList("SEARCH aa USING COVERING INDEX Sales_QueryFilters (Saletime>? AND Saletime<?)"));
+            QCOMPARE(steps, statement.second);
         }
 
         SaleDetailQueryDialog dialog;
@@ -712,6 +801,30 @@ private slots:
         }
         QVERIFY2(closing.elapsed() < 30000, qPrintable(QString::number(closing.elapsed())));
         QVERIFY(m_shown.isEmpty());
+    }
+
+    // An export asked for while the query still runs waits for it and
+    // writes its lines, in the listed order, each once.
+    void exportWhileTheQueryRuns()
+    {
+        addLines(20000);
+        SaleDetailQueryDialog dialog;
+        setRange(dialog, -1, 1);
+        dialog.findChild<QPushButton *>("btn_query")->click();
+        QVERIFY(dialog.isBusy());
+        exportLines(dialog);
+        QCOMPARE(m_shown, QStringList({"Info: Export Excel Success"}));
+        QFile file(m_exportPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.takeFirst(), (kListedHeaders.join('\t') + '\t').toUtf8());
+        QCOMPARE(lines.takeLast(), QByteArray());
+        QStringList ids;
+        for (const QByteArray &line : lines)
+            ids << QString::fromUtf8(line.left(line.indexOf('\t')));
+        QCOMPARE(ids, sqliteShell("select ID from Sales where " + dayRange(-1, 1)
+            + " order by Saletime,Lfcode,PluName,ScaleId,TotalPrice,ID").split('\n'));
+        QCOMPARE(edit<QLineEdit>(dialog, "LE_Count")->text(), QString::number(ids.size()));
     }
 
     void totalUsesPriceDecimals()
@@ -849,7 +962,7 @@ private:
     static QList<int> listedIds(SaleDetailQueryDialog &dialog)
     {
         QList<int> ids;
-        for (int r = 0; r < dialog.model()->rowCount(); ++r)
+        for (int r = 0; r < dialog.model()->foundRows(); ++r)
             ids << dialog.rowTexts(r).at(0).toInt();
         std::sort(ids.begin(), ids.end());
         return ids;
