@@ -1,9 +1,11 @@
 // A scale's 256-byte function parameter block read into the settings, then
 // encoded back as the next download would; read as the upload job does, what
-// it keeps must always fit the fields.
+// it keeps must always fit the fields. The settings read, sent and read back
+// are the settings sent.
 #include <cstring>
 
 #include "FuzzTarget.h"
+#include "MemorySettingsStore.h"
 #include "PendingSettings.h"
 #include "ScaleParamBlock.h"
 #include "ScaleSettingRules.h"
@@ -40,6 +42,22 @@ int fuzzOneInput(const uint8_t *data, size_t size)
     const QStringList refused = ScaleSettingRules::refusedKeys(uploaded());
     if (!refused.isEmpty())
         qFatal("kept values that do not fit: %s", qPrintable(refused.join(QStringLiteral(", "))));
+
+    const bool factory = size > 0 && (data[0] & 1);
+    MemorySettingsStore first;
+    decodeScaleParams(&first, block);
+    uint8_t sent[261] = {};
+    encodeScaleParams(&first, factory, sent);
+    MemorySettingsStore back;
+    // The block stands after the frame's command and index bytes.
+    decodeScaleParams(&back, sent + 3);
+    for (auto it = first.values.cbegin(); it != first.values.cend(); ++it) {
+        if (back.values.value(it.key()).toString() != it.value().toString())
+            qFatal("the setting %s came back from the scale as %s, sent as %s", qPrintable(it.key()),
+                qPrintable(back.values.value(it.key()).toString()), qPrintable(it.value().toString()));
+    }
+    if (back.values.keys() != first.values.keys())
+        qFatal("settings came back from the scale with other keys");
     return 0;
 }
 
