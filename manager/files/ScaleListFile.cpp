@@ -36,10 +36,20 @@ qint64 ScaleListFile::lineBytes(const QStringList &fields)
     return LocalText::toBytes(fields.join(QLatin1Char('\t'))).size() + LocalText::crlf().size();
 }
 
+qint64 ScaleListFile::rowLineBytes(const QStringList &fields)
+{
+    QStringList row;
+    row << QStringLiteral("N");
+    for (int i = 1; i < ScaleListModel::ColumnCount; ++i)
+        row << (i < fields.size() ? fields.at(i) : QString());
+    row << QStringLiteral("yyyy-MM-dd hh:mm:ss"); // as long as the time written
+    return lineBytes(row);
+}
+
 int ScaleListFile::tooLongRow(const ScaleListModel &model)
 {
     for (int row = 0; row < ScaleListModel::RowCount; ++row) {
-        if (lineBytes(model.rowTexts(row)) > MaxLineBytes)
+        if (rowLineBytes(model.rowTexts(row, QDateTime())) > MaxLineBytes)
             return row;
     }
     return -1;
@@ -61,7 +71,7 @@ bool ScaleListFile::write(const QString &path, const ScaleListModel &model, QStr
     if (row >= 0) {
         if (error)
             *error = QCoreApplication::translate("ScaleListFile", "Cannot write the file %1: %2")
-                         .arg(QDir::toNativeSeparators(path), tooLongRowText(row, lineBytes(model.rowTexts(row))));
+                         .arg(QDir::toNativeSeparators(path), tooLongRowText(row, rowLineBytes(model.rowTexts(row, QDateTime()))));
         return false;
     }
     return SafeFileWriter::write(path, encode(model, savedAt), error);
@@ -97,17 +107,6 @@ int takeAsCells(QStringList *fields)
         ++changed;
     }
     return changed;
-}
-
-// The bytes the line of a row filled from these fields is written as.
-qint64 writtenBytes(const QStringList &fields)
-{
-    QStringList row;
-    row << QStringLiteral("N");
-    for (int i = 1; i < ScaleListModel::ColumnCount; ++i)
-        row << (i < fields.size() ? fields.at(i) : QString());
-    row << QStringLiteral("yyyy-MM-dd hh:mm:ss"); // as long as the time written
-    return ScaleListFile::lineBytes(row);
 }
 
 bool fieldsPastALine(const QStringList &fields)
@@ -169,7 +168,7 @@ bool ScaleListFile::read(const QString &path, QList<QStringList> *lines, int max
             beyond->cellsChanged += changed;
         // A row the table could not save again (a line without its time
         // near the bound) is refused like a line past it.
-        if (writtenBytes(fields) > MaxLineBytes)
+        if (rowLineBytes(fields) > MaxLineBytes)
             return fail(BoundedFile::tooLongLine(lines->size() + 1, MaxLineBytes));
         lines->append(fields);
     }

@@ -27,6 +27,9 @@ public:
     // The bytes of the line a row's twelve fields are written as, its break
     // included.
     static qint64 lineBytes(const QStringList &fields);
+    // The same for the row a line's fields fill (columns 1 to 10 of the
+    // table; the check field and the time take their written length).
+    static qint64 rowLineBytes(const QStringList &fields);
     // The first row (from 0) whose line would be longer than MaxLineBytes,
     // or -1.
     static int tooLongRow(const ScaleListModel &model);

@@ -98,9 +98,9 @@ bool ScaleListModel::setData(const QModelIndex &index, const QVariant &value, in
     const QString text = fits ? given : ScaleListFile::fieldText(given);
     // The row's line is read back only within its bound.
     if (index.isValid() && index.column() > ColSelected && index.column() < ColumnCount) {
-        QStringList fields = rowTexts(index.row());
+        QStringList fields = rowTexts(index.row(), QDateTime());
         fields[index.column()] = text;
-        const qint64 bytes = ScaleListFile::lineBytes(fields);
+        const qint64 bytes = ScaleListFile::rowLineBytes(fields);
         if (bytes > ScaleListFile::MaxLineBytes) {
             emit lineTooLong(index, bytes);
             return false;
