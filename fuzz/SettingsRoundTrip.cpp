@@ -5,13 +5,27 @@
 #include "FuzzTarget.h"
 #include "SettingsFile.h"
 
+namespace {
+// QSettings lists keys it reads no value of: an empty one, or one it would
+// name otherwise (a slash at an end, two together). No program has them.
+bool readable(const QString &key)
+{
+    return !key.isEmpty() && !key.startsWith(QLatin1Char('/')) && !key.endsWith(QLatin1Char('/'))
+        && !key.contains(QLatin1String("//"));
+}
+}
+
 namespace fuzz {
 void settingsReadBackEqual(const QString &path)
 {
     const SettingsFile read(path);
     if (!read.readProblem().isEmpty())
         return;
-    const QStringList keys = read.allKeys();
+    QStringList keys;
+    for (const QString &key : read.allKeys()) {
+        if (readable(key))
+            keys << key;
+    }
     const QString copyPath = freshFile(QByteArray(), QStringLiteral("copy.CFG"));
     {
         SettingsFile copy(copyPath);

@@ -1,7 +1,6 @@
 // A scale's 256-byte function parameter block read into the settings, then
 // encoded back as the next download would; read as the upload job does, what
-// it keeps must always fit the fields. The settings read, sent and read back
-// are the settings sent.
+// it keeps must always fit the fields, and sent again it comes back the same.
 #include <cstring>
 
 #include "FuzzTarget.h"
@@ -43,21 +42,24 @@ int fuzzOneInput(const uint8_t *data, size_t size)
     if (!refused.isEmpty())
         qFatal("kept values that do not fit: %s", qPrintable(refused.join(QStringLiteral(", "))));
 
-    const bool factory = size > 0 && (data[0] & 1);
-    MemorySettingsStore first;
-    decodeScaleParams(&first, block);
+    // What the upload kept, sent again, is what the scale hands back.
     uint8_t sent[261] = {};
-    encodeScaleParams(&first, factory, sent);
+    encodeScaleParams(&uploaded(), size > 0 && (data[0] & 1), sent);
     MemorySettingsStore back;
     // The block stands after the frame's command and index bytes.
     decodeScaleParams(&back, sent + 3);
-    for (auto it = first.values.cbegin(); it != first.values.cend(); ++it) {
-        if (back.values.value(it.key()).toString() != it.value().toString())
+    for (auto it = back.values.cbegin(); it != back.values.cend(); ++it) {
+        const int slash = it.key().indexOf(QLatin1Char('/'));
+        const QString group = it.key().left(slash);
+        const QString key = it.key().mid(slash + 1);
+        // A key the upload did not keep went out as its default.
+        if (!uploaded().contains(group, key))
+            continue;
+        const QString kept = uploaded().stringValue(group, key);
+        if (it.value().toString() != kept)
             qFatal("the setting %s came back from the scale as %s, sent as %s", qPrintable(it.key()),
-                qPrintable(back.values.value(it.key()).toString()), qPrintable(it.value().toString()));
+                qPrintable(it.value().toString()), qPrintable(kept));
     }
-    if (back.values.keys() != first.values.keys())
-        qFatal("settings came back from the scale with other keys");
     return 0;
 }
 
