@@ -16,6 +16,22 @@
 #include "SafeFileWriter.h"
 
 namespace {
+bool holdsCharacterPastBmp(const QVariant &value)
+{
+    QStringList texts;
+    if (value.type() == QVariant::String)
+        texts << value.toString();
+    else if (value.type() == QVariant::StringList)
+        texts = value.toStringList();
+    for (const QString &t : qAsConst(texts)) {
+        for (const QChar c : t) {
+            if (c.isSurrogate())
+                return true;
+        }
+    }
+    return false;
+}
+
 // The message of every write that fails, and of a file found unwritable.
 QString cannotWrite(const QString &path, const QString &why)
 {
@@ -345,6 +361,13 @@ bool SettingsFile::sync()
         }
         m_changes.clear();
         return true;
+    }
+    // QSettings drops a character past U+FFFF from the text it writes: the
+    // setting would come back changed.
+    for (const Change &c : qAsConst(m_changes)) {
+        if (!c.removed && holdsCharacterPastBmp(c.value))
+            return fail(SettingsFile::tr("the setting %1 holds a character past U+FFFF, which a settings file cannot hold")
+                            .arg(c.key));
     }
     // The lock beside the file a write replaces: every name of the file
     // takes the same one.

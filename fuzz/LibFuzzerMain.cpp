@@ -5,13 +5,19 @@
 #include <QFile>
 #include <QFont>
 #include <sanitizer/lsan_interface.h>
+#include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
 
 #include "FuzzTarget.h"
 
 namespace {
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
+// Only what stops the program is said: why a target failed.
+void quiet(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
 }
 
 // Text in a font that lacks its characters makes Qt ask fontconfig for a

@@ -2,6 +2,7 @@
 // wrote, the file has QSettings' own format, and a write that fails is told.
 #include <QDir>
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -118,6 +119,66 @@ private slots:
         SettingsFile again(m_path);
         for (const auto &v : values)
             QCOMPARE(again.value(v.first).toString(), v.second.toString());
+    }
+
+    // Whatever the settings windows store (typed text up to U+FFFF, numbers,
+    // check boxes, under the programs' groups and keys with blanks) is read
+    // back equal, by a program started later and by QSettings itself.
+    void randomSettingsReadBackEqual()
+    {
+        QRandomGenerator random(5);
+        const QStringList groups = {"Default", "WJB1000", "Function", "Label", "User Weight Unit"};
+        const QString signs = QString::fromUtf8("aZ9 =;,\"'\\#[]@%/\t\xc3\xa4\xe6\xac\xa2\xe2\x82\xac");
+        for (int round = 0; round < 10; ++round) {
+            QMap<QString, QVariant> values;
+            for (int n = random.bounded(1, 120); n > 0; --n) {
+                const QString key = groups.at(random.bounded(groups.size())) + QLatin1Char('/')
+                    + QStringLiteral("Key %1").arg(random.bounded(400));
+                switch (random.bounded(3)) {
+                case 0:
+                    values.insert(key, int(random.generate()));
+                    break;
+                case 1:
+                    values.insert(key, bool(random.bounded(2)));
+                    break;
+                default: {
+                    QString text;
+                    for (int length = random.bounded(40); length > 0; --length)
+                        text += signs.at(random.bounded(signs.size()));
+                    values.insert(key, text);
+                }
+                }
+            }
+            const QString path = m_dir->filePath(QStringLiteral("random%1.CFG").arg(round));
+            {
+                SettingsFile file(path);
+                for (auto it = values.cbegin(); it != values.cend(); ++it)
+                    file.setValue(it.key(), it.value());
+                QVERIFY2(file.sync(), qPrintable(file.errorString()));
+            }
+            SettingsFile again(path);
+            QSettings peer(path, QSettings::IniFormat);
+            peer.setIniCodec("UTF-8");
+            QCOMPARE(again.allKeys().size(), values.size());
+            for (auto it = values.cbegin(); it != values.cend(); ++it) {
+                QCOMPARE(again.value(it.key()).toString(), it.value().toString());
+                QCOMPARE(peer.value(it.key()).toString(), it.value().toString());
+            }
+        }
+    }
+
+    // QSettings would drop a character past U+FFFF from what it writes: such
+    // a text is refused with the key, and the file stays as it was.
+    void characterPastBmpIsRefused()
+    {
+        SettingsFile file(m_path);
+        file.setValue(QStringLiteral("WJB1000/WJB1000Caption"), QString::fromUtf8("Shop \xf0\x9f\x8d\x8e"));
+        QVERIFY(!file.sync());
+        QCOMPARE(file.errorString(),
+            QStringLiteral("Cannot write the file %1: the setting WJB1000/WJB1000Caption holds a character past "
+                           "U+FFFF, which a settings file cannot hold")
+                .arg(m_path));
+        QCOMPARE(readAll(m_path), kSeed);
     }
 
     void failedWriteIsTold_data()

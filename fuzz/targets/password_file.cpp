@@ -2,12 +2,14 @@
 // dialog read it. A password read back must be the one the file holds for
 // the same key in either of its two written forms, must match itself, and
 // must come back unchanged once stored again. A file past the bound is not
-// read at all and never written over.
+// read at all and never written over. The file as read is written again as
+// the programs write it and reads back the same.
 #include <QFile>
 
 #include "FuzzTarget.h"
 #include "PasswordCipher.h"
 #include "SettingsFile.h"
+#include "SettingsRoundTrip.h"
 
 namespace {
 // The built-in key written as its 64 bits, most significant first.
@@ -33,6 +35,7 @@ int fuzzOneInput(const uint8_t *data, size_t size)
     if (qint64(size) > SettingsFile::MaxBytes
         && (!file->allKeys().isEmpty() || file->readProblem().isEmpty() || file->checkWritable()))
         qFatal("a password file past the bound was read, or may be written over");
+    fuzz::settingsReadBackEqual(file->fileName());
     bool ok = false;
     const QString current = PasswordCipher::currentSystemPassword(*file, &ok);
     if (PasswordCipher::matchesSystemPassword(current, *file) != ok)

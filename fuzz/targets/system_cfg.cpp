@@ -2,7 +2,8 @@
 // refuse stop the download; the rest is encoded into the function parameter
 // block. What the scale gets must read back as values the fields take, and
 // encode again to the same block. A file not to be written over says why; a
-// file past the bound is not read at all and never written over.
+// file past the bound is not read at all and never written over. A file
+// read is written again as the programs write it and reads back the same.
 #include <QFile>
 #include <cstring>
 
@@ -11,6 +12,7 @@
 #include "ScaleParamBlock.h"
 #include "ScaleSettingRules.h"
 #include "SettingsFile.h"
+#include "SettingsRoundTrip.h"
 #include "ZQConfig.h"
 
 namespace {
@@ -34,6 +36,7 @@ int fuzzOneInput(const uint8_t *data, size_t size)
         if (writable || !file.allKeys().isEmpty() || file.readProblem().isEmpty())
             qFatal("a settings file past the bound was read, or may be written over");
     }
+    fuzz::settingsReadBackEqual(path);
     if (!ScaleSettingRules::refusedKeys(config).isEmpty())
         return 0;
     const bool factory = size > 0 && (data[0] & 1);

@@ -47,6 +47,7 @@ MainWindow::MainWindow(QWidget *parent)
     });
     // Said once the cell's editor has closed, not inside its commit.
     connect(m_scaleModel, &ScaleListModel::unfitText, this, &MainWindow::sayUnfitText, Qt::QueuedConnection);
+    connect(m_scaleModel, &ScaleListModel::lineTooLong, this, &MainWindow::sayLineTooLong, Qt::QueuedConnection);
     initSalesDatabase();
     appMainWindow = this;
     LinkHost::setInstance(this);
@@ -267,6 +268,9 @@ bool MainWindow::dropBeyondAsked()
         what << tr("lines past its %1 rows: %2").arg(ScaleListModel::RowCount).arg(m_fileBeyond.lines);
     if (m_fileBeyond.linesWithMoreFields > 0)
         what << tr("lines with fields past the twelve of a line: %1").arg(m_fileBeyond.linesWithMoreFields);
+    if (m_fileBeyond.cellsChanged > 0)
+        what << tr("cells holding a line break, shown with a blank or, for a file name, empty: %1")
+                    .arg(m_fileBeyond.cellsChanged);
     const QMessageBox::StandardButton answer = Prompt::warning(this, tr("Warning"),
         tr("The file %1 holds more than the scale table shows (%2). Saving writes the table only, and that would "
            "be lost. Save anyway?")
@@ -449,6 +453,17 @@ void MainWindow::sayUnfitText(const QModelIndex &index, const QString &given, bo
                 .arg(index.row() + 1)
                 .arg(column));
     }
+}
+
+void MainWindow::sayLineTooLong(const QModelIndex &index, qint64 bytes)
+{
+    Prompt::warning(this, tr("Warning"),
+        tr("Row %1, \"%2\" keeps what it held: the scale list holds a row in one line of at most %3 bytes, and "
+           "with the text given it would take %4 bytes.")
+            .arg(index.row() + 1)
+            .arg(m_scaleModel->headerData(index.column(), Qt::Horizontal).toString())
+            .arg(ScaleListFile::MaxLineBytes)
+            .arg(bytes));
 }
 
 void MainWindow::receiveData(const QString &data)

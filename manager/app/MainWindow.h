@@ -248,6 +248,7 @@ private:
     void openProgramCell(const QModelIndex &index, const QString &program, const QString &extension);
     // A text given to a cell that the file could not hold as it is.
     void sayUnfitText(const QModelIndex &index, const QString &given, bool taken);
+    void sayLineTooLong(const QModelIndex &index, qint64 bytes);
 
     MainWindowForm *m_ui;
     QFileSystemModel m_fileModel;

@@ -1,6 +1,7 @@
 #include "ScaleListFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include "BoundedFile.h"
 #include "LocalText.h"
@@ -26,8 +27,49 @@ QByteArray ScaleListFile::encode(const ScaleListModel &model, const QDateTime &s
     return bytes;
 }
 
+qint64 ScaleListFile::lineBytes(const QStringList &fields)
+{
+    return LocalText::toBytes(fields.join(QLatin1Char('\t'))).size() + LocalText::crlf().size();
+}
+
+qint64 ScaleListFile::rowLineBytes(const QStringList &fields)
+{
+    QStringList row;
+    row << QStringLiteral("N");
+    for (int i = 1; i < ScaleListModel::ColumnCount; ++i)
+        row << (i < fields.size() ? fields.at(i) : QString());
+    row << QStringLiteral("yyyy-MM-dd hh:mm:ss"); // as long as the time written
+    return lineBytes(row);
+}
+
+int ScaleListFile::tooLongRow(const ScaleListModel &model)
+{
+    for (int row = 0; row < ScaleListModel::RowCount; ++row) {
+        if (rowLineBytes(model.rowTexts(row, QDateTime())) > MaxLineBytes)
+            return row;
+    }
+    return -1;
+}
+
+QString ScaleListFile::tooLongRowText(int row, qint64 bytes)
+{
+    return QCoreApplication::translate("ScaleListFile",
+        "row %1 would take a line of %2 bytes, and a line of a scale list holds at most %3 bytes")
+        .arg(row + 1)
+        .arg(bytes)
+        .arg(MaxLineBytes);
+}
+
 bool ScaleListFile::write(const QString &path, const ScaleListModel &model, QString *error, const QDateTime &savedAt)
 {
+    // A file the reader would refuse is not written at all.
+    const int row = tooLongRow(model);
+    if (row >= 0) {
+        if (error)
+            *error = QCoreApplication::translate("ScaleListFile", "Cannot write the file %1: %2")
+                         .arg(QDir::toNativeSeparators(path), tooLongRowText(row, rowLineBytes(model.rowTexts(row, QDateTime()))));
+        return false;
+    }
     return SafeFileWriter::write(path, encode(model, savedAt), error);
 }
 
@@ -44,6 +86,23 @@ bool holdsNothing(const QStringList &fields)
             return false;
     }
     return true;
+}
+
+// The fields of a line as the table holds them: a carriage return, which
+// no cell can hold, becomes a blank in a text column as a pasted one does,
+// and empties a file name column, whose name would lead elsewhere. Returns
+// how many cells that changed.
+int takeAsCells(QStringList *fields)
+{
+    int changed = 0;
+    for (int i = 1; i < fields->size() && i < ScaleListModel::ColumnCount; ++i) {
+        QString &field = (*fields)[i];
+        if (ScaleListFile::fitsAField(field))
+            continue;
+        field = ScaleListModel::isFileColumn(i) ? QString() : ScaleListFile::fieldText(field);
+        ++changed;
+    }
+    return changed;
 }
 
 bool fieldsPastALine(const QStringList &fields)
@@ -92,7 +151,7 @@ bool ScaleListFile::read(const QString &path, QList<QStringList> *lines, int max
     for (const QString &text : qAsConst(texts)) {
         if (text.contains(QChar(0)))
             return fail(QCoreApplication::translate("ScaleListFile", "it is not a text file"));
-        const QStringList fields = text.split(QLatin1Char('\t'), Qt::KeepEmptyParts);
+        QStringList fields = text.split(QLatin1Char('\t'), Qt::KeepEmptyParts);
         const QString first = fields.first().trimmed().toUpper();
         if (!first.isEmpty() && first != QLatin1String("Y") && first != QLatin1String("N"))
             return fail(QCoreApplication::translate("ScaleListFile", "line %1 is not a line of a scale list")
@@ -100,6 +159,13 @@ bool ScaleListFile::read(const QString &path, QList<QStringList> *lines, int max
         scaleLine = scaleLine || !first.isEmpty();
         if (beyond && fieldsPastALine(fields))
             ++beyond->linesWithMoreFields;
+        const int changed = takeAsCells(&fields);
+        if (beyond)
+            beyond->cellsChanged += changed;
+        // A row the table could not save again (a line without its time
+        // near the bound) is refused like a line past it.
+        if (rowLineBytes(fields) > MaxLineBytes)
+            return fail(BoundedFile::tooLongLine(lines->size() + 1, MaxLineBytes));
         lines->append(fields);
     }
     if (!scaleLine)

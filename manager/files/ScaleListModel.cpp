@@ -90,14 +90,24 @@ bool ScaleListModel::setData(const QModelIndex &index, const QVariant &value, in
     if ((role != Qt::EditRole && role != Qt::DisplayRole) || value.type() != QVariant::String)
         return QStandardItemModel::setData(index, value, role);
     const QString given = value.toString();
-    if (ScaleListFile::fitsAField(given))
-        return QStandardItemModel::setData(index, value, role);
-    if (isFileColumn(index.column())) {
+    const bool fits = ScaleListFile::fitsAField(given);
+    if (!fits && isFileColumn(index.column())) {
         emit unfitText(index, given, false);
         return false;
     }
-    const bool taken = QStandardItemModel::setData(index, ScaleListFile::fieldText(given), role);
-    if (taken)
+    const QString text = fits ? given : ScaleListFile::fieldText(given);
+    // The row's line is read back only within its bound.
+    if (index.isValid() && index.column() > ColSelected && index.column() < ColumnCount) {
+        QStringList fields = rowTexts(index.row(), QDateTime());
+        fields[index.column()] = text;
+        const qint64 bytes = ScaleListFile::rowLineBytes(fields);
+        if (bytes > ScaleListFile::MaxLineBytes) {
+            emit lineTooLong(index, bytes);
+            return false;
+        }
+    }
+    const bool taken = QStandardItemModel::setData(index, text, role);
+    if (taken && !fits)
         emit unfitText(index, given, true);
     return taken;
 }

@@ -45,10 +45,13 @@ public:
     // or a zero character (pasted into a cell's editor, say) has them turned
     // into blanks, as the file writes them, in a text cell, and is refused
     // in a file name cell, which would name another file. unfitText says
-    // which happened.
+    // which happened. A text that would make the row's line longer than the
+    // scale list's bound is refused, and lineTooLong gives the bytes the
+    // line would take.
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     static bool isFileColumn(int column) { return column >= ColLabelD0 && column <= ColHotkeyFile; }
 
 signals:
     void unfitText(const QModelIndex &index, const QString &given, bool taken);
+    void lineTooLong(const QModelIndex &index, qint64 bytes);
 };

@@ -595,6 +595,38 @@ private slots:
         QCOMPARE(m_messages.size(), 1);
     }
 
+    // A name typed or pasted past what a line of the scale list holds is
+    // refused with the row, the column and the bound, and the cell keeps
+    // its text, so Save writes a file that opens again.
+    void cellPastTheLineBoundIsRefused()
+    {
+        startConfig(QByteArray());
+        MainWindow w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.scaleModel()->setData(w.scaleModel()->index(2, ScaleListModel::ColScaleName), QStringLiteral("Front"));
+        typeIntoCell(w, 2, ScaleListModel::ColScaleName, QString());
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QApplication::clipboard()->setText(QString(9000, QLatin1Char('n')));
+        editor->paste();
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages.first().kind, Prompt::Warning);
+        QCOMPARE(m_messages.first().text,
+            QStringLiteral("Row 3, \"Name of scale\" keeps what it held: the scale list holds a row in one line of at "
+                           "most 8192 bytes, and with the text given it would take 9033 bytes."));
+        QCOMPARE(w.scaleModel()->cellText(2, ScaleListModel::ColScaleName), QStringLiteral("Front"));
+        m_fileAnswers << path("long.WJB") << path("long.WJB");
+        w.on_actionSave_triggered();
+        QCOMPARE(m_messages.size(), 1);
+        w.on_actionOpen_triggered();
+        QCOMPARE(w.currentFile(), path("long.WJB"));
+        QCOMPARE(w.scaleModel()->cellText(2, ScaleListModel::ColScaleName), QStringLiteral("Front"));
+        w.hide();
+    }
+
     // A scale list that holds more than the table shows (rows past the
     // 98th, fields past the twelfth) is not cut by a save over it unasked.
     void saveOverAFileThatHoldsMore_data()
@@ -605,6 +637,9 @@ private slots:
         QTest::newRow("two rows past") << row.repeated(100) << "lines past its 98 rows: 2";
         QTest::newRow("a field past") << row + "N\tx\t\t\t\t\t\t\t\t\t\tt\tmore\r\n"
                                       << "lines with fields past the twelve of a line: 1";
+        QTest::newRow("a line break in a cell")
+            << row + "N\tx\r\t\t\t\t\t\ta\r.scr\t\t\t\tt\r\n"
+            << "cells holding a line break, shown with a blank or, for a file name, empty: 2";
     }
     void saveOverAFileThatHoldsMore()
     {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QRegularExpressionValidator>
 #include <QSettings>
 #include <QSpinBox>
@@ -863,6 +864,62 @@ private slots:
         m_config->sync();
         QCOMPARE(readFile(cfg), before);
         QVERIFY(!readFile(source).contains("Rounding"));
+    }
+
+    // Whatever the pages take, Export writes and Import shows again equal:
+    // every box, list, number and text set at random within its field.
+    void exportedSettingsImportEqual()
+    {
+        openConfig("");
+        const QString target = m_dir->filePath("random.cfg");
+        Prompt::setFileHandler([&](Prompt::FileKind, const QString &, const QString &, const QString &) {
+            return target;
+        });
+        Prompt::setMessageHandler([this](Prompt::Kind kind, const QString &, const QString &text,
+                                      QMessageBox::StandardButtons) {
+            if (kind != Prompt::Question)
+                m_messages << text;
+            return kind == Prompt::Question ? QMessageBox::Yes : QMessageBox::Ok;
+        });
+        const QStringList formats = {"", "DDLLLLLUUUUUC", "DDLLLLLPPPPPC", "13LLLLLWWWWWC", "DD1DLLLL"};
+        QRandomGenerator random(1111);
+        for (int round = 0; round < 8; ++round) {
+            QMap<QString, QVariant> shown;
+            {
+                Scalefunsetting d;
+                for (QCheckBox *box : d.findChildren<QCheckBox *>())
+                    box->setChecked(random.bounded(2));
+                for (QComboBox *list : d.findChildren<QComboBox *>())
+                    list->setCurrentIndex(random.bounded(list->count()));
+                for (QSpinBox *number : d.findChildren<QSpinBox *>())
+                    number->setValue(random.bounded(number->minimum(), number->maximum() + 1));
+                for (ZqLineEdit *edit : d.findChildren<ZqLineEdit *>()) {
+                    const ScaleSettingRule *rule = ScaleSettingRules::find(edit->flag());
+                    QVERIFY(rule);
+                    if (rule->kind == ScaleSettingRule::Password)
+                        edit->setText(QString::number(random.bounded(10000)).rightJustified(4, QLatin1Char('0')));
+                    else
+                        edit->setText(formats.at(random.bounded(formats.size())));
+                }
+                for (QWidget *w : d.findChildren<QWidget *>()) {
+                    const QVariant value = shownValue(w);
+                    if (value.isValid() && !w->objectName().isEmpty() && !w->objectName().startsWith("qt_"))
+                        shown.insert(w->objectName(), value);
+                }
+                QFile::remove(target);
+                d.form()->btnExport->click();
+                QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join('\n')));
+                QVERIFY(QFile::exists(target));
+            }
+            Scalefunsetting back;
+            back.form()->btnReset->click();
+            back.form()->btnImport->click();
+            QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join('\n')));
+            QVERIFY(shown.size() > 100);
+            for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+                QCOMPARE(qMakePair(it.key(), shownValue(find<QWidget>(back, qPrintable(it.key())))),
+                    qMakePair(it.key(), it.value()));
+        }
     }
 
     // The file of a shop that typed its passwords by hand: neither reaches

@@ -546,7 +546,9 @@ private slots:
         QTest::newRow("scale list, the rest unread")
             << "scale list" << QByteArray("Y\tdept\r\n").repeated(98) << huge << false;
         QTest::newRow("scale list, lines at their bound")
-            << "scale list" << ("Y\t" + QByteArray(int(ScaleListFile::MaxLineBytes) - 4, 'x') + "\r\n").repeated(98)
+            << "scale list"
+            << ("Y\t" + QByteArray(int(ScaleListFile::MaxLineBytes) - 33, 'x') + "\t\t\t\t\t\t\t\t\t\t2024-01-01 00:00:00\r\n")
+                   .repeated(98)
             << qint64(0) << false;
         QTest::newRow("scale list, a line a byte past")
             << "scale list" << "Y\r\n" + QByteArray(int(ScaleListFile::MaxLineBytes) + 1, 'x') << qint64(0) << true;

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -11,6 +12,39 @@
 namespace {
 const QDateTime kSaved(QDate(2024, 3, 5), QTime(7, 8, 9));
 
+// A text as typed or pasted into a cell: letters, signs, Chinese, a
+// character past U+FFFF, and in a text cell also tabs and line breaks.
+QString randomText(QRandomGenerator &random, int length, bool withBreaks)
+{
+    static const QString pool = QString::fromUtf8("aZ09 .-_/:;|\"\xc3\xa4\xc3\x9f\xe6\xac\xa2\xe8\xbf\x8e\xe2\x82\xac");
+    QString text;
+    while (text.size() < length) {
+        const int pick = random.bounded(pool.size() + 3);
+        if (pick < pool.size())
+            text += pool.at(pick);
+        else if (pick == pool.size())
+            text += QString::fromUtf8("\xf0\x9f\x8d\x8e");
+        else if (withBreaks)
+            text += pick == pool.size() + 1 ? QStringLiteral("\t") : QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+QList<QStringList> readBack(const QString &path, ScaleListFile::Beyond *beyond = nullptr, QString *why = nullptr)
+{
+    QList<QStringList> lines;
+    ScaleListFile::read(path, &lines, ScaleListModel::RowCount, why, beyond);
+    return lines;
+}
+
+void compareTables(const ScaleListModel &a, const ScaleListModel &b)
+{
+    for (int row = 0; row < ScaleListModel::RowCount; ++row) {
+        QCOMPARE(a.isChecked(row), b.isChecked(row));
+        for (int column = 1; column < ScaleListModel::ColumnCount; ++column)
+            QCOMPARE(a.cellText(row, column), b.cellText(row, column));
+    }
+}
 }
 
 class TestScaleListFile : public QObject
@@ -237,6 +271,153 @@ private slots:
         QCOMPARE(beyond.moreLines, moreLines);
         QCOMPARE(beyond.linesWithMoreFields, withMoreFields);
         QCOMPARE(beyond.any(), lines > 0 || moreLines || withMoreFields > 0);
+    }
+
+    // Whatever the cells take, a save writes and Open reads back equal: texts
+    // of every kind and length up to a row's whole line, set as the cells'
+    // editors and the file list set them.
+    void randomTablesReadBackEqual()
+    {
+        QRandomGenerator random(20240305);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("random.WJB");
+        for (int round = 0; round < 12; ++round) {
+            ScaleListModel model;
+            for (int row = 0; row < ScaleListModel::RowCount; ++row) {
+                if (random.bounded(2))
+                    model.item(row, ScaleListModel::ColSelected)->setCheckState(Qt::Checked);
+                for (int column = 1; column < ScaleListModel::ColumnCount; ++column) {
+                    const bool file = ScaleListModel::isFileColumn(column);
+                    // Some rows are filled up to their bound and past it.
+                    const int length = random.bounded(8) == 0 ? random.bounded(4000) : random.bounded(24);
+                    model.setData(model.index(row, column), randomText(random, length, !file));
+                    QVERIFY(ScaleListFile::lineBytes(model.rowTexts(row)) <= ScaleListFile::MaxLineBytes);
+                }
+            }
+            QString error;
+            QVERIFY2(ScaleListFile::write(path, model, &error), qPrintable(error));
+            ScaleListFile::Beyond beyond;
+            QString why;
+            const QList<QStringList> lines = readBack(path, &beyond, &why);
+            QVERIFY2(lines.size() == ScaleListModel::RowCount, qPrintable(why));
+            QVERIFY(!beyond.any());
+            ScaleListModel back;
+            for (int row = 0; row < lines.size(); ++row)
+                back.fillRow(row, lines.at(row));
+            compareTables(model, back);
+        }
+    }
+
+    // A cell takes a text up to what fills its row's line, and refuses one
+    // byte more with the bytes the line would take; the full line is
+    // written and read back.
+    void cellPastTheLineBound_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("scale name, ASCII") << int(ScaleListModel::ColScaleName) << "n";
+        QTest::newRow("department, Chinese") << int(ScaleListModel::ColDepartment) << QString::fromUtf8("\xe6\xac\xa2");
+        QTest::newRow("remarks, past U+FFFF") << int(ScaleListModel::ColRemarks) << QString::fromUtf8("\xf0\x9f\x8d\x8e");
+        QTest::newRow("PLU file name") << int(ScaleListModel::ColPluFile) << "p";
+    }
+    void cellPastTheLineBound()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, unit);
+        ScaleListModel model;
+        model.fillRow(5, {"Y", "Dept", "", "Scale", "", "10.0.0.1"});
+        const QModelIndex index = model.index(5, column);
+        // 12 fields, 11 tabs, the time and the line break around the text.
+        const qint64 room = ScaleListFile::MaxLineBytes - ScaleListFile::lineBytes(model.rowTexts(5))
+            + model.cellText(5, column).toUtf8().size();
+        const int unitBytes = unit.toUtf8().size();
+        QString fits = unit.repeated(int(room / unitBytes));
+        fits += QString(int(room % unitBytes), QLatin1Char('x'));
+        QSignalSpy tooLong(&model, &ScaleListModel::lineTooLong);
+        QVERIFY(!model.setData(index, fits + unit));
+        QCOMPARE(tooLong.size(), 1);
+        QCOMPARE(tooLong.at(0).at(1).toLongLong(), ScaleListFile::MaxLineBytes + unitBytes);
+        QVERIFY(model.setData(index, fits));
+        QCOMPARE(ScaleListFile::lineBytes(model.rowTexts(5)), ScaleListFile::MaxLineBytes);
+        // Another cell of the full row takes nothing more.
+        QVERIFY(!model.setData(model.index(5, ScaleListModel::ColHidden), QStringLiteral("h")));
+        QVERIFY(model.setData(model.index(4, ScaleListModel::ColHidden), QStringLiteral("h")));
+        QCOMPARE(tooLong.size(), 2);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath("full.WJB");
+        QVERIFY(ScaleListFile::write(path, model));
+        const QList<QStringList> lines = readBack(path);
+        QCOMPARE(lines.size(), 98);
+        QCOMPARE(lines.at(5).at(column), fits);
+    }
+
+    // A row that came past the bound some other way is refused by Save,
+    // naming the row and the bound, and the file on disk stays.
+    void saveRefusesALineTheReaderWouldRefuse()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("kept.WJB");
+        writeFile(path, "Y\tkept\r\n");
+        ScaleListModel model;
+        model.fillRow(3, {"Y", "Dept", "", QString(ScaleListFile::MaxLineBytes, QLatin1Char('n'))});
+        QCOMPARE(ScaleListFile::tooLongRow(model), 3);
+        QString error;
+        QVERIFY(!ScaleListFile::write(path, model, &error));
+        QVERIFY2(error.contains(QStringLiteral("row 4 ")) && error.contains(QStringLiteral("at most 8192 bytes")),
+            qPrintable(error));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("Y\tkept\r\n"));
+    }
+
+    // Open takes of a line only what a cell can hold: a carriage return
+    // (no line break the reader splits at) becomes a blank in a text column,
+    // as a pasted one does, and empties a file name column; each is counted
+    // for the question before a save over the file. A line that its row
+    // would outgrow once saved is refused like one past the bound.
+    void readTakesWhatCellsHold_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<int>("changed");
+        QTest::newRow("CR in a name") << QByteArray("Y\tDe\rpt\t\tSca\rle\r\n")
+                                      << QStringList{"Y", "De pt", "", "Sca le"} << 2;
+        QTest::newRow("CR ending a line of fewer fields") << QByteArray("N\ta\r\r\n") << QStringList{"N", "a "} << 1;
+        QTest::newRow("CR in a file name")
+            << QByteArray("Y\t\t\t\t\t\ta\r.scr\tb.qlx\r\n") << QStringList{"Y", "", "", "", "", "", "", "b.qlx"} << 1;
+        QTest::newRow("CR past the cells") << QByteArray("Y\ta\t\t\t\t\t\t\t\t\t\tt\r\tx\r\n")
+                                           << QStringList{"Y", "a", "", "", "", "", "", "", "", "", ""} << 0;
+    }
+    void readTakesWhatCellsHold()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QStringList, cells);
+        QFETCH(int, changed);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("in.WJB");
+        writeFile(path, line);
+        ScaleListFile::Beyond beyond;
+        const QList<QStringList> lines = readBack(path, &beyond);
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines.first().mid(0, cells.size()), cells);
+        QCOMPARE(beyond.cellsChanged, changed);
+        ScaleListModel model;
+        model.fillRow(0, lines.first());
+        for (int column = 1; column < ScaleListModel::ColumnCount; ++column)
+            QVERIFY(ScaleListFile::fitsAField(model.cellText(0, column)));
+    }
+    void readRefusesARowPastTheBoundOnceSaved()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("in.WJB");
+        // Eleven fields, no time: within the bound as read, not as saved.
+        const QByteArray eleven = "Y\t" + QByteArray(ScaleListFile::MaxLineBytes - 2 - 2 - 9, 'n') + "\t\t\t\t\t\t\t\t\t\r\n";
+        QCOMPARE(eleven.size(), int(ScaleListFile::MaxLineBytes));
+        writeFile(path, "N\r\n" + eleven);
+        QString why;
+        QVERIFY(readBack(path, nullptr, &why).isEmpty());
+        QCOMPARE(why, QStringLiteral("its line 2 is longer than a line of its kind can be (at most 8192 bytes)"));
     }
 
     void failedWriteKeepsOldFile()

@@ -4,6 +4,7 @@
 #include "KeyFlags.h"
 #include "TestHotkeyHost.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 using CodeMap = QMap<int, int>;
@@ -37,6 +38,8 @@ private slots:
     void pathStaysInWorkDir_data();
     void pathStaysInWorkDir();
     void writeReplacesFileWhole();
+    void randomSheetsReadBackEqual_data();
+    void randomSheetsReadBackEqual();
 };
 
 void TestHotkeySheet::sheetTypes_data()
@@ -324,3 +327,62 @@ void TestHotkeySheet::writeReplacesFileWhole()
 
 QTEST_MAIN(TestHotkeySheet)
 #include "tst_hotkeysheet.moc"
+
+void TestHotkeySheet::randomSheetsReadBackEqual_data()
+{
+    QTest::addColumn<int>("keys");
+    for (int keys : {112, 60, 56, 40})
+        QTest::newRow(qPrintable(QStringLiteral("%1 keys").arg(keys))) << keys;
+}
+
+// Whatever a sheet shows, its file reads back to the same keys, and a sheet
+// opened from that file writes the same file: PLUs of any LF code (a code
+// no PLU of the list has among them) placed by Key Auto Sort, and keys a
+// smaller sheet keeps beyond its cells.
+void TestHotkeySheet::randomSheetsReadBackEqual()
+{
+    QFETCH(int, keys);
+    QRandomGenerator random {quint32(keys)};
+    for (int round = 0; round < 20; ++round) {
+        QList<TPLU> plus;
+        for (int j = random.bounded(300); j > 0; --j) {
+            const qint32 code = random.bounded(4) ? qint32(random.bounded(1000000)) : qint32(random.generate());
+            const QString name = random.bounded(8) ? QStringLiteral("PLU %1").arg(code) : QString();
+            plus << makePlu(name, code == -1 ? 0 : code, random.bounded(100000), random.bounded(-2, 230));
+        }
+        HotkeySheetModel sheet;
+        sheet.rebuild(keys);
+        sheet.autoSort(plus, 2);
+        CodeMap shown;
+        for (const auto &pair : sheet.collectKeyRecords()) {
+            if (pair.first >= 1 && pair.first <= 224)
+                shown.insert(pair.first, pair.second);
+        }
+        const QByteArray bytes = sheet.hotkeyFileBytes();
+        QVector<qint32> codes;
+        QString why;
+        QVERIFY2(HotkeyFile::parse(bytes, &codes, &why), qPrintable(why));
+        for (int k = 1; k <= 224; ++k)
+            QCOMPARE(codes.at(k - 1), shown.value(k, -1));
+
+        // Opened again, on a sheet of this size and on the largest; a few
+        // codes beyond the smaller sheet come from another program.
+        if (keys < 112) {
+            for (int k = 2 * keys + 1; k <= 224; ++k) {
+                if (random.bounded(3) == 0)
+                    codes[k - 1] = qint32(random.bounded(1000000));
+            }
+        }
+        HotkeySheetModel again;
+        again.rebuild(keys);
+        again.placeFromFile(codes, plus, 2);
+        QVector<qint32> back;
+        QVERIFY(HotkeyFile::parse(again.hotkeyFileBytes(), &back, &why));
+        QCOMPARE(back, codes);
+        HotkeySheetModel whole;
+        whole.rebuild(112);
+        whole.placeFromFile(back, {}, 2);
+        QVERIFY(HotkeyFile::parse(whole.hotkeyFileBytes(), &back, &why));
+        QCOMPARE(back, codes);
+    }
+}
