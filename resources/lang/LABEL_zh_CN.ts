@@ -73,16 +73,51 @@
         <translation>无法创建它的锁文件 %1：%2</translation>
     </message>
     <message>
-        <source>its lock %1 is not a file</source>
-        <translation>它的锁 %1 不是文件</translation>
-    </message>
-    <message>
         <source>%1 (process %2) keeps it locked</source>
         <translation>%1（进程 %2）锁定着它</translation>
     </message>
     <message>
         <source>another program keeps it locked</source>
         <translation>另一个程序锁定着它</translation>
+    </message>
+    <message>
+        <source>its lock %1 is %2</source>
+        <translation>它的锁 %1 是%2</translation>
+    </message>
+    <message>
+        <source>its lock&apos;s helper file %1 is %2</source>
+        <translation>它的锁的辅助文件 %1 是%2</translation>
+    </message>
+</context>
+<context>
+    <name>FileVersion</name>
+    <message>
+        <source>The file %1 has been changed by someone else since it was saved here.</source>
+        <translation>文件 %1 在此处保存之后已被他人更改。</translation>
+    </message>
+    <message>
+        <source>The file %1 has been changed by someone else since it was opened.</source>
+        <translation>文件 %1 在打开之后已被他人更改。</translation>
+    </message>
+    <message>
+        <source>Saving replaces that version with what this window shows.</source>
+        <translation>保存将用此窗口显示的内容替换该版本。</translation>
+    </message>
+    <message>
+        <source>The file %1 is no longer there: it was removed or renamed since it was saved here.</source>
+        <translation>文件 %1 已不存在：在此处保存之后它被删除或重命名了。</translation>
+    </message>
+    <message>
+        <source>The file %1 is no longer there: it was removed or renamed since it was opened.</source>
+        <translation>文件 %1 已不存在：在打开之后它被删除或重命名了。</translation>
+    </message>
+    <message>
+        <source>Saving makes it anew with what this window shows.</source>
+        <translation>保存将用此窗口显示的内容重新创建它。</translation>
+    </message>
+    <message>
+        <source>Save anyway?</source>
+        <translation>仍要保存吗？</translation>
     </message>
 </context>
 <context>
@@ -344,6 +379,17 @@
     </message>
 </context>
 <context>
+    <name>LabelPictureCodec</name>
+    <message>
+        <source>larger than %1 dots a side</source>
+        <translation>单边超过 %1 个点</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>无法读取</translation>
+    </message>
+</context>
+<context>
     <name>LinkError</name>
     <message>
         <source>the scale refused it</source>
@@ -408,6 +454,21 @@
     <message>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>LocalText</name>
+    <message>
+        <source>its line %1 holds the byte %2 at position %3, which is no UTF-8 text; settings files are read as UTF-8</source>
+        <translation>其第 %1 行在位置 %3 含有字节 %2，它不是 UTF-8 文本；设置文件按 UTF-8 读取</translation>
+    </message>
+    <message>
+        <source>its line %1 holds the byte %2 at position %3, which is no %4 text; the program reads text files in the encoding of its locale (%4) and keeps their bytes as they are</source>
+        <translation>其第 %1 行在位置 %3 含有字节 %2，它不是 %4 文本；程序按其区域设置的编码（%4）读取文本文件，并原样保留其字节</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds the character U+%2, which the encoding of the program&apos;s locale (%3) cannot write</source>
+        <translation>“%1”含有字符 U+%2，程序区域设置的编码（%3）无法写入该字符</translation>
     </message>
 </context>
 <context>
@@ -1188,6 +1249,47 @@ Save anyway?</source>
     </message>
 </context>
 <context>
+    <name>OneLineGuard</name>
+    <message>
+        <source>Info</source>
+        <translation>信息</translation>
+    </message>
+</context>
+<context>
+    <name>OneLineText</name>
+    <message>
+        <source>&quot;%1&quot; holds its text on one line: the tabs, line breaks and zero characters given to it became blanks.</source>
+        <translation>“%1”的文本只占一行：输入其中的制表符、换行符和零字符已变为空格。</translation>
+    </message>
+</context>
+<context>
+    <name>PlainFile</name>
+    <message>
+        <source>a symbolic link</source>
+        <translation>符号链接</translation>
+    </message>
+    <message>
+        <source>a symbolic link that leads nowhere</source>
+        <translation>无指向目标的符号链接</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>FIFO（命名管道）</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>套接字</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>设备</translation>
+    </message>
+</context>
+<context>
     <name>ProgramTranslation</name>
     <message>
         <source>Warning</source>
@@ -1448,6 +1550,10 @@ Do you want to replace it?</source>
         <source>remain%1</source>
         <translation>保留%1</translation>
     </message>
+    <message>
+        <source>QR code text %1</source>
+        <translation>二维码文本 %1</translation>
+    </message>
 </context>
 <context>
     <name>QrTemplateFit</name>
@@ -1665,6 +1771,10 @@ This serial does not exist or occupied</source>
         <source>the settings would make it larger than a file of its kind can be (at most %1 bytes)</source>
         <translation>这些设置会使它超过此类文件的最大大小（最多 %1 字节）</translation>
     </message>
+    <message>
+        <source>the setting %1 holds a character past U+FFFF, which a settings file cannot hold</source>
+        <translation>设置 %1 含有 U+FFFF 以外的字符，设置文件无法保存该字符</translation>
+    </message>
 </context>
 <context>
     <name>SettingsNotice</name>
@@ -1751,20 +1861,40 @@ Changes to the settings will be lost when the program ends.</source>
         <translation>%1 个无法显示的绘图项（%2）</translation>
     </message>
     <message>
-        <source>1 more label, whose drawn items it puts on one label with the first one&apos;s</source>
-        <translation>另有 1 个标签，其绘图项会与第一个标签的放在同一个标签上</translation>
-    </message>
-    <message>
-        <source>%1 more labels, whose drawn items it puts on one label with the first one&apos;s</source>
-        <translation>另有 %1 个标签，其绘图项会与第一个标签的放在同一个标签上</translation>
-    </message>
-    <message>
         <source>1 element it does not read (%1)</source>
         <translation>1 个不读取的元素（%1）</translation>
     </message>
     <message>
         <source>%1 elements it does not read (%2)</source>
         <translation>%1 个不读取的元素（%2）</translation>
+    </message>
+    <message>
+        <source>the %1 &quot;%2&quot; of a %3 holds U+%4, which a label file cannot hold</source>
+        <translation>%3 的 %1“%2”含有 U+%4，标签文件无法保存该字符</translation>
+    </message>
+    <message>
+        <source>1 picture it cannot decode (%1)</source>
+        <translation>1 张无法解码的图片（%1）</translation>
+    </message>
+    <message>
+        <source>%1 pictures it cannot decode (%2)</source>
+        <translation>%1 张无法解码的图片（%2）</translation>
+    </message>
+    <message>
+        <source>1 more label (only the first one, %1 x %2 mm, is opened)</source>
+        <translation>另有 1 个标签（只打开第一个，%1 x %2 mm）</translation>
+    </message>
+    <message>
+        <source>%1 more labels (only the first one, %2 x %3 mm, is opened)</source>
+        <translation>另有 %1 个标签（只打开第一个，%2 x %3 mm）</translation>
+    </message>
+    <message>
+        <source>1 attribute it does not read (%1)</source>
+        <translation>1 个不读取的属性（%1）</translation>
+    </message>
+    <message>
+        <source>%1 attributes it does not read (%2)</source>
+        <translation>%1 个不读取的属性（%2）</translation>
     </message>
 </context>
 <context>

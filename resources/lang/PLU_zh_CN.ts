@@ -110,16 +110,107 @@
         <translation>无法创建它的锁文件 %1：%2</translation>
     </message>
     <message>
-        <source>its lock %1 is not a file</source>
-        <translation>它的锁 %1 不是文件</translation>
-    </message>
-    <message>
         <source>%1 (process %2) keeps it locked</source>
         <translation>%1（进程 %2）锁定着它</translation>
     </message>
     <message>
         <source>another program keeps it locked</source>
         <translation>另一个程序锁定着它</translation>
+    </message>
+    <message>
+        <source>its lock %1 is %2</source>
+        <translation>它的锁 %1 是%2</translation>
+    </message>
+    <message>
+        <source>its lock&apos;s helper file %1 is %2</source>
+        <translation>它的锁的辅助文件 %1 是%2</translation>
+    </message>
+</context>
+<context>
+    <name>FileVersion</name>
+    <message>
+        <source>The file %1 has been changed by someone else since it was saved here.</source>
+        <translation>文件 %1 在此处保存之后已被他人更改。</translation>
+    </message>
+    <message>
+        <source>The file %1 has been changed by someone else since it was opened.</source>
+        <translation>文件 %1 在打开之后已被他人更改。</translation>
+    </message>
+    <message>
+        <source>Saving replaces that version with what this window shows.</source>
+        <translation>保存将用此窗口显示的内容替换该版本。</translation>
+    </message>
+    <message>
+        <source>The file %1 is no longer there: it was removed or renamed since it was saved here.</source>
+        <translation>文件 %1 已不存在：在此处保存之后它被删除或重命名了。</translation>
+    </message>
+    <message>
+        <source>The file %1 is no longer there: it was removed or renamed since it was opened.</source>
+        <translation>文件 %1 已不存在：在打开之后它被删除或重命名了。</translation>
+    </message>
+    <message>
+        <source>Saving makes it anew with what this window shows.</source>
+        <translation>保存将用此窗口显示的内容重新创建它。</translation>
+    </message>
+    <message>
+        <source>Save anyway?</source>
+        <translation>仍要保存吗？</translation>
+    </message>
+</context>
+<context>
+    <name>LocalText</name>
+    <message>
+        <source>its line %1 holds the byte %2 at position %3, which is no UTF-8 text; settings files are read as UTF-8</source>
+        <translation>其第 %1 行在位置 %3 含有字节 %2，它不是 UTF-8 文本；设置文件按 UTF-8 读取</translation>
+    </message>
+    <message>
+        <source>its line %1 holds the byte %2 at position %3, which is no %4 text; the program reads text files in the encoding of its locale (%4) and keeps their bytes as they are</source>
+        <translation>其第 %1 行在位置 %3 含有字节 %2，它不是 %4 文本；程序按其区域设置的编码（%4）读取文本文件，并原样保留其字节</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds the character U+%2, which the encoding of the program&apos;s locale (%3) cannot write</source>
+        <translation>“%1”含有字符 U+%2，程序区域设置的编码（%3）无法写入该字符</translation>
+    </message>
+</context>
+<context>
+    <name>OneLineGuard</name>
+    <message>
+        <source>Info</source>
+        <translation>信息</translation>
+    </message>
+</context>
+<context>
+    <name>OneLineText</name>
+    <message>
+        <source>&quot;%1&quot; holds its text on one line: the tabs, line breaks and zero characters given to it became blanks.</source>
+        <translation>“%1”的文本只占一行：输入其中的制表符、换行符和零字符已变为空格。</translation>
+    </message>
+</context>
+<context>
+    <name>PlainFile</name>
+    <message>
+        <source>a symbolic link</source>
+        <translation>符号链接</translation>
+    </message>
+    <message>
+        <source>a symbolic link that leads nowhere</source>
+        <translation>无指向目标的符号链接</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>FIFO（命名管道）</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>套接字</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>设备</translation>
     </message>
 </context>
 <context>
@@ -380,6 +471,13 @@ Stop and close?</source>
     </message>
 </context>
 <context>
+    <name>PluTextFile</name>
+    <message>
+        <source>Cell %1 holds a character a text file cannot hold (%2, character %3 of its text). Change the cell, or save the sheet as an Excel workbook.</source>
+        <translation>单元格 %1 含有文本文件无法保存的字符（%2，其文本的第 %3 个字符）。请修改该单元格，或将工作表保存为 Excel 工作簿。</translation>
+    </message>
+</context>
+<context>
     <name>ProgramTranslation</name>
     <message>
         <source>The translation file %1 for the language %2 is missing or cannot be read: the texts stay in English.</source>
@@ -460,6 +558,10 @@ This serial does not exist or occupied</source>
     <message>
         <source>the settings would make it larger than a file of its kind can be (at most %1 bytes)</source>
         <translation>这些设置会使它超过此类文件的最大大小（最多 %1 字节）</translation>
+    </message>
+    <message>
+        <source>the setting %1 holds a character past U+FFFF, which a settings file cannot hold</source>
+        <translation>设置 %1 含有 U+FFFF 以外的字符，设置文件无法保存该字符</translation>
     </message>
 </context>
 <context>
@@ -822,6 +924,22 @@ The sheets are left as they were.</source>
     <message>
         <source>Warning</source>
         <translation>警告</translation>
+    </message>
+    <message>
+        <source>the sheet %1 the file holds now</source>
+        <translation>文件现有的工作表 %1</translation>
+    </message>
+    <message>
+        <source>the sheets %1 the file holds now</source>
+        <translation>文件现有的工作表 %1</translation>
+    </message>
+    <message>
+        <source>Save anyway?</source>
+        <translation>仍要保存吗？</translation>
+    </message>
+    <message>
+        <source>What it holds now could not be read: %1</source>
+        <translation>无法读取它现有的内容：%1</translation>
     </message>
 </context>
 <context>
