@@ -291,10 +291,11 @@ private slots:
             header << dialog.model()->headerData(c, Qt::Horizontal).toString();
         expected << header + QStringList {""};
         QStringList listedNames;
-        for (int row = 0; row < dialog.model()->rowCount(); ++row) {
+        for (int row = 0; row < dialog.model()->foundRows(); ++row) {
             QStringList fields;
+            const QStringList texts = dialog.rowTexts(row);
             for (int c : dialog.visibleColumns())
-                fields << dialog.model()->data(dialog.model()->index(row, c)).toString();
+                fields << texts.at(c);
             expected << fields + QStringList {""};
             listedNames << fields.at(3);
         }
