@@ -1,6 +1,7 @@
 #include "LabelSamples.h"
 
 #include <QGraphicsScene>
+#include <QImage>
 #include <QPainterPath>
 
 #include "BinaryLabelFile.h"
@@ -66,4 +67,16 @@ QByteArray sampleQlx(int widthMm, int heightMm)
     const QByteArray map = baseMap(widthMm, heightMm);
     return XmlLabelFile::toBytes(
         XmlLabelFile::buildDocument(&scene, widthMm, heightMm, map, block(widthMm, heightMm), qr, map));
+}
+
+QByteArray packedPicture(const QImage &picture)
+{
+    QByteArray bits(picture.width() / 8 * picture.height(), '\0');
+    for (int y = 0; y < picture.height(); ++y) {
+        const uchar *row = picture.constScanLine(y);
+        for (int x = 0; x < picture.width(); ++x)
+            if (row[x])
+                bits[y * (picture.width() / 8) + x / 8] = char(bits[y * (picture.width() / 8) + x / 8] | (0x80 >> (x % 8)));
+    }
+    return bits;
 }

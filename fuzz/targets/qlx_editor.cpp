@@ -16,19 +16,6 @@
 #include "ZQGraphicsScene.h"
 
 namespace {
-// The label picture packed again, a set bit for each black dot.
-QByteArray packed(const QImage &picture)
-{
-    QByteArray bits(picture.width() / 8 * picture.height(), '\0');
-    for (int y = 0; y < picture.height(); ++y) {
-        const uchar *row = picture.constScanLine(y);
-        for (int x = 0; x < picture.width(); ++x)
-            if (row[x])
-                bits[y * (picture.width() / 8) + x / 8] = char(bits[y * (picture.width() / 8) + x / 8] | (0x80 >> (x % 8)));
-    }
-    return bits;
-}
-
 [[noreturn]] void fail(const char *what)
 {
     std::fprintf(stderr, "read back changed: %s\n", what);
@@ -61,7 +48,7 @@ int fuzzOneInput(const uint8_t *data, size_t size)
     }
 
     // Saved again: refused with a reason, or read back as it was opened.
-    const QByteArray background = packed(content.picture);
+    const QByteArray background = packedPicture(content.picture);
     const QDomDocument saved = XmlLabelFile::buildDocument(&scene, content.widthMm, content.heightMm, background,
         content.block, content.qr, QByteArray());
     QByteArray bytes;

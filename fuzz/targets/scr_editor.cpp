@@ -8,28 +8,13 @@
 #include "LabelFileContent.h"
 #include "LabelSamples.h"
 
-namespace {
-// The label picture packed again, a set bit for each black dot.
-QByteArray packed(const QImage &picture)
-{
-    QByteArray bits(picture.width() / 8 * picture.height(), '\0');
-    for (int y = 0; y < picture.height(); ++y) {
-        const uchar *row = picture.constScanLine(y);
-        for (int x = 0; x < picture.width(); ++x)
-            if (row[x])
-                bits[y * (picture.width() / 8) + x / 8] = char(bits[y * (picture.width() / 8) + x / 8] | (0x80 >> (x % 8)));
-    }
-    return bits;
-}
-}
-
 int fuzzOneInput(const uint8_t *data, size_t size)
 {
     const LabelFileContent content = BinaryLabelFile::decode(fuzz::bytes(data, size));
     if (!content.ok())
         return 0;
     const LabelFileContent back = BinaryLabelFile::decode(
-        BinaryLabelFile::encode(content.block, packed(content.picture), content.qr));
+        BinaryLabelFile::encode(content.block, packedPicture(content.picture), content.qr));
     DownLabelComponent expected = content.block;
     expected.reserved = 0;  // a .scr file has no room for it
     if (!back.ok() || std::memcmp(&back.block, &expected, sizeof expected) != 0
