@@ -49,12 +49,11 @@ bool CellPasteGuard::eventFilter(QObject *watched, QEvent *event)
         QPointer<QMenu> menu = m_line->createStandardContextMenu();
         if (!menu)
             break;
-        const QString pasteText = QLineEdit::tr("&Paste");
+        // Its Paste is the entry that triggers the line edit's paste(),
+        // whatever the language of its text.
         for (QAction *action : menu->actions()) {
-            if (action->objectName() == QLatin1String("edit-paste") || action->text().startsWith(pasteText)) {
-                disconnect(action, &QAction::triggered, m_line, nullptr);
+            if (disconnect(action, SIGNAL(triggered()), m_line, SLOT(paste())))
                 connect(action, &QAction::triggered, this, &CellPasteGuard::paste);
-            }
         }
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(static_cast<QContextMenuEvent *>(event)->globalPos());
