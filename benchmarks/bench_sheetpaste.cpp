@@ -206,9 +206,9 @@ int main(int argc, char **argv)
     std::printf("  ratio whole column / rows that fit: %.1f\n", g_large.bestMs / std::max(0.001, g_fit.bestMs));
     std::printf("  (goals: longest stall at most 250 ms, memory added at most 50 MB)\n");
     std::printf("\nCtrl+V into the open editor of the cell, best of three:\n");
-    std::printf("  whole column:   %8.1f ms, %6.1f MB added at the peak, %6.1f MB held after, longest stall %6.1f ms\n",
+    std::printf("  whole column:   %8.3f ms, %6.1f MB added at the peak, %6.1f MB held after, longest stall %6.1f ms\n",
         g_editorLarge.bestMs, g_editorLarge.addedMb, g_editorLarge.heldMb, g_editorLarge.stallMs);
-    std::printf("  one row:        %8.1f ms, %6.1f MB added at the peak, %6.1f MB held after, longest stall %6.1f ms\n",
+    std::printf("  one row:        %8.3f ms, %6.1f MB added at the peak, %6.1f MB held after, longest stall %6.1f ms\n",
         g_editorSmall.bestMs, g_editorSmall.addedMb, g_editorSmall.heldMb, g_editorSmall.stallMs);
     std::printf("  ratio whole column / one row: %.1f\n", g_editorLarge.bestMs / std::max(0.001, g_editorSmall.bestMs));
     if (!g_editorMessage.isEmpty())
