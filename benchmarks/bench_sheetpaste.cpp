@@ -2,13 +2,17 @@
 // PLU sheet through the window's Paste command, window shown offscreen, next
 // to a paste of just the rows that fit: the times with their ratio, the
 // memory each adds at its peak and still holds afterwards, and the longest
-// the window's event loop stood still.
+// the window's event loop stood still. The same column pasted with Ctrl+V
+// into the open editor of that cell, next to one row pasted there.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -36,6 +40,7 @@ const int Row = 4;
 QString g_column;
 QString g_fitting;
 QStringList g_messages;
+QString g_editorMessage;
 int g_fits = 0;
 
 struct Figures
@@ -45,7 +50,8 @@ struct Figures
     double heldMb = 0;
     double stallMs = 0;
 };
-Figures g_large, g_fit;
+Figures g_large, g_fit, g_editorLarge, g_editorSmall;
+const QString OneRow = QStringLiteral("Apple 1");
 
 QString column(int rows)
 {
@@ -93,6 +99,67 @@ void pasteOnce(const QString &text, Figures &figures)
     QApplication::clipboard()->clear();
 }
 
+// One Ctrl+V into the open editor of the cell, sent from the event loop.
+void editorPasteOnce(const QString &text, Figures &figures)
+{
+    TfrmMain w;
+    w.engine().stopLinkTimer();
+    w.show();
+    SheetView *view = w.sheetControl()->activeView();
+    view->selectCell(Col, Row);
+    const QModelIndex cell = view->sheet()->index(Row - 1, Col - 1);
+    view->edit(cell);
+    auto *line = qobject_cast<QLineEdit *>(view->indexWidget(cell));
+    if (!line) {
+        std::fprintf(stderr, "no editor opened\n");
+        return;
+    }
+    const QPointer<QLineEdit> editor = line;
+    QApplication::clipboard()->setText(text);
+    g_messages.clear();
+    QApplication::processEvents();
+    const qint64 before = PeakMemory::statusKb("VmRSS:");
+    BenchMeters::MemoryMeter memory;
+    BenchMeters::StallMeter stalls;
+    QElapsedTimer clock;
+    bool done = false;
+    QTimer::singleShot(0, [&] {
+        clock.start();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QApplication::sendEvent(line, &press);
+        figures.bestMs = std::min(figures.bestMs, clock.nsecsElapsed() / 1e6);
+        done = true;
+    });
+    BenchMeters::waitFor([&] { return done; });
+    // The refusal is said from the event loop: the stall meter sees it too.
+    QElapsedTimer settle;
+    settle.start();
+    BenchMeters::waitFor([&] { return settle.elapsed() > 30; });
+    figures.addedMb = std::max(figures.addedMb, memory.addedMb());
+    figures.heldMb = std::max(figures.heldMb, (PeakMemory::statusKb("VmRSS:") - before) / 1024.0);
+    figures.stallMs = std::max(figures.stallMs, stalls.longestMs());
+    const bool fits = text.size() <= 32767;
+    if (fits ? !editor || editor->text() != text || !g_messages.isEmpty()
+             : !editor || !editor->text().isEmpty() || g_messages.size() != 1)
+        std::fprintf(stderr, "the editor's paste went otherwise than expected\n");
+    if (!fits && !g_messages.isEmpty())
+        g_editorMessage = g_messages.last();
+    QApplication::clipboard()->clear();
+}
+
+void BM_EditorPasteWholeColumn(benchmark::State &state)
+{
+    for (auto _ : state)
+        editorPasteOnce(g_column, g_editorLarge);
+}
+
+// The peer: one row pasted into the open editor.
+void BM_EditorPasteOneRow(benchmark::State &state)
+{
+    for (auto _ : state)
+        editorPasteOnce(OneRow, g_editorSmall);
+}
+
 void BM_PasteWholeColumn(benchmark::State &state)
 {
     for (auto _ : state)
@@ -108,6 +175,8 @@ void BM_PasteRowsThatFit(benchmark::State &state)
 
 BENCHMARK(BM_PasteWholeColumn)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PasteRowsThatFit)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EditorPasteWholeColumn)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EditorPasteOneRow)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
@@ -136,7 +205,13 @@ int main(int argc, char **argv)
         g_fit.bestMs, g_fit.addedMb, g_fit.heldMb, g_fit.stallMs);
     std::printf("  ratio whole column / rows that fit: %.1f\n", g_large.bestMs / std::max(0.001, g_fit.bestMs));
     std::printf("  (goals: longest stall at most 250 ms, memory added at most 50 MB)\n");
-    if (!g_messages.isEmpty())
-        std::printf("  message: %s\n", qPrintable(g_messages.last().left(200)));
+    std::printf("\nCtrl+V into the open editor of the cell, best of three:\n");
+    std::printf("  whole column:   %8.3f ms, %6.1f MB added at the peak, %6.1f MB held after, longest stall %6.1f ms\n",
+        g_editorLarge.bestMs, g_editorLarge.addedMb, g_editorLarge.heldMb, g_editorLarge.stallMs);
+    std::printf("  one row:        %8.3f ms, %6.1f MB added at the peak, %6.1f MB held after, longest stall %6.1f ms\n",
+        g_editorSmall.bestMs, g_editorSmall.addedMb, g_editorSmall.heldMb, g_editorSmall.stallMs);
+    std::printf("  ratio whole column / one row: %.1f\n", g_editorLarge.bestMs / std::max(0.001, g_editorSmall.bestMs));
+    if (!g_editorMessage.isEmpty())
+        std::printf("  message: %s\n", qPrintable(g_editorMessage));
     return 0;
 }

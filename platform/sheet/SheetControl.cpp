@@ -74,12 +74,14 @@ GridSheet *SheetControl::adoptSheet(GridSheet *sheet)
     const QString name = sheet->name();
     auto *view = new SheetView(sheet, m_tabs);
     view->setReadOnly(m_readOnly);
+    view->setMaxTextLength(m_maxText);
     sheet->setParent(view);
     connect(view, &SheetView::currentCellChanged, this, [this, view](int col, int row) {
         if (view == activeView())
             emit currentCellChanged(col, row);
     });
     connect(view, &SheetView::entryRefused, this, &SheetControl::entryRefused);
+    connect(view, &SheetView::pasteRefused, this, &SheetControl::pasteRefused);
     connect(sheet, &GridSheet::dataChanged, this, &SheetControl::contentsChanged);
     connect(sheet, &GridSheet::modelReset, this, &SheetControl::contentsChanged);
     connect(sheet, &GridSheet::layoutSettingsChanged, this, &SheetControl::contentsChanged);
@@ -101,6 +103,13 @@ void SheetControl::setReadOnly(bool on)
     m_readOnly = on;
     for (int i = 0; i < count(); ++i)
         view(i)->setReadOnly(on);
+}
+
+void SheetControl::setMaxTextLength(int length)
+{
+    m_maxText = length;
+    for (int i = 0; i < count(); ++i)
+        view(i)->setMaxTextLength(length);
 }
 
 bool SheetControl::commitEdits()

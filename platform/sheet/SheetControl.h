@@ -35,6 +35,8 @@ public:
     // The cell being typed into in any sheet takes its text (SheetView);
     // false when one refused it.
     bool commitEdits();
+    // Every sheet's, also one added later (SheetView).
+    void setMaxTextLength(int length);
 
 signals:
     // The active sheet changed.
@@ -43,10 +45,13 @@ signals:
     void currentCellChanged(int col, int row);
     // A spin cell of a sheet refused what its editor held (SheetView).
     void entryRefused(int col, int row, const QString &typed, int min, int max);
+    // A paste into a text cell's editor of a sheet was refused (SheetView).
+    void pasteRefused(int col, int row, int pasted, int max);
     // Cells, formats or the layout of one of the sheets changed.
     void contentsChanged();
 
 private:
     QTabWidget *m_tabs;
     bool m_readOnly = false;
+    int m_maxText = 0;
 };

@@ -1,4 +1,5 @@
 #include "SheetDelegate.h"
+#include "CellPasteGuard.h"
 #include "GridSheet.h"
 #include "SheetSpinBox.h"
 
@@ -29,16 +30,31 @@ QWidget *SheetDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem
         combo->setInsertPolicy(QComboBox::NoInsert);
         if (combo->completer())
             combo->completer()->setCaseSensitivity(Qt::CaseSensitive);
+        guardPaste(combo->lineEdit(), index);
         return combo;
     }
     default: {
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
         // A line edit cuts a longer text to its default of 32,767 characters.
-        if (auto *line = qobject_cast<QLineEdit *>(editor))
+        // A paste past what the cell may hold is refused whole instead.
+        if (auto *line = qobject_cast<QLineEdit *>(editor)) {
             line->setMaxLength(std::numeric_limits<int>::max());
+            guardPaste(line, index);
+        }
         return editor;
     }
     }
+}
+
+void SheetDelegate::guardPaste(QLineEdit *line, const QModelIndex &index) const
+{
+    if (!line || m_maxText <= 0)
+        return;
+    auto *guard = new CellPasteGuard(line, m_maxText);
+    auto *self = const_cast<SheetDelegate *>(this);
+    connect(guard, &CellPasteGuard::refused, self, [self, cell = QPersistentModelIndex(index)](int pasted, int max) {
+        emit self->pasteRefused(cell, pasted, max);
+    });
 }
 
 void SheetDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const

@@ -1,6 +1,8 @@
 #pragma once
 #include <QStyledItemDelegate>
 
+class QLineEdit;
+
 // Draws and edits sheet cells: wrapped text, borders, and spin or combo
 // editors for the cells of those kinds.
 class SheetDelegate : public QStyledItemDelegate
@@ -14,12 +16,25 @@ public:
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
+    // The most characters a text cell's editor takes by a paste (CellPasteGuard);
+    // 0 for no bound.
+    void setMaxTextLength(int length) { m_maxText = length; }
+    int maxTextLength() const { return m_maxText; }
+
 signals:
     // A spin cell's editor held a text that is no whole number from min to
     // max; the cell was left as it was.
     void entryRefused(const QModelIndex &index, const QString &typed, int min, int max);
+    // A paste of pasted characters into a text cell's editor would have made
+    // its text longer than max; the editor kept its text.
+    void pasteRefused(const QModelIndex &index, int pasted, int max);
 
 protected:
     void paintWrapped(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
+
+private:
+    void guardPaste(QLineEdit *line, const QModelIndex &index) const;
+
+    int m_maxText = 0;
 };

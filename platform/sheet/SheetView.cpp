@@ -31,6 +31,11 @@ SheetView::SheetView(GridSheet *sheet, QWidget *parent)
             emit entryRefused(GridSheet::colOf(index), GridSheet::rowOf(index), typed, min, max);
         },
         Qt::QueuedConnection);
+    connect(delegate, &SheetDelegate::pasteRefused, this,
+        [this](const QModelIndex &index, int pasted, int max) {
+            emit pasteRefused(GridSheet::colOf(index), GridSheet::rowOf(index), pasted, max);
+        },
+        Qt::QueuedConnection);
     setHorizontalScrollMode(ScrollPerPixel);
     setVerticalScrollMode(ScrollPerPixel);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -97,6 +102,12 @@ QTableView *SheetView::makeFrozen()
     connect(view->horizontalScrollBar(), &QAbstractSlider::valueChanged, this, &SheetView::placeFrozen);
     connect(view->verticalScrollBar(), &QAbstractSlider::valueChanged, this, &SheetView::placeFrozen);
     return view;
+}
+
+void SheetView::setMaxTextLength(int length)
+{
+    if (auto *delegate = qobject_cast<SheetDelegate *>(itemDelegate()))
+        delegate->setMaxTextLength(length);
 }
 
 bool SheetView::eventFilter(QObject *watched, QEvent *event)

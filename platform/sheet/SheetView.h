@@ -69,6 +69,11 @@ public:
     bool commitEdit();
     using QTableView::edit;
 
+    // The most characters a text cell's editor takes by a paste: the bound
+    // of the files the sheet is saved to (0, as made: none). A longer paste
+    // is not inserted and pasteRefused says so.
+    void setMaxTextLength(int length);
+
     // The frozen parts, for tests: top rows, left columns and their corner.
     QTableView *frozenTop() const { return m_top; }
     QTableView *frozenLeft() const { return m_left; }
@@ -82,6 +87,9 @@ signals:
     // A spin cell's editor held a text that is no whole number from min to
     // max; the cell kept its value.
     void entryRefused(int col, int row, const QString &typed, int min, int max);
+    // A paste of pasted characters into the editor of cell (col, row) would
+    // have made its text longer than max characters; nothing was inserted.
+    void pasteRefused(int col, int row, int pasted, int max);
     // A column width or row height was changed by hand and stored in the sheet.
     void sizeSetByHand();
 

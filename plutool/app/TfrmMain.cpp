@@ -12,6 +12,7 @@
 #include "SheetView.h"
 #include "TfrmCommPort.h"
 #include "TfrmDateTime.h"
+#include "XlsTextLayout.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -120,6 +121,9 @@ TfrmMain::TfrmMain(QWidget *parent)
     resize(1280, 680);
     connect(m_sheets, &SheetControl::currentCellChanged, this, &TfrmMain::onCurrentCellChanged);
     connect(m_sheets, &SheetControl::entryRefused, this, &TfrmMain::onEntryRefused);
+    // A cell's editor takes no paste that a workbook cell could not hold.
+    m_sheets->setMaxTextLength(XlsTextLayout::kMaxText);
+    connect(m_sheets, &SheetControl::pasteRefused, this, &TfrmMain::onPasteRefused);
     connect(m_sheets, &SheetControl::contentsChanged, this, [this] { m_edited = true; });
 
     // Form creation.
@@ -955,15 +959,29 @@ void TfrmMain::onCurrentCellChanged(int col, int row)
     action(QStringLiteral("actUnderline"))->setChecked(f.underline());
 }
 
-void TfrmMain::onEntryRefused(int col, int row, const QString &typed, int min, int max)
+QString TfrmMain::cellName(int col, int row) const
 {
     GridSheet *sheet = activeSheet();
     const QString heading = sheet ? sheet->displayText(col, 3).trimmed() : QString();
     const QString cell = GridSheet::columnLetters(col) + QString::number(row);
-    const QString where = heading.isEmpty() ? cell : QStringLiteral("%1 (%2)").arg(heading, cell);
+    return heading.isEmpty() ? cell : QStringLiteral("%1 (%2)").arg(heading, cell);
+}
+
+void TfrmMain::onPasteRefused(int col, int row, int pasted, int max)
+{
+    Prompt::warning(this, QStringLiteral("LQZ515"),
+        tr("%1 holds at most %2 characters, as many as a workbook cell; the %3 characters pasted were not "
+           "entered, the text being typed stays as it was.")
+            .arg(cellName(col, row))
+            .arg(max)
+            .arg(pasted));
+}
+
+void TfrmMain::onEntryRefused(int col, int row, const QString &typed, int min, int max)
+{
     Prompt::warning(this, QStringLiteral("LQZ515"),
         tr("%1 takes a whole number from %2 to %3; \"%4\" was not entered, the cell keeps what it held.")
-            .arg(where)
+            .arg(cellName(col, row))
             .arg(min)
             .arg(max)
             .arg(typed));

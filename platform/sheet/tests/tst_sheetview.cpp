@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QSpinBox>
 
@@ -203,6 +205,106 @@ private slots:
                 QCOMPARE(args.at(4).toInt(), 999);
             }
         }
+    }
+
+    // A text cell's editor under a bound takes a paste only when the text
+    // it makes fits; a longer one is not inserted and said once, with the
+    // cell, the length pasted and the bound. Ctrl+V, the context menu and a
+    // drop alike, in a plain and a combo cell; the text typed before stays.
+    void pasteIntoEditorKeepsWithinTheBound_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<int>("col");          // 2 combo, 3 plain
+        QTest::addColumn<bool>("replaceAll");  // the paste goes over "abc" selected
+        QTest::addColumn<int>("pasted");       // characters pasted; the bound is 10
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("keys, up to the bound") << "keys" << 3 << false << 7 << false;
+        QTest::newRow("keys, one past") << "keys" << 3 << false << 8 << true;
+        QTest::newRow("keys, over the selection") << "keys" << 3 << true << 10 << false;
+        QTest::newRow("keys, over the selection, one past") << "keys" << 3 << true << 11 << true;
+        QTest::newRow("keys, a million rows") << "keys" << 3 << true << 7000000 << true;
+        QTest::newRow("menu, up to the bound") << "menu" << 3 << false << 7 << false;
+        QTest::newRow("menu, one past") << "menu" << 3 << false << 8 << true;
+        QTest::newRow("drop, up to the bound") << "drop" << 3 << false << 7 << false;
+        QTest::newRow("drop, one past") << "drop" << 3 << false << 8 << true;
+        QTest::newRow("combo keys, up to the bound") << "keys" << 2 << false << 7 << false;
+        QTest::newRow("combo keys, one past") << "keys" << 2 << false << 8 << true;
+    }
+    void pasteIntoEditorKeepsWithinTheBound()
+    {
+        QFETCH(QString, route);
+        QFETCH(int, col);
+        QFETCH(bool, replaceAll);
+        QFETCH(int, pasted);
+        QFETCH(bool, refused);
+        const int bound = 10;
+        GridSheet sheet;
+        sheet.setSize(5, 4);
+        addEditorCells(sheet, 5.0);
+        SheetView view(&sheet);
+        view.setMaxTextLength(bound);
+        QSignalSpy refusals(&view, &SheetView::pasteRefused);
+        view.show();
+        view.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        const QModelIndex index = sheet.index(1, col - 1);
+        view.setCurrentIndex(index);
+        view.edit(index);
+        QWidget *editor = view.indexWidget(index);
+        QVERIFY(editor);
+        QLineEdit *line = qobject_cast<QLineEdit *>(editor);
+        if (!line)
+            line = editor->findChild<QLineEdit *>();
+        QVERIFY(line);
+        line->selectAll();
+        QTest::keyClicks(line, QStringLiteral("abc"));
+        if (replaceAll)
+            line->selectAll();
+        QString text;
+        text.reserve(pasted);
+        for (int i = 0; i < pasted; ++i)
+            text += QChar('a' + i % 26);
+        if (pasted > 100)
+            text.replace(7, 1, QStringLiteral("\n"));  // rows of a column, as copied
+        QApplication::clipboard()->setText(text);
+        if (route == QLatin1String("keys")) {
+            QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+        } else if (route == QLatin1String("menu")) {
+            const QPoint at = line->rect().center();
+            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, line->mapToGlobal(at));
+            QApplication::sendEvent(line, &menuEvent);
+            QMenu *menu = nullptr;
+            QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+            QAction *pasteAction = nullptr;
+            for (QAction *action : menu->actions()) {
+                if (action->text().startsWith(QLineEdit::tr("&Paste")))
+                    pasteAction = action;
+            }
+            QVERIFY(pasteAction && pasteAction->isEnabled());
+            pasteAction->trigger();
+            menu->close();
+        } else {
+            QMimeData mime;
+            mime.setText(text);
+            const QPoint at(line->width() - 2, line->height() / 2);
+            QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(line, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(line, &drop);
+            QCOMPARE(drop.isAccepted(), !refused);
+        }
+        const QString expected = refused ? QStringLiteral("abc") : replaceAll ? text : QStringLiteral("abc") + text;
+        QCOMPARE(line->text(), expected);
+        QTest::keyClick(line, Qt::Key_Return);
+        QTRY_VERIFY(!view.indexWidget(index));
+        QCOMPARE(sheet.data(index, Qt::EditRole).toString(), expected);
+        QTRY_COMPARE(refusals.size(), refused ? 1 : 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(refusals.size(), refused ? 1 : 0);
+        if (refused)
+            QCOMPARE(refusals.first(), (QList<QVariant>{col, 2, pasted, bound}));
+        QApplication::clipboard()->clear();
     }
 
     // A spin cell that holds what its range cannot (pasted, read from a

@@ -737,6 +737,57 @@ private slots:
         QVERIFY(sheet->displayText(2, 22).isEmpty());
     }
 
+    void pasteIntoAnOpenEditorHoldsWhatAWorkbookCellDoes_data()
+    {
+        QTest::addColumn<int>("rows");     // pasted: rows of 9 characters and a line end, or
+        QTest::addColumn<int>("length");   // one text of this length
+        QTest::newRow("a workbook cell's worth") << 0 << 32767;
+        QTest::newRow("one past") << 0 << 32768;
+        QTest::newRow("a spreadsheet's whole column") << 1000000 << 0;
+    }
+
+    // A paste into the name cell's open editor: up to what a workbook cell
+    // holds it is entered; past it nothing is inserted, the text typed
+    // stays, and the window says so once, naming the cell and the bound.
+    void pasteIntoAnOpenEditorHoldsWhatAWorkbookCellDoes()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, length);
+        QString text;
+        if (rows > 0) {
+            text.reserve(rows * 12);
+            for (int i = 0; i < rows; ++i)
+                text += QStringLiteral("Apple %1\r\n").arg(i % 1000, 3, 10, QLatin1Char('0'));
+        } else {
+            text = QString(length, QLatin1Char('x'));
+        }
+        const bool fits = text.size() <= 32767;
+        Answers answers;
+        TfrmMain w;
+        QVERIFY(showUnlinked(w));
+        GridSheet *sheet = w.activeSheet();
+        SheetView *view = w.sheetControl()->activeView();
+        view->selectCell(2, 6);
+        view->edit(sheet->index(5, 1));
+        auto *line = qobject_cast<QLineEdit *>(view->indexWidget(sheet->index(5, 1)));
+        QVERIFY(line);
+        QTest::keyClicks(line, QStringLiteral("PEAR"));
+        if (fits)
+            line->selectAll();
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(line, Qt::Key_Return);
+        QTRY_VERIFY(!view->indexWidget(sheet->index(5, 1)));
+        QCOMPARE(sheet->value(2, 6).toString(), fits ? text : QStringLiteral("PEAR"));
+        QCoreApplication::processEvents();
+        QCOMPARE(answers.messages,
+            fits ? QStringList()
+                 : QStringList{QStringLiteral("LQZ515|Product Name (B6) holds at most 32767 characters, as many as a workbook "
+                                              "cell; the %1 characters pasted were not entered, the text being "
+                                              "typed stays as it was.").arg(text.size())});
+        QApplication::clipboard()->clear();
+    }
+
     void formattingCommandsWorkOnTheSelection()
     {
         Answers answers;
