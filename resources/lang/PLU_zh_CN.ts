@@ -941,6 +941,10 @@ The sheets are left as they were.</source>
         <source>What it holds now could not be read: %1</source>
         <translation>无法读取它现有的内容：%1</translation>
     </message>
+    <message>
+        <source>%1 holds at most %2 characters, as many as a workbook cell; the %3 characters pasted were not entered, the text being typed stays as it was.</source>
+        <translation>%1 最多容纳 %2 个字符，与工作簿单元格相同；粘贴的 %3 个字符未被输入，正在输入的文本保持不变。</translation>
+    </message>
 </context>
 <context>
     <name>XlsError</name>
