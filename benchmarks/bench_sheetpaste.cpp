@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 
 #include "BenchMeters.h"
@@ -62,8 +63,32 @@ QString column(int rows)
     return text;
 }
 
-// One Paste through the window's menu, started from the event loop so the
-// stall meter sees it; the clipboard is filled before.
+// Runs the paste from the event loop, so the stall meter sees it, then a
+// few turns more (a refusal is said from the loop), and keeps its figures.
+void measure(Figures &figures, const std::function<void()> &paste)
+{
+    QApplication::processEvents();
+    const qint64 before = PeakMemory::statusKb("VmRSS:");
+    BenchMeters::MemoryMeter memory;
+    BenchMeters::StallMeter stalls;
+    QElapsedTimer clock;
+    bool done = false;
+    QTimer::singleShot(0, [&] {
+        clock.start();
+        paste();
+        figures.bestMs = std::min(figures.bestMs, clock.nsecsElapsed() / 1e6);
+        done = true;
+    });
+    BenchMeters::waitFor([&] { return done; });
+    QElapsedTimer settle;
+    settle.start();
+    BenchMeters::waitFor([&] { return settle.elapsed() > 30; });
+    figures.addedMb = std::max(figures.addedMb, memory.addedMb());
+    figures.heldMb = std::max(figures.heldMb, (PeakMemory::statusKb("VmRSS:") - before) / 1024.0);
+    figures.stallMs = std::max(figures.stallMs, stalls.longestMs());
+}
+
+// One Paste through the window's menu; the clipboard is filled before.
 void pasteOnce(const QString &text, Figures &figures)
 {
     TfrmMain w;
@@ -74,26 +99,7 @@ void pasteOnce(const QString &text, Figures &figures)
     g_fits = view->sheet()->rowCount() - Row;
     QApplication::clipboard()->setText(text);
     g_messages.clear();
-    QApplication::processEvents();
-    const qint64 before = PeakMemory::statusKb("VmRSS:");
-    BenchMeters::MemoryMeter memory;
-    BenchMeters::StallMeter stalls;
-    QElapsedTimer clock;
-    bool done = false;
-    QTimer::singleShot(0, [&] {
-        clock.start();
-        w.action(QStringLiteral("menuPaste"))->trigger();
-        figures.bestMs = std::min(figures.bestMs, clock.nsecsElapsed() / 1e6);
-        done = true;
-    });
-    BenchMeters::waitFor([&] { return done; });
-    // A few turns of the loop more, so the stall meter sees the paste.
-    QElapsedTimer settle;
-    settle.start();
-    BenchMeters::waitFor([&] { return settle.elapsed() > 30; });
-    figures.addedMb = std::max(figures.addedMb, memory.addedMb());
-    figures.heldMb = std::max(figures.heldMb, (PeakMemory::statusKb("VmRSS:") - before) / 1024.0);
-    figures.stallMs = std::max(figures.stallMs, stalls.longestMs());
+    measure(figures, [&] { w.action(QStringLiteral("menuPaste"))->trigger(); });
     if (view->sheet()->displayText(Col, view->sheet()->rowCount() - 1).isEmpty())
         std::fprintf(stderr, "the last row was not pasted\n");
     QApplication::clipboard()->clear();
@@ -117,27 +123,10 @@ void editorPasteOnce(const QString &text, Figures &figures)
     const QPointer<QLineEdit> editor = line;
     QApplication::clipboard()->setText(text);
     g_messages.clear();
-    QApplication::processEvents();
-    const qint64 before = PeakMemory::statusKb("VmRSS:");
-    BenchMeters::MemoryMeter memory;
-    BenchMeters::StallMeter stalls;
-    QElapsedTimer clock;
-    bool done = false;
-    QTimer::singleShot(0, [&] {
-        clock.start();
+    measure(figures, [&] {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
         QApplication::sendEvent(line, &press);
-        figures.bestMs = std::min(figures.bestMs, clock.nsecsElapsed() / 1e6);
-        done = true;
     });
-    BenchMeters::waitFor([&] { return done; });
-    // The refusal is said from the event loop: the stall meter sees it too.
-    QElapsedTimer settle;
-    settle.start();
-    BenchMeters::waitFor([&] { return settle.elapsed() > 30; });
-    figures.addedMb = std::max(figures.addedMb, memory.addedMb());
-    figures.heldMb = std::max(figures.heldMb, (PeakMemory::statusKb("VmRSS:") - before) / 1024.0);
-    figures.stallMs = std::max(figures.stallMs, stalls.longestMs());
     const bool fits = text.size() <= 32767;
     if (fits ? !editor || editor->text() != text || !g_messages.isEmpty()
              : !editor || !editor->text().isEmpty() || g_messages.size() != 1)
