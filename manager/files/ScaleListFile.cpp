@@ -70,6 +70,24 @@ bool ScaleListFile::write(const QString &path, const ScaleListModel &model, QStr
                          .arg(QDir::toNativeSeparators(path), tooLongRowText(row, rowLineBytes(model.rowTexts(row, QDateTime()))));
         return false;
     }
+    // Nor one with a '?' where the locale's encoding has no bytes for a
+    // character (possible only under an 8-bit locale).
+    for (int r = 0; r < ScaleListModel::RowCount; ++r) {
+        for (const QString &field : model.rowTexts(r, savedAt)) {
+            const QString text = fieldText(field);
+            QByteArray bytes;
+            const int bad = LocalText::encode(text, &bytes);
+            if (bad < 0)
+                continue;
+            if (error)
+                *error = QCoreApplication::translate("ScaleListFile", "Cannot write the file %1: %2")
+                             .arg(QDir::toNativeSeparators(path),
+                                 QCoreApplication::translate("ScaleListFile", "row %1: %2")
+                                     .arg(r + 1)
+                                     .arg(LocalText::unencodable(text, bad)));
+            return false;
+        }
+    }
     return SafeFileWriter::write(path, encode(model, savedAt), error);
 }
 

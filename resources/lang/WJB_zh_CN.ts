@@ -1436,6 +1436,10 @@ Do you want to replace it?</source>
         <source>Cannot write the file %1: %2</source>
         <translation>无法写入文件 %1：%2</translation>
     </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
 </context>
 <context>
     <name>ScaleListModel</name>

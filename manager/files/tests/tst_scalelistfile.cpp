@@ -2,6 +2,7 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QtTest>
 
 #include "LocalText.h"
@@ -365,6 +366,28 @@ private slots:
         QString error;
         QVERIFY(!ScaleListFile::write(path, model, &error));
         QVERIFY2(error.contains(QStringLiteral("row 4 ")) && error.contains(QStringLiteral("at most 8192 bytes")),
+            qPrintable(error));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("Y\tkept\r\n"));
+    }
+
+    // Under an 8-bit locale a character it has no byte for is refused
+    // before anything is written, never saved as '?'.
+    void saveRefusesACharacterTheLocaleCannotWrite()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("kept.WJB");
+        writeFile(path, "Y\tkept\r\n");
+        ScaleListModel model;
+        model.fillRow(1, {"Y", QString::fromUtf8("Caf\xc3\xa9 5 \xe2\x82\xac")});
+        QTextCodec *const before = QTextCodec::codecForLocale();
+        QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
+        QString error;
+        const bool written = ScaleListFile::write(path, model, &error);
+        QTextCodec::setCodecForLocale(before);
+        QVERIFY(!written);
+        QVERIFY2(error.contains(QStringLiteral("row 2: ")) && error.contains(QStringLiteral("U+20AC")),
             qPrintable(error));
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
