@@ -57,10 +57,14 @@ void TransferDialogForm::setupUi(QDialog *dialog)
 
     okBtn = new QPushButton(tr("OK"), dialog);
     okBtn->setObjectName(QStringLiteral("okBtn"));
-    // Return closes the dialog once its job has ended and OK is enabled.
+    // Return closes the dialog once its job has ended and OK is enabled;
+    // until then the job runs, and only Cancel may end it (an OK pressed
+    // before the job's first report closed the dialog as if cancelled).
     okBtn->setDefault(true);
+    okBtn->setEnabled(false);
     cancelBtn = new QPushButton(tr("Cancel"), dialog);
     cancelBtn->setObjectName(QStringLiteral("cancelBtn"));
+    cancelBtn->setAutoDefault(false);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(okBtn);

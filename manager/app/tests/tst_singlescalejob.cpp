@@ -330,6 +330,12 @@ private slots:
         UploadDownDlg dlg(kScale, QString(), 1, StepParamsDown);
         QCOMPARE(dlg.size(), QSize(419, 272));
         QCOMPARE(dlg.findChild<QLabel *>(QStringLiteral("statusInfo"))->text(), QStringLiteral("Connect"));
+        // Before the job's first report OK is no way out either: Return
+        // leaves the job running.
+        QVERIFY(!dlg.findChild<QPushButton *>(QStringLiteral("okBtn"))->isEnabled());
+        dlg.show();
+        QTest::keyClick(&dlg, Qt::Key_Return);
+        QVERIFY(dlg.isVisible());
         QTRY_COMPARE(dlg.findChild<QLabel *>(QStringLiteral("statusInfo"))->text(), QStringLiteral("Connect..."));
         QVERIFY(!dlg.findChild<QPushButton *>(QStringLiteral("okBtn"))->isEnabled());
         emit w.updateTotalPackage(7);
