@@ -143,6 +143,7 @@ void UploadDownDlg::ProcessSetCurStep(int val)
 
 void UploadDownDlg::SetStatus(bool isError, const QString &tmpStr)
 {
+    m_failed = m_failed || isError;
     statusInfo->setStyleSheet(isError ? QStringLiteral("color:red") : QString());
     okBtn->setEnabled(isError);
     cancelBtn->setEnabled(!isError);
@@ -177,7 +178,9 @@ void UploadDownDlg::reject()
     m_closed = true;
     const bool broken = breakRun();
     QDialog::reject();
-    if (broken && !m_worker->isFinished())
+    // OK on a failure shown while the worker still closes the link cancels
+    // nothing: the failure was said already.
+    if (broken && !m_worker->isFinished() && !m_failed)
         Prompt::warning(nullptr, tr("Warning"), cancelledText());
 }
 

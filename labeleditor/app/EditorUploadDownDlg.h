@@ -52,6 +52,8 @@ private:
     int m_mode = 0;
     // Closed by the user: a late finish of the run is not taken over.
     bool m_closed = false;
+    // The run has failed and said so: what is left of it is closing the link.
+    bool m_failed = false;
     QLabel *statusInfo = nullptr;
     QLabel *curPackInfo = nullptr;
     QLabel *totalPackInfo = nullptr;
