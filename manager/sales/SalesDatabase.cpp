@@ -1,5 +1,6 @@
 #include "SalesDatabase.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
@@ -26,6 +27,15 @@ void setProblem(const QString &text)
 {
     QMutexLocker lock(&problemMutex);
     problemText = text;
+}
+
+// Keeps why the database at file cannot be opened, for every command that
+// needs it; false, for the caller to return.
+bool cannotOpen(const QString &file, const QString &why)
+{
+    setProblem(QCoreApplication::translate("SalesDatabase", "The sales database %1 cannot be opened: %2")
+                   .arg(QDir::toNativeSeparators(file), why));
+    return false;
 }
 
 // The tables the creation makes; the database is usable with all of them.
@@ -90,26 +100,21 @@ bool SalesDatabase::make(QSqlDatabase &db)
 {
     const QString file = db.databaseName();
     const QString folder = QFileInfo(file).path();
-    const auto cannotOpen = [&](const QString &why) {
-        setProblem(tr("The sales database %1 cannot be opened: %2").arg(QDir::toNativeSeparators(file), why));
-        return false;
-    };
     // It holds the cashier passwords: nobody else may read it, nor delete
     // or replace it in its folder.
     QString why;
     if (!PrivateFile::ensureFolder(folder, &why))
-        return cannotOpen(tr("its folder %1 cannot be made: %2").arg(QDir::toNativeSeparators(folder), why));
+        return cannotOpen(file, tr("its folder %1 cannot be made: %2").arg(QDir::toNativeSeparators(folder), why));
     if (!db.isOpen()) {
         why = notOpenable(file);
         if (!why.isEmpty())
-            return cannotOpen(why);
+            return cannotOpen(file, why);
     }
     // A link leads to a database put elsewhere on purpose: its permissions
-    // are its owner's business.
-    if (PlainFile::kindAt(file) != PlainFile::Link)
-        PrivateFile::ensure(file);
+    // are its owner's business, and ensure follows no link.
+    PrivateFile::ensure(file);
     if (!db.isOpen() && !db.open())
-        return cannotOpen(errorText(db, db.lastError()));
+        return cannotOpen(file, errorText(db, db.lastError()));
     // One transaction: a failed statement inside it fails alone, and the
     // file is synced once rather than after every statement.
     db.transaction();
@@ -259,10 +264,8 @@ bool SalesDatabase::openIfClosed(QSqlDatabase &db)
     if (db.isOpen())
         return true;
     const QString why = notOpenable(db.databaseName());
-    if (!why.isEmpty()) {
-        setProblem(tr("The sales database %1 cannot be opened: %2").arg(QDir::toNativeSeparators(db.databaseName()), why));
-        return false;
-    }
+    if (!why.isEmpty())
+        return cannotOpen(db.databaseName(), why);
     return db.open();
 }
 
