@@ -6,29 +6,20 @@
 #include "SafeFileWriter.h"
 
 #include <QCoreApplication>
-#include <QTextCodec>
 
 namespace {
 
-// The index of the first character of text the file cannot hold, or -1.
-// An encoder keeps half a pair at the end of a text for more to come, so
-// halves are looked for here, not left to it.
+// The index of the first character of text the file cannot hold, or -1:
+// a NUL, which the format does not quote, or one the local encoding has no
+// bytes for (half a surrogate pair among them).
 int firstUnwritable(const QString &text)
 {
-    QTextCodec *codec = LocalText::isUtf8() ? nullptr : QTextCodec::codecForLocale();
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isNull())
-            return i;
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            if (codec && !codec->canEncode(text.mid(i, 2)))
-                return i;
-            ++i;
-        } else if (c.isSurrogate() || (codec && !codec->canEncode(c))) {
-            return i;
-        }
-    }
-    return -1;
+    const int nul = text.indexOf(QChar(0));
+    QByteArray bytes;
+    const int unencodable = LocalText::encode(text, &bytes);
+    if (nul < 0 || unencodable < 0)
+        return qMax(nul, unencodable);
+    return qMin(nul, unencodable);
 }
 
 } // namespace
