@@ -599,11 +599,25 @@ void TfrmMain::OpenFile()
     ApplySheetTemplate(false);
     // A save over this file asks before it drops what the sheets lack.
     const std::vector<int> &boolErr = table.boolErrCells;
-    holdings.formulas = pluSheet()->hasFormulas();
+    holdings.afterTemplate(*pluSheet(), table);
     m_opened = OpenedFile{fileName, holdings, m_fileVersion};
     QStringList dropped;
     if (replaced > 0 || outside > 0)
         dropped << droppedCellsText(pluSheet()->name(), replaced, outside);
+    const QStringList extras = extrasTexts(holdings);
+    if (!extras.isEmpty())
+        dropped << tr("The sheet \"%1\" holds %2, which this program neither shows nor saves.")
+                       .arg(pluSheet()->name(), joinedList(extras));
+    // The other sheets are shown as far as the PLU table reaches.
+    for (int i = 1; i < m_sheets->count() && size_t(i - 1) < table.otherCellsPast.size(); ++i) {
+        const int n = table.otherCellsPast[size_t(i - 1)];
+        if (n > 0)
+            dropped << (n == 1 ? tr("The sheet \"%1\" holds %n filled cell outside columns A to H, rows 1 to 268, "
+                                    "which is not shown.", nullptr, n)
+                               : tr("The sheet \"%1\" holds %n filled cells outside columns A to H, rows 1 to 268, "
+                                    "which are not shown.", nullptr, n))
+                              .arg(m_sheets->sheet(i)->name());
+    }
     // The reader takes TRUE/FALSE and error cells for empty ones, on every sheet.
     for (int i = 0; i < m_sheets->count() && size_t(i) < boolErr.size(); ++i)
         if (boolErr[size_t(i)] > 0)
@@ -615,8 +629,48 @@ void TfrmMain::OpenFile()
 
 QString TfrmMain::boolErrCellsText(int count)
 {
-    return count == 1 ? tr("1 cell with TRUE, FALSE or an error value")
-                      : tr("%1 cells with TRUE, FALSE or an error value").arg(count);
+    return count == 1 ? tr("%n cell with TRUE, FALSE or an error value", nullptr, count)
+                      : tr("%n cells with TRUE, FALSE or an error value", nullptr, count);
+}
+
+QString TfrmMain::filledCellsText(int count)
+{
+    return count == 1 ? tr("%n filled cell", nullptr, count) : tr("%n filled cells", nullptr, count);
+}
+
+QStringList TfrmMain::extrasTexts(const PluWorkbookHoldings &holdings)
+{
+    const TSheetExtras &e = holdings.extras;
+    QStringList texts;
+    if (e.notes > 0)
+        texts << (e.notes == 1 ? tr("%n note", nullptr, e.notes) : tr("%n notes", nullptr, e.notes));
+    if (e.drawings > 0)
+        texts << (e.drawings == 1 ? tr("%n picture or drawing", nullptr, e.drawings)
+                                  : tr("%n pictures or drawings", nullptr, e.drawings));
+    const int merged = holdings.mergedAreas;
+    if (merged > 0)
+        texts << (merged == 1 ? tr("%n merged area", nullptr, merged) : tr("%n merged areas", nullptr, merged));
+    if (e.hyperlinks > 0)
+        texts << (e.hyperlinks == 1 ? tr("%n hyperlink", nullptr, e.hyperlinks)
+                                    : tr("%n hyperlinks", nullptr, e.hyperlinks));
+    if (e.validations > 0)
+        texts << (e.validations == 1 ? tr("%n validation", nullptr, e.validations)
+                                     : tr("%n validations", nullptr, e.validations));
+    if (e.conditionalFormats > 0)
+        texts << (e.conditionalFormats == 1 ? tr("%n conditional format", nullptr, e.conditionalFormats)
+                                            : tr("%n conditional formats", nullptr, e.conditionalFormats));
+    if (e.names > 0)
+        texts << (e.names == 1 ? tr("%n name defined in the workbook", nullptr, e.names)
+                               : tr("%n names defined in the workbook", nullptr, e.names));
+    return texts;
+}
+
+QString TfrmMain::joinedList(QStringList items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    const QString last = items.takeLast();
+    return items.join(QStringLiteral(", ")) + tr(" and ") + last;
 }
 
 QString TfrmMain::droppedCellsText(const QString &sheetName, int replaced, int outside)
@@ -624,20 +678,20 @@ QString TfrmMain::droppedCellsText(const QString &sheetName, int replaced, int o
     const QString where = tr("in the PLU table's headings and row labels (rows 1 to 3, column A)");
     const QString beyond = tr("outside the PLU table (columns A to H, rows 1 to 268)");
     if (replaced == 0)
-        return tr("The sheet \"%1\" holds %2 filled cells %3. They are not shown and will not be saved.")
-            .arg(sheetName)
-            .arg(outside)
-            .arg(beyond);
+        return (outside == 1 ? tr("The sheet \"%1\" holds %n filled cell %2. It is not shown and will not be "
+                                  "saved.", nullptr, outside)
+                             : tr("The sheet \"%1\" holds %n filled cells %2. They are not shown and will not be "
+                                  "saved.", nullptr, outside))
+            .arg(sheetName, beyond);
     if (outside == 0)
-        return tr("The sheet \"%1\" holds %2 filled cells %3. The table's own texts replace them, and "
-                  "they will not be saved.")
-            .arg(sheetName)
-            .arg(replaced)
-            .arg(where);
-    return tr("The sheet \"%1\" holds %2 filled cells the PLU table does not keep: %3 %4, which the "
-              "table's own texts replace, and %5 %6, which are not shown. They will not be saved.")
+        return (replaced == 1 ? tr("The sheet \"%1\" holds %n filled cell %2. The table's own texts replace it, "
+                                   "and it will not be saved.", nullptr, replaced)
+                              : tr("The sheet \"%1\" holds %n filled cells %2. The table's own texts replace "
+                                   "them, and they will not be saved.", nullptr, replaced))
+            .arg(sheetName, where);
+    return tr("The sheet \"%1\" holds %n filled cells the PLU table does not keep: %2 %3, which the table's own "
+              "texts replace, and %4 %5, which the window does not show. They will not be saved.", nullptr, replaced + outside)
         .arg(sheetName)
-        .arg(replaced + outside)
         .arg(replaced)
         .arg(where)
         .arg(outside)
@@ -683,14 +737,16 @@ bool TfrmMain::confirmLeftOut(const PluWorkbookHoldings *file, bool formulasAske
             leftOut << (unopened == 1 ? tr("1 more sheet of the workbook that was not opened")
                                       : tr("%1 more sheets of the workbook that were not opened").arg(unopened));
         if (file->cellsOutside > 0)
-            leftOut << tr("%1 filled cells outside the PLU table (columns A to H, rows 1 to 268)")
-                           .arg(file->cellsOutside);
+            leftOut << tr("%1 outside the PLU table (columns A to H, rows 1 to 268)")
+                           .arg(filledCellsText(file->cellsOutside));
         if (file->cellsReplaced > 0)
-            leftOut << tr("%1 filled cells the workbook held in the PLU table's headings and row labels (rows 1 "
+            leftOut << tr("%1 the workbook held in the PLU table's headings and row labels (rows 1 "
                           "to 3, column A)")
-                           .arg(file->cellsReplaced);
+                           .arg(filledCellsText(file->cellsReplaced));
         if (file->boolErrCells > 0)
             leftOut << boolErrCellsText(file->boolErrCells);
+        // Notes, drawings, merged areas the sheet lost, ...: never written.
+        leftOut << extrasTexts(*file);
         if (formulasAsked)
             leftOut << tr("the formulas of the PLU table, whose values are saved instead");
     }
@@ -698,8 +754,7 @@ bool TfrmMain::confirmLeftOut(const PluWorkbookHoldings *file, bool formulasAske
         return true;
     QString text = tr("Save anyway?");
     if (!leftOut.isEmpty()) {
-        const QString last = leftOut.takeLast();
-        const QString list = leftOut.isEmpty() ? last : leftOut.join(QStringLiteral(", ")) + tr(" and ") + last;
+        const QString list = joinedList(leftOut);
         text = tr("Only the PLU table of the sheet \"%1\" is saved to \"%2\"; %3 will not be in the "
                   "file.\n\nSave anyway?")
                    .arg(pluSheet()->name(), QFileInfo(m_currentFileName).fileName(), list);
@@ -722,7 +777,16 @@ bool TfrmMain::confirmChangedFile(const FileVersion &version, bool *formulasAske
         return confirmLeftOut(nullptr, false, change);
     PluWorkbookHoldings now;
     QString why;
-    if (!PluWorkbookHoldings::read(*files, m_currentFileName, &now, &why)) {
+    // Read as Open reads: a long read keeps the window alive, shows its
+    // progress and can be cancelled, which writes nothing.
+    PluReadProgress progress(this, QFileInfo(m_currentFileName).fileName(),
+        tr("Reading what %1 holds now...").arg(QFileInfo(m_currentFileName).fileName()));
+    const bool read = PluWorkbookHoldings::read(*files, m_currentFileName, &now, &why,
+        [&progress](int permille) { return progress.step(permille); });
+    progress.close();
+    if (progress.cancelled())
+        return false;
+    if (!read) {
         change += QLatin1Char(' ') + tr("What it holds now could not be read: %1").arg(why);
         return confirmLeftOut(nullptr, false, change);
     }

@@ -103,7 +103,7 @@ private:
     bool confirmLeftOut(const PluWorkbookHoldings *file, bool formulasAsked, const QString &change = QString());
     // The save over a file someone else changed or removed since it was
     // read or written here: says so with what the file holds now, or that
-    // it could not be read. False when the user says No.
+    // it could not be read. False when the user says No or cancels that read.
     bool confirmChangedFile(const FileVersion &version, bool *formulasAsked);
     // The save goes over the workbook that was opened.
     bool writesOverOpenedFile() const;
@@ -113,6 +113,13 @@ private:
     static QString droppedCellsText(const QString &sheetName, int replaced, int outside);
     // "N cells with TRUE, FALSE or an error value", which the sheets show empty.
     static QString boolErrCellsText(int count);
+    // "N filled cells", "1 filled cell".
+    static QString filledCellsText(int count);
+    // What the PLU sheet of a workbook holds besides cells and a save does
+    // not write, each counted: "1 note", "2 merged areas", ...
+    static QStringList extrasTexts(const PluWorkbookHoldings &holdings);
+    // "a, b and c".
+    static QString joinedList(QStringList items);
     void buildMenus();
     void buildToolBars();
     void buildStatusBar();

@@ -208,6 +208,8 @@ public:
 
 private:
     void addPast(std::unique_ptr<TCellRecord> cell);
+    // A record kept counts against the workbook's memory.
+    void hold(const TXlsRecord &record);
 
     TWorkSheet *m_sheet;
     TRowRecordList m_rows;

@@ -652,8 +652,8 @@ private slots:
         QCOMPARE(answers.messages, QStringList{"LQZ515|The sheet \"Book0\" holds 5 filled cells the PLU table does not "
                                                "keep: 3 in the PLU table's headings and row labels (rows 1 to 3, "
                                                "column A), which the table's own texts replace, and 2 outside the PLU "
-                                               "table (columns A to H, rows 1 to 268), which are not shown. They will "
-                                               "not be saved."});
+                                               "table (columns A to H, rows 1 to 268), which the window does not show. "
+                                               "They will not be saved."});
         PluWorkbookFiles::install(nullptr);
     }
 

@@ -1,3 +1,4 @@
+#include "CompoundFileWriter.h"
 #include "ExcelWorkbookFiles.h"
 #include "FileSizeLimit.h"
 #include "GridSheet.h"
@@ -7,6 +8,7 @@
 #include "ScreenMetrics.h"
 #include "SheetExcel.h"
 #include "SheetControl.h"
+#include "StreamBuilder.h"
 #include "TestFiles.h"
 #include "TfrmMain.h"
 
@@ -691,6 +693,96 @@ private slots:
         // The rows past the table count as lost PLUs for a download.
         QCOMPARE(w.engine().incomplete(), PluEngine::Incomplete::Workbook);
         QVERIFY2(w.windowTitle().endsWith(QStringLiteral(" (incomplete workbook)")), qPrintable(w.windowTitle()));
+    }
+
+    void workbooksOpenWithinTheTablesMemory_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("messages");
+        const QString outside = QStringLiteral("The sheet \"A\" holds 517856 filled cells outside the PLU table "
+                                               "(columns A to H, rows 1 to 268). They are not shown and will not be "
+                                               "saved.");
+        QTest::newRow("two sheets of 65,000 rows")
+            << LargeWorkbook::file(65000, 2)
+            << QStringList{"LQZ515|" + outside + "\n\nThe sheet \"B\" holds 517856 filled cells outside columns A "
+                                                 "to H, rows 1 to 268, which are not shown."};
+        // 35.8 MB: a sheet of 65,536 x 256 empty cells that carry a format.
+        QTest::newRow("65,536 x 256 formatted empty cells")
+            << LargeWorkbook::file(3, 1, {LargeWorkbook::formattedBlanks(65536, 256)}) << QStringList{};
+    }
+    // Open keeps of every sheet what the window shows, the PLU table's
+    // columns and rows, and counts the rest: a workbook of two large sheets
+    // and one whose second sheet is 65,536 x 256 formatted empty cells (no
+    // value, nothing to count) add little memory, keep none once read,
+    // and the second sheet shows its cells within the table.
+    void workbooksOpenWithinTheTablesMemory()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, messages);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("large.xls"));
+        writeFile(path, file);
+        file.clear();
+        Answers answers;
+        ExcelWorkbookFiles files;
+        PluWorkbookFiles::install(&files);
+        TfrmMain w;
+        w.engine().stopLinkTimer();
+        answers.fileName = path;
+        const PeakMemory memory;
+        const qint64 before = PeakMemory::statusKb("VmRSS:");
+        w.action("menuOpen")->trigger();
+        const double held = (PeakMemory::statusKb("VmRSS:") - before) / 1024.0;
+        QCOMPARE(w.currentFileName(), path);
+        QCOMPARE(answers.messages, messages);
+        QVERIFY2(memory.addedMb() < 100, qPrintable(QStringLiteral("the open added %1 MB").arg(memory.addedMb())));
+        QVERIFY2(held < 30, qPrintable(QStringLiteral("the open held %1 MB").arg(held)));
+        QCOMPARE(w.sheetControl()->count(), 2);
+        const GridSheet *second = w.sheetControl()->sheet(1);
+        QVERIFY(second->rowCount() <= 269 && second->colCount() <= 9);
+        if (messages.isEmpty())
+            QVERIFY(!second->value(1, 1).isValid());
+        else
+            QCOMPARE(second->displayText(2, 268), LargeWorkbook::name(267));
+    }
+
+    // A workbook within the file bound whose records would take more memory
+    // than the program allows a read (300,000 empty worksheets) is refused,
+    // naming the file and the bound; the sheets stay as they were and the
+    // memory the read took is given back.
+    void workbookPastTheMemoryBoundIsRefused()
+    {
+        using namespace StreamBuilder;
+        QByteArray stream = bof(5) + font() + eof();
+        stream += (bof(0x10) + eof()).repeated(300000);
+        CompoundFileWriter writer;
+        writer.addStream(QStringLiteral("Workbook"), stream);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("many-sheets.xls"));
+        writeFile(path, writer.build());
+        stream.clear();
+        Answers answers;
+        ExcelWorkbookFiles files;
+        PluWorkbookFiles::install(&files);
+        TfrmMain w;
+        w.engine().stopLinkTimer();
+        w.activeSheet()->setText(2, 4, QStringLiteral("KEPT"));
+        answers.question = QMessageBox::No;
+        answers.fileName = path;
+        const PeakMemory memory;
+        const qint64 before = PeakMemory::statusKb("VmRSS:");
+        w.action("menuOpen")->trigger();
+        const double held = (PeakMemory::statusKb("VmRSS:") - before) / 1024.0;
+        QCOMPARE(answers.messages, QStringList{QStringLiteral("LQZ515|The file %1 was not opened: Reading it would "
+                                                              "take more than 256 MB of memory, more than this "
+                                                              "program allows a workbook.\nThe sheets are left as "
+                                                              "they were.")
+                                                   .arg(QDir::toNativeSeparators(path))});
+        QCOMPARE(w.activeSheet()->displayText(2, 4), QStringLiteral("KEPT"));
+        QVERIFY(w.currentFileName().isEmpty());
+        QVERIFY2(held < 30, qPrintable(QStringLiteral("the failed open held %1 MB of the %2 MB it took")
+                                           .arg(held)
+                                           .arg(memory.addedMb())));
     }
 
     void cancelledOpen_data()

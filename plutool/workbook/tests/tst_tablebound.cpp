@@ -29,6 +29,7 @@ struct Opened
     int count = 0;
     int past = 0;
     int rowsPast = 0;
+    std::vector<int> otherPast;
     std::vector<int> boolErr;
     std::vector<std::unique_ptr<GridSheet>> sheets;
 };
@@ -49,6 +50,7 @@ Opened open(const QString &path, bool bounded)
     }
     o.past = table.cellsPast;
     o.rowsPast = table.rowsPast;
+    o.otherPast = table.otherCellsPast;
     o.boolErr = table.boolErrCells;
     return o;
 }
@@ -147,7 +149,7 @@ QByteArray fileOf(const QByteArray &stream)
 
 } // namespace
 
-// Opening for the PLU table reads of the first worksheet only the cells the
+// Opening for the PLU table reads of the worksheets shown only the cells the
 // table keeps. What the sheets show and what Open says must not change:
 // each workbook here is opened whole (the old way, the oracle) and bounded,
 // and the sheets, the errors and the counts of filled cells past the table
@@ -208,7 +210,7 @@ private slots:
             << book(QByteArray(), {tableCells() + num(5, 300, 1) + num(300, 300, 1) + rowRecord(1000, 0, 12)
                                    + rowRecord(270, 2, 1)})
             << 0;
-        QTest::newRow("second and third sheets whole, the fourth read and checked")
+        QTest::newRow("second and third sheets within the table too, the fourth read and checked")
             << book(QByteArray(), {tableCells() + num(400, 2, 1), tableCells() + num(400, 2, 1) + num(5, 20, 2),
                                    num(1, 1, 1) + label(2000, 30, "far"), num(4000, 3, 1) + label(5, 5, "x")})
             << 1;
@@ -264,8 +266,14 @@ private slots:
         QCOMPARE(bounded.past, whole.sheets[0]->filledCellsOutside(TableCols, TableRows));
         QCOMPARE(bounded.rowsPast, whole.sheets[0]->filledRowsFrom(TableRows));
         QCOMPARE(bounded.past, past);
-        for (size_t i = 1; i < whole.sheets.size(); ++i)
-            QCOMPARE(dump(*bounded.sheets[i], 300, 65537), dump(*whole.sheets[i], 300, 65537));
+        // The other sheets shown keep the same columns and rows, and count
+        // the rest.
+        QCOMPARE(bounded.otherPast.size(), whole.sheets.size() - 1);
+        for (size_t i = 1; i < whole.sheets.size(); ++i) {
+            QCOMPARE(dump(*bounded.sheets[i], TableCols, TableRows), dump(*whole.sheets[i], TableCols, TableRows));
+            QCOMPARE(bounded.sheets[i]->filledCellsOutside(TableCols, TableRows), 0);
+            QCOMPARE(bounded.otherPast[i - 1], whole.sheets[i]->filledCellsOutside(TableCols, TableRows));
+        }
     }
 
     // The kept cells and the count past the table, next to what xlrd reads
