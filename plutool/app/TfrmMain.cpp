@@ -641,27 +641,26 @@ QString TfrmMain::filledCellsText(int count)
 QStringList TfrmMain::extrasTexts(const PluWorkbookHoldings &holdings)
 {
     const TSheetExtras &e = holdings.extras;
+    struct Counted
+    {
+        int n;
+        const char *one;
+        const char *many;
+    };
+    const Counted counted[] = {
+        {e.notes, QT_TR_N_NOOP("%n note"), QT_TR_N_NOOP("%n notes")},
+        {e.drawings, QT_TR_N_NOOP("%n picture or drawing"), QT_TR_N_NOOP("%n pictures or drawings")},
+        {holdings.mergedAreas, QT_TR_N_NOOP("%n merged area"), QT_TR_N_NOOP("%n merged areas")},
+        {e.hyperlinks, QT_TR_N_NOOP("%n hyperlink"), QT_TR_N_NOOP("%n hyperlinks")},
+        {e.validations, QT_TR_N_NOOP("%n validation"), QT_TR_N_NOOP("%n validations")},
+        {e.conditionalFormats, QT_TR_N_NOOP("%n conditional format"), QT_TR_N_NOOP("%n conditional formats")},
+        {e.names, QT_TR_N_NOOP("%n name defined in the workbook"), QT_TR_N_NOOP("%n names defined in the workbook")},
+    };
     QStringList texts;
-    if (e.notes > 0)
-        texts << (e.notes == 1 ? tr("%n note", nullptr, e.notes) : tr("%n notes", nullptr, e.notes));
-    if (e.drawings > 0)
-        texts << (e.drawings == 1 ? tr("%n picture or drawing", nullptr, e.drawings)
-                                  : tr("%n pictures or drawings", nullptr, e.drawings));
-    const int merged = holdings.mergedAreas;
-    if (merged > 0)
-        texts << (merged == 1 ? tr("%n merged area", nullptr, merged) : tr("%n merged areas", nullptr, merged));
-    if (e.hyperlinks > 0)
-        texts << (e.hyperlinks == 1 ? tr("%n hyperlink", nullptr, e.hyperlinks)
-                                    : tr("%n hyperlinks", nullptr, e.hyperlinks));
-    if (e.validations > 0)
-        texts << (e.validations == 1 ? tr("%n validation", nullptr, e.validations)
-                                     : tr("%n validations", nullptr, e.validations));
-    if (e.conditionalFormats > 0)
-        texts << (e.conditionalFormats == 1 ? tr("%n conditional format", nullptr, e.conditionalFormats)
-                                            : tr("%n conditional formats", nullptr, e.conditionalFormats));
-    if (e.names > 0)
-        texts << (e.names == 1 ? tr("%n name defined in the workbook", nullptr, e.names)
-                               : tr("%n names defined in the workbook", nullptr, e.names));
+    // English says one and many apart; a translation gives its own forms.
+    for (const Counted &c : counted)
+        if (c.n > 0)
+            texts << tr(c.n == 1 ? c.one : c.many, nullptr, c.n);
     return texts;
 }
 

@@ -1,5 +1,6 @@
 // The PLU sheet tool saving over a file that someone else wrote or removed
 // after the window read or saved it.
+#include "EndlessWorkbooks.h"
 #include "ExcelWorkbookFiles.h"
 #include "GridSheet.h"
 #include "LargeWorkbook.h"
@@ -67,6 +68,16 @@ class TstPluFileChanged : public QObject
     QString fileAnswer;
     ExcelWorkbookFiles files;
 
+    // The window shown, its link still, the workbook at path opened in it.
+    void openIn(TfrmMain &w, const QString &path)
+    {
+        w.engine().stopLinkTimer();
+        w.show();
+        fileAnswer = path;
+        w.action("menuOpen")->trigger();
+        QCOMPARE(w.currentFileName(), path);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -127,11 +138,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("supplies.xls"));
         writeFile(path, workbook(dir.path(), QStringLiteral("Shop A"), 3, {QStringLiteral("Old notes")}));
         TfrmMain w;
-        w.engine().stopLinkTimer();
-        w.show();
-        fileAnswer = path;
-        w.action("menuOpen")->trigger();
-        QCOMPARE(w.currentFileName(), path);
+        openIn(w, path);
         QCOMPARE(messages, QStringList{QStringLiteral("LQZ515|The sheet \"Prices\" holds 3 %1. They are not shown and "
                                                       "will not be saved.")
                                            .arg(kOutside)});
@@ -252,10 +259,7 @@ private slots:
         QVERIFY(!ours.isEmpty());
         writeFile(path, ours);
         TfrmMain w;
-        w.engine().stopLinkTimer();
-        fileAnswer = path;
-        w.action("menuOpen")->trigger();
-        QCOMPARE(w.currentFileName(), path);
+        openIn(w, path);
         QCOMPARE(messages, QStringList{QStringLiteral("LQZ515|") + openWarning});
         w.activeSheet()->setText(2, 6, QStringLiteral("PEAR"));
         answer = QMessageBox::No;
@@ -304,31 +308,12 @@ private slots:
     void changedWorkbookIsReadBesideTheWindow()
     {
         QFETCH(QString, way);
-        // A read that goes on until it is told to stop.
-        class EndlessWorkbooks : public ExcelWorkbookFiles
-        {
-        public:
-            int loadTable(const QString &, const std::function<GridSheet *()> &addSheet, TableOpen &open) override
-            {
-                addSheet()->setSize(9, 269);
-                QElapsedTimer limit;
-                limit.start();
-                for (int i = 0; open.progress(i % 1000); ++i)
-                    if (limit.elapsed() > 60000)
-                        return 1;
-                throw std::runtime_error("stopped");
-            }
-        };
         EndlessWorkbooks endless;
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("supplies.xls"));
         writeFile(path, workbook(dir.path(), QStringLiteral("Shop A"), 0, {}));
         TfrmMain w;
-        w.engine().stopLinkTimer();
-        w.show();
-        fileAnswer = path;
-        w.action("menuOpen")->trigger();
-        QCOMPARE(w.currentFileName(), path);
+        openIn(w, path);
         w.activeSheet()->setText(2, 5, QStringLiteral("PEAR"));
         const QByteArray theirs = LargeWorkbook::file(65000, 2);
         replaceFromOutside(path, theirs);
@@ -352,14 +337,8 @@ private slots:
         bool left = false;
         QTimer poll;
         connect(&poll, &QTimer::timeout, [&] {
-            auto *box = w.findChild<QProgressDialog *>(QStringLiteral("openProgress"));
-            if (!box || !box->isVisible() || left || way == QLatin1String("answer"))
-                return;
-            left = true;
-            if (way == QLatin1String("Cancel"))
-                box->findChild<QPushButton *>()->click();
-            else
-                QTest::keyClick(box, Qt::Key_Escape);
+            if (!left && way != QLatin1String("answer"))
+                left = EndlessWorkbooks::leaveProgressBox(&w, way);
         });
         poll.start(20);
         tick.start(5);

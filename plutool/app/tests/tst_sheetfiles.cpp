@@ -1,4 +1,5 @@
 #include "CompoundFileWriter.h"
+#include "EndlessWorkbooks.h"
 #include "ExcelWorkbookFiles.h"
 #include "FileSizeLimit.h"
 #include "GridSheet.h"
@@ -698,7 +699,7 @@ private slots:
     void workbooksOpenWithinTheTablesMemory_data()
     {
         QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("messages"); // %1: the file
         const QString outside = QStringLiteral("The sheet \"A\" holds 517856 filled cells outside the PLU table "
                                                "(columns A to H, rows 1 to 268). They are not shown and will not be "
                                                "saved.");
@@ -709,12 +710,23 @@ private slots:
         // 35.8 MB: a sheet of 65,536 x 256 empty cells that carry a format.
         QTest::newRow("65,536 x 256 formatted empty cells")
             << LargeWorkbook::file(3, 1, {LargeWorkbook::formattedBlanks(65536, 256)}) << QStringList{};
+        // Within the file bound, but its records would take more memory
+        // than the program allows a read.
+        using namespace StreamBuilder;
+        CompoundFileWriter manySheets;
+        manySheets.addStream(QStringLiteral("Workbook"), bof(5) + font() + eof() + (bof(0x10) + eof()).repeated(300000));
+        QTest::newRow("300,000 empty worksheets: refused")
+            << manySheets.build()
+            << QStringList{"LQZ515|The file %1 was not opened: Reading it would take more than 256 MB of memory, more "
+                           "than this program allows a workbook.\nThe sheets are left as they were."};
     }
     // Open keeps of every sheet what the window shows, the PLU table's
     // columns and rows, and counts the rest: a workbook of two large sheets
     // and one whose second sheet is 65,536 x 256 formatted empty cells (no
-    // value, nothing to count) add little memory, keep none once read,
-    // and the second sheet shows its cells within the table.
+    // value, nothing to count) add little memory, keep none once read, and
+    // the second sheet shows its cells within the table. A workbook whose
+    // read would take more than the memory bound is refused naming it, the
+    // sheets stay as they were, and what the read took is given back.
     void workbooksOpenWithinTheTablesMemory()
     {
         QFETCH(QByteArray, file);
@@ -728,44 +740,6 @@ private slots:
         PluWorkbookFiles::install(&files);
         TfrmMain w;
         w.engine().stopLinkTimer();
-        answers.fileName = path;
-        const PeakMemory memory;
-        const qint64 before = PeakMemory::statusKb("VmRSS:");
-        w.action("menuOpen")->trigger();
-        const double held = (PeakMemory::statusKb("VmRSS:") - before) / 1024.0;
-        QCOMPARE(w.currentFileName(), path);
-        QCOMPARE(answers.messages, messages);
-        QVERIFY2(memory.addedMb() < 100, qPrintable(QStringLiteral("the open added %1 MB").arg(memory.addedMb())));
-        QVERIFY2(held < 30, qPrintable(QStringLiteral("the open held %1 MB").arg(held)));
-        QCOMPARE(w.sheetControl()->count(), 2);
-        const GridSheet *second = w.sheetControl()->sheet(1);
-        QVERIFY(second->rowCount() <= 269 && second->colCount() <= 9);
-        if (messages.isEmpty())
-            QVERIFY(!second->value(1, 1).isValid());
-        else
-            QCOMPARE(second->displayText(2, 268), LargeWorkbook::name(267));
-    }
-
-    // A workbook within the file bound whose records would take more memory
-    // than the program allows a read (300,000 empty worksheets) is refused,
-    // naming the file and the bound; the sheets stay as they were and the
-    // memory the read took is given back.
-    void workbookPastTheMemoryBoundIsRefused()
-    {
-        using namespace StreamBuilder;
-        QByteArray stream = bof(5) + font() + eof();
-        stream += (bof(0x10) + eof()).repeated(300000);
-        CompoundFileWriter writer;
-        writer.addStream(QStringLiteral("Workbook"), stream);
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("many-sheets.xls"));
-        writeFile(path, writer.build());
-        stream.clear();
-        Answers answers;
-        ExcelWorkbookFiles files;
-        PluWorkbookFiles::install(&files);
-        TfrmMain w;
-        w.engine().stopLinkTimer();
         w.activeSheet()->setText(2, 4, QStringLiteral("KEPT"));
         answers.question = QMessageBox::No;
         answers.fileName = path;
@@ -773,16 +747,26 @@ private slots:
         const qint64 before = PeakMemory::statusKb("VmRSS:");
         w.action("menuOpen")->trigger();
         const double held = (PeakMemory::statusKb("VmRSS:") - before) / 1024.0;
-        QCOMPARE(answers.messages, QStringList{QStringLiteral("LQZ515|The file %1 was not opened: Reading it would "
-                                                              "take more than 256 MB of memory, more than this "
-                                                              "program allows a workbook.\nThe sheets are left as "
-                                                              "they were.")
-                                                   .arg(QDir::toNativeSeparators(path))});
-        QCOMPARE(w.activeSheet()->displayText(2, 4), QStringLiteral("KEPT"));
-        QVERIFY(w.currentFileName().isEmpty());
-        QVERIFY2(held < 30, qPrintable(QStringLiteral("the failed open held %1 MB of the %2 MB it took")
+        for (QString &m : messages)
+            m = m.arg(QDir::toNativeSeparators(path));
+        QCOMPARE(answers.messages, messages);
+        QVERIFY2(held < 30, qPrintable(QStringLiteral("the open held %1 MB of the %2 MB it took at its peak")
                                            .arg(held)
                                            .arg(memory.addedMb())));
+        if (QTest::currentDataTag() == QLatin1String("300,000 empty worksheets: refused")) {
+            QCOMPARE(w.activeSheet()->displayText(2, 4), QStringLiteral("KEPT"));
+            QVERIFY(w.currentFileName().isEmpty());
+            return;
+        }
+        QVERIFY2(memory.addedMb() < 100, qPrintable(QStringLiteral("the open added %1 MB").arg(memory.addedMb())));
+        QCOMPARE(w.currentFileName(), path);
+        QCOMPARE(w.sheetControl()->count(), 2);
+        const GridSheet *second = w.sheetControl()->sheet(1);
+        QVERIFY(second->rowCount() <= 269 && second->colCount() <= 9);
+        if (messages.isEmpty())
+            QVERIFY(!second->value(1, 1).isValid());
+        else
+            QCOMPARE(second->displayText(2, 268), LargeWorkbook::name(267));
     }
 
     void cancelledOpen_data()
@@ -798,21 +782,6 @@ private slots:
     void cancelledOpen()
     {
         QFETCH(QString, way);
-        // A read that goes on until it is told to stop.
-        class EndlessWorkbooks : public ExcelWorkbookFiles
-        {
-        public:
-            int loadTable(const QString &, const std::function<GridSheet *()> &addSheet, TableOpen &open) override
-            {
-                addSheet()->setSize(9, 269);
-                QElapsedTimer limit;
-                limit.start();
-                for (int i = 0; open.progress(i % 1000); ++i)
-                    if (limit.elapsed() > 60000)
-                        return 1;
-                throw std::runtime_error("stopped");
-            }
-        };
         Answers answers;
         EndlessWorkbooks files;
         PluWorkbookFiles::install(&files);
@@ -823,16 +792,8 @@ private slots:
         bool cancelled = false;
         QTimer poll;
         connect(&poll, &QTimer::timeout, [&] {
-            auto *box = w.findChild<QProgressDialog *>(QStringLiteral("openProgress"));
-            if (box && box->isVisible() && !cancelled) {
-                cancelled = true;
-                if (way == QLatin1String("Cancel"))
-                    box->findChild<QPushButton *>()->click();
-                else if (way == QLatin1String("Escape"))
-                    QTest::keyClick(box, Qt::Key_Escape);
-                else
-                    box->close();
-            }
+            if (!cancelled)
+                cancelled = EndlessWorkbooks::leaveProgressBox(&w, way);
         });
         poll.start(20);
         w.action("menuOpen")->trigger();
