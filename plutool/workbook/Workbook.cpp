@@ -91,7 +91,7 @@ void TWorkbookGlobals::ReadFrom(TXlsReader &reader)
             m_formats.Add(take<TFormatRecord>(r));
         } else if (id == 0x00FC) {
             const qint64 bytes = TWorkbook::heldBy(*r);
-            m_strings.Load(std::move(r));
+            m_strings.Load(std::move(r), [&reader] { reader.tick(); });
             // Each string is found by its place in the records.
             m_workbook->hold(bytes + 8 * qint64(m_strings.count()));
         } else if (id == 0x0018) {

@@ -97,7 +97,7 @@ void TShareStrList::clear()
     m_references = 0;
 }
 
-void TShareStrList::Load(std::unique_ptr<TXlsRecord> sst)
+void TShareStrList::Load(std::unique_ptr<TXlsRecord> sst, const std::function<void()> &tick)
 {
     clear();
     if (sst->size() < 8)
@@ -111,6 +111,8 @@ void TShareStrList::Load(std::unique_ptr<TXlsRecord> sst)
     // Each string needs at least 3 bytes, so a huge count runs out of bytes
     // and raises long before memory does.
     for (quint32 i = 0; i < unique; ++i) {
+        if (tick && i % 4096 == 4095)
+            tick();
         while (m_chain[record] != cursor.record())
             ++record;
         m_where.push_back({record, quint16(cursor.offset()), 0});

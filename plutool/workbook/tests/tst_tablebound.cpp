@@ -30,6 +30,7 @@ struct Opened
     int past = 0;
     int rowsPast = 0;
     std::vector<int> otherPast;
+    TSheetExtras extras;
     std::vector<int> boolErr;
     std::vector<std::unique_ptr<GridSheet>> sheets;
 };
@@ -51,6 +52,7 @@ Opened open(const QString &path, bool bounded)
     o.past = table.cellsPast;
     o.rowsPast = table.rowsPast;
     o.otherPast = table.otherCellsPast;
+    o.extras = table.extras;
     o.boolErr = table.boolErrCells;
     return o;
 }
@@ -459,6 +461,48 @@ private slots:
                 ourKept += g.value(c, r).isValid() ? 1 : 0;
         QCOMPARE(ourKept, kept);
         QCOMPARE(ours.past, (3000 - 268) * 8);
+    }
+
+    void extrasAsXlrdReadsThem_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("one of each") << "sheet-extras-one.xls";
+        QTest::newRow("two of most") << "sheet-extras-two.xls";
+    }
+    // What LibreOffice saved besides the cells of the first sheet
+    // (make_sheet_extras.sh), counted as xlrd reads it: notes, merged
+    // areas, hyperlinks and the workbook's names; xlrd reads no drawings,
+    // validations or conditional formats, which are compared with what the
+    // script made.
+    void extrasAsXlrdReadsThem()
+    {
+        QFETCH(QString, file);
+        if (!Peers::hasPythonModule(QStringLiteral("xlrd")))
+            QSKIP("python3-xlrd is not installed");
+        const QString path = qEnvironmentVariable("ZQ_SOURCE_DIR") + QStringLiteral("/plutool/workbook/tests/fixtures/")
+            + file;
+        const QString out = Peers::runPython(QStringLiteral(
+            "import sys, xlrd\n"
+            "b = xlrd.open_workbook(sys.argv[1], formatting_info=True)\n"
+            "s = b.sheet_by_index(0)\n"
+            "print(len(s.cell_note_map), len(s.hyperlink_list), len(b.name_obj_list))\n"
+            "for r0, r1, c0, c1 in s.merged_cells: print(c0 + 1, r0 + 1, c1, r1)\n"),
+            {path});
+        QVERIFY2(!out.startsWith(QLatin1String("ERROR")), qPrintable(out));
+        QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(!lines.isEmpty());
+        const Opened ours = open(path, true);
+        QVERIFY2(ours.error.isEmpty(), qPrintable(ours.error));
+        const TSheetExtras &e = ours.extras;
+        QCOMPARE(QStringLiteral("%1 %2 %3").arg(e.notes).arg(e.hyperlinks).arg(e.names), lines.takeFirst());
+        QStringList merges;
+        for (const QRect &m : e.merges)
+            merges << QStringLiteral("%1 %2 %3 %4").arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom());
+        QCOMPARE(merges, lines);
+        const bool two = file == QLatin1String("sheet-extras-two.xls");
+        QCOMPARE(e.drawings, two ? 2 : 0);
+        QCOMPARE(e.validations, 1);
+        QCOMPARE(e.conditionalFormats, two ? 2 : 1);
     }
 };
 
