@@ -96,22 +96,6 @@ QList<TPLU> makePlus(int count)
     return plus;
 }
 
-// Runs the action from the event loop, so the stall meter sees it; its time.
-double fromLoop(const std::function<void()> &action)
-{
-    QElapsedTimer clock;
-    double ms = 0;
-    bool done = false;
-    QTimer::singleShot(0, [&] {
-        clock.start();
-        action();
-        ms = clock.nsecsElapsed() / 1e6;
-        done = true;
-    });
-    BenchMeters::waitFor([&] { return done; });
-    return ms;
-}
-
 void keep(Figures &figures, double ms, const BenchMeters::MemoryMeter &memory, const BenchMeters::StallMeter &stalls)
 {
     figures.bestMs = std::min(figures.bestMs, ms);
@@ -127,7 +111,7 @@ void BM_PickerOpenAndType(benchmark::State &state)
         BenchMeters::MemoryMeter memory;
         BenchMeters::StallMeter stalls;
         std::unique_ptr<ZqsethotkeyLoadPLUdialog> picker;
-        const double open = fromLoop([&] {
+        const double open = BenchMeters::fromLoop([&] {
             picker.reset(new ZqsethotkeyLoadPLUdialog(host.plus));
             picker->show();
             QApplication::processEvents();
@@ -141,7 +125,7 @@ void BM_PickerOpenAndType(benchmark::State &state)
         BenchMeters::StallMeter letterStalls;
         double total = 0;
         for (const QChar letter : Typed) {
-            const double ms = fromLoop([&] {
+            const double ms = BenchMeters::fromLoop([&] {
                 QKeyEvent press(QEvent::KeyPress, Qt::Key_A + (letter.unicode() - 'a'), Qt::NoModifier, letter);
                 QApplication::sendEvent(line, &press);
                 QApplication::processEvents();
@@ -192,7 +176,7 @@ void BM_HotkeyWindowReady(benchmark::State &state)
         BenchMeters::MemoryMeter memory;
         BenchMeters::StallMeter stalls;
         std::unique_ptr<ZqSetHotKey> editor;
-        const double ms = fromLoop([&] {
+        const double ms = BenchMeters::fromLoop([&] {
             editor.reset(new ZqSetHotKey(QStringLiteral("bench.key")));
             editor->prepareSheet();
             editor->show();

@@ -54,22 +54,6 @@ void fill(TfrmMain &w, const QString &text)
     sheet->endUpdate();
 }
 
-// Runs the action from the event loop, so the stall meter sees it.
-double timed(BenchMeters::StallMeter &, const std::function<void()> &action)
-{
-    QElapsedTimer clock;
-    double ms = 0;
-    bool done = false;
-    QTimer::singleShot(0, [&] {
-        clock.start();
-        action();
-        ms = clock.nsecsElapsed() / 1e6;
-        done = true;
-    });
-    BenchMeters::waitFor([&] { return done; });
-    return ms;
-}
-
 void measure(const QString &text, Figures &figures)
 {
     TfrmMain w;
@@ -83,13 +67,13 @@ void measure(const QString &text, Figures &figures)
     view->selectCell(2, PluEngine::FirstPluRow);
     BenchMeters::MemoryMeter memory;
     BenchMeters::StallMeter stalls;
-    figures.repaintMs = std::min(figures.repaintMs, timed(stalls, [&] { view->viewport()->repaint(); }));
+    figures.repaintMs = std::min(figures.repaintMs, BenchMeters::fromLoop([&] { view->viewport()->repaint(); }));
     // Page Down to the last row and Page Up back, each step drawn at once.
     double pages = 0;
     int steps = 0;
     for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageUp}) {
         for (int i = 0; i < 12; ++i) {
-            pages += timed(stalls, [&] {
+            pages += BenchMeters::fromLoop([&] {
                 QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
                 QApplication::sendEvent(view, &press);
                 view->viewport()->repaint();
