@@ -28,6 +28,7 @@
 
 class MainWindowForm;
 struct LabelPayload;
+class SalesIndexBuilder;
 class ScaleListModel;
 class ZQCreateFontDialog;
 class ZQtestconnectionDialog;
@@ -101,9 +102,15 @@ public:
 
     // Sales database (opened, or created and upgraded, at start).
     void initSalesDatabase();
+    // Builds beside the window the indexes the opening left out.
+    void startIndexBuild();
     // False, with why, when the overrides could not be read.
     bool applyHotkeyFunDetail(QStringList &list, QString *why = nullptr);
     QSqlDatabase &database() { return m_database; }
+    // While the sales database of an earlier release gains its index beside
+    // the window: says that what was asked must wait, and returns true.
+    bool refuseWhileDatabasePrepares(const QString &asked);
+    SalesIndexBuilder *indexBuilder() const { return m_indexBuilder; }
 
     // Per-scale files read into the payload (paths are complete). A file
     // that is not loaded says why in *why; no loader asks or warns.
@@ -278,6 +285,7 @@ private:
     QList<DeptSetRecord> m_deptList;
     QString m_currentScaleId;
     QSqlDatabase m_database;
+    SalesIndexBuilder *m_indexBuilder = nullptr;
     ScaleListModel *m_scaleModel = nullptr;
     QString m_currentFile;
     // What the opened file holds that the table does not show.

@@ -1,5 +1,6 @@
 #include "SheetDelegate.h"
 #include "CellPasteGuard.h"
+#include "CellTextFit.h"
 #include "GridSheet.h"
 #include "SheetSpinBox.h"
 
@@ -108,9 +109,22 @@ void SheetDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIn
         option->features |= QStyleOptionViewItem::WrapText;
 }
 
+// The style draws the cell as ever, from as much of its text as can show.
+void SheetDelegate::paintPlain(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    if (opt.textElideMode == Qt::ElideRight)
+        opt.text = CellTextFit::unwrapped(opt.text, opt.font, opt.rect.size(), opt.displayAlignment);
+    const QWidget *widget = opt.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+}
+
 // A wrapping cell breaks its lines as a spreadsheet does: at spaces, and
 // inside a word too long for the cell, never cutting it short with "...".
-// The style draws the cell without its text; the text follows.
+// The style draws the cell without its text; the text follows. A text
+// taller than its cell shows its first lines.
 void SheetDelegate::paintWrapped(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyleOptionViewItem opt = option;
@@ -126,13 +140,19 @@ void SheetDelegate::paintWrapped(QPainter *painter, const QStyleOptionViewItem &
     if (group == QPalette::Normal && !(opt.state & QStyle::State_Active))
         group = QPalette::Inactive;
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-    QTextOption layout(opt.displayAlignment);
+    const QRect area = opt.rect.adjusted(margin, 0, -margin, 0);
+    bool overflows = false;
+    const QString shown = CellTextFit::wrapped(text, opt.font, area.size(), &overflows);
+    Qt::Alignment alignment = opt.displayAlignment;
+    if (overflows)
+        alignment = (alignment & ~Qt::AlignVertical_Mask) | Qt::AlignTop;
+    QTextOption layout(alignment);
     layout.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     painter->save();
     painter->setClipRect(opt.rect);
     painter->setFont(opt.font);
     painter->setPen(opt.palette.color(group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
-    painter->drawText(QRectF(opt.rect.adjusted(margin, 0, -margin, 0)), text, layout);
+    painter->drawText(QRectF(area), shown, layout);
     painter->restore();
 }
 
@@ -141,7 +161,7 @@ void SheetDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     if (index.data(GridSheet::WrapRole).toBool())
         paintWrapped(painter, option, index);
     else
-        QStyledItemDelegate::paint(painter, option, index);
+        paintPlain(painter, option, index);
     const QVariantList borders = index.data(GridSheet::BorderRole).toList();
     if (borders.size() != 8)
         return;

@@ -31,6 +31,7 @@ signals:
 
 protected:
     void paintWrapped(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    void paintPlain(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 
 private:

@@ -26,6 +26,10 @@ public:
     static constexpr int PluCount = 265;
     static constexpr int TickMs = 20;
     static constexpr int TickLimit = 50;
+    // The longest a frame waits for its reply before the link counts as
+    // lost: a transfer of n records ends, done or cut short, within about n
+    // times this.
+    static constexpr int ReplyLimitMs = TickLimit * TickMs;
     static constexpr int ReceiveBufferSize = 200;
     // Requests for the same frame again ("BA", "DA") that each give the link
     // its full time anew.

@@ -26,6 +26,7 @@
 #include <thread>
 
 #include "BoundedFile.h"
+#include "LinkPace.h"
 #include "LocalText.h"
 #include "DeptSetFixture.h"
 #include "DownloadChoice.h"
@@ -1551,7 +1552,7 @@ private slots:
         setRow(w.scaleModel(), 0, Qt::Checked, "127.0.0.3");
         w.on_actionUpload_sales_records_triggered();
         ZQtestconnectionDialog *runner = w.batchRunner();
-        QTRY_VERIFY_WITH_TIMEOUT(scale->state().value("salesSent").toInt() - sentBefore >= 10, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(scale->state().value("salesSent").toInt() - sentBefore >= 10, LinkPace::jobMs(10));
         if (cancelButton)
             runner->findChild<QToolButton *>("toolButton")->click();
         else

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileSystemModel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -26,8 +27,10 @@
 #include "ModalDriver.h"
 #include "ScaleListModel.h"
 #include "SalesDatabase.h"
+#include "SalesIndexBuilder.h"
 #include "SettingsFile.h"
 #include "ZQConfig.h"
+#include "ZQtestconnectionDialog.h"
 #include "TestFiles.h"
 
 namespace {
@@ -849,6 +852,48 @@ private slots:
             QCOMPARE(q.value(1).toString(), QStringLiteral("127.0.0.2"));
             QCOMPARE(q.value(2).toDouble(), 0.0);
         }
+        q = QSqlQuery();
+        w.database().close();
+    }
+
+    // A sales database of the release before, its lines without the index
+    // the sale query reads: the window is up at once, the status bar shows
+    // the index being built, the commands that need the database say that
+    // it is being prepared, and then the index is there.
+    void earlierDatabaseIsPreparedBesideTheWindow()
+    {
+        startConfig("");
+        {
+            QSqlDatabase db;
+            QVERIFY(SalesDatabase::init(db));
+            QSqlQuery q(db);
+            QVERIFY(q.exec("drop index Sales_QueryFilters"));
+            QVERIFY(q.exec("with recursive n(i) as (select 1 union all select i + 1 from n where i < 2000) "
+                           "insert into Sales (Lfcode, PluName, Saletime) select i, 'Apple', '2024-01-01' from n"));
+            q = QSqlQuery();
+            db.close();
+        }
+        MainWindow w;
+        w.show();
+        QVERIFY(w.indexBuilder());
+        QVERIFY(w.findChild<QProgressBar *>("databaseProgress"));
+        QSignalSpy finished(w.indexBuilder(), &SalesIndexBuilder::finished);
+        // Until the window's thread hears of the end, the database counts as being prepared.
+        for (const char *command : {"actionSale_detail_query", "actionUpload_sales_records"}) {
+            m_messages.clear();
+            w.findChild<QAction *>(command)->trigger();
+            QCOMPARE(m_messages.size(), 1);
+            QVERIFY2(m_messages.first().text.contains("is being prepared"), qPrintable(m_messages.first().text));
+        }
+        QVERIFY(!w.batchRunner()->isBatchActive());
+        QVERIFY(finished.wait(2 * SalesIndexBuilder::BusyTimeoutMs));
+        QCOMPARE(finished.first().at(0).toBool(), true);
+        QVERIFY(!SalesDatabase::isPreparing());
+        QVERIFY(!w.findChild<QProgressBar *>("databaseProgress"));
+        QCOMPARE(w.form()->statusBar->currentMessage(), QStringLiteral("The sales database is ready."));
+        QSqlQuery q(w.database());
+        QVERIFY(SalesDatabase::openIfClosed(w.database()));
+        QVERIFY(q.exec("select 1 from sqlite_master where name='Sales_QueryFilters'") && q.next());
         q = QSqlQuery();
         w.database().close();
     }

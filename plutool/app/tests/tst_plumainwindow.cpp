@@ -20,6 +20,7 @@
 #include "FileSizeLimit.h"
 #include "GridSheet.h"
 #include "PluScaleEmulator.h"
+#include "PluTransferPace.h"
 #include "PluTextFile.h"
 #include "PluWorkbookFiles.h"
 #include "PromptAnswers.h"
@@ -86,7 +87,7 @@ bool linkTo(TfrmMain &w, const QString &port)
     PluPortSettings &s = w.engine().portSettings();
     s.ports = QStringList{port};
     s.portIndex = 0;
-    return w.engine().ApplyPortSettingsAndOpen() && QTest::qWaitFor([&] { return w.engine().connected(); }, 3000);
+    return w.engine().ApplyPortSettingsAndOpen() && QTest::qWaitFor([&] { return w.engine().connected(); }, PluTransferPace::linkMs());
 }
 
 // The window shown with its link timer stopped, for the sheet's own commands.
@@ -342,7 +343,7 @@ private slots:
 
         w.action("menuStart")->trigger();
         QCOMPARE(w.sheetControl()->activeIndex(), 0);  // the sheet being sent is shown
-        QVERIFY(answers.waitFor("Information|Download successful.", 60000));
+        QVERIFY(answers.waitFor("Information|Download successful.", PluTransferPace::transferMs(PluEngine::PluCount)));
         QCOMPARE(scale.businessName.left(20).trimmed(), QByteArray("SUNNY MARKET"));
         QCOMPARE(scale.records.value(0).mid(1, 23), QByteArray("000" + QByteArray(15, ' ') + "APPLE"));
         QCOMPARE(other->displayText(1, 1), QStringLiteral("S2"));
@@ -1138,7 +1139,7 @@ private slots:
         else
             port.openButton()->click();
         QVERIFY(!port.isVisible());
-        QVERIFY(QTest::qWaitFor([&] { return w.engine().connected(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return w.engine().connected(); }, PluTransferPace::linkMs()));
         QCOMPARE(w.statusPanel(0)->text(), pair.endA() + ",19200,8N1");
         QVERIFY(w.action("menuUpLoad")->isEnabled());
 
@@ -1176,7 +1177,7 @@ private slots:
         QVERIFY(dt.isVisible());
         dt.close();
         QVERIFY(!w.action("menuSerial")->isEnabled());
-        QVERIFY(answers.waitFor("Information|Pair successful.", 3000));
+        QVERIFY(answers.waitFor("Information|Pair successful.", PluTransferPace::transferMs(1)));
         QCOMPARE(scale.clockBody, QByteArray("T1A0C1F0E050972E2"));
         QVERIFY(clock.setCalls.isEmpty());
         QVERIFY(w.action("menuSerial")->isEnabled());
@@ -1194,7 +1195,7 @@ private slots:
         QCOMPARE(clock.setCalls, QList<QDateTime>{QDateTime(QDate(2027, 1, 2), QTime(3, 4, 5))});
         QVERIFY(!dt.isVisible());
         QVERIFY(dt.clockRunning());
-        QVERIFY(answers.waitFor("Information|Pair successful.", 3000));
+        QVERIFY(answers.waitFor("Information|Pair successful.", PluTransferPace::transferMs(1)));
         QCOMPARE(scale.clockBody.left(13), QByteArray("T1B0102030405"));
 
         // A refused clock change is reported; the scale still gets the time.
@@ -1204,7 +1205,7 @@ private slots:
         answers.messages.clear();
         dt.confirmButton()->click();
         QCOMPARE(answers.messages.value(0), QStringLiteral("Warning|refused"));
-        QVERIFY(answers.waitFor("Information|Pair successful.", 3000));
+        QVERIFY(answers.waitFor("Information|Pair successful.", PluTransferPace::transferMs(1)));
     }
 
     void everyWayOutOfTheDateTimeDialogSendsTheClock_data()
@@ -1235,7 +1236,7 @@ private slots:
         else
             rig.dt.close();
         QVERIFY(!rig.dt.isVisible());
-        QVERIFY(answers.waitFor("Information|Pair successful.", 3000));
+        QVERIFY(answers.waitFor("Information|Pair successful.", PluTransferPace::transferMs(1)));
         QCOMPARE(rig.scale.clockBody, QByteArray("T1A0C1F0E050972E2"));
         QVERIFY(rig.w.action("menuSerial")->isEnabled());
         QVERIFY(rig.dt.clockRunning());
@@ -1278,7 +1279,7 @@ private slots:
         dt.dtpDate()->setDate(QDate(2027, 3, 4));
         dt.confirmButton()->click();
         QCOMPARE(rig.clock.setCalls, QList<QDateTime>{QDateTime(QDate(2027, 3, 4), QTime(14, 5, 9))});
-        QVERIFY(answers.waitFor("Information|Pair successful.", 3000));
+        QVERIFY(answers.waitFor("Information|Pair successful.", PluTransferPace::transferMs(1)));
         // The focus the closed dialog hands back stops nothing: the next
         // Pair shows the running clock, not the time of this one to confirm.
         QVERIFY(dt.clockRunning());
@@ -1415,7 +1416,7 @@ private slots:
         QVERIFY(port.isVisible());
         QVERIFY(scale.clockBody.isEmpty());
         port.close();
-        QVERIFY(answers.waitFor("Information|Pair successful.", 3000));
+        QVERIFY(answers.waitFor("Information|Pair successful.", PluTransferPace::transferMs(1)));
         QVERIFY(!scale.clockBody.isEmpty());
         for (const char *name : {"menuUpLoad", "menuStart", "menuPair"})
             QVERIFY2(w.action(name)->isEnabled(), name);
@@ -1442,7 +1443,7 @@ private slots:
         w.action("menuStart")->trigger();
         QVERIFY(!w.action("menuNew")->isEnabled());
         QVERIFY(w.action("menuStop")->isEnabled());
-        QVERIFY(answers.waitFor("Information|Download successful.", 60000));
+        QVERIFY(answers.waitFor("Information|Download successful.", PluTransferPace::transferMs(PluEngine::PluCount)));
         QCOMPARE(scale.records.value(0).mid(1, 23), QByteArray("000" + QByteArray(15, ' ') + "APPLE"));
         QCOMPARE(scale.records.size() + scale.emptied.size(), 265);
         QVERIFY(w.action("menuNew")->isEnabled());
@@ -1450,7 +1451,7 @@ private slots:
         scale.uploadRecords.insert(3, PluScaleEmulator::uploadRecord(3, "PEAR", "", 7, 1, 399, 25, 42));
         w.action("menuUpLoad")->trigger();
         QVERIFY(!w.action("menuSerial")->isEnabled());
-        QVERIFY(answers.waitFor("Information|Upload successful.", 60000));
+        QVERIFY(answers.waitFor("Information|Upload successful.", PluTransferPace::transferMs(PluEngine::PluCount)));
         sheet = w.activeSheet();
         QCOMPARE(sheet->displayText(2, 6), QStringLiteral("PEAR"));
         QCOMPARE(sheet->displayText(5, 6), QStringLiteral("lb"));
