@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QComboBox>
 #include <QMenu>
@@ -14,11 +15,13 @@
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include "ExcelWorkbookFiles.h"
 #include "FakeClock.h"
 #include "FileSizeLimit.h"
 #include "GridSheet.h"
+#include "PluFrames.h"
 #include "PluScaleEmulator.h"
 #include "PluTextFile.h"
 #include "PluWorkbookFiles.h"
@@ -1181,10 +1184,10 @@ private slots:
         QVERIFY(clock.setCalls.isEmpty());
         QVERIFY(w.action("menuSerial")->isEnabled());
 
-        // Entering the time picker stops the clock; Confirm sets the computer's clock.
+        // Changing a picker stops the clock; Confirm sets the computer's clock.
         dt.show();
-        QFocusEvent focus(QEvent::FocusIn);
-        QApplication::sendEvent(dt.dtpTime(), &focus);
+        dt.dtpTime()->setCurrentSectionIndex(0);
+        QTest::keyClick(dt.dtpTime(), Qt::Key_Up);
         QVERIFY(!dt.clockRunning());
         QVERIFY(dt.dateChanged());
         dt.dtpDate()->setDate(QDate(2027, 1, 2));
@@ -1197,14 +1200,60 @@ private slots:
         QVERIFY(answers.waitFor("Information|Pair successful.", 3000));
         QCOMPARE(scale.clockBody.left(13), QByteArray("T1B0102030405"));
 
-        // A refused clock change is reported; the scale still gets the time.
+        // A refused clock change is reported; the scale gets the time shown,
+        // not the computer's, and the end says so.
         clock.refuse = true;
+        clock.current = QDateTime(QDate(2026, 12, 31), QTime(14, 5, 9));
         dt.show();
+        dt.clockTick();
         dt.dtpDate()->setDate(QDate(2027, 2, 2));
         answers.messages.clear();
+        clock.current = clock.current.addSecs(30);
         dt.confirmButton()->click();
-        QCOMPARE(answers.messages.value(0), QStringLiteral("Warning|refused"));
-        QVERIFY(answers.waitFor("Information|Pair successful.", 3000));
+        QCOMPARE(clock.setCalls.last(), QDateTime(QDate(2027, 2, 2), QTime(14, 5, 9)));
+        QCOMPARE(answers.messages.value(0),
+            QStringLiteral("Warning|refused\nThe scale is sent the date and time shown, 2027-02-02 14:05:09."));
+        QVERIFY(answers.waitFor("Information|Pair successful. The scale's date and time were set to "
+                                "2027-02-02 14:05:09, the time shown; the computer's clock was not changed.",
+            3000));
+        QCOMPARE(scale.clockBody.left(13), QByteArray("T1B02020E0509"));
+    }
+
+    // Pair, the dialog left open a while with the focus Qt gives its pickers,
+    // then Return: no clock is set, and the scale gets the computer's time
+    // of that moment, not the one the dialog opened at. Again a second time.
+    void untouchedConfirmSendsTheTimeOfConfirm()
+    {
+        Answers answers;
+        LinkedWindow rig;
+        QVERIFY(rig.link());
+        TfrmDateTime &dt = rig.dt;
+        rig.w.show();
+        for (int round = 0; round < 2; ++round) {
+            rig.w.action("menuPair")->trigger();
+            QVERIFY(dt.isVisible());
+            dt.activateWindow();
+            QFocusEvent time(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+            QApplication::sendEvent(dt.dtpTime(), &time);
+            QFocusEvent date(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(dt.dtpDate(), &date);
+            QTest::mouseClick(dt.dtpTime()->findChild<QLineEdit *>(), Qt::LeftButton);
+            QVERIFY(dt.clockRunning());
+            QVERIFY(!dt.dateChanged());
+            // 20 s pass; the clock shows them.
+            rig.clock.current = rig.clock.current.addSecs(20);
+            dt.clockTick();
+            QCOMPARE(dt.dtpTime()->time(), rig.clock.current.time());
+            rig.clock.current = rig.clock.current.addMSecs(400);
+            const QDateTime confirmed = rig.clock.current;
+            answers.messages.clear();
+            QTest::keyClick(dt.dtpTime(), Qt::Key_Return);
+            QVERIFY(!dt.isVisible());
+            QVERIFY(answers.waitFor("Information|Pair successful.", 3000));
+            QVERIFY(rig.clock.setCalls.isEmpty());
+            QCOMPARE(rig.scale.clockBody, PluFrames::dateTimeFrame(confirmed).mid(1, 17));
+            rig.clock.current = rig.clock.current.addSecs(100);
+        }
     }
 
     void everyWayOutOfTheDateTimeDialogSendsTheClock_data()
@@ -1244,14 +1293,17 @@ private slots:
     void aChosenDateStaysChosen_data()
     {
         QTest::addColumn<QString>("way");
-        QTest::newRow("click") << "click";
-        QTest::newRow("keys") << "keys";
+        QTest::newRow("arrow") << "arrow";
+        QTest::newRow("typing") << "typing";
+        QTest::newRow("wheel") << "wheel";
+        QTest::newRow("calendar") << "calendar";
+        QTest::newRow("time typed") << "time typed";
     }
 
-    // A click into the date picker or a date typed there stops the clock as
-    // entering the time picker does, so no tick puts today back over the
-    // date being chosen and Confirm sets the computer's clock to the date
-    // shown. The focus the picker gets as the dialog opens stops nothing.
+    // A change of a picker (the arrows, typing, the wheel, the calendar)
+    // stops the clock, so no tick puts today back over the date being chosen
+    // and Confirm sets the computer's clock to the date shown. The focus the
+    // picker gets as the dialog opens, and a click into it, stop nothing.
     void aChosenDateStaysChosen()
     {
         QFETCH(QString, way);
@@ -1265,13 +1317,27 @@ private slots:
         QApplication::sendEvent(dt.dtpDate(), &focus);
         QVERIFY(dt.clockRunning());
         QVERIFY(!dt.dateChanged());
-        if (way == QLatin1String("click")) {
-            auto *text = dt.dtpDate()->findChild<QLineEdit *>();
-            QVERIFY(text);
-            QTest::mouseClick(text, Qt::LeftButton);
-        } else {
-            dt.dtpDate()->setCurrentSectionIndex(0);
+        auto *text = dt.dtpDate()->findChild<QLineEdit *>();
+        QVERIFY(text);
+        QTest::mouseClick(text, Qt::LeftButton);
+        QVERIFY(dt.clockRunning());
+        dt.dtpDate()->setCurrentSectionIndex(0);
+        if (way == QLatin1String("arrow")) {
             QTest::keyClick(dt.dtpDate(), Qt::Key_Down);
+        } else if (way == QLatin1String("typing")) {
+            QTest::keyClick(dt.dtpDate(), Qt::Key_1);
+        } else if (way == QLatin1String("wheel")) {
+            const QPoint at = dt.dtpDate()->rect().center();
+            QWheelEvent wheel(at, dt.dtpDate()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(dt.dtpDate(), &wheel);
+        } else if (way == QLatin1String("calendar")) {
+            QCalendarWidget *calendar = dt.dtpDate()->calendarWidget();
+            QVERIFY(calendar);
+            calendar->showNextMonth();
+        } else {
+            dt.dtpTime()->setCurrentSectionIndex(1);
+            QTest::keyClick(dt.dtpTime(), Qt::Key_3);
         }
         QVERIFY(!dt.clockRunning());
         QVERIFY(dt.dateChanged());
