@@ -38,9 +38,53 @@ void Prompt::setFileHandler(FileHandler handler)
     fileHandler() = std::move(handler);
 }
 
-QMessageBox::StandardButton Prompt::show(Kind kind, QWidget *parent, const QString &title,
-    const QString &text, QMessageBox::StandardButtons buttons)
+QString Prompt::quote(const QString &value)
 {
+    int end = value.size();
+    for (int i = 0; i < value.size() && i <= QuoteLength; ++i) {
+        if (value.at(i) == QLatin1Char('\n') || value.at(i) == QLatin1Char('\r')) {
+            end = i;
+            break;
+        }
+    }
+    if (end == value.size() && value.size() <= QuoteLength)
+        return value;
+    return value.left(qMin(end, QuoteLength)) + QChar(0x2026);
+}
+
+QString Prompt::fitted(const QString &text)
+{
+    QString shown;
+    int rows = 0;
+    int from = 0;
+    while (from <= text.size()) {
+        int to = text.indexOf(QLatin1Char('\n'), from);
+        if (to < 0)
+            to = text.size();
+        const int length = to - from;
+        const int need = qMax(1, (length + RowLength - 1) / RowLength);
+        if (rows + need > MaxRows) {
+            // What room is left takes the line's beginning; the rest goes.
+            const int room = (MaxRows - rows) * RowLength - 1;
+            if (room > 0)
+                shown += text.midRef(from, room);
+            shown += QChar(0x2026);
+            return shown;
+        }
+        shown += text.midRef(from, length);
+        rows += need;
+        if (to == text.size())
+            break;
+        shown += QLatin1Char('\n');
+        from = to + 1;
+    }
+    return shown;
+}
+
+QMessageBox::StandardButton Prompt::show(Kind kind, QWidget *parent, const QString &title,
+    const QString &shownText, QMessageBox::StandardButtons buttons)
+{
+    const QString text = fitted(shownText);
     if (messageHandler())
         return messageHandler()(kind, title, text, buttons);
     switch (kind) {

@@ -42,6 +42,18 @@ public:
         SaveFileName::SuffixRule rule = SaveFileName::AddWhenMissing);
     static QString directory(QWidget *parent, const QString &caption, const QString &dir = QString());
 
+    // A value quoted in a message (a text the user typed or pasted, a name
+    // from a file): its first line's beginning, at most QuoteLength
+    // characters, with "…" where the rest was left out.
+    static constexpr int QuoteLength = 60;
+    static QString quote(const QString &value);
+    // The text a box shows: at most MaxRows rows of RowLength characters
+    // (a longer line counts for the rows it wraps to), the rest cut with
+    // "…", so no box is taller than the screen. Every message goes through it.
+    static constexpr int MaxRows = 40;
+    static constexpr int RowLength = 100;
+    static QString fitted(const QString &text);
+
     // Tests install handlers; passing an empty function restores the real dialogs.
     static void setMessageHandler(MessageHandler handler);
     static void setFileHandler(FileHandler handler);

@@ -1,6 +1,8 @@
 #include <QtTest>
 
+#include <QCalendarWidget>
 #include <QClipboard>
+#include <QDateEdit>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTextCodec>
@@ -475,11 +477,15 @@ private slots:
         QTest::addColumn<QString>("yes");
         QTest::addColumn<QString>("cancel");
         QTest::addColumn<QString>("lookIn");
+        QTest::addColumn<QString>("date");  // a date box's text
+        QTest::addColumn<QString>("month"); // the calendar's month
         QTest::newRow("Chinese") << "zh_CN" << QString::fromUtf8("\xE6\x98\xAF(&Y)")
                                  << QString::fromUtf8("\xE5\x8F\x96\xE6\xB6\x88")
-                                 << QString::fromUtf8("\xE6\x9F\xA5\xE6\x89\xBE\xE8\x8C\x83\xE5\x9B\xB4\xEF\xBC\x9A");
-        QTest::newRow("English") << "en_US" << "&Yes" << "Cancel" << "Look in:";
-        QTest::newRow("no code") << "../zh_CN" << "&Yes" << "Cancel" << "Look in:";
+                                 << QString::fromUtf8("\xE6\x9F\xA5\xE6\x89\xBE\xE8\x8C\x83\xE5\x9B\xB4\xEF\xBC\x9A")
+                                 << "2026/12/16" << QString::fromUtf8("\xE5\x8D\x81\xE4\xBA\x8C\xE6\x9C\x88");
+        // The tests run under the C locale, which speaks English: kept.
+        QTest::newRow("English") << "en_US" << "&Yes" << "Cancel" << "Look in:" << "16 Dec 2026" << "December";
+        QTest::newRow("no code") << "../zh_CN" << "&Yes" << "Cancel" << "Look in:" << "16 Dec 2026" << "December";
     }
     void qtTranslation()
     {
@@ -500,6 +506,37 @@ private slots:
         auto *label = files.findChild<QLabel *>(QStringLiteral("lookInLabel"));
         QVERIFY(label);
         QCOMPARE(label->text(), lookIn);
+        // Dates and calendars speak the program's language too.
+        QFETCH(QString, date);
+        QFETCH(QString, month);
+        QDateEdit edit(QDate(2026, 12, 16));
+        QCOMPARE(edit.text(), date);
+        QCalendarWidget calendar;
+        QCOMPARE(calendar.locale().standaloneMonthName(12), month);
+        QLocale::setDefault(QLocale::c());
+    }
+
+    // The system's own locale is kept when it speaks the program's language
+    // (its country's ways); another language's locale takes its place.
+    void programLocale_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("English under C") << "en_US" << "C" << "C";
+        QTest::newRow("English under British") << "en_US" << "en_GB" << "en_GB";
+        QTest::newRow("English under Chinese") << "en_US" << "zh_CN" << "en_US";
+        QTest::newRow("Chinese under C") << "zh_CN" << "C" << "zh_CN";
+        QTest::newRow("Chinese under Chinese") << "zh_CN" << "zh_CN" << "zh_CN";
+        QTest::newRow("Chinese under German") << "zh_CN" << "de_DE" << "zh_CN";
+        QTest::newRow("no code under German") << "../x" << "de_DE" << "en_US";
+    }
+    void programLocale()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, system);
+        QFETCH(QString, expected);
+        QCOMPARE(QtTranslation::locale(language, QLocale(system)).name(), QLocale(expected).name());
     }
 };
 

@@ -818,7 +818,7 @@ void MainWindow::showComponentProperties()
         else
             refillFormats({tr("Default"), tr("Left"), tr("Right")});
         if (n == PartName && (part->flags & 0x0F) > 1) {
-            part->Black_Print = 0;
+            showNameAlignment(*part);
         } else {
             ui->BarcodeFormatList->setEnabled(true);
             ui->BarcodeFormatList->setCurrentIndex(part->Black_Print);
@@ -881,6 +881,21 @@ void MainWindow::showRowsAndChars(const TPart &part)
     ui->RowPropList->setCurrentIndex(part.rows >= 1 && part.rows <= ui->RowPropList->count() ? part.rows - 1 : -1);
     if (DataFieldRules::showsChars(m_curPartName))
         ui->WidthEdit->setText(QString::number(part.chars));
+}
+
+void MainWindow::showNameAlignment(TPart &part)
+{
+    if (m_curPartName != PartName)
+        return;
+    // A turned name is read back as "Middle" (its alignment is kept only
+    // upright): the list shows that at once and offers nothing else, so what
+    // is saved, sent and opened again is what the panel showed.
+    const QSignalBlocker quiet(ui->BarcodeFormatList);
+    const bool upright = (part.flags & 0x0F) <= 1;
+    if (!upright)
+        part.Black_Print = 0;
+    ui->BarcodeFormatList->setCurrentIndex(part.Black_Print);
+    ui->BarcodeFormatList->setEnabled(upright);
 }
 
 void MainWindow::onRowPropCurrentIndexChanged(int index)
@@ -972,6 +987,7 @@ void MainWindow::onDirectCurrentIndexChanged(int index)
         ui->DirctionList->setCurrentIndex(DataFieldRules::directionIndex(m_curPartName, part->flags & 0x0F));
         return;
     }
+    showNameAlignment(*part);
     labelScene()->updateComponentItems();
 }
 

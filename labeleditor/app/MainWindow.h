@@ -218,6 +218,8 @@ private:
     TPart *currentPart() const;
     void showComponentPosition(const TPart &part);
     void showRowsAndChars(const TPart &part);
+    // The name's alignment list as the file keeps it for the direction.
+    void showNameAlignment(TPart &part);
     void clearComponentProperties();
     // Makes a change to the shown field's record when the field then still
     // lies on the label (or sticks out no further); otherwise says so and

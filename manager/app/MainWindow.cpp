@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "BoundedItemDelegate.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -167,6 +168,15 @@ void MainWindow::setupScaleTable()
     view->setContextMenuPolicy(Qt::NoContextMenu);
     view->setColumnHidden(ScaleListModel::ColHidden, true);
     view->installEventFilter(this);
+    // No cell holds more than its row's line: a longer text typed or pasted
+    // is refused whole, never cut by the editor's own maximum.
+    view->setItemDelegate(new BoundedItemDelegate(int(ScaleListFile::MaxLineBytes),
+        [this](const QModelIndex &index) {
+            return tr("Row %1, \"%2\"")
+                .arg(index.row() + 1)
+                .arg(m_scaleModel->headerData(index.column(), Qt::Horizontal).toString());
+        },
+        view));
     for (int c = 0; c < ScaleListModel::ColumnCount; ++c) {
         if (ScaleListModel::isFileColumn(c))
             view->setItemDelegateForColumn(c, &m_readOnlyDelegate);

@@ -570,7 +570,7 @@ bool ZqSetHotKey::codeEntered(int page)
         return true;
     }
     // A code no PLU has would look taken and then be missing from the file.
-    Prompt::warning(this, tr("Warning"), tr("No PLU has the LF code %1.").arg(text));
+    Prompt::warning(this, tr("Warning"), tr("No PLU has the LF code %1.").arg(Prompt::quote(text)));
     code->setText(shownCode(page));
     return false;
 }

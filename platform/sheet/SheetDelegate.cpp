@@ -1,8 +1,8 @@
 #include "SheetDelegate.h"
-#include "CellPasteGuard.h"
 #include "CellTextFit.h"
 #include "GridSheet.h"
 #include "SheetSpinBox.h"
+#include "TextLengthGuard.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,6 +21,10 @@ QWidget *SheetDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem
         spin->setFrame(false);
         spin->setRange(index.data(GridSheet::SpinMinRole).toInt(), index.data(GridSheet::SpinMaxRole).toInt());
         spin->setSingleStep(index.data(GridSheet::SpinStepRole).toInt());
+        // Its text is the cell's text until the cell refuses it: no longer
+        // than the cell may hold either, and never cut to the line edit's
+        // own maximum.
+        guardLength(spin->findChild<QLineEdit *>(), index);
         return spin;
     }
     case GridCell::Combo: {
@@ -31,31 +35,34 @@ QWidget *SheetDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem
         combo->setInsertPolicy(QComboBox::NoInsert);
         if (combo->completer())
             combo->completer()->setCaseSensitivity(Qt::CaseSensitive);
-        guardPaste(combo->lineEdit(), index);
+        guardLength(combo->lineEdit(), index);
         return combo;
     }
     default: {
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
         // A line edit cuts a longer text to its default of 32,767 characters.
-        // A paste past what the cell may hold is refused whole instead.
+        // A text past what the cell may hold is refused whole instead.
         if (auto *line = qobject_cast<QLineEdit *>(editor)) {
             line->setMaxLength(std::numeric_limits<int>::max());
-            guardPaste(line, index);
+            guardLength(line, index);
         }
         return editor;
     }
     }
 }
 
-void SheetDelegate::guardPaste(QLineEdit *line, const QModelIndex &index) const
+void SheetDelegate::guardLength(QLineEdit *line, const QModelIndex &index) const
 {
     if (!line || m_maxText <= 0)
         return;
-    auto *guard = new CellPasteGuard(line, m_maxText);
+    auto *guard = TextLengthGuard::guard(line, m_maxText, QString());
+    // The sheet's owner names the cell as it names cells.
+    guard->setQuiet(true);
     auto *self = const_cast<SheetDelegate *>(this);
-    connect(guard, &CellPasteGuard::refused, self, [self, cell = QPersistentModelIndex(index)](int pasted, int max) {
-        emit self->pasteRefused(cell, pasted, max);
-    });
+    connect(guard, &TextLengthGuard::refused, self,
+        [self, cell = QPersistentModelIndex(index)](qint64 given, int max) {
+            emit self->pasteRefused(cell, int(qMin<qint64>(given, std::numeric_limits<int>::max())), max);
+        });
 }
 
 void SheetDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const

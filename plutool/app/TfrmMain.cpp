@@ -970,6 +970,15 @@ void TfrmMain::paste()
     const SheetView::PasteResult r = view->paste();
     if (r.complete())
         return;
+    if (r.tooLongLength > 0) {
+        Prompt::warning(this, QStringLiteral("LQZ515"),
+            tr("%1 holds at most %2 characters, as many as a workbook cell; the paste would put %3 characters "
+               "there and was not entered: no cell changed.")
+                .arg(cellName(r.tooLongCol, r.tooLongRow))
+                .arg(XlsTextLayout::kMaxText)
+                .arg(r.tooLongLength));
+        return;
+    }
     // What did not fit is said, so no pasted line vanishes unseen.
     QStringList lines;
     if (r.intoSelection) {
@@ -1030,14 +1039,14 @@ QString TfrmMain::cellName(int col, int row) const
     return heading.isEmpty() ? cell : QStringLiteral("%1 (%2)").arg(heading, cell);
 }
 
-void TfrmMain::onPasteRefused(int col, int row, int pasted, int max)
+void TfrmMain::onPasteRefused(int col, int row, int given, int max)
 {
     Prompt::warning(this, QStringLiteral("LQZ515"),
-        tr("%1 holds at most %2 characters, as many as a workbook cell; the %3 characters pasted were not "
+        tr("%1 holds at most %2 characters, as many as a workbook cell; a text of %3 characters was not "
            "entered, the text being typed stays as it was.")
             .arg(cellName(col, row))
             .arg(max)
-            .arg(pasted));
+            .arg(given));
 }
 
 void TfrmMain::onEntryRefused(int col, int row, const QString &typed, int min, int max)
@@ -1047,7 +1056,7 @@ void TfrmMain::onEntryRefused(int col, int row, const QString &typed, int min, i
             .arg(cellName(col, row))
             .arg(min)
             .arg(max)
-            .arg(typed));
+            .arg(Prompt::quote(typed)));
 }
 
 void TfrmMain::menuSerialSetClick()

@@ -127,7 +127,7 @@ private:
     // A spin cell refused what was typed into it: says why.
     void onEntryRefused(int col, int row, const QString &typed, int min, int max);
     // A paste into a text cell's editor was past what a workbook cell holds.
-    void onPasteRefused(int col, int row, int pasted, int max);
+    void onPasteRefused(int col, int row, int given, int max);
     // "Name (B4)": the cell with its column's heading in the active sheet.
     QString cellName(int col, int row) const;
     QToolButton *colorButton(const QString &caption, const QString &objectName, bool applyOnClick);

@@ -98,8 +98,11 @@ public:
     void menuStartClick();
     void menuStopClick();
     void menuUpLoadClick();
-    // The date/time dialog's closing: locks and sends the clock frame.
-    void sendDateTime(const QDateTime &now);
+    // The date/time dialog's closing: locks and sends the clock frame. False,
+    // after saying so, when a job runs and nothing is sent. note, when given,
+    // follows "Pair successful." (which date and time the scale got, when it
+    // is not the computer's).
+    bool sendDateTime(const QDateTime &when, const QString &note = QString());
 
     // The link serves one job at a time (an upload, a download or the
     // clock); a command given while one runs is refused with a message
@@ -208,6 +211,7 @@ private:
     QString m_modelTitle;
 
     Job m_job = NoJob;
+    QString m_clockNote;
     int m_recordsTaken = 0;   // download: records the scale took
     bool m_businessNameTaken = false;
     int m_uploadPosition = 0; // upload: last PLU number the scale answered for

@@ -1,4 +1,5 @@
 #include "ZQCommunicationConfig.h"
+#include "TextLengthGuard.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -190,7 +191,7 @@ void ZQCommunicationConfig::buildForm(BaudOrder order)
     groupBoxIP->setTitle(tr("Scale No./IP Address"));
     auto *ip = new QHBoxLayout(groupBoxIP);
     lineEditIPAddress = make<QLineEdit>(groupBoxIP, "lineEditIPAddress");
-    lineEditIPAddress->setMaxLength(20);
+    TextLengthGuard::guard(lineEditIPAddress, 20, tr("Scale No./IP Address"));
     lineEditIPAddress->setText(DefaultIP);
     ip->addWidget(lineEditIPAddress);
     column->addWidget(groupBoxIP);

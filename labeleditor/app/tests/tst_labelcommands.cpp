@@ -681,6 +681,65 @@ private slots:
         QVERIFY(!window->labelImage().isNull());
     }
 
+    void turnedNameSavesWhatItShows_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("alignedBefore"); // the alignment chosen upright, before turning
+        for (const char *file : {"turned.qlx", "turned.scr"}) {
+            QTest::addRow("%s, middle", file) << QString(file) << 0;
+            QTest::addRow("%s, left before", file) << QString(file) << 1;
+            QTest::addRow("%s, right before", file) << QString(file) << 2;
+        }
+    }
+
+    // A name turned to 270 shows "Middle" greyed at once, as opening its
+    // file shows it: no alignment can be chosen for it, and the file saved,
+    // opened and saved again is the same bytes.
+    void turnedNameSavesWhatItShows()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, alignedBefore);
+        place(ui->actionName, QPoint(40, 48));
+        showField(PartName);
+        ui->BarcodeFormatList->setCurrentIndex(alignedBefore);
+        QCOMPARE(int(record(PartName).Black_Print), alignedBefore);
+        const int x = record(PartName).x;
+        const int y = record(PartName).y;
+
+        ui->DirctionList->setCurrentIndex(ui->DirctionList->findText("270"));
+        QCOMPARE(record(PartName).flags & 0x0F, 3);
+        QVERIFY(!ui->BarcodeFormatList->isEnabled());
+        QCOMPARE(ui->BarcodeFormatList->currentText(), QString("Middle"));
+        QCOMPARE(int(record(PartName).Black_Print), 0);
+        // Turning moves nothing: only the alignment the file keeps changed.
+        QCOMPARE(int(record(PartName).x), x);
+        QCOMPARE(int(record(PartName).y), y);
+        // The greyed list takes no choice from the keyboard or the wheel.
+        QTest::keyClick(ui->BarcodeFormatList, Qt::Key_Down);
+        QWheelEvent wheel(QPointF(5, 5), ui->BarcodeFormatList->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, -120),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(ui->BarcodeFormatList, &wheel);
+        QCOMPARE(ui->BarcodeFormatList->currentText(), QString("Middle"));
+        QCOMPARE(int(record(PartName).Black_Print), 0);
+
+        questionAnswer = QMessageBox::Yes;
+        const QByteArray saved = savedAs(file);
+        QVERIFY(!saved.isEmpty());
+        openAnswer = dir->filePath(file);
+        ui->actionOpen->trigger();
+        QCOMPARE(window->fileName(), openAnswer);
+        showField(PartName);
+        QVERIFY(!ui->BarcodeFormatList->isEnabled());
+        QCOMPARE(ui->BarcodeFormatList->currentText(), QString("Middle"));
+        QCOMPARE(savedAs(file), saved);
+
+        // Turned upright again, the list is offered once more and stands on
+        // what the record holds.
+        ui->DirctionList->setCurrentIndex(ui->DirctionList->findText("0"));
+        QVERIFY(ui->BarcodeFormatList->isEnabled());
+        QCOMPARE(ui->BarcodeFormatList->currentIndex(), int(record(PartName).Black_Print));
+    }
+
     // A .scr file keeps the drawing only as its picture: a label from a .qlx
     // file is not narrowed to one unasked.
     void narrowingSaveAsks_data()

@@ -601,25 +601,43 @@ private slots:
     // A name typed or pasted past what a line of the scale list holds is
     // refused with the row, the column and the bound, and the cell keeps
     // its text, so Save writes a file that opens again.
+    void cellPastTheLineBoundIsRefused_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("said");
+        // Within the characters a line may hold, past its bytes: the model says it.
+        QTest::newRow("bytes past the line") << QString(4500, QChar(0xE9))
+                                             << "Row 3, \"Name of scale\" keeps what it held: the scale list holds a "
+                                                "row in one line of at most 8192 bytes, and with the text given it "
+                                                "would take 9033 bytes.";
+        // Past the characters: the editor refuses the paste whole, never cuts it.
+        QTest::newRow("characters past the line") << QString(8193, QLatin1Char('n'))
+                                                  << "Row 3, \"Name of scale\" holds at most 8192 characters: a text "
+                                                     "of 8193 characters was not taken, and it keeps what it held.";
+        QTest::newRow("a million characters") << QString(1000000, QLatin1Char('n'))
+                                              << "Row 3, \"Name of scale\" holds at most 8192 characters: a text "
+                                                 "of 1000000 characters was not taken, and it keeps what it held.";
+    }
     void cellPastTheLineBoundIsRefused()
     {
+        QFETCH(QString, pasted);
+        QFETCH(QString, said);
         startConfig(QByteArray());
         MainWindow w;
         w.show();
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
         w.scaleModel()->setData(w.scaleModel()->index(2, ScaleListModel::ColScaleName), QStringLiteral("Front"));
-        typeIntoCell(w, 2, ScaleListModel::ColScaleName, QString());
+        typeIntoCell(w, 2, ScaleListModel::ColScaleName, QStringLiteral("Front"));
         auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
         QVERIFY(editor);
-        QApplication::clipboard()->setText(QString(9000, QLatin1Char('n')));
-        editor->paste();
+        editor->selectAll();
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_COMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages.first().kind, Prompt::Warning);
-        QCOMPARE(m_messages.first().text,
-            QStringLiteral("Row 3, \"Name of scale\" keeps what it held: the scale list holds a row in one line of at "
-                           "most 8192 bytes, and with the text given it would take 9033 bytes."));
+        QCOMPARE(m_messages.first().text, said);
         QCOMPARE(w.scaleModel()->cellText(2, ScaleListModel::ColScaleName), QStringLiteral("Front"));
         m_fileAnswers << path("long.WJB") << path("long.WJB");
         w.on_actionSave_triggered();
