@@ -161,7 +161,8 @@ bool MainWindow::loadXmlLabelFile(const QString &fileName)
 {
     const FileStamp before = FileStamp::of(fileName);
     QDomDocument document;
-    const LabelFileContent content = XmlLabelFile::read(fileName, &document);
+    QByteArray bytes;
+    const LabelFileContent content = XmlLabelFile::read(fileName, &document, &bytes);
     if (!content.ok()) {
         if (!content.message().isEmpty())
             reportOpenFailure(fileName, content.message());
@@ -177,12 +178,19 @@ bool MainWindow::loadXmlLabelFile(const QString &fileName)
     theLabelImage = m_labelImage;
     setLabelFileName(fileName, false);
     m_fileVersion.read(fileName, before);
-    // Said once here; a save over this file asks again before it drops them.
+    // The file as read against what a save would write of the label now
+    // shown; said once here, and a save over this file asks again before
+    // it drops them.
     m_openedFile = fileName;
-    m_openedNotKept = XmlLabelFile::notKept(document);
+    // The label picture as the save renders it, without making it the label's.
+    const QImage background = LabelPictureRenderer::render(labelScene(),
+        QSize(m_labelWidth * kDotsPerMm, m_labelHeight * kDotsPerMm), LabelPictureRenderer::BackgroundPicture,
+        ui->graphicsView);
+    m_openedNotKept = XmlLabelFile::notKept(bytes, labelScene(), m_labelWidth, m_labelHeight,
+        MonoBitmap::toMonoBitmap(background), theLabelBlock, theQrBlock);
     if (!m_openedNotKept.isEmpty())
         Prompt::warning(this, tr("Warning"),
-            tr("The file %1 holds what this editor does not keep: %2. They are not shown and will not be saved.")
+            tr("The file %1 holds what this editor does not keep: %2. A save over it drops or changes them.")
                 .arg(QDir::toNativeSeparators(fileName), m_openedNotKept.join(QStringLiteral("; "))));
     return true;
 }

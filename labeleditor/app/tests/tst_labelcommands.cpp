@@ -773,15 +773,14 @@ private slots:
         QCOMPARE(window->fileName(), path);
         QCOMPARE(window->labelWidth(), 30);
         QCOMPARE(window->labelHeight(), 15);
-        const QString notKept = "2 drawn items it cannot show (<Shape type=\"Polygon\">, <Arc>); "
-                                "1 picture it cannot decode (<Pixmap>: unreadable); "
-                                "1 more label (only the first one, 30 x 15 mm, is opened); "
-                                "1 element it does not read (<Remark>); "
-                                "3 attributes it does not read (<Label> copies, <Shape type=\"Rect\"> x, "
-                                "<Shape type=\"Rect\"> y)";
+        // Whole elements first: the picture, the shape and the element it
+        // has nothing for, then the rest counted (the unread attributes,
+        // the label block the reader fills, the second label).
+        const QString notKept = "Label 1 > Background > Pixmap; Label 1 > Background > Shape 2 (Polygon); "
+                                "Label 1 > Background > Arc; 6 more";
         QCOMPARE(warningTexts(),
-            QStringList{QString("The file %1 holds what this editor does not keep: %2. They are not shown and will "
-                                "not be saved.")
+            QStringList{QString("The file %1 holds what this editor does not keep: %2. A save over it drops or "
+                                "changes them.")
                             .arg(QDir::toNativeSeparators(path), notKept)});
 
         drawRect(QPoint(60, 60), QPoint(120, 100));
@@ -1915,6 +1914,12 @@ private slots:
         QCOMPARE(window->labelWidth(), 30);
         QCOMPARE(int(theLabelBlock.width), 240);
         QCOMPARE(int(theLabelBlock.height), 120);
+        // The block a save writes says the label's size: the file's is named.
+        QCOMPARE(warningTexts(),
+            QStringList{QString("The file %1 holds what this editor does not keep: Label > Components > Component, "
+                                "value of data. A save over it drops or changes them.")
+                            .arg(QDir::toNativeSeparators(openAnswer))});
+        messages.clear();
 
         saveAnswer = dir->filePath("mismatch.scr");
         ui->actionSave_as->trigger();
