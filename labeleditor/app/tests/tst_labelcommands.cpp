@@ -1933,6 +1933,79 @@ private slots:
         QCOMPARE(window->labelHeight(), 15);
     }
 
+    // ---- a scale font the panel does not offer a field ----
+
+    void fontNotOfferedIsSaidOnceAtOpen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("nameFont");
+        QTest::addColumn<int>("bottomFont");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("qlx, the name") << "font.qlx" << 3 << 0 << "Name (\"24x72 Number Font\")";
+        QTest::newRow("scr, the name") << "font.scr" << 3 << 0 << "Name (\"24x72 Number Font\")";
+        QTest::newRow("qlx, two fields") << "fonts.qlx" << 17 << 3
+                                         << "Name (\"64x192 Font\"), Bottom (\"24x72 Number Font\")";
+        QTest::newRow("qlx, fonts offered") << "offered.qlx" << 6 << 0 << QString();
+    }
+    void fontNotOfferedIsSaidOnceAtOpen()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, nameFont);
+        QFETCH(int, bottomFont);
+        QFETCH(QString, said);
+        DownLabelComponent block = {};
+        block.kind = 6;
+        block.width = 240;
+        block.height = 120;
+        block.parts[PartBarCode].chars = 233;
+        block.parts[PartBarCode].rows = 110;
+        for (int n : {int(PartName), int(PartBottom)}) {
+            TPart &part = block.parts[n];
+            part.placed = 1;
+            part.x = 8;
+            part.y = int16_t(n == PartName ? 8 : 60);
+            part.chars = 4;
+            part.rows = 1;
+            part.flags = 1;
+            part.font = int16_t(n == PartName ? nameFont : bottomFont);
+        }
+        const QByteArray picture(240 * 120 / 8, '\0');
+        openAnswer = dir->filePath(name);
+        if (name.endsWith(".scr"))
+            writeFile(openAnswer, BinaryLabelFile::encode(block, picture, defaultQrBlock()));
+        else
+            writeFile(openAnswer, "<Labels><Label LabelWidth=\"30\" LabelHeight=\"15\" backgroundPic=\""
+                    + picture.toBase64() + "\"><Components><Component VerType=\"19524\" data=\""
+                    + QByteArray(reinterpret_cast<const char *>(&block), sizeof block).toBase64()
+                    + "\"/></Components></Label></Labels>");
+        messages.clear();
+        ui->actionOpen->trigger();
+        QCOMPARE(window->fileName(), openAnswer);
+        // Once, before anything else, naming the file, each field and its font.
+        QCOMPARE(warningTexts(),
+            said.isEmpty() ? QStringList()
+                           : QStringList{QString("The file %1 gives fields a scale font their font list does not "
+                                                 "offer them: %2. The label keeps the font; the list shows no font "
+                                                 "for such a field until another is chosen.")
+                                             .arg(QDir::toNativeSeparators(openAnswer), said)});
+        // Kept: shown as no row, and no word when the field is shown again.
+        messages.clear();
+        for (int n : {int(PartBottom), int(PartName)}) {
+            ui->PropertyNameList->setCurrentIndex(ui->PropertyNameList->findData(n));
+            const int font = n == PartName ? nameFont : bottomFont;
+            QCOMPARE(int(theLabelBlock.parts[n].font), font);
+            QCOMPARE(ui->fontsListWidget->currentRow(), font == 0 || font == 6 ? font : -1);
+        }
+        QCOMPARE(messages.size(), 0);
+        // Another font the field is not offered is refused once; one it is offered is taken.
+        ui->fontsListWidget->setCurrentRow(nameFont == 3 ? 17 : 3);
+        QCOMPARE(warningTexts(), QStringList{"Valid Font"});
+        QCOMPARE(int(theLabelBlock.parts[PartName].font), nameFont);
+        ui->fontsListWidget->setCurrentRow(1);
+        QCOMPARE(int(theLabelBlock.parts[PartName].font), 1);
+        QCOMPARE(warningTexts(), QStringList{"Valid Font"});
+    }
+
     // ---- the panel follows the open label ----
 
     void panelAfterOpeningALabelWithoutFields()
