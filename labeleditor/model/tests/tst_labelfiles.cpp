@@ -322,12 +322,9 @@ QByteArray blockFile(bool spelled)
     return file.replace(written, lines);
 }
 
-// The editor's file whose picture item holds a BMP file in place of the
-// PNG file it writes, of the same dots.
-QByteArray bmpPictureFile()
+// A picture's text with a BMP file in place of the PNG file the editor writes.
+QByteArray bmpText(const QImage &image)
 {
-    QImage image(3, 3, QImage::Format_RGB32);
-    image.fill(Qt::black);
     QByteArray bmp;
     QBuffer buffer(&bmp);
     buffer.open(QIODevice::WriteOnly);
@@ -335,10 +332,18 @@ QByteArray bmpPictureFile()
     QByteArray stream;
     QDataStream out(&stream, QIODevice::WriteOnly);
     out << quint32(1);
-    stream += bmp;
+    return (stream + bmp).toBase64();
+}
+
+// The editor's file whose picture (of the picture item, or of the select
+// block) is a BMP file of the same dots.
+QByteArray bmpPictureFile(const QByteArray &attribute)
+{
+    QImage image(attribute == "pixmap" ? 3 : 4, attribute == "pixmap" ? 3 : 4, QImage::Format_ARGB32);
+    image.fill(Qt::black);
     QByteArray file = editorFile();
-    const int at = file.indexOf("pixmap=\"") + 8;
-    return file.replace(at, file.indexOf('"', at) - at, stream.toBase64());
+    const int at = file.indexOf(" " + attribute + "=\"") + attribute.size() + 3;
+    return file.replace(at, file.indexOf('"', at) - at, bmpText(image));
 }
 }
 
@@ -1043,7 +1048,9 @@ private slots:
                                            << QStringList();
         QTest::newRow("spelling: base64 broken into lines, block cut short of its zeros")
             << blockFile(true) << QStringList();
-        QTest::newRow("spelling: a picture packed otherwise") << bmpPictureFile() << QStringList();
+        QTest::newRow("spelling: a picture kept as it was read") << bmpPictureFile("pixmap") << QStringList();
+        QTest::newRow("spelling: a picture packed anew, of the same dots") << bmpPictureFile("image")
+                                                                           << QStringList();
         QTest::newRow("spelling: another maker's name and base map")
             << replaced("company=\"" + XmlLabelFile::kCompany.toLatin1() + "\"", "company=\"Other\"")
                    .replace("<BaseMap data=\"", "<BaseMap data=\"AQID")
@@ -1053,6 +1060,34 @@ private slots:
     {
         QFETCH(QByteArray, xml);
         QTEST(notKeptOf(xml), "notKept");
+    }
+
+    void sameValue_data()
+    {
+        QTest::addColumn<QString>("original");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<bool>("same");
+        QImage black(2, 2, QImage::Format_RGB32);
+        black.fill(Qt::black);
+        QImage dotted = black;
+        dotted.setPixel(1, 1, qRgb(255, 255, 255));
+        const QString png = LabelPictureCodec::imageToText(black);
+        QTest::newRow("1.0 and 1") << "1.0" << "1" << true;
+        QTest::newRow("1e1 and 10") << "1e1" << "10" << true;
+        QTest::newRow("0.1234567 rounded") << "0.1234567" << "0.123457" << false;
+        QTest::newRow("a word") << "Arial Black" << "Arial" << false;
+        QTest::newRow("base64 in lines") << "AQID\nBAUG" << "AQIDBAUG" << true;
+        QTest::newRow("zeros left out") << "AQID" << "AQIDAAAA" << true;
+        QTest::newRow("more than zeros") << "AQID" << "AQIDAAAB" << false;
+        QTest::newRow("picture as BMP") << QString(bmpText(black)) << png << true;
+        QTest::newRow("another picture") << QString(bmpText(dotted)) << png << false;
+        QTest::newRow("a picture from nothing") << "" << png << false;
+    }
+    void sameValue()
+    {
+        QFETCH(QString, original);
+        QFETCH(QString, saved);
+        QTEST(LabelFileDiff::sameValue(original, saved), "same");
     }
 
     void xmlRecordsAndBadInput_data()
