@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QRandomGenerator>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -35,12 +36,15 @@
 #include "LabelPictureCodec.h"
 #include "LabelRecords.h"
 #include "LabelShape.h"
+#include "../../model/tests/LabelXmlEdit.h"
 #include "MainWindow.h"
 #include "ModalDriver.h"
 #include "Prompt.h"
 #include "QRCodeSetDialog.h"
 #include "TestFiles.h"
 #include "XmlLabelFile.h"
+#include "ZQPixmapGraphicsItem.h"
+#include "ZQTextGraphicsItem.h"
 #include "Ui_MainWindow.h"
 #include "ZQGraphicsScene.h"
 #include "ZQLabelGraphicsView.h"
@@ -827,6 +831,99 @@ private slots:
         ui->actionSave->trigger();
         QCOMPARE(messages.size(), 0);
         QVERIFY(!window->isModified());
+    }
+
+    // A file the editor wrote, with fields and drawn items placed as a user
+    // does, opens without a word, whatever the label's size and content.
+    void ownFilesNameNothing_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed = 1; seed <= 6; ++seed)
+            QTest::newRow(qPrintable(QString("seed %1").arg(seed))) << seed;
+    }
+    void ownFilesNameNothing()
+    {
+        QFETCH(quint32, seed);
+        QRandomGenerator rng(seed);
+        window->setLabelSize(30 + int(rng.bounded(27)), 40 + int(rng.bounded(60)));
+        QAction *const fields[] = {ui->actionBarcode, ui->actionName, ui->actionUint_Price, ui->actionWeight,
+            ui->actionPrice, ui->actionMessage1, ui->actionTrace_image, ui->actionTare};
+        for (QAction *field : fields) {
+            if (rng.bounded(2))
+                place(field, QPoint(8 + int(rng.bounded(150)), 8 + int(rng.bounded(250))));
+        }
+        for (int n = int(rng.bounded(4)); n > 0; --n) {
+            const QPoint from(10 + int(rng.bounded(150)), 10 + int(rng.bounded(250)));
+            drawRect(from, from + QPoint(20 + int(rng.bounded(60)), 20 + int(rng.bounded(60))));
+        }
+        saveAnswer = dir->filePath(QString("own%1.qlx").arg(seed));
+        ui->actionSave_as->trigger();
+        const QByteArray saved = readAll(saveAnswer);
+        messages.clear();
+        openAnswer = saveAnswer;
+        ui->actionOpen->trigger();
+        QCOMPARE(window->fileName(), saveAnswer);
+        QCOMPARE(warningTexts(), QStringList());
+        // Nothing to drop: the save asks nothing and writes the same file.
+        ui->actionSave->trigger();
+        QCOMPARE(warningTexts(), QStringList());
+        QCOMPARE(readAll(saveAnswer), saved);
+    }
+
+    // Into every element of a file the editor wrote, a child, an attribute,
+    // a text or a comment: Open names it, and a save over the file asks;
+    // No keeps the file byte for byte.
+    void everyElementIsAskedAtSave_data()
+    {
+        QTest::addColumn<QByteArray>("tag");
+        QTest::addColumn<int>("occurrence");
+        QTest::addColumn<int>("kind");
+        const QStringList kinds {"child", "attribute", "text", "comment"};
+        for (const char *tag : {"Labels", "Label", "Background", "Shape", "Text", "Pixmap", "Components",
+                 "Component", "QRData", "BaseMap"}) {
+            for (int kind = 0; kind < kinds.size(); ++kind) {
+                QTest::newRow(qPrintable(QString("%1 %2").arg(tag, kinds[kind]))) << QByteArray(tag) << 0 << kind;
+            }
+        }
+    }
+    void everyElementIsAskedAtSave()
+    {
+        QFETCH(QByteArray, tag);
+        QFETCH(int, occurrence);
+        QFETCH(int, kind);
+        place(ui->actionName, QPoint(8, 96));
+        drawRect(QPoint(60, 60), QPoint(120, 100));
+        auto *text = new ZQTextGraphicsItem;
+        text->m_shape = Text;
+        text->setText("a");
+        window->labelScene()->addItem(text);
+        QPixmap pixmap(3, 3);
+        pixmap.fill(Qt::black);
+        window->labelScene()->addItem(new ZQPixmapGraphicsItem(pixmap));
+        const QByteArray written = savedAs("written.qlx");
+        const QByteArray what[] = {"<Extra v=\"1\"/>", "zz=\"1\"", "a note", "<!-- a note -->"};
+        const QByteArray held = injectIntoElement(written, tag, occurrence, what[kind], kind == 1);
+        QVERIFY(!held.isEmpty());
+        const QString path = dir->filePath("held.qlx");
+        writeFile(path, held);
+        messages.clear();
+        openAnswer = path;
+        ui->actionOpen->trigger();
+        QCOMPARE(window->fileName(), path);
+        const QStringList said = warningTexts();
+        QCOMPARE(said.size(), 1);
+        const QString prefix = QString("The file %1 holds what this editor does not keep: ").arg(QDir::toNativeSeparators(path));
+        QVERIFY2(said[0].startsWith(prefix), qPrintable(said[0]));
+        const QString named = said[0].mid(prefix.size()).section(". A save over it", 0, 0);
+        QVERIFY2(named.contains(QString::fromLatin1(tag)) || (tag == "Labels" && kind == 0), qPrintable(named));
+
+        messages.clear();
+        questionAnswer = QMessageBox::No;
+        ui->actionSave->trigger();
+        QCOMPARE(warningTexts(),
+            QStringList{QString("Saving over held.qlx drops what it holds and this editor does not keep: %1.\n\n"
+                                "Save anyway?").arg(named)});
+        QCOMPARE(readAll(path), held);
     }
 
     // A cancelled Open keeps the label, its file name and its modified

@@ -16,6 +16,7 @@
 #include "LabelRecords.h"
 #include "LabelPictureRenderer.h"
 #include "LabelShape.h"
+#include "LabelXmlEdit.h"
 #include "MonoBitmap.h"
 #include "XmlLabelFile.h"
 #include "ZQCanvasGraphicsItem.h"
@@ -279,27 +280,6 @@ QByteArray editorFile(const DownLabelComponent &block = readBlock())
     scene.addItem(picture);
     return XmlLabelFile::toBytes(XmlLabelFile::buildDocument(&scene, 30, 15, bitmapOf(30 * 15 * 8), block,
         defaultQrBlock(), bitmapOf(30 * 15 * 8)));
-}
-
-// The file with `what` put into the element of that tag met `occurrence`
-// times before it: as an attribute, or as its first content.
-QByteArray inject(QByteArray xml, const QByteArray &tag, int occurrence, const QByteArray &what, bool attribute)
-{
-    int at = -1;
-    for (int n = 0; n <= occurrence; ++n) {
-        do
-            at = xml.indexOf("<" + tag, at + 1);
-        while (at >= 0 && !QByteArray(" />\n").contains(xml.at(at + 1 + tag.size())));
-    }
-    if (at < 0)
-        return QByteArray();
-    const int nameEnd = at + 1 + tag.size();
-    if (attribute)
-        return xml.insert(nameEnd, " " + what);
-    const int close = xml.indexOf('>', nameEnd);
-    if (xml.at(close - 1) == '/')
-        return xml.replace(close - 1, 2, ">" + what + "</" + tag + ">");
-    return xml.insert(close + 1, what);
 }
 
 // The editor's file with its label block spelled by another writer: the
@@ -988,7 +968,7 @@ private slots:
             : kind == LabelFileDiff::Attribute                  ? "zz=\"1\""
             : kind == LabelFileDiff::Text                       ? "a note"
                                                                 : "<!-- a note -->";
-        const QByteArray xml = inject(editorFile(), tag, occurrence, inner, kind == LabelFileDiff::Attribute);
+        const QByteArray xml = injectIntoElement(editorFile(), tag, occurrence, inner, kind == LabelFileDiff::Attribute);
         QVector<LabelFileDiff::Difference> differences;
         const QStringList phrases = notKeptOf(xml, &differences);
         QCOMPARE(differences.size(), 1);
@@ -1012,28 +992,28 @@ private slots:
             return QByteArray(file).replace(file.indexOf(from), from.size(), to);
         };
         QTest::newRow("a child of a rectangle")
-            << inject(file, "Shape", 0, "<Gradient stop=\"0.5\"/>", false)
+            << injectIntoElement(file, "Shape", 0, "<Gradient stop=\"0.5\"/>", false)
             << QStringList{"Label > Background > Shape 1 (Rect) > Gradient"};
         QTest::newRow("a child of the label block")
-            << inject(file, "Component", 0, "<Extra v=\"1\"/>", false)
+            << injectIntoElement(file, "Component", 0, "<Extra v=\"1\"/>", false)
             << QStringList{"Label > Components > Component > Extra"};
         QTest::newRow("a drawn item it has no tool for")
-            << inject(file, "Background", 0, "<Shape type=\"Polygon\"/><Arc/><Arc/>", false)
+            << injectIntoElement(file, "Background", 0, "<Shape type=\"Polygon\"/><Arc/><Arc/>", false)
             << QStringList{"Label > Background > Shape 1 (Polygon)", "Label > Background > Arc 1",
                    "Label > Background > Arc 2"};
         QTest::newRow("many of one, and the rest counted")
-            << inject(inject(file, "Shape", 0, "<G/><G/><G/>", false), "Shape", 1, "<H/>", false)
+            << injectIntoElement(injectIntoElement(file, "Shape", 0, "<G/><G/><G/>", false), "Shape", 1, "<H/>", false)
                     .replace("<Labels ", "<Labels xmlns:x=\"urn:x\" ")
             << QStringList{"Label > Background > Shape 1 (Rect) > G 1", "Label > Background > Shape 1 (Rect) > G 2",
                    "Label > Background > Shape 1 (Rect) > G 3", "2 more"};
-        QTest::newRow("more labels") << inject(file, "Labels", 0, "<Label LabelWidth=\"20\" LabelHeight=\"10\"/>", false)
+        QTest::newRow("more labels") << injectIntoElement(file, "Labels", 0, "<Label LabelWidth=\"20\" LabelHeight=\"10\"/>", false)
                                      << QStringList{"Label 2"};
         QTest::newRow("outside the root")
             << QByteArray(file).replace("<Labels ", "<!-- made by hand --><?app v=\"2\"?><Labels ")
             << QStringList{"outside the label's elements, comment", "outside the label's elements, <?app v=\"2\"?>"};
         QTest::newRow("a value the reader does not take")
             << replaced("fontBold=\"0\"", "fontBold=\"0.5\"") << QStringList{"Label > Background > Shape 1 (Rect), value of fontBold"};
-        QTest::newRow("a text item with text") << inject(file, "Text", 0, "<![CDATA[x]]>", false)
+        QTest::newRow("a text item with text") << injectIntoElement(file, "Text", 0, "<![CDATA[x]]>", false)
                                               << QStringList{"Label > Background > Text, text"};
         QTest::newRow("a block the reader changes") << blockFile(false) << QStringList{"Label > Components > Component, value of data"};
         // The same values in other spellings.
