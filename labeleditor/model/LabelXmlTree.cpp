@@ -43,6 +43,11 @@ bool LabelXmlTree::parse(const QByteArray &bytes, QString *error)
             m_nodes[open.last()].texts.append(run);
         run.clear();
     };
+    // A node that is neither an element nor text ends the text before it.
+    const auto other = [&](const QString &text) {
+        flush();
+        m_nodes[open.last()].others.append(text);
+    };
     QXmlStreamReader reader(bytes);
     // Namespace declarations are attributes like any other, and names are
     // compared as written.
@@ -92,19 +97,15 @@ bool LabelXmlTree::parse(const QByteArray &bytes, QString *error)
             m_nodes[open.last()].comments.append(reader.text().toString());
             break;
         case QXmlStreamReader::ProcessingInstruction:
-            flush();
-            m_nodes[open.last()].others.append(QStringLiteral("<?%1 %2?>")
-                                                   .arg(reader.processingInstructionTarget(),
-                                                       reader.processingInstructionData())
-                                                   .trimmed());
+            other(QStringLiteral("<?%1 %2?>")
+                      .arg(reader.processingInstructionTarget(), reader.processingInstructionData())
+                      .trimmed());
             break;
         case QXmlStreamReader::DTD:
-            flush();
-            m_nodes[open.last()].others.append(reader.text().toString());
+            other(reader.text().toString());
             break;
         case QXmlStreamReader::EntityReference:
-            flush();
-            m_nodes[open.last()].others.append(QLatin1Char('&') + reader.name() + QLatin1Char(';'));
+            other(QLatin1Char('&') + reader.name() + QLatin1Char(';'));
             break;
         default:  // the declaration, the document's start and end
             break;
