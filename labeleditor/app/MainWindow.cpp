@@ -836,7 +836,7 @@ void MainWindow::showComponentProperties()
     if (n != PartBarCode) {
         ui->fontsListWidget->setEnabled(DataFieldRules::enables(DataFieldRules::ScaleFonts, n));
         // Selecting the row runs the scale-font slot as a user's choice would.
-        ui->fontsListWidget->setCurrentRow(part->font);
+        showScaleFont(n, *part);
     }
 
     if (DataFieldRules::showsChars(n)) {
@@ -855,6 +855,16 @@ void MainWindow::showComponentProperties()
 
     ui->fontStyleList->setEnabled(DataFieldRules::enables(DataFieldRules::FontStyle, n));
     ui->fontStyleList->setCurrentIndex(part->flags >> 4);
+}
+
+void MainWindow::showScaleFont(int n, const TPart &part)
+{
+    if (DataFieldRules::scaleFontAllowed(n, part.font)) {
+        ui->fontsListWidget->setCurrentRow(part.font);
+        return;
+    }
+    const QSignalBlocker quiet(ui->fontsListWidget);
+    ui->fontsListWidget->setCurrentRow(-1);
 }
 
 void MainWindow::clearComponentProperties()
@@ -1012,7 +1022,10 @@ void MainWindow::onfontsListCurrentRowChanged(int currentRow)
     const int oldFont = part->font;
     if (!DataFieldRules::scaleFontAllowed(m_curPartName, currentRow)) {
         Prompt::warning(nullptr, tr("Warning"), tr("Valid Font"));
-        ui->fontsListWidget->setCurrentRow(oldFont);
+        // Back to the font the record keeps, or to no row for one the list
+        // does not offer the field, without a second word.
+        const QSignalBlocker quiet(ui->fontsListWidget);
+        ui->fontsListWidget->setCurrentRow(DataFieldRules::scaleFontAllowed(m_curPartName, oldFont) ? oldFont : -1);
         return;
     }
     const bool name = m_curPartName == PartName;

@@ -58,7 +58,9 @@ void ZQPixmapGraphicsItem::loadXml(const QDomElement &element)
     double left = element.attribute(QStringLiteral("left")).toDouble(&okX);
     double top = element.attribute(QStringLiteral("top")).toDouble(&okY);
     setPos(okX && qIsFinite(left) ? left : 0.0, okY && qIsFinite(top) ? top : 0.0);
-    m_pixmap = LabelPictureCodec::textToPixmap(element.attribute(QStringLiteral("pixmap")));
+    m_readText = element.attribute(QStringLiteral("pixmap"));
+    m_pixmap = LabelPictureCodec::textToPixmap(m_readText);
+    m_readKey = m_pixmap.cacheKey();
     setPixmap(m_pixmap);
 }
 
@@ -68,6 +70,7 @@ QDomElement ZQPixmapGraphicsItem::saveXml(QDomDocument &document)
     element.setAttribute(QStringLiteral("type"), QStringLiteral("Pixmap"));
     element.setAttribute(QStringLiteral("left"), pos().x());
     element.setAttribute(QStringLiteral("top"), pos().y());
-    element.setAttribute(QStringLiteral("pixmap"), LabelPictureCodec::pixmapToText(m_pixmap));
+    const bool asRead = !m_pixmap.isNull() && m_pixmap.cacheKey() == m_readKey;
+    element.setAttribute(QStringLiteral("pixmap"), asRead ? m_readText : LabelPictureCodec::pixmapToText(m_pixmap));
     return element;
 }

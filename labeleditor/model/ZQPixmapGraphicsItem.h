@@ -25,4 +25,10 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+
+private:
+    // The text the picture was read from, written back while the picture
+    // is that one: a save keeps it as it was, and nothing is packed anew.
+    QString m_readText;
+    qint64 m_readKey = 0;
 };
