@@ -4,7 +4,7 @@
 #include "CompoundFileReader.h"
 #include "CompoundFileWriter.h"
 #include "FileStamp.h"
-#include "GridSheet.h"
+#include "CellName.h"
 #include "SafeFileWriter.h"
 #include "ScreenMetrics.h"
 #include "XlsError.h"
@@ -191,7 +191,7 @@ namespace {
 // A cell as the sheet names it: "B6" for column 1, row 5 (from 0).
 QString cellName(int column, int row)
 {
-    return GridSheet::columnLetters(column + 1) + QString::number(row + 1);
+    return CellName::of(column + 1, row + 1);
 }
 }
 
