@@ -98,9 +98,10 @@ bool SaleSnapshot::take(sqlite3 *db, QSqlError *error)
             nullptr)
         != SQLITE_OK)
         return failed();
-    for (int power = 16; power < 63 && m_first > Lowest; ++power) {
-        const qint64 distance = qint64(1) << power;
-        if (m_lastId < Lowest + distance)
+    // Each further down by an eighth more than the last: lines that cannot be
+    // told apart are at most an eighth of those deleted.
+    for (qint64 distance = TopLines; m_first > Lowest; distance += qMax<qint64>(1, distance / 8)) {
+        if (m_lastId < Lowest + distance || distance > std::numeric_limits<qint64>::max() / 2)
             break;
         const qint64 at = qMin(m_lastId - distance, m_ladder.isEmpty() ? m_first - 1 : m_ladder.last().first - 1);
         sqlite3_reset(below.stmt);

@@ -13,9 +13,9 @@ struct sqlite3;
 // the largest id left plus one, an id a listed line had. So the id of the
 // newest line alone cannot tell; its content can. The snapshot keeps a
 // fingerprint of each of the newest lines (the last TopLines ids) and of a
-// few lines further down, at distances that double, and finds how far ids
-// still mean the lines they meant: every line that is still stored from the
-// start has a smaller id than every line stored since.
+// few hundred lines further down, each an eighth further than the last, and
+// finds how far ids still mean the lines they meant: every line that is
+// still stored from the start has a smaller id than every line stored since.
 class SaleSnapshot
 {
 public:
@@ -29,7 +29,8 @@ public:
     // The largest id that still means a line of the snapshot, all lines up
     // to it being such lines; run in the read transaction that reads them.
     // Lines that cannot be told apart (more than TopLines of the newest
-    // lines deleted, and others stored) are left out, never taken in.
+    // lines deleted: those just below the deleted ones, an eighth as many)
+    // are left out, never taken in.
     bool through(sqlite3 *db, qint64 *id, QSqlError *error) const;
 
     // The error SQLite reports for the last call on `db`.

@@ -29,6 +29,7 @@
 #include "SaleListKey.h"
 #include "SaleQuery.h"
 #include "SaleRowReader.h"
+#include "SaleSnapshot.h"
 #include "SalesDatabase.h"
 #include "ZQConfig.h"
 
@@ -971,6 +972,69 @@ private slots:
             QCOMPARE(QString::fromUtf8(cells.value(cells.size() - 2)), ticket.value(ids.last()));
         }
         QCOMPARE(ids, exported);
+    }
+
+    // More of the newest lines deleted than the query keeps fingerprints of,
+    // and new ones stored with their ids: the lines just below the deleted
+    // ones, at most an eighth as many, may stay out; no new line comes in,
+    // and the rest is listed as it was, in order, each once.
+    void newestDeletedPastTheFingerprints()
+    {
+        writeConfig("[Function]\nIsShowTickNo=true\n");
+        const int lines = SaleSnapshot::TopLines + 14464;
+        const int deleted = SaleSnapshot::TopLines + 4464;
+        sqliteShell(QString("with recursive n(i) as (select 1 union all select i+1 from n where i<%1) "
+                            "insert into Sales (ScaleId,Lfcode,PluName,TotalPrice,Saletime,TickNo) select "
+                            "'10.0.0.1', 1000+i%50, 'Apple', i%13, '%2 '||time(i%86400,'unixepoch'), 'S'||i from n")
+                        .arg(lines)
+                        .arg(kYesterday),
+            false);
+        SaleDetailQueryDialog dialog;
+        dialog.findChild<SaleQuery *>()->setIdLines(0);
+        setRange(dialog, -1, -1);
+        query(dialog);
+        const QStringList atStart = sqliteShell("select ID from Sales where " + dayRange(-1, -1)
+            + " order by Saletime,Lfcode,PluName,ScaleId,TotalPrice,ID").split('\n');
+        QCOMPARE(dialog.model()->foundRows(), atStart.size());
+
+        sqliteShell(QString("delete from Sales where ID in (select ID from Sales order by ID desc limit %1);"
+                            "insert into Sales (ScaleId,Lfcode,PluName,TotalPrice,Saletime,TickNo) select "
+                            "ScaleId,Lfcode,PluName,TotalPrice,Saletime,'New'||ID from Sales limit 100;")
+                        .arg(deleted),
+            false);
+        const QStringList keptIds = sqliteShell("select ID from Sales where TickNo not like 'New%'").split('\n');
+        const QSet<QString> kept(keptIds.begin(), keptIds.end());
+        QStringList shown;
+        for (int first = 0; first < atStart.size(); first += SaleLineModel::PageRows) {
+            QStringList expected;
+            for (const QString &id : atStart.mid(first, SaleLineModel::PageRows))
+                if (kept.contains(id))
+                    expected << id;
+            int at = 0;
+            for (int line = first; line < qMin(atStart.size(), first + SaleLineModel::PageRows); ++line) {
+                const QStringList texts = dialog.rowTexts(line);
+                if (texts.at(0).isEmpty())
+                    continue;
+                QVERIFY2(!texts.at(14).startsWith("New"), qPrintable(texts.join(' ')));
+                // In the page's order, each once.
+                while (at < expected.size() && expected.at(at) != texts.at(0))
+                    ++at;
+                QVERIFY2(at < expected.size(), qPrintable(texts.at(0)));
+                shown << expected.at(at++);
+            }
+        }
+        QVERIFY2(shown.size() >= kept.size() - deleted / 8, qPrintable(QString::number(shown.size())));
+
+        exportLines(dialog);
+        QFile file(m_exportPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QList<QByteArray> rows = file.readAll().split('\n');
+        rows.removeFirst();
+        rows.removeLast();
+        QStringList exported;
+        for (const QByteArray &row : rows)
+            exported << QString::fromUtf8(row.left(row.indexOf('\t')));
+        QCOMPARE(exported, shown);
     }
 
     void totalUsesPriceDecimals()
