@@ -118,6 +118,11 @@ bool SaleRowReader::read(const qint64 *ids, int count, QVector<Row> *rows)
     if (count <= 0)
         return true;
     Q_ASSERT(count <= MaxIds);
+    return inSnapshot([&](sqlite3 *, qint64 through) { return readIds(ids, count, through, rows); });
+}
+
+bool SaleRowReader::inSnapshot(const std::function<bool(sqlite3 *, qint64)> &read)
+{
     sqlite3 *db = handle();
     if (!db || !m_snapshot) {
         m_error = m_db.lastError();
@@ -125,8 +130,11 @@ bool SaleRowReader::read(const qint64 *ids, int count, QVector<Row> *rows)
     }
     ReadTransaction transaction(db);
     qint64 through = 0;
-    if (!m_snapshot->through(db, &through, &m_error))
-        return false;
+    return m_snapshot->through(db, &through, &m_error) && read(db, through);
+}
+
+bool SaleRowReader::readIds(const qint64 *ids, int count, qint64 through, QVector<Row> *rows)
+{
     if (!m_prepared) {
         // One statement for every page: the unused places repeat the first id.
         QStringList marks;
@@ -181,15 +189,12 @@ bool SaleRowReader::readPage(const SaleFilter &filter, const QByteArray &from, c
     QVector<Row> *rows)
 {
     rows->clear();
-    sqlite3 *db = handle();
-    if (!db || !m_snapshot) {
-        m_error = m_db.lastError();
-        return false;
-    }
-    ReadTransaction transaction(db);
-    qint64 through = 0;
-    if (!m_snapshot->through(db, &through, &m_error))
-        return false;
+    return inSnapshot([&](sqlite3 *db, qint64 through) { return readPage(db, through, filter, from, to, count, rows); });
+}
+
+bool SaleRowReader::readPage(sqlite3 *db, qint64 through, const SaleFilter &filter, const QByteArray &from,
+    const QByteArray &to, int count, QVector<Row> *rows)
+{
     const Places places(filter);
     const QByteArray text = pageStatement(filter, from, to).toUtf8();
     Statement page;

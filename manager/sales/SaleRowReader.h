@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
+
 #include "SaleFilter.h"
 #include "SaleSnapshot.h"
 
@@ -53,6 +55,12 @@ public:
 
 private:
     sqlite3 *handle();
+    // Runs `read` in a read transaction with the largest id that still
+    // means a line of the snapshot.
+    bool inSnapshot(const std::function<bool(sqlite3 *, qint64)> &read);
+    bool readIds(const qint64 *ids, int count, qint64 through, QVector<Row> *rows);
+    bool readPage(sqlite3 *db, qint64 through, const SaleFilter &filter, const QByteArray &from,
+        const QByteArray &to, int count, QVector<Row> *rows);
 
     QSqlDatabase m_db;
     SaleSnapshotPtr m_snapshot;

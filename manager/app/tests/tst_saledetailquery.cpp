@@ -459,14 +459,7 @@ private slots:
         QFETCH(QString, article);
         QFETCH(QString, sql);
         addLines(3000);
-        // Lines of one second across several pages, with and without the
-        // columns the order runs through.
-        QSqlQuery q;
-        QVERIFY(q.exec("with recursive n(i) as (select 1 union all select i+1 from n where i<1500) "
-                       "insert into Sales (ScaleId,Lfcode,PluName,TotalPrice,Saletime) select "
-                       "case when i%5 then '10.0.0.'||(i%3) end, case when i%7 then 1000+i%4 end, "
-                       "case when i%11 then 'Apple '||(i%2) end, i%13, '" + kToday + " 12:00:00' from n"));
-        q.finish();
+        addLinesOfOneSecond();
         SaleDetailQueryDialog dialog;
         dialog.findChild<SaleQuery *>()->setIdLines(idLines);
         setRange(dialog, -1, 1);
@@ -873,14 +866,8 @@ private slots:
         QFETCH(int, stored);
         writeConfig("[Function]\nIsShowTickNo=true\n");
         addLines(3000);
-        // Lines of one second across several pages, some without the
-        // columns the order runs through; the newest lines of the table.
-        QSqlQuery q;
-        QVERIFY(q.exec("with recursive n(i) as (select 1 union all select i+1 from n where i<1500) "
-                       "insert into Sales (ScaleId,Lfcode,PluName,TotalPrice,Saletime,TickNo) select "
-                       "case when i%5 then '10.0.0.'||(i%3) end, case when i%7 then 1000+i%4 end, "
-                       "case when i%11 then 'Apple '||(i%2) end, i%13, '" + kToday + " 12:00:00', 'S'||i from n"));
-        q.finish();
+        // The newest lines of the table.
+        addLinesOfOneSecond();
         SaleDetailQueryDialog dialog;
         dialog.findChild<SaleQuery *>()->setIdLines(idLines);
         setRange(dialog, -1, 1);
@@ -1084,6 +1071,16 @@ private:
             QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
         }
         QVERIFY(db.commit());
+    }
+    // Lines of one second across several pages, with and without the
+    // columns the order runs through.
+    static void addLinesOfOneSecond()
+    {
+        QSqlQuery q;
+        QVERIFY(q.exec("with recursive n(i) as (select 1 union all select i+1 from n where i<1500) "
+                       "insert into Sales (ScaleId,Lfcode,PluName,TotalPrice,Saletime,TickNo) select "
+                       "case when i%5 then '10.0.0.'||(i%3) end, case when i%7 then 1000+i%4 end, "
+                       "case when i%11 then 'Apple '||(i%2) end, i%13, '" + kToday + " 12:00:00', 'S'||i from n"));
     }
     // SQLite's own shell, asked on the same file.
     static QString sqliteShell(const QString &sql, bool readOnly = true)
