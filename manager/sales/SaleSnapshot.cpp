@@ -1,5 +1,6 @@
 #include "SaleSnapshot.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <sqlite3.h>
@@ -16,6 +17,17 @@ struct Statement
 };
 
 constexpr qint64 Lowest = std::numeric_limits<qint64>::min();
+
+// Prepares a statement over the columns a fingerprint covers: the sale
+// itself. A back office may settle lines or number their tickets later;
+// such a change makes no new line.
+int prepare(sqlite3 *db, const char *where, sqlite3_stmt **stmt)
+{
+    const QByteArray text = QByteArrayLiteral("select ID,ScaleId,User,Lfcode,PluName,UnitPrice,WeightUnit,TotalPrice,"
+                                              "Weight,Saletime,rebate,quantity,Clerk from Sales ")
+        + where;
+    return sqlite3_prepare_v2(db, text.constData(), text.size(), stmt, nullptr);
+}
 
 } // namespace
 
@@ -83,8 +95,7 @@ bool SaleSnapshot::take(sqlite3 *db, QSqlError *error)
     m_first = m_lastId < Lowest + TopLines ? Lowest : m_lastId - TopLines + 1;
     m_top.fill(0, int(m_lastId - m_first + 1));
     Statement top;
-    if (sqlite3_prepare_v2(db, "select ID,* from Sales where ID>=?1 and ID<=?2", -1, &top.stmt, nullptr)
-            != SQLITE_OK
+    if (prepare(db, "where ID>=?1 and ID<=?2", &top.stmt) != SQLITE_OK
         || sqlite3_bind_int64(top.stmt, 1, m_first) != SQLITE_OK
         || sqlite3_bind_int64(top.stmt, 2, m_lastId) != SQLITE_OK)
         return failed();
@@ -94,9 +105,7 @@ bool SaleSnapshot::take(sqlite3 *db, QSqlError *error)
     if (rc != SQLITE_DONE)
         return failed();
     Statement below;
-    if (sqlite3_prepare_v2(db, "select ID,* from Sales where ID<=?1 order by ID desc limit 1", -1, &below.stmt,
-            nullptr)
-        != SQLITE_OK)
+    if (prepare(db, "where ID<=?1 order by ID desc limit 1", &below.stmt) != SQLITE_OK)
         return failed();
     // Each further down by an eighth more than the last: lines that cannot be
     // told apart are at most an eighth of those deleted.
@@ -128,8 +137,7 @@ bool SaleSnapshot::through(sqlite3 *db, qint64 *id, QSqlError *error) const
         return true;
     }
     Statement lines;
-    if (sqlite3_prepare_v2(db, "select ID,* from Sales where ID>=?1 and ID<=?2", -1, &lines.stmt, nullptr)
-        != SQLITE_OK)
+    if (prepare(db, "where ID>=?1 and ID<=?2", &lines.stmt) != SQLITE_OK)
         return failed();
     // Most often the newest line is still there as it was: nothing stored
     // since can have an id of the snapshot.
@@ -175,7 +183,7 @@ bool SaleSnapshot::through(sqlite3 *db, qint64 *id, QSqlError *error) const
     // above it and below the newest cannot be told apart unless there are none.
     qint64 sure = Lowest;
     Statement at;
-    if (sqlite3_prepare_v2(db, "select ID,* from Sales where ID=?1", -1, &at.stmt, nullptr) != SQLITE_OK)
+    if (prepare(db, "where ID=?1", &at.stmt) != SQLITE_OK)
         return failed();
     for (const auto &line : m_ladder) {
         sqlite3_reset(at.stmt);

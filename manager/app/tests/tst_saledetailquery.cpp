@@ -844,18 +844,21 @@ private slots:
         QTest::addColumn<QString>("cleanUp");
         // Lines of the listed range stored afterwards.
         QTest::addColumn<int>("stored");
+        // How many of the newest lines a back office settles first.
+        QTest::addColumn<int>("settled");
         const QList<int> scattered = {0, 5, 255, 256, 300, 301, 511, 512, 513, 2000, -1};
-        QTest::newRow("scattered, placed by id") << SaleLinePlaces::MaxIds << scattered << 0 << "" << 0;
-        QTest::newRow("scattered, placed by keys") << 0 << scattered << 0 << "" << 0;
-        QTest::newRow("scattered, by id then keys") << 3 * SaleLineModel::PageRows << scattered << 0 << "" << 40;
+        QTest::newRow("scattered, placed by id") << SaleLinePlaces::MaxIds << scattered << 0 << "" << 0 << 0;
+        QTest::newRow("scattered, placed by keys") << 0 << scattered << 0 << "" << 0 << 0;
+        QTest::newRow("scattered, by id then keys") << 3 * SaleLineModel::PageRows << scattered << 0 << "" << 40 << 0;
         QTest::newRow("one second's lines before page starts") << 0 << QList<int>() << 0
-                                                               << "Saletime='" + kToday + " 12:00:00' and ID%3=0" << 0;
+                                                               << "Saletime='" + kToday + " 12:00:00' and ID%3=0" << 0 << 0;
         QTest::newRow("old lines cleaned up, new stored") << 0 << QList<int>() << 0
-                                                          << "Saletime<'" + kToday + " 00:00:00'" << 300;
+                                                          << "Saletime<'" + kToday + " 00:00:00'" << 300 << 0;
         QTest::newRow("newest deleted, ids given again, by id") << SaleLinePlaces::MaxIds << QList<int>() << 25 << ""
-                                                                << 60;
-        QTest::newRow("newest deleted, ids given again, by keys") << 0 << QList<int>({7, 900}) << 700 << "" << 400;
-        QTest::newRow("every line deleted, new stored") << 0 << QList<int>() << 0 << "1" << 50;
+                                                                << 60 << 0;
+        QTest::newRow("newest deleted, ids given again, by keys") << 0 << QList<int>({7, 900}) << 700 << "" << 400 << 0;
+        QTest::newRow("newest settled, then deleted, ids given again") << 0 << QList<int>() << 25 << "" << 60 << 300;
+        QTest::newRow("every line deleted, new stored") << 0 << QList<int>() << 0 << "1" << 50 << 0;
     }
     void listStaysWhatItShowed()
     {
@@ -864,6 +867,7 @@ private slots:
         QFETCH(int, newest);
         QFETCH(QString, cleanUp);
         QFETCH(int, stored);
+        QFETCH(int, settled);
         writeConfig("[Function]\nIsShowTickNo=true\n");
         addLines(3000);
         // The newest lines of the table.
@@ -892,6 +896,11 @@ private slots:
         for (int place : places)
             gone << atStart.at(place < 0 ? atStart.size() + place : place);
         QString changes;
+        if (settled > 0)
+            changes += QString("update Sales set OnlineTime='%1 23:00:00' where ID in "
+                               "(select ID from Sales order by ID desc limit %2);")
+                           .arg(kToday)
+                           .arg(settled);
         if (!gone.isEmpty())
             changes += "delete from Sales where ID in (" + gone.join(',') + ");";
         if (newest > 0)
@@ -901,8 +910,8 @@ private slots:
             changes += "delete from Sales where " + cleanUp + ";";
         if (stored > 0)
             changes += "with recursive n(i) as (select 1 union all select i+1 from n where i<" + QString::number(stored)
-                + ") insert into Sales (ScaleId,Lfcode,PluName,TotalPrice,Saletime,TickNo) select "
-                  "'10.0.0.'||(i%3), 1000+i%4, 'Apple '||(i%2), i%13, case when i%2 then '" + kToday
+                + ") insert into Sales (ScaleId,Lfcode,PluName,TotalPrice,Weight,Saletime,TickNo) select "
+                  "'10.0.0.'||(i%3), 1000+i%4, 'Apple '||(i%2), i%13, 0.25, case when i%2 then '" + kToday
                 + " 12:00:00' else '" + kYesterday + " 0'||(i%10)||':30:00' end, 'New'||i from n;";
         const QString lastId = sqliteShell("select max(ID) from Sales");
         sqliteShell(changes, false);
