@@ -178,7 +178,8 @@ bool SaleRowReader::readIds(const qint64 *ids, int count, qint64 through, QVecto
 QString SaleRowReader::pageStatement(const SaleFilter &filter, const QByteArray &from, const QByteArray &to)
 {
     const Places places(filter);
-    QString statement = QLatin1String(SelectColumns) + QStringLiteral("where ") + filter.condition()
+    QString statement = QLatin1String(SelectColumns) + QStringLiteral("where ")
+        + filter.condition(to.isEmpty() ? SaleFilter::EndOnly : SaleFilter::NoEnd)
         + QStringLiteral(" and aa.ID<=?%1 and ").arg(places.id) + SaleListKey::atOrAfter(from, places.from);
     if (!to.isEmpty())
         statement += QStringLiteral(" and ") + SaleListKey::before(to, places.to);

@@ -19,7 +19,7 @@ struct sqlite3;
 class SaleSnapshot
 {
 public:
-    static constexpr int TopLines = 64 * 1024;
+    static constexpr int TopLines = 16 * 1024;
 
     // Records the lines stored now; run in the read transaction the listing
     // starts in. False with the error when the database did not answer.
