@@ -1033,6 +1033,47 @@ private slots:
         QCOMPARE(exported, shown);
     }
 
+    // A page read enters the index at its own first line: reading a page far
+    // down the list takes as many steps, as SQLite's shell counts them, as
+    // the page holds, not as the lines before it.
+    void pageReadSeeksItsOwnKeys()
+    {
+        addLines(20000);
+        SaleDetailQueryDialog dialog;
+        auto *saleQuery = dialog.findChild<SaleQuery *>();
+        saleQuery->setIdLines(0);
+        QList<QByteArray> keys;
+        connect(saleQuery, &SaleQuery::placed, this, [&keys](const SaleLinePlaces &more) { keys += more.pages.toList(); });
+        setRange(dialog, -1, 1);
+        query(dialog);
+        const QStringList atStart = sqliteShell("select ID from Sales where " + dayRange(-1, 1)
+            + " order by Saletime,Lfcode,PluName,ScaleId,TotalPrice,ID").split('\n');
+        const int rows = SaleLineModel::PageRows;
+        QCOMPARE(keys.size(), (atStart.size() + rows - 1) / rows);
+
+        SaleFilter filter;
+        filter.begin = kYesterday + " 00:00:00";
+        filter.end = QDate::currentDate().addDays(1).toString("yyyy-MM-dd") + " 23:59:59";
+        const int page = keys.size() - 2;
+        const int first = filter.values().size() + 1;
+        QString script = ".param init\n.param set ?1 '" + filter.begin + "'\n.param set ?2 '" + filter.end + "'\n"
+            + QString(".param set ?%1 %2\n").arg(first).arg(atStart.size() + 100);
+        for (int k = 0; k < 2; ++k) {
+            const QStringList literals = sqliteShell("select quote(Saletime),quote(Lfcode),quote(PluName),"
+                                                     "quote(ScaleId),quote(TotalPrice),ID from Sales where ID="
+                + atStart.at((page + k) * rows)).split('|');
+            for (int c = 0; c < SaleListKey::Columns; ++c)
+                script += QString(".param set ?%1 \"%2\"\n").arg(first + k * SaleListKey::Columns + c + 1).arg(literals.at(c));
+        }
+        script += QString(".param set ?%1 %2\n.stats on\nselect count(*) from (").arg(first + 2 * SaleListKey::Columns + 1).arg(rows)
+            + SaleRowReader::pageStatement(filter, keys.at(page), keys.at(page + 1)) + ");\n";
+        const QString answer = sqliteShell(script, true, true);
+        QVERIFY2(answer.startsWith(QString::number(rows) + '\n'), qPrintable(answer));
+        const QRegularExpressionMatch steps = QRegularExpression("Virtual Machine Steps: +(\\d+)").match(answer);
+        QVERIFY2(steps.hasMatch(), qPrintable(answer));
+        QVERIFY2(steps.captured(1).toLongLong() < 100 * rows, qPrintable(steps.captured(0)));
+    }
+
     void totalUsesPriceDecimals()
     {
         writeConfig("[WJB1000]\nPosition=3\n");
@@ -1091,17 +1132,23 @@ private:
                        "case when i%5 then '10.0.0.'||(i%3) end, case when i%7 then 1000+i%4 end, "
                        "case when i%11 then 'Apple '||(i%2) end, i%13, '" + kToday + " 12:00:00', 'S'||i from n"));
     }
-    // SQLite's own shell, asked on the same file.
-    static QString sqliteShell(const QString &sql, bool readOnly = true)
+    // SQLite's own shell, asked on the same file: a statement, or a script
+    // of dot-commands and statements on its input.
+    static QString sqliteShell(const QString &sql, bool readOnly = true, bool script = false)
     {
         const QString shell = QStandardPaths::findExecutable("sqlite3");
         if (shell.isEmpty())
             qFatal("sqlite3 is missing (scripts/packages.d/sales.txt)");
         QProcess p;
-        QStringList arguments = {"-batch", "-noheader", "-separator", "|", SalesDatabase::filePath(), sql};
+        QStringList arguments = {"-batch", "-noheader", "-separator", "|", SalesDatabase::filePath()};
+        if (!script)
+            arguments << sql;
         if (readOnly)
             arguments.prepend("-readonly");
         p.start(shell, arguments);
+        if (script)
+            p.write(sql.toUtf8());
+        p.closeWriteChannel();
         if (!p.waitForFinished(60000) || p.exitCode() != 0)
             qFatal("sqlite3 failed: %s", p.readAllStandardError().constData());
         return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
