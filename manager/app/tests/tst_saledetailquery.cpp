@@ -740,16 +740,12 @@ private slots:
 
         // The query, its pages placed by their keys, which the plans below seek.
         SaleDetailQueryDialog dialog;
-        auto *saleQuery = dialog.findChild<SaleQuery *>();
-        saleQuery->setIdLines(0);
-        QList<QByteArray> keys;
-        connect(saleQuery, &SaleQuery::placed, this, [&keys](const SaleLinePlaces &more) { keys += more.pages.toList(); });
         setRange(dialog, -1, 0);
         edit<QLineEdit>(dialog, "LE_ScaleIP")->setText(scale);
         edit<QLineEdit>(dialog, "LE_PluName")->setText(article);
         edit<QLineEdit>(dialog, "LE_LECodeBegin")->setText(lowest);
         edit<QLineEdit>(dialog, "LE_LFCodeEnd")->setText(highest);
-        query(dialog);
+        const QList<QByteArray> keys = queryPlacedByKeys(dialog);
         QVERIFY(!keys.isEmpty());
 
         SaleFilter filter;
@@ -1040,12 +1036,8 @@ private slots:
     {
         addLines(20000);
         SaleDetailQueryDialog dialog;
-        auto *saleQuery = dialog.findChild<SaleQuery *>();
-        saleQuery->setIdLines(0);
-        QList<QByteArray> keys;
-        connect(saleQuery, &SaleQuery::placed, this, [&keys](const SaleLinePlaces &more) { keys += more.pages.toList(); });
         setRange(dialog, -1, 1);
-        query(dialog);
+        const QList<QByteArray> keys = queryPlacedByKeys(dialog);
         const QStringList atStart = sqliteShell("select ID from Sales where " + dayRange(-1, 1)
             + " order by Saletime,Lfcode,PluName,ScaleId,TotalPrice,ID").split('\n');
         const int rows = SaleLineModel::PageRows;
@@ -1088,6 +1080,18 @@ private:
     {
         dialog.findChild<QPushButton *>("btn_query")->click();
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.isBusy(), 30000);
+    }
+    // A query whose pages are all placed by their keys, which it returns.
+    static QList<QByteArray> queryPlacedByKeys(SaleDetailQueryDialog &dialog)
+    {
+        auto *saleQuery = dialog.findChild<SaleQuery *>();
+        saleQuery->setIdLines(0);
+        QList<QByteArray> keys;
+        const QMetaObject::Connection placed = connect(saleQuery, &SaleQuery::placed,
+            [&keys](const SaleLinePlaces &more) { keys += more.pages.toList(); });
+        query(dialog);
+        disconnect(placed);
+        return keys;
     }
     static void exportLines(SaleDetailQueryDialog &dialog)
     {
