@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(any, !opened.isEmpty());
     }
 
-    void argumentPathIsLocal8Bit()
+    void argumentPathIsAFileName()
     {
         char program[] = "ZQWJBLabel";
         char file[] = "/tmp/\xe6\xa0\x87.scr";
