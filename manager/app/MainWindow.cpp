@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QUrl>
@@ -177,6 +178,9 @@ void MainWindow::setupScaleTable()
                 .arg(m_scaleModel->headerData(index.column(), Qt::Horizontal).toString());
         },
         view));
+    // A move by the keyboard shows what a click on the cell shows.
+    connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        [this](const QModelIndex &current) { showCellHelp(current); });
     for (int c = 0; c < ScaleListModel::ColumnCount; ++c) {
         if (ScaleListModel::isFileColumn(c))
             view->setItemDelegateForColumn(c, &m_readOnlyDelegate);
@@ -362,14 +366,21 @@ void MainWindow::on_actionSave_As_triggered()
 
 void MainWindow::on_TABLEVW_SHOW_clicked(const QModelIndex &index)
 {
-    m_nameFilters.clear();
     const int row = index.row();
+    if (index.column() == ScaleListModel::ColSelected
+        && m_scaleModel->cellText(row, ScaleListModel::ColScaleName).isEmpty()
+        && m_scaleModel->cellText(row, ScaleListModel::ColAddress).isEmpty())
+        m_scaleModel->item(row, ScaleListModel::ColSelected)->setCheckState(Qt::Unchecked);
+    showCellHelp(index);
+    m_modified = true;
+}
+
+void MainWindow::showCellHelp(const QModelIndex &index)
+{
+    m_nameFilters.clear();
     QString status;
     switch (index.column()) {
     case ScaleListModel::ColSelected:
-        if (m_scaleModel->cellText(row, ScaleListModel::ColScaleName).isEmpty()
-            && m_scaleModel->cellText(row, ScaleListModel::ColAddress).isEmpty())
-            m_scaleModel->item(row, ScaleListModel::ColSelected)->setCheckState(Qt::Unchecked);
         status = tr("click to select");
         break;
     case ScaleListModel::ColDepartment:
@@ -406,7 +417,6 @@ void MainWindow::on_TABLEVW_SHOW_clicked(const QModelIndex &index)
         m_fileModel.setNameFilters(m_nameFilters);
     if (!status.isEmpty())
         m_ui->statusBar->showMessage(status);
-    m_modified = true;
 }
 
 void MainWindow::on_listView_doubleClicked(const QModelIndex &index)

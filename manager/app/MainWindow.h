@@ -249,8 +249,13 @@ private:
     void openHotkeyCell(const QModelIndex &index);
     // Asks for a name and puts it, with the extension, into an empty file cell.
     void createCellFile(const QModelIndex &index, const QString &extension);
-    // Double clicks on the check, address and label or PLU file cells.
+    // Double clicks on the check, address and label or PLU file cells; F2
+    // and Return open a cell as a double click does (false: none to open).
     void toggleScaleCheck(int row);
+    bool openCell(const QModelIndex &index);
+    // The file list's filter and the status bar's hint for a cell, on a
+    // click or a move by the keyboard.
+    void showCellHelp(const QModelIndex &index);
     void editAddressCell(const QModelIndex &index);
     void openProgramCell(const QModelIndex &index, const QString &program, const QString &extension);
     // A text given to a cell that the file could not hold as it is.

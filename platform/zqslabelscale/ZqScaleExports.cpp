@@ -1,6 +1,7 @@
 // The exported C entry points of libzqslabelscale.so.
 #include "CallTrace.h"
 #include "FontMaker.h"
+#include "LocalText.h"
 #include "ScaleLink.h"
 #include "ZqScaleApi.h"
 #include "ZqWire.h"
@@ -19,7 +20,7 @@ constexpr int ChunkSize = 1024;
 
 QString local(const char *text)
 {
-    return text ? QString::fromLocal8Bit(text) : QString();
+    return text ? LocalText::toText(QByteArray(text)) : QString();
 }
 
 int traced(const char *entry, const QJsonObject &args, int result)
@@ -88,7 +89,7 @@ int sendFile(int handle, int32_t kind, const QString &path, const std::function<
         return ZqScaleNoFile;
     if (data.size() > ZQSCALE_MAX_FILE_BYTES)
         return ZqScaleTooLarge;
-    const std::string name = QFileInfo(path).fileName().toLocal8Bit().toStdString();
+    const std::string name = LocalText::toBytes(QFileInfo(path).fileName()).toStdString();
     int r = callOn(handle, zqwire::OpFileBegin,
                    Writer().i32(kind).text(name).u32(uint32_t(data.size())).data());
     if (r < 0)
@@ -407,7 +408,7 @@ ZQSCALE_API int zqscaleUpgradeFirmware(const char *path, const char *address, in
 ZQSCALE_API int zqscaleDownloadCustomFontFile(int handle, ZqFileProgressCallback progress)
 {
     const QString path = FontMaker::customFontPath();
-    const QByteArray name = QFileInfo(path).fileName().toLocal8Bit();
+    const QByteArray name = LocalText::toBytes(QFileInfo(path).fileName());
     const int r = sendFile(handle, zqwire::FileCustomFont, path, [&](int current, int total) {
         if (progress)
             progress(name.constData(), current, total);

@@ -1,6 +1,7 @@
 #include "TfrmMain.h"
 #include "GridSheet.h"
 #include "IconSet.h"
+#include "MenuBarKeys.h"
 #include "PluReadProgress.h"
 #include "PluSheetTemplate.h"
 #include "PluTextFile.h"
@@ -129,9 +130,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     // Form creation.
     startEmptyBook();
     ApplySheetTemplate(true);
-    // Typing goes into the sheet from the start, at the first PLU's name.
-    if (SheetView *view = m_sheets->view(0))
-        view->setFocus();
+    focusSheet();
     setCommandStates(m_engine.commandStates());
     m_engine.startLinkTimer();
 }
@@ -214,7 +213,7 @@ void TfrmMain::buildMenus()
     picture(make(edit, "menuPaste", QT_TR_NOOP("Paste"), QKeySequence(Qt::CTRL + Qt::Key_V), &TfrmMain::paste), "paste")
         ->setToolTip(tr("Paste"));
 
-    m_serialMenu = menuBar()->addMenu(tr("Serial"));
+    m_serialMenu = menuBar()->addMenu(tr("Serial(&S)"));
     m_serialMenu->menuAction()->setObjectName(QStringLiteral("menuSerial"));
     QAction *upload = make(m_serialMenu, "menuUpLoad", QT_TR_NOOP("UpLoad"), QKeySequence(), nullptr);
     connect(upload, &QAction::triggered, this, [this] { m_engine.menuUpLoadClick(); });
@@ -237,6 +236,7 @@ void TfrmMain::buildMenus()
     // Shortcuts of the submenu work while the window has focus.
     addAction(start);
     addAction(stop);
+    MenuBarKeys::install(this);
 }
 
 QToolButton *TfrmMain::colorButton(const QString &caption, const QString &objectName, bool forFont)
@@ -525,7 +525,16 @@ bool TfrmMain::NewSheet()
         return false;
     startEmptyBook();
     ApplySheetTemplate(true);
+    focusSheet();
     return true;
+}
+
+void TfrmMain::focusSheet()
+{
+    // Typing goes into the sheet from the start, after New and after Open,
+    // at the first PLU's name.
+    if (SheetView *view = m_sheets->view(0))
+        view->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmMain::OpenFile()
@@ -597,6 +606,7 @@ void TfrmMain::OpenFile()
     // down: a download of what is left asks first.
     m_engine.markWorkbookIncomplete(table.rowsPast + pluSheet()->filledRowsFrom(PluSheetTemplate::Rows));
     ApplySheetTemplate(false);
+    focusSheet();
     // A save over this file asks before it drops what the sheets lack.
     const std::vector<int> &boolErr = table.boolErrCells;
     holdings.afterTemplate(*pluSheet(), table);

@@ -58,6 +58,7 @@ public:
     bool confirm(const QString &title, const QString &text) override;
 
     void ApplySheetTemplate(bool freshFormats);
+    void focusSheet();
     void UpdateCaption();
     // "Save the current form?", asked only when the sheets were edited since
     // they were opened, started or saved: false after Cancel or a save that

@@ -899,11 +899,13 @@ private slots:
             << int(StepPluDownload) << pluFile << "latin.txp"
             << QByteArray("1\tApple\t101\t\t\t1250\r\n2\tCaf\xe9 cr\xe8me\t102\t\t\t300\r\n")
             << "Error: PLU file latin.txp: its line 2 holds the byte E9 at position 6, which is no UTF-8 text; the "
-               "program reads text files in the encoding of its locale (UTF-8) and keeps their bytes as they are";
+               "program reads text files in the encoding of its locale (UTF-8) and keeps their bytes as they are"
+               ": run it under a locale of the file's encoding, or convert the file to UTF-8 (for example with iconv)";
         QTest::newRow("hotkeys, file in an 8-bit encoding")
             << int(StepHotkeys) << hotkeys << "latin.key" << QByteArray("101\r\n\xa0" "102\r\n")
             << "Error: hotkey file latin.key: its line 2 holds the byte A0 at position 1, which is no UTF-8 text; the "
-               "program reads text files in the encoding of its locale (UTF-8) and keeps their bytes as they are";
+               "program reads text files in the encoding of its locale (UTF-8) and keeps their bytes as they are"
+               ": run it under a locale of the file's encoding, or convert the file to UTF-8 (for example with iconv)";
         QTest::newRow("PLU download, letter in the LF code")
             << int(StepPluDownload) << pluFile << "code.txp" << QByteArray("1\tApple\t5O4\t\t\t1250\r\n")
             << "Error: PLU file code.txp: line 1, field 3 (LFCode): \"5O4\" is not a whole number";

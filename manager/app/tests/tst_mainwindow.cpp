@@ -936,9 +936,9 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("fileMenu");
         QTest::addColumn<int>("notices");
-        QTest::newRow("English") << "en_US" << "File" << 0;
-        QTest::newRow("Chinese") << "zh_CN" << QString::fromUtf8("\xe6\x96\x87\xe4\xbb\xb6") << 0;
-        QTest::newRow("French, no file") << "fr" << "File" << 1;
+        QTest::newRow("English") << "en_US" << "&File" << 0;
+        QTest::newRow("Chinese") << "zh_CN" << QString::fromUtf8("\xe6\x96\x87\xe4\xbb\xb6(&F)") << 0;
+        QTest::newRow("French, no file") << "fr" << "&File" << 1;
     }
     void startupSpeaksItsLanguage()
     {

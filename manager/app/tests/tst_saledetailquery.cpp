@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "FileSizeLimit.h"
+#include "LocaleRun.h"
 #include "ProgramDir.h"
 #include "Prompt.h"
 #include "SaleDetailQueryDialog.h"
@@ -261,6 +262,29 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), expected);
         QCOMPARE(m_shown, QStringList({"Info: Export Excel Success"}));
+    }
+
+    // Under a GB18030 locale the export is GB18030, as the shop's
+    // spreadsheet there reads it.
+    void exportInTheLocalesEncoding()
+    {
+        ZQ_UNDER_LOCALE("zh_CN.GB18030");
+        QSqlQuery q;
+        q.prepare("insert into Sales (ScaleId,User,Lfcode,PluName,UnitPrice,WeightUnit,TotalPrice,Weight,"
+                  "Saletime,OnlineTime,rebate,quantity,Clerk,TickNo) values ('127.0.0.8',0,7,?,1,4,1,5,?,?,0,1,3,"
+                  "'T')");
+        const QString time = kToday + " 08:00:00";
+        for (const QVariant &v : {QVariant(QString::fromUtf8("\xe8\x8b\xb9\xe6\x9e\x9c")), QVariant(time), QVariant(time)})
+            q.addBindValue(v);
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        SaleDetailQueryDialog dialog;
+        edit<QLineEdit>(dialog, "LE_ScaleIP")->setText("127.0.0.8");
+        query(dialog);
+        exportLines(dialog);
+        QFile file(m_exportPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY2(bytes.contains("\t7\t\xc6\xbb\xb9\xfb\t"), bytes.toHex().constData());
     }
 
     // Names as a scale may send them, with tabs, line breaks and quotes:

@@ -176,6 +176,26 @@ private slots:
         QTRY_COMPARE(w.activeSheet()->displayText(2, 4), QStringLiteral("Apple"));
     }
 
+    // After New and after Open the keyboard is in the sheet again, wherever
+    // it was before the command.
+    void newAndOpenLeaveTheKeyboardInTheSheet()
+    {
+        Answers answers;
+        FakeWorkbooks books;
+        PluWorkbookFiles::install(&books);
+        TfrmMain w;
+        QVERIFY(showUnlinked(w));
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        for (const char *command : {"menuNew", "menuOpen"}) {
+            w.lineWidthBox()->setFocus();
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.lineWidthBox()));
+            answers.fileName = QStringLiteral("/tmp/prices.xls");
+            w.action(command)->trigger();
+            QVERIFY2(QApplication::focusWidget() == static_cast<QWidget *>(w.sheetControl()->activeView()), command);
+        }
+    }
+
     // Cancel (or Escape) in the save question stops New, Open, closing,
     // Exit and the upload: the sheet stays as it was, its looks too, and
     // the scale is asked for nothing.
