@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "BoundedFile.h"
 #include "PlainFile.h"
 
 namespace {
@@ -107,9 +108,10 @@ bool SafeFileWriter::target(const QString &path, QString *target, QString *why)
             return true;
         }
         if (!S_ISLNK(st.st_mode)) {
-            const QString kind = PlainFile::describe(PlainFile::kindOfMode(st.st_mode));
-            *why = at == path ? tr("it is %1, not a file").arg(kind)
-                              : tr("it is a symbolic link to %1, which is %2").arg(QDir::toNativeSeparators(at), kind);
+            *why = at == path ? BoundedFile::notAFile(st.st_mode)
+                              : tr("it is a symbolic link to %1, which is %2")
+                                    .arg(QDir::toNativeSeparators(at),
+                                        PlainFile::describe(PlainFile::kindOfMode(st.st_mode)));
             return false;
         }
         const QString next = QFile::symLinkTarget(at);
