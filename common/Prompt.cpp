@@ -10,6 +10,11 @@ Prompt::MessageHandler &messageHandler()
     static Prompt::MessageHandler handler;
     return handler;
 }
+QMessageBox::StandardButton &shownDefault()
+{
+    static QMessageBox::StandardButton button = QMessageBox::NoButton;
+    return button;
+}
 Prompt::FileHandler &fileHandler()
 {
     static Prompt::FileHandler handler;
@@ -81,17 +86,27 @@ QString Prompt::fitted(const QString &text)
     return shown;
 }
 
+QMessageBox::StandardButton Prompt::defaultButton()
+{
+    return shownDefault();
+}
+
 QMessageBox::StandardButton Prompt::show(Kind kind, QWidget *parent, const QString &title,
-    const QString &shownText, QMessageBox::StandardButtons buttons)
+    const QString &shownText, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
     const QString text = fitted(shownText);
-    if (messageHandler())
-        return messageHandler()(kind, title, text, buttons);
+    if (messageHandler()) {
+        const QMessageBox::StandardButton outer = shownDefault();
+        shownDefault() = defaultButton;
+        const QMessageBox::StandardButton answer = messageHandler()(kind, title, text, buttons);
+        shownDefault() = outer;
+        return answer;
+    }
     switch (kind) {
-    case Information: return QMessageBox::information(parent, title, text, buttons);
-    case Warning: return QMessageBox::warning(parent, title, text, buttons);
-    case Critical: return QMessageBox::critical(parent, title, text, buttons);
-    case Question: return QMessageBox::question(parent, title, text, buttons);
+    case Information: return QMessageBox::information(parent, title, text, buttons, defaultButton);
+    case Warning: return QMessageBox::warning(parent, title, text, buttons, defaultButton);
+    case Critical: return QMessageBox::critical(parent, title, text, buttons, defaultButton);
+    case Question: return QMessageBox::question(parent, title, text, buttons, defaultButton);
     }
     return QMessageBox::NoButton;
 }
@@ -115,9 +130,9 @@ QMessageBox::StandardButton Prompt::critical(QWidget *parent, const QString &tit
 }
 
 QMessageBox::StandardButton Prompt::question(QWidget *parent, const QString &title, const QString &text,
-    QMessageBox::StandardButtons buttons)
+    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
-    return show(Question, parent, title, text, buttons);
+    return show(Question, parent, title, text, buttons, defaultButton);
 }
 
 QString Prompt::openFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)

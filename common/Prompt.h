@@ -28,8 +28,13 @@ public:
         QMessageBox::StandardButtons buttons = QMessageBox::Ok);
     static QMessageBox::StandardButton critical(QWidget *parent, const QString &title, const QString &text,
         QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+    // defaultButton: the one Return presses; NoButton leaves the choice
+    // to the box.
     static QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
-        QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No);
+        QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    // For a test's handler: the default button of the message it answers.
+    static QMessageBox::StandardButton defaultButton();
 
     static QString openFileName(QWidget *parent, const QString &caption, const QString &dir = QString(),
         const QString &filter = QString());
@@ -60,5 +65,6 @@ public:
 
 private:
     static QMessageBox::StandardButton show(Kind kind, QWidget *parent, const QString &title,
-        const QString &text, QMessageBox::StandardButtons buttons);
+        const QString &text, QMessageBox::StandardButtons buttons,
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 };

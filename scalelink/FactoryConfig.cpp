@@ -91,7 +91,7 @@ QString FactoryConfig::read(const QString &iniPath, uint8_t *block, QString *pro
         said = tr("The file %1 was not read: %2").arg(shown, why);
         return QString();
     default:
-        said = tr("The factory settings file %1 cannot be read").arg(shown);
+        said = tr("The factory settings file %1 cannot be read: %2").arg(shown, why);
         return QString();
     }
     // A firmware path whose bytes were replaced would name another file.

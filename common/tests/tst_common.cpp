@@ -506,7 +506,9 @@ private slots:
         QCOMPARE(int(BoundedFile::readBytes(path, 1 << 20, &bytes, &why)), int(BoundedFile::TooLarge));
         QVERIFY(bytes.isEmpty());
         QCOMPARE(why, BoundedFile::tooManyBytes(1 << 20));
-        QCOMPARE(int(BoundedFile::checkSize(path, 1 << 20, &why)), int(BoundedFile::TooLarge));
+        QFile opened;
+        QCOMPARE(int(BoundedFile::open(path, 1 << 20, &opened, &why)), int(BoundedFile::TooLarge));
+        QVERIFY(!opened.isOpen());
         QCOMPARE(int(BoundedFile::readLines(path, {1 << 20, 1000}, &lines, &why)), int(BoundedFile::TooLarge));
         QCOMPARE(int(BoundedFile::readLines(path, {1 << 20, 2, true}, &lines, &why)), int(BoundedFile::Read));
         QCOMPARE(lines, QStringList({"first", "second"}));

@@ -316,7 +316,8 @@ bool MainWindow::mayReplaceChangedFile(const QString &path)
     const QString question = m_fileVersion.question(path);
     if (question.isEmpty())
         return true;
-    if (Prompt::question(this, tr("Info"), question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+    if (Prompt::question(this, tr("Info"), question, QMessageBox::Yes | QMessageBox::No, FileVersion::DefaultAnswer)
+        != QMessageBox::Yes)
         return false;
     // What the editor did not keep of the version it opened is no longer
     // there to lose.

@@ -1000,7 +1000,8 @@ bool ZqSetHotKey::save()
         return false;
     const QString changed = m_fileVersion.question(m_savePath);
     if (!changed.isEmpty()
-        && Prompt::question(this, tr("Info"), changed, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        && Prompt::question(this, tr("Info"), changed, QMessageBox::Yes | QMessageBox::No, FileVersion::DefaultAnswer)
+            != QMessageBox::Yes)
         return false;
     const QByteArray bytes = m_model->hotkeyFileBytes();
     QString why;

@@ -325,7 +325,7 @@ void SaleQuery::Worker::exportRows(const QString &path, const QByteArray &header
     // Unbuffered, and in pieces of a few hundred lines: a short write (a
     // full disk, a file-size limit) shows at once, and none goes unnoticed
     // in a last flush.
-    QSaveFile out(path);
+    QSaveFile out;
     // What the system said about a write that failed.
     QString why;
     const auto writeFailed = [&] {
@@ -335,11 +335,11 @@ void SaleQuery::Worker::exportRows(const QString &path, const QByteArray &header
         return finish(WriteFailed, why);
     };
     const auto commit = [&] {
-        if (out.flush() && out.error() == QFileDevice::NoError && out.commit())
+        if (SafeFileWriter::commit(out, path, &why))
             return finish(Exported, QString());
         return writeFailed();
     };
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !SafeFileWriter::writeAll(out, header, &why))
+    if (!SafeFileWriter::open(out, path, &why) || !SafeFileWriter::writeAll(out, header, &why))
         return writeFailed();
     // The lines of the query the window shows; none before a query or
     // after a failed one.

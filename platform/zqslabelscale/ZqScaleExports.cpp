@@ -7,6 +7,8 @@
 #include "ZqWire.h"
 
 #include <QFile>
+
+#include "BoundedFile.h"
 #include <QFileInfo>
 #include <QJsonObject>
 
@@ -80,15 +82,16 @@ int textAnswerCall(const char *entry, int handle, uint16_t op, const std::string
 // Sends a file in chunks over an open link: begin, chunks, end with the byte sum.
 int sendFile(int handle, int32_t kind, const QString &path, const std::function<void(int, int)> &progress)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return ZqScaleNoFile;
-    // One byte past the bound tells a file too large for any scale.
-    const QByteArray data = file.read(qint64(ZQSCALE_MAX_FILE_BYTES) + 1);
-    if (file.error() != QFileDevice::NoError)
-        return ZqScaleNoFile;
-    if (data.size() > ZQSCALE_MAX_FILE_BYTES)
+    QByteArray data;
+    QString why;
+    switch (BoundedFile::readBytes(path, ZQSCALE_MAX_FILE_BYTES, &data, &why)) {
+    case BoundedFile::Read:
+        break;
+    case BoundedFile::TooLarge:
         return ZqScaleTooLarge;
+    default:
+        return ZqScaleNoFile;
+    }
     const std::string name = LocalText::toBytes(QFileInfo(path).fileName()).toStdString();
     int r = callOn(handle, zqwire::OpFileBegin,
                    Writer().i32(kind).text(name).u32(uint32_t(data.size())).data());

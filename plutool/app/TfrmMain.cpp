@@ -768,9 +768,11 @@ bool TfrmMain::confirmLeftOut(const PluWorkbookHoldings *file, bool formulasAske
                   "file.\n\nSave anyway?")
                    .arg(pluSheet()->name(), QFileInfo(m_currentFileName).fileName(), list);
     }
-    if (!change.isEmpty())
-        text = change + QStringLiteral("\n\n") + text;
-    return confirm(QStringLiteral("LQZ515"), text);
+    if (change.isEmpty())
+        return confirm(QStringLiteral("LQZ515"), text);
+    return Prompt::question(this, QStringLiteral("LQZ515"), change + QStringLiteral("\n\n") + text,
+               QMessageBox::Yes | QMessageBox::No, FileVersion::DefaultAnswer)
+        == QMessageBox::Yes;
 }
 
 bool TfrmMain::confirmChangedFile(const FileVersion &version, bool *formulasAsked)

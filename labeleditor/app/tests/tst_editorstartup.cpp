@@ -87,7 +87,7 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("SYSTEM.CFG is a folder") << "folder" << "it is not a file";
+        QTest::newRow("SYSTEM.CFG is a folder") << "folder" << "it is a folder, not a file";
         QTest::newRow("past the bound") << "large" << "it was not read, as it is larger than a file of its kind can be";
         QTest::newRow("link to a letter") << "letter" << "whose line 1 is neither a group, a key nor a comment";
         QTest::newRow("writable") << QString() << QString();

@@ -881,10 +881,10 @@ private slots:
                                                       << "Error: label file D0 gone.scr: it does not exist";
         QTest::newRow("PLU download, a folder of its name") << int(StepPluDownload) << int(ScaleListModel::ColPluFile)
                                                             << "folder.txp" << QByteArray("/")
-                                                            << "Error: PLU file folder.txp: it is a folder";
+                                                            << "Error: PLU file folder.txp: it is a folder, not a file";
         QTest::newRow("download data, a folder of the label's name") << int(StepDownloadAll) << d0 << "folder.scr"
                                                                      << QByteArray("/")
-                                                                     << "Error: label file D0 folder.scr: it is a folder";
+                                                                     << "Error: label file D0 folder.scr: it is a folder, not a file";
         QTest::newRow("download data, long hotkey file") << int(StepDownloadAll) << hotkeys << "long.key"
                                                          << QByteArray("101\n").repeated(300)
                                                          << "Error: hotkey file long.key: it has more than 224 lines";
@@ -1063,8 +1063,8 @@ private slots:
                                            << QByteArray("ad\r\n").repeated(ScaleTextFiles::MaxAdLines + 1)
                                            << BoundedFile::tooManyLines(ScaleTextFiles::MaxMessages * 16 + 1)
                                            << BoundedFile::tooManyLines(ScaleTextFiles::MaxAdLines);
-        QTest::newRow("folders in their place") << QByteArray() << QByteArray() << "it is a folder"
-                                                << "it is a folder";
+        QTest::newRow("folders in their place") << QByteArray() << QByteArray() << "it is a folder, not a file"
+                                                << "it is a folder, not a file";
         // Written in an 8-bit encoding: nothing of them reaches the scale
         // with its letters replaced.
         QTest::newRow("in an 8-bit encoding")

@@ -14,6 +14,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 #include <memory>
 #include <thread>
 
@@ -208,6 +210,17 @@ private slots:
         QCOMPARE(m_messages.size(), 2);
         QVERIFY(m_messages.last().text.contains(QDir::toNativeSeparators(path("long.WJB"))));
         QVERIFY(again.currentFile().isEmpty());
+
+        // A FIFO in its place (a tool that streams its files) is named at
+        // once, and the manager starts without it.
+        QCOMPARE(::mkfifo(QFile::encodeName(path("pipe.WJB")).constData(), 0600), 0);
+        m_config->setValue("WJBFile", "fileName", path("pipe.WJB"));
+        MainWindow piped;
+        QCOMPARE(m_messages.size(), 3);
+        QVERIFY(m_messages.last().text.contains(QDir::toNativeSeparators(path("pipe.WJB"))));
+        QVERIFY2(m_messages.last().text.contains(QStringLiteral("a FIFO (named pipe)")),
+            qPrintable(m_messages.last().text));
+        QVERIFY(piped.currentFile().isEmpty());
     }
 
     // Damaged scale lists opened over a table with edits: each is refused

@@ -689,7 +689,7 @@ private slots:
         QVERIFY(sub.mkpath(name));
         QString why;
         QVERIFY(!readWith(reader, sub.filePath(name), &why));
-        QVERIFY2(why.endsWith(BoundedFile::tr("it is a folder")), qPrintable(why));
+        QVERIFY2(why.endsWith(QStringLiteral("it is a folder, not a file")), qPrintable(why));
         QVERIFY(sub.removeRecursively());
     }
 

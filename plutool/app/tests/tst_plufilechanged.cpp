@@ -63,6 +63,8 @@ class TstPluFileChanged : public QObject
     Q_OBJECT
 
     QStringList questions;
+    // The default buttons of the questions about an outside change: No.
+    QList<QMessageBox::StandardButton> changeDefaults;
     QStringList messages;
     QMessageBox::StandardButton answer = QMessageBox::No;
     QString fileAnswer;
@@ -91,6 +93,8 @@ private slots:
         PluWorkbookFiles::install(&files);
         Prompt::setMessageHandler([this](Prompt::Kind kind, const QString &title, const QString &text,
                                       QMessageBox::StandardButtons) {
+            if (kind == Prompt::Question && asksAboutOutsideChange(text))
+                changeDefaults << Prompt::defaultButton();
             if (kind != Prompt::Question) {
                 messages << title + QLatin1Char('|') + text;
                 return QMessageBox::Ok;
@@ -104,6 +108,9 @@ private slots:
     }
     void cleanup()
     {
+        for (const QMessageBox::StandardButton b : qAsConst(changeDefaults))
+            QCOMPARE(b, QMessageBox::No);
+        changeDefaults.clear();
         Prompt::setMessageHandler(nullptr);
         Prompt::setFileHandler(nullptr);
         PluWorkbookFiles::install(nullptr);
