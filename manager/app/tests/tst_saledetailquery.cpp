@@ -29,6 +29,7 @@
 #include "SaleQuery.h"
 #include "SaleRowReader.h"
 #include "SalesDatabase.h"
+#include "SalesIndexBuilder.h"
 #include "ZQConfig.h"
 
 namespace {
@@ -738,6 +739,13 @@ private slots:
         db.close();
 
         QVERIFY(SalesDatabase::init(db));
+        {
+            // The window builds the index beside it.
+            SalesIndexBuilder builder(db.databaseName(), SalesDatabase::deferredIndexes());
+            QSignalSpy built(&builder, &SalesIndexBuilder::finished);
+            builder.start();
+            QVERIFY(built.wait(2 * SalesIndexBuilder::BusyTimeoutMs));
+        }
         QCOMPARE(sqliteShell("select count(*) from sqlite_master where type='index' and name='Sales_QueryFilters'"),
             QStringLiteral("1"));
         QCOMPARE(sqliteShell(dump), before);
