@@ -745,6 +745,9 @@ private slots:
             QSignalSpy built(&builder, &SalesIndexBuilder::finished);
             builder.start();
             QVERIFY(built.wait(2 * SalesIndexBuilder::BusyTimeoutMs));
+            // An explained plan is made from the schema the connection read.
+            db.close();
+            QVERIFY(db.open());
         }
         QCOMPARE(sqliteShell("select count(*) from sqlite_master where type='index' and name='Sales_QueryFilters'"),
             QStringLiteral("1"));
