@@ -185,7 +185,9 @@ void ScalefunsettingForm::setupUi(QDialog *dialog)
             const int width = s.page == FunSettingWidget::CustomBar ? 181 : s.x > 400 ? 140 : qMin(170, s.x - 10);
             QLabel *label = makeLabel(parent,
                 s.labelName ? QLatin1String(s.labelName) : QLatin1String("lbl") + name, tr(s.text),
-                QRect(s.x - 10 - width, s.y, width, 30));
+                // Two wrapped lines need a few pixels more than the field's
+                // 30: the label stands centred on the field, within its row.
+                QRect(s.x - 10 - width, s.y - 3, width, 36));
             if (s.page != FunSettingWidget::CustomBar)
                 label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             else
