@@ -5,6 +5,8 @@
 #include <QDataStream>
 #include <QImageReader>
 
+#include "LabelFileDecoder.h"
+
 QString LabelPictureCodec::imageToText(const QImage &image)
 {
     QByteArray bytes;
@@ -39,14 +41,7 @@ QImage LabelPictureCodec::decodeChecked(const QByteArray &bytes)
 
 QSize LabelPictureCodec::textImageSize(const QString &text)
 {
-    QByteArray bytes = QByteArray::fromBase64(text.toLatin1());
-    if (bytes.size() < 4 || (bytes.at(0) | bytes.at(1) | bytes.at(2) | bytes.at(3)) == 0)
-        return QSize();
-    bytes.remove(0, 4);
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return QSize();
-    return QImageReader(&buffer).size();
+    return LabelFileDecoder::pictureSize(text);
 }
 
 QImage LabelPictureCodec::textToImage(const QString &text)

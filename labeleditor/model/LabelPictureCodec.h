@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include "LabelFileLimits.h"
+
 // Base64 text of pictures in their stream form (a 32-bit marker, then a PNG
 // file), as the XML label file keeps them. Reading checks the embedded
 // picture's header size before anything is decoded.
@@ -11,18 +13,17 @@ class LabelPictureCodec
 {
 public:
     // Largest picture a label file may carry, in pixels per side.
-    static constexpr int kMaxSide = 16384;
-    // All pictures of one label together, in pixels: 64 times the largest
-    // label (448 x 1152 dots), some 128 MB decoded. A file of a few
-    // megabytes could otherwise name pictures of many gigabytes.
-    static constexpr qint64 kMaxLabelPixels = qint64(64) * 448 * 1152;
+    static constexpr int kMaxSide = LabelFileLimits::MaxPictureSide;
+    // The pictures placed on one label together, in pixels (LabelFileLimits).
+    static constexpr qint64 kMaxLabelPixels = LabelFileLimits::MaxPlacedDots;
     // A picture file added to a label: those pixels at four bytes each, as
     // an uncompressed bitmap holds them, and room for its header.
     static constexpr qint64 kMaxFileBytes = kMaxLabelPixels * 4 + 65536;
 
     static QString imageToText(const QImage &image);
     static QString pixmapToText(const QPixmap &pixmap);
-    // Empty or bad text gives a null image.
+    // Empty or bad text gives a null image; a picture keeps the format it
+    // was stored in (a 1-bit picture stays 1 bit a dot).
     static QImage textToImage(const QString &text);
     static QPixmap textToPixmap(const QString &text);
     // Decodes a picture file's bytes after checking its size; null when too large or bad.

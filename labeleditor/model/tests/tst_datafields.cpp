@@ -310,13 +310,13 @@ private slots:
         ZQPixmapGraphicsItem loaded;
         loaded.loadXml(element);
         QCOMPARE(loaded.pos(), QPointF(30, 40));
-        QCOMPARE(loaded.m_pixmap.toImage().pixelColor(3, 2), QColor(Qt::red));
+        QCOMPARE(loaded.picture().pixelColor(3, 2), QColor(Qt::red));
 
         ZQPixmapGraphicsItem empty;
         const QDomElement emptyElement = empty.saveXml(document);
         QCOMPARE(emptyElement.attribute("pixmap"), QStringLiteral("AAAAAA=="));
         loaded.loadXml(emptyElement);
-        QVERIFY(loaded.m_pixmap.isNull());
+        QVERIFY(loaded.picture().isNull());
     }
 
     void badPictureText_data()

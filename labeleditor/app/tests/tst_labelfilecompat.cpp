@@ -129,8 +129,8 @@ private slots:
         QTemporaryDir dir;
         for (quint32 seed = 1; seed <= 40; ++seed) {
             QRandomGenerator rng(seed);
-            const int widthDots = 8 * (1 + rng.bounded(LabelBitmap::kMaxWidthDots / 8));
-            const int heightDots = 8 * (1 + rng.bounded(LabelBitmap::kMaxHeightDots / 8));
+            const int widthDots = 8 * (1 + rng.bounded(LabelSize::kMaxWidthDots / 8));
+            const int heightDots = 8 * (1 + rng.bounded(LabelSize::kMaxHeightDots / 8));
             const DownLabelComponent written = randomBlock(rng, widthDots, heightDots);
             QRCodeBlock qr;
             std::memcpy(&qr, randomBytes(rng, sizeof qr).constData(), sizeof qr);
