@@ -200,6 +200,10 @@ private:
     void setLabelFileName(const QString &path, bool modified);
     // "The file ... was not opened" with the reason; the label stays as it is.
     void reportOpenFailure(const QString &path, const QString &reason);
+    // Runs work on a thread of its own while the window's events are
+    // served; after half a second a progress box with Cancel blocks the
+    // window. False when it was cancelled: the work's result is then let go.
+    bool runBesideWindow(const QString &what, const std::function<void()> &work);
 
     // Showing a field runs the panel's slots, which write back what they
     // show (a direction code 0 as 1, chars -1 resolved): that is no edit, so

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QDomDocument>
 #include <QImageReader>
 
 #include "LabelFileDecoder.h"
@@ -44,7 +45,50 @@ QSize LabelPictureCodec::textImageSize(const QString &text)
     return LabelFileDecoder::pictureSize(text);
 }
 
+namespace {
+const QHash<QString, QImage> *predecoded = nullptr;
+}
+
+LabelPictureCodec::Predecoded::Predecoded(const QHash<QString, QImage> &pictures) : m_previous(predecoded)
+{
+    predecoded = &pictures;
+}
+
+LabelPictureCodec::Predecoded::~Predecoded()
+{
+    predecoded = m_previous;
+}
+
+QHash<QString, QImage> LabelPictureCodec::decodeAll(const QDomDocument &document)
+{
+    QHash<QString, QImage> pictures;
+    const auto add = [&pictures](const QString &text) {
+        if (!text.isEmpty() && !pictures.contains(text))
+            pictures.insert(text, decodeText(text));
+    };
+    const QDomNodeList pixmaps = document.elementsByTagName(QStringLiteral("Pixmap"));
+    for (int i = 0; i < pixmaps.count(); ++i)
+        add(pixmaps.at(i).toElement().attribute(QStringLiteral("pixmap")));
+    const QDomNodeList shapes = document.elementsByTagName(QStringLiteral("Shape"));
+    for (int i = 0; i < shapes.count(); ++i) {
+        const QDomElement shape = shapes.at(i).toElement();
+        if (shape.attribute(QStringLiteral("type")) == QLatin1String("SelectBlock"))
+            add(shape.attribute(QStringLiteral("image")));
+    }
+    return pictures;
+}
+
 QImage LabelPictureCodec::textToImage(const QString &text)
+{
+    if (predecoded) {
+        const auto found = predecoded->constFind(text);
+        if (found != predecoded->constEnd())
+            return found.value();
+    }
+    return decodeText(text);
+}
+
+QImage LabelPictureCodec::decodeText(const QString &text)
 {
     const QByteArray bytes = QByteArray::fromBase64(text.toLatin1());
     if (bytes.size() < 4)

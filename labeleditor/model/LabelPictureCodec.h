@@ -1,10 +1,13 @@
 #pragma once
 #include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
 
 #include "LabelFileLimits.h"
+
+class QDomDocument;
 
 // Base64 text of pictures in their stream form (a 32-bit marker, then a PNG
 // file), as the XML label file keeps them. Reading checks the embedded
@@ -35,4 +38,26 @@ public:
     // side", "unreadable"); empty when it decodes or holds no picture at all
     // (empty text, or the empty picture a save writes for one).
     static QString undecodable(const QString &text);
+
+    // Decodes every picture the document's items hold (placed pictures and
+    // lifted blocks), by their text; any thread.
+    static QHash<QString, QImage> decodeAll(const QDomDocument &document);
+    // While one lives (on the window's thread), textToImage takes the
+    // pictures it holds from it instead of decoding them again: the pictures
+    // of a file are decoded once, beside the window.
+    class Predecoded
+    {
+    public:
+        explicit Predecoded(const QHash<QString, QImage> &pictures);
+        ~Predecoded();
+        Predecoded(const Predecoded &) = delete;
+        Predecoded &operator=(const Predecoded &) = delete;
+
+    private:
+        const QHash<QString, QImage> *m_previous;
+    };
+
+private:
+    // textToImage without looking at what was decoded ahead.
+    static QImage decodeText(const QString &text);
 };
