@@ -387,16 +387,25 @@ QSize LabelFileDecoder::pictureSize(const QString &text)
     return QSize();
 }
 
+QStringList LabelFileDecoder::placedPictureTexts(const QDomDocument &document)
+{
+    QStringList texts;
+    const QDomNodeList pixmaps = document.elementsByTagName(QStringLiteral("Pixmap"));
+    for (int i = 0; i < pixmaps.count(); ++i)
+        texts << pixmaps.at(i).toElement().attribute(QStringLiteral("pixmap"));
+    const QDomNodeList shapes = document.elementsByTagName(QStringLiteral("Shape"));
+    for (int i = 0; i < shapes.count(); ++i) {
+        const QDomElement shape = shapes.at(i).toElement();
+        if (isSelectBlock(shape))
+            texts << shape.attribute(QStringLiteral("image"));
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
 qint64 LabelFileDecoder::pictureDots(const QDomDocument &document)
 {
     qint64 dots = 0;
-    const auto add = [&dots](const QString &text) {
-        if (text.isEmpty())
-            return;
-        const QSize size = pictureSize(text);
-        if (size.isValid())
-            dots += qint64(size.width()) * size.height();
-    };
     const QDomElement root = document.documentElement();
     // The label's own picture and base map take the label's size, which is
     // bounded before it is read: counted at that size.
@@ -409,14 +418,10 @@ qint64 LabelFileDecoder::pictureDots(const QDomDocument &document)
     if (!label.firstChildElement(QStringLiteral("Components")).firstChildElement(QStringLiteral("BaseMap")).isNull())
         dots += labelDots;
     // Placed pictures and lifted blocks, wherever they stand.
-    const QDomNodeList pixmaps = document.elementsByTagName(QStringLiteral("Pixmap"));
-    for (int i = 0; i < pixmaps.count(); ++i)
-        add(pixmaps.at(i).toElement().attribute(QStringLiteral("pixmap")));
-    const QDomNodeList shapes = document.elementsByTagName(QStringLiteral("Shape"));
-    for (int i = 0; i < shapes.count(); ++i) {
-        const QDomElement shape = shapes.at(i).toElement();
-        if (isSelectBlock(shape))
-            add(shape.attribute(QStringLiteral("image")));
+    for (const QString &text : placedPictureTexts(document)) {
+        const QSize size = pictureSize(text);
+        if (size.isValid())
+            dots += qint64(size.width()) * size.height();
     }
     return dots;
 }

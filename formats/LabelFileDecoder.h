@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 #include "DownLabelComponent.h"
@@ -72,6 +73,9 @@ public:
     // Why bytes that readDocument refused (not for their size) hold no label.
     static QString whyNotXml(const QByteArray &bytes);
 
+    // The texts of the pictures placed on the label (Pixmap elements and
+    // lifted blocks, SelectBlock shapes), wherever they stand; none empty.
+    static QStringList placedPictureTexts(const QDomDocument &document);
     // The dots of every picture of the document, wherever it stands (placed
     // pictures, lifted blocks, the label's picture and base map), as their
     // headers give them: nothing is decoded.

@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDataStream>
-#include <QDomDocument>
 #include <QImageReader>
 
 #include "LabelFileDecoder.h"
@@ -62,18 +61,9 @@ LabelPictureCodec::Predecoded::~Predecoded()
 QHash<QString, QImage> LabelPictureCodec::decodeAll(const QDomDocument &document)
 {
     QHash<QString, QImage> pictures;
-    const auto add = [&pictures](const QString &text) {
-        if (!text.isEmpty() && !pictures.contains(text))
+    for (const QString &text : LabelFileDecoder::placedPictureTexts(document)) {
+        if (!pictures.contains(text))
             pictures.insert(text, decodeText(text));
-    };
-    const QDomNodeList pixmaps = document.elementsByTagName(QStringLiteral("Pixmap"));
-    for (int i = 0; i < pixmaps.count(); ++i)
-        add(pixmaps.at(i).toElement().attribute(QStringLiteral("pixmap")));
-    const QDomNodeList shapes = document.elementsByTagName(QStringLiteral("Shape"));
-    for (int i = 0; i < shapes.count(); ++i) {
-        const QDomElement shape = shapes.at(i).toElement();
-        if (shape.attribute(QStringLiteral("type")) == QLatin1String("SelectBlock"))
-            add(shape.attribute(QStringLiteral("image")));
     }
     return pictures;
 }
