@@ -51,4 +51,20 @@ inline void waitFor(const std::function<bool()> &done)
         loop.exec();
 }
 
+// Runs the action from the event loop, so a stall meter sees it; its time in ms.
+inline double fromLoop(const std::function<void()> &action)
+{
+    QElapsedTimer clock;
+    double ms = 0;
+    bool done = false;
+    QTimer::singleShot(0, [&] {
+        clock.start();
+        action();
+        ms = clock.nsecsElapsed() / 1e6;
+        done = true;
+    });
+    waitFor([&] { return done; });
+    return ms;
+}
+
 } // namespace BenchMeters

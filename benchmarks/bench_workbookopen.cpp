@@ -3,6 +3,12 @@
 // holds the PLU table alone (268 rows) and to reading the large file's
 // workbook stream alone: the times with their ratios, the memory each open
 // adds at its peak and the longest the window's event loop stood still.
+// Then two workbooks at the reader's limits, each opened and read again by
+// the changed-file question of a save (a window that opened the table
+// alone, the file then replaced by the large one, the question answered
+// No), next to reading its workbook stream alone: a workbook of two sheets
+// of 65,000 rows, and one whose second sheet holds 65,536 x 256 empty cells
+// that carry a format; with the memory each still holds afterwards.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -19,6 +25,7 @@
 #include "BenchMeters.h"
 #include "CompoundFileReader.h"
 #include "ExcelWorkbookFiles.h"
+#include "GridSheet.h"
 #include "LargeWorkbook.h"
 #include "Prompt.h"
 #include "TfrmMain.h"
@@ -43,14 +50,38 @@ struct Figures
     double bestMs = 1e300;
     double addedMb = 0;
     double stallMs = 0;
+    // Resident memory after the action above what it was before it, the
+    // window still open.
+    double heldMb = 0;
 };
 Figures g_largeOpen, g_tableOpen, g_stream;
 
-void writeFile(const QString &path, int rows)
+// The workbooks at the reader's limits: two sheets of 65,000 rows, and
+// 65,536 x 256 formatted empty cells on the second sheet.
+struct Limit
+{
+    const char *what;
+    QString path;
+    Figures open, changed, stream;
+};
+Limit g_limits[] = {{"two sheets of 65,000 rows", {}, {}, {}, {}},
+    {"65,536 x 256 formatted empty cells", {}, {}, {}, {}}};
+
+void writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(LargeWorkbook::file(rows)) < 0)
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) < 0)
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+}
+
+void writeFile(const QString &path, int rows)
+{
+    writeBytes(path, LargeWorkbook::file(rows));
+}
+
+double residentMb()
+{
+    return PeakMemory::statusKb("VmRSS:") / 1024.0;
 }
 
 // One Open through the window's menu, started from the event loop so the
@@ -70,11 +101,79 @@ void openOnce(const QString &path, Figures &figures)
         w.action(QStringLiteral("menuOpen"))->trigger();
         done = true;
     });
+    const double before = residentMb();
     BenchMeters::waitFor([&] { return done && w.currentFileName() == path; });
     const double ms = clock.nsecsElapsed() / 1e6;
     figures.bestMs = std::min(figures.bestMs, ms);
     figures.addedMb = std::max(figures.addedMb, memory.addedMb());
     figures.stallMs = std::max(figures.stallMs, stalls.longestMs());
+    figures.heldMb = std::max(figures.heldMb, residentMb() - before);
+}
+
+// A save over a file someone else replaced since: the window opened the
+// table alone, the large workbook took its place, and the save's question
+// reads it again to count what it holds now (answered No: nothing written).
+void changedOnce(const QString &large, Figures &figures)
+{
+    const QString path = g_dir->filePath(QStringLiteral("changed.xls"));
+    QFile::remove(path);
+    QFile::copy(g_table, path);
+    TfrmMain w;
+    w.engine().stopLinkTimer();
+    g_opened = path;
+    w.action(QStringLiteral("menuOpen"))->trigger();
+    w.activeSheet()->setText(2, 4, QStringLiteral("EDITED"));
+    const QString beside = path + QStringLiteral(".new");
+    QFile::remove(beside);
+    QFile::copy(large, beside);
+    ::rename(QFile::encodeName(beside).constData(), QFile::encodeName(path).constData());
+    g_messages.clear();
+    BenchMeters::MemoryMeter memory;
+    BenchMeters::StallMeter stalls;
+    QElapsedTimer clock;
+    bool done = false;
+    const double before = residentMb();
+    QTimer::singleShot(0, [&] {
+        clock.start();
+        w.action(QStringLiteral("menuSave"))->trigger();
+        done = true;
+    });
+    BenchMeters::waitFor([&] { return done; });
+    figures.bestMs = std::min(figures.bestMs, clock.nsecsElapsed() / 1e6);
+    figures.addedMb = std::max(figures.addedMb, memory.addedMb());
+    figures.stallMs = std::max(figures.stallMs, stalls.longestMs());
+    figures.heldMb = std::max(figures.heldMb, residentMb() - before);
+}
+
+void streamOnce(const QString &path, Figures &figures)
+{
+    BenchMeters::MemoryMeter memory;
+    QElapsedTimer clock;
+    clock.start();
+    CompoundFileReader reader;
+    bool ok = reader.openFile(path);
+    const QByteArray bytes = reader.stream(QStringLiteral("Workbook"), &ok);
+    benchmark::DoNotOptimize(bytes.constData());
+    figures.bestMs = std::min(figures.bestMs, clock.nsecsElapsed() / 1e6);
+    figures.addedMb = std::max(figures.addedMb, memory.addedMb());
+}
+
+void BM_OpenAtLimit(benchmark::State &state)
+{
+    for (auto _ : state)
+        openOnce(g_limits[state.range(0)].path, g_limits[state.range(0)].open);
+}
+
+void BM_ChangedFileQuestionAtLimit(benchmark::State &state)
+{
+    for (auto _ : state)
+        changedOnce(g_limits[state.range(0)].path, g_limits[state.range(0)].changed);
+}
+
+void BM_ReadStreamAloneAtLimit(benchmark::State &state)
+{
+    for (auto _ : state)
+        streamOnce(g_limits[state.range(0)].path, g_limits[state.range(0)].stream);
 }
 
 void BM_OpenLargeWorkbook(benchmark::State &state)
@@ -92,22 +191,16 @@ void BM_OpenTableWorkbook(benchmark::State &state)
 // The floor: the large file's workbook stream read whole, nothing parsed.
 void BM_ReadStreamAlone(benchmark::State &state)
 {
-    for (auto _ : state) {
-        BenchMeters::MemoryMeter memory;
-        QElapsedTimer clock;
-        clock.start();
-        CompoundFileReader reader;
-        bool ok = reader.openFile(g_large);
-        const QByteArray bytes = reader.stream(QStringLiteral("Workbook"), &ok);
-        benchmark::DoNotOptimize(bytes.constData());
-        g_stream.bestMs = std::min(g_stream.bestMs, clock.nsecsElapsed() / 1e6);
-        g_stream.addedMb = std::max(g_stream.addedMb, memory.addedMb());
-    }
+    for (auto _ : state)
+        streamOnce(g_large, g_stream);
 }
 
 BENCHMARK(BM_OpenLargeWorkbook)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenTableWorkbook)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReadStreamAlone)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenAtLimit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ChangedFileQuestionAtLimit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadStreamAloneAtLimit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
@@ -129,6 +222,10 @@ int main(int argc, char **argv)
     g_table = g_dir->filePath(QStringLiteral("table.xls"));
     writeFile(g_large, Rows);
     writeFile(g_table, TableRows);
+    g_limits[0].path = g_dir->filePath(QStringLiteral("two-sheets.xls"));
+    writeBytes(g_limits[0].path, LargeWorkbook::file(65000, 2));
+    g_limits[1].path = g_dir->filePath(QStringLiteral("formatted-blanks.xls"));
+    writeBytes(g_limits[1].path, LargeWorkbook::file(3, 1, {LargeWorkbook::formattedBlanks(65536, 256)}));
 
     // A window that a user opens a file in has its fonts loaded already.
     Figures warmUp;
@@ -147,6 +244,18 @@ int main(int argc, char **argv)
     std::printf("  ratio large / table alone: %.1f, large / stream alone: %.1f\n",
         g_largeOpen.bestMs / std::max(0.001, g_tableOpen.bestMs), g_largeOpen.bestMs / std::max(0.001, g_stream.bestMs));
     std::printf("  (goals: longest stall at most 250 ms, memory added at most 100 MB)\n");
+    for (const Limit &limit : g_limits) {
+        std::printf("\n%s (%.1f MB), best of three:\n", limit.what, QFileInfo(limit.path).size() / 1048576.0);
+        std::printf("  open:                 %8.1f ms, %6.1f MB added, %6.1f MB held, longest stall %6.1f ms\n",
+            limit.open.bestMs, limit.open.addedMb, limit.open.heldMb, limit.open.stallMs);
+        std::printf("  changed-file question: %7.1f ms, %6.1f MB added, %6.1f MB held, longest stall %6.1f ms\n",
+            limit.changed.bestMs, limit.changed.addedMb, limit.changed.heldMb, limit.changed.stallMs);
+        std::printf("  stream read alone:    %8.1f ms, %6.1f MB added\n", limit.stream.bestMs, limit.stream.addedMb);
+        std::printf("  ratio open / stream alone: %.1f, question / stream alone: %.1f\n",
+            limit.open.bestMs / std::max(0.001, limit.stream.bestMs),
+            limit.changed.bestMs / std::max(0.001, limit.stream.bestMs));
+    }
+    std::printf("  (goals: longest stall at most 250 ms, memory added at most 100 MB, none held)\n");
     if (!g_messages.isEmpty())
         std::printf("  last message: %s\n", qPrintable(g_messages.last().left(200)));
     PluWorkbookFiles::install(nullptr);

@@ -1,11 +1,18 @@
 #include "BoundedFile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <atomic>
+#include <limits>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "FileStamp.h"
 #include "LocalText.h"
+#include "PlainFile.h"
 
 namespace {
 // One line with its break, or room + 1 bytes of a longer one. readLine
@@ -28,40 +35,77 @@ bool readLine(QFile &file, qint64 room, QByteArray *line)
 
 std::atomic<BoundedFile::ReadHook> readHook {nullptr};
 
-FileStamp lookBeforeReading(const QFile &file)
+void callReadHook(const QString &path)
 {
-    const FileStamp stamp = FileStamp::of(file.fileName());
     if (const BoundedFile::ReadHook hook = readHook.load())
-        hook(file.fileName());
-    return stamp;
+        hook(path);
 }
 
-// Whether the bytes read are one version of the file: its stamp is as it
-// was, and a read to the end took as many bytes as it held.
-bool readWhole(const QFile &file, const FileStamp &before, bool atEnd, qint64 bytesRead)
+// Whether the bytes read are one version of the file: the path still leads
+// to the file opened, as it was, and a read to the end took as many bytes
+// as it held.
+bool readWhole(const QString &path, const FileStamp &before, bool atEnd, qint64 bytesRead)
 {
-    if (FileStamp::of(file.fileName()) != before)
+    if (FileStamp::of(path) != before)
         return false;
-    return !atEnd || file.isSequential() || bytesRead == before.size();
+    return !atEnd || bytesRead == before.size();
 }
 
-BoundedFile::Status openFile(QFile &file, QString *why)
+BoundedFile::Status refuse(BoundedFile::Status status, const QString &reason, QString *why)
 {
-    const QFileInfo info(file.fileName());
-    if (!info.exists()) {
-        *why = BoundedFile::tr("it does not exist");
-        return BoundedFile::Missing;
-    }
-    if (info.isDir()) {
-        *why = BoundedFile::tr("it is a folder");
-        return BoundedFile::Unreadable;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        *why = file.errorString();
-        return BoundedFile::Unreadable;
-    }
-    return BoundedFile::Read;
+    *why = reason;
+    return status;
 }
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+}
+
+QString BoundedFile::notAFile(unsigned mode)
+{
+    return tr("it is %1, not a file").arg(PlainFile::describe(PlainFile::kindOfMode(mode)));
+}
+
+BoundedFile::Status BoundedFile::open(const QString &path, qint64 maxBytes, QFile *file, QString *why,
+    FileStamp *stamp, QIODevice::OpenMode mode)
+{
+    const QByteArray name = QFile::encodeName(path);
+    // A look first spares a device the open (a tape winds back, a line
+    // is raised); what decides is what the open gave.
+    struct stat st {};
+    if (::stat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        return refuse(Unreadable, notAFile(st.st_mode), why);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            return refuse(Missing, tr("it does not exist"), why);
+        return refuse(Unreadable, systemReason(error), why);
+    }
+    const auto closing = [fd](Status status) {
+        ::close(fd);
+        return status;
+    };
+    if (::fstat(fd, &st) != 0)
+        return closing(refuse(Unreadable, systemReason(errno), why));
+    if (!S_ISREG(st.st_mode))
+        return closing(refuse(Unreadable, notAFile(st.st_mode), why));
+    if (st.st_size > maxBytes)
+        return closing(refuse(TooLarge, tooManyBytes(maxBytes), why));
+    // A plain file never keeps a read waiting; the flag is cleared so that
+    // a read never ends early for it.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return closing(refuse(Unreadable, systemReason(errno), why));
+    if (file->isOpen())
+        file->close();
+    if (!file->open(fd, mode, QFileDevice::AutoCloseHandle))
+        return closing(refuse(Unreadable, file->errorString(), why));
+    if (stamp)
+        *stamp = FileStamp::ofDescriptor(fd);
+    return Read;
 }
 
 QString BoundedFile::tooManyBytes(qint64 maxBytes)
@@ -94,28 +138,15 @@ void BoundedFile::setReadHook(ReadHook hook)
     readHook.store(hook);
 }
 
-BoundedFile::Status BoundedFile::checkSize(const QString &path, qint64 maxBytes, QString *why)
-{
-    QFile file(path);
-    const Status opened = openFile(file, why);
-    if (opened != Read)
-        return opened;
-    // A device that tells no size (a pipe) cannot be read twice anyway.
-    if (file.isSequential() || file.size() > maxBytes) {
-        *why = tooManyBytes(maxBytes);
-        return TooLarge;
-    }
-    return Read;
-}
-
 BoundedFile::Status BoundedFile::readBytes(const QString &path, qint64 maxBytes, QByteArray *bytes, QString *why)
 {
     bytes->clear();
-    QFile file(path);
-    const Status opened = openFile(file, why);
+    QFile file;
+    FileStamp before;
+    const Status opened = open(path, maxBytes, &file, why, &before);
     if (opened != Read)
         return opened;
-    const FileStamp before = lookBeforeReading(file);
+    callReadHook(path);
     // One byte past the bound tells a file that is too large, also one whose
     // size the file system does not know.
     QByteArray read = file.read(maxBytes + 1);
@@ -127,7 +158,7 @@ BoundedFile::Status BoundedFile::readBytes(const QString &path, qint64 maxBytes,
         *why = tooManyBytes(maxBytes);
         return TooLarge;
     }
-    if (!readWhole(file, before, true, read.size())) {
+    if (!readWhole(path, before, true, read.size())) {
         *why = changedWhileRead();
         return Unsettled;
     }
@@ -139,11 +170,14 @@ BoundedFile::Status BoundedFile::readLines(const QString &path, const LineBounds
     QString *why)
 {
     lines->clear();
-    QFile file(path);
-    const Status opened = openFile(file, why);
+    QFile file;
+    FileStamp before;
+    // Lines past the last one taken may make the file larger than the bound.
+    const Status opened = open(path, bounds.restIgnored ? std::numeric_limits<qint64>::max() : bounds.maxBytes,
+        &file, why, &before);
     if (opened != Read)
         return opened;
-    const FileStamp before = lookBeforeReading(file);
+    callReadHook(path);
     QStringList read;
     qint64 bytes = 0;
     bool atEnd = true;
@@ -188,7 +222,7 @@ BoundedFile::Status BoundedFile::readLines(const QString &path, const LineBounds
         }
         read.append(text);
     }
-    if (!readWhole(file, before, atEnd, bytes)) {
+    if (!readWhole(path, before, atEnd, bytes)) {
         *why = changedWhileRead();
         return Unsettled;
     }

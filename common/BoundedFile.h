@@ -1,8 +1,12 @@
 #pragma once
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
+
+class FileStamp;
+class QFile;
 
 // Reads a file that a user or a scale handed over within a bound that fits
 // what the file is for. The file is read a piece at a time and the reading
@@ -37,6 +41,20 @@ public:
         bool lastLineEnded = false;
     };
 
+    // The one way a user's file is opened to be read, by every reader. A
+    // FIFO opened to be read waits for a writer for ever and a device may do
+    // anything: the file is opened without waiting and judged by what was
+    // opened, so a FIFO, socket, device or folder at the path, also one put
+    // there after any look at it, is refused at once (Unreadable, the reason
+    // naming what it is). A file of more than maxBytes is TooLarge. On Read
+    // file is open in mode (reading, Unbuffered added for a reader that
+    // seeks) and stamp (when given) is what was opened.
+    static Status open(const QString &path, qint64 maxBytes, QFile *file, QString *why, FileStamp *stamp = nullptr,
+        QIODevice::OpenMode mode = QIODevice::ReadOnly);
+    // The reason given for something at a file's path that is no plain
+    // file, to follow the file's name: "it is a FIFO (named pipe)".
+    static QString notAFile(unsigned mode);
+
     // The whole file when it holds at most maxBytes.
     static Status readBytes(const QString &path, qint64 maxBytes, QByteArray *bytes, QString *why);
     // The lines of a local 8-bit text file, CR LF or LF; a line break at the
@@ -44,9 +62,6 @@ public:
     // that does not decode is Unreadable, the reason naming it and the byte
     // (LocalText::undecodable): nothing is read with its bytes replaced.
     static Status readLines(const QString &path, const LineBounds &bounds, QStringList *lines, QString *why);
-    // Reads nothing: Read when the file holds at most maxBytes, for readers
-    // that open the file themselves (the settings class).
-    static Status checkSize(const QString &path, qint64 maxBytes, QString *why);
 
     // The reason given for a file past a bound of bytes, of lines or of one
     // line, to follow the file's name ("The file x was not opened: ...").

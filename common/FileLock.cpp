@@ -7,6 +7,7 @@
 #include <QSysInfo>
 #include <QTemporaryFile>
 #include <QThread>
+#include <QCoreApplication>
 
 #include <cerrno>
 #include <ctime>
@@ -68,7 +69,7 @@ qint64 processStartMs(qint64 pid)
 
 // Whether the lock, as QLockFile writes it (process, program, host), names
 // a process of this machine that was running when the lock was made.
-bool namesOwner(int fd, const struct stat &lock)
+bool namesOwner(int fd, const struct stat &lock, qint64 *named, QString *program)
 {
     char head[512] = {};
     const ssize_t n = ::pread(fd, head, sizeof head - 1, 0);
@@ -79,6 +80,8 @@ bool namesOwner(int fd, const struct stat &lock)
     const qint64 pid = lines.first().toLongLong(&ok);
     if (!ok || pid <= 0)
         return false;
+    *named = pid;
+    *program = lines.size() > 1 ? QString::fromUtf8(lines.at(1)) : QString();
     const QByteArray host = lines.size() > 2 ? lines.at(2) : QByteArray();
     // A lock made on another machine (a shared folder) is judged there.
     if (!host.isEmpty() && host != QSysInfo::machineHostName().toUtf8())
@@ -101,11 +104,53 @@ QString FileLock::writtenPath(const QString &path)
 FileLock::FileLock(const QString &filePath)
     : m_path(writtenPath(filePath) + QStringLiteral(".lock"))
     , m_folder(QFileInfo(m_path).path())
-    , m_lock(m_path)
 {
 }
 
-FileLock::Left FileLock::removeLeftLock() const
+FileLock::~FileLock()
+{
+    if (m_fd < 0)
+        return;
+    // Removed while still held, so nobody takes it for one left behind.
+    ::unlink(QFile::encodeName(m_path).constData());
+    ::close(m_fd);
+}
+
+bool FileLock::make()
+{
+    const QByteArray name = QFile::encodeName(m_path);
+    // O_EXCL opens nothing that is there already, a FIFO or a link included.
+    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    // As QLockFile holds it: flock for this machine, a record lock for a
+    // folder shared over the network.
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        // Another program judging it in the instant between holds it; the
+        // file just made is this program's own to take back.
+        ::unlink(name.constData());
+        ::close(fd);
+        errno = EEXIST;
+        return false;
+    }
+    ::fcntl(fd, F_SETLK, &whole);
+    const QByteArray info = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
+        + QCoreApplication::applicationName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
+    if (::write(fd, info.constData(), size_t(info.size())) != info.size()) {
+        const int error = errno ? errno : ENOSPC;
+        ::unlink(name.constData());
+        ::close(fd);
+        errno = error;
+        return false;
+    }
+    m_fd = fd;
+    return true;
+}
+
+FileLock::Left FileLock::removeLeftLock(qint64 *pid, QString *program) const
 {
     const QByteArray name = QFile::encodeName(m_path);
     struct stat link {};
@@ -130,11 +175,19 @@ FileLock::Left FileLock::removeLeftLock() const
         result = NotAFile;
     } else if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
         const bool left = held.st_size == 0 ? qAbs(nowMs(CLOCK_REALTIME) - ms(held.st_mtim)) >= kMakingMs
-                                            : !namesOwner(fd, held);
+                                            : !namesOwner(fd, held, pid, program);
         // Still the file judged, not one made since under the same name.
         if (left && ::stat(name.constData(), &now) == 0 && now.st_ino == held.st_ino && now.st_dev == held.st_dev
             && ::unlink(name.constData()) == 0)
             result = Removed;
+    } else {
+        qint64 named = 0;
+        QString owner;
+        struct stat seen {};
+        if (::fstat(fd, &seen) == 0 && namesOwner(fd, seen, &named, &owner)) {
+            *pid = named;
+            *program = owner;
+        }
     }
     ::close(fd);
     return result;
@@ -142,7 +195,7 @@ FileLock::Left FileLock::removeLeftLock() const
 
 QString FileLock::notPlain() const
 {
-    // QLockFile reads a lock it finds, and when that seems left behind, the
+    // QLockFile (QSettings in another program) reads a lock it finds, and when that seems left behind, the
     // helper lock it takes to remove it (".rmlock", and that one's when it
     // is left too), each opened as a plain file: anything else there could
     // hold the program for ever.
@@ -152,9 +205,17 @@ QString FileLock::notPlain() const
         if (kind == PlainFile::Absent || kind == PlainFile::DanglingLink)
             return QString();
         if (kind != PlainFile::Regular) {
+            QString what = PlainFile::describe(kind);
+            // A link is no lock, wherever it leads; where that is, is said.
+            struct stat target {};
+            if (kind == PlainFile::Link && ::stat(QFile::encodeName(path).constData(), &target) == 0)
+                what = tr("%1 to %2, which is %3")
+                           .arg(what, FileLock::writtenPath(path),
+                               S_ISREG(target.st_mode) ? tr("a file")
+                                                        : PlainFile::describe(PlainFile::kindOfMode(target.st_mode)));
             if (depth == 0)
-                return tr("its lock %1 is %2").arg(path, PlainFile::describe(kind));
-            return tr("its lock's helper file %1 is %2").arg(path, PlainFile::describe(kind));
+                return tr("its lock %1 is %2").arg(path, what);
+            return tr("its lock's helper file %1 is %2").arg(path, what);
         }
         path += QStringLiteral(".rmlock");
     }
@@ -182,6 +243,8 @@ bool FileLock::lock(QString *why)
             *why = reason;
         return false;
     };
+    if (m_fd >= 0)
+        return true;
     QElapsedTimer waited;
     waited.start();
     int pause = 2;
@@ -189,23 +252,21 @@ bool FileLock::lock(QString *why)
         const QString odd = notPlain();
         if (!odd.isEmpty())
             return refuse(odd);
-        // QLockFile itself takes over the lock of a process that has ended.
-        if (m_lock.tryLock(0))
+        errno = 0;
+        if (make())
             return true;
-        if (m_lock.error() != QLockFile::LockFailedError)
+        if (errno != EEXIST)
             return refuse(makingProblem());
         qint64 pid = 0;
-        QString host;
         QString program;
-        const bool named = m_lock.getLockInfo(&pid, &host, &program);
-        const Left left = removeLeftLock();
+        const Left left = removeLeftLock(&pid, &program);
         if (left == NotAFile)
             return refuse(tr("its lock %1 is %2").arg(m_path, PlainFile::describe(PlainFile::kindAt(m_path))));
         if (left == Removed && waited.elapsed() < WaitMs)
             continue;
         const qint64 rest = WaitMs - waited.elapsed();
         if (rest <= 0) {
-            if (named && !program.isEmpty())
+            if (pid > 0 && !program.isEmpty())
                 return refuse(tr("%1 (process %2) keeps it locked").arg(program).arg(pid));
             return refuse(tr("another program keeps it locked"));
         }

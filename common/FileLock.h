@@ -1,10 +1,11 @@
 #pragma once
 #include <QCoreApplication>
-#include <QLockFile>
 #include <QString>
 
 // The lock of a file that several programs write: the file's name with
-// ".lock", the lock QSettings takes too. A file reached through symbolic
+// ".lock", made and held as QLockFile (and so QSettings) makes and holds it,
+// but never opened in a way that can wait: the lock is made only where
+// nothing is, and one found is judged by what was opened without waiting. A file reached through symbolic
 // links is locked beside the file the links lead to, the one a write
 // replaces, so every name of one file shares one lock. Taken from a
 // window's thread, so it never keeps the window waiting long:
@@ -30,6 +31,7 @@ public:
     static constexpr int WaitMs = 750;
 
     explicit FileLock(const QString &filePath);
+    ~FileLock();
     FileLock(const FileLock &) = delete;
     FileLock &operator=(const FileLock &) = delete;
 
@@ -45,8 +47,12 @@ private:
     enum Left { Kept, Removed, NotAFile };
     // Removes the lock file when its owner left it: nobody holds it, and it
     // is empty since longer than making a lock takes, names no process or
-    // one that started after it, or is a link to nothing.
-    Left removeLeftLock() const;
+    // one that started after it, or is a link to nothing. A lock kept gives
+    // the process and program it names, when it names them.
+    Left removeLeftLock(qint64 *pid, QString *program) const;
+    // Makes the lock where nothing is and holds it: true when it is held,
+    // false with errno of the failure (EEXIST: a lock is there).
+    bool make();
     // Why the lock or a helper file QLockFile would open is no plain file;
     // empty when each is a file, absent or a link that leads nowhere.
     QString notPlain() const;
@@ -55,5 +61,5 @@ private:
 
     QString m_path;
     QString m_folder;
-    QLockFile m_lock;
+    int m_fd = -1;
 };

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+struct stat;
+
 // What tells one version of a file from the next, looked at by path before
 // and after a read or a write by someone else: a writer that appends,
 // truncates, rewrites in place or makes the file anew changes at least one
@@ -9,6 +11,8 @@ class FileStamp
 {
 public:
     static FileStamp of(const QString &path);
+    // The file an open descriptor holds, whatever its path leads to now.
+    static FileStamp ofDescriptor(int fd);
 
     bool exists() const { return m_exists; }
     qint64 size() const { return m_size; }
@@ -24,8 +28,18 @@ public:
                && m_modifiedNs == o.m_modifiedNs && m_changedNs == o.m_changedNs;
     }
     bool operator!=(const FileStamp &o) const { return !(*this == o); }
+    // The same file with the same content as far as its stamp tells: a
+    // change of permissions or owner alone (the status time) is no new
+    // version.
+    bool sameVersionAs(const FileStamp &o) const
+    {
+        return m_exists == o.m_exists && m_device == o.m_device && m_inode == o.m_inode && m_size == o.m_size
+               && m_modifiedNs == o.m_modifiedNs;
+    }
 
 private:
+    void take(const struct stat &st);
+
     bool m_exists = false;
     quint64 m_device = 0;
     quint64 m_inode = 0;

@@ -4,9 +4,15 @@
 #include <QString>
 #include <QStringList>
 
+class QTextCodec;
+
 // The one place that turns "local 8-bit" bytes (PLU, scale-list, hotkey and
-// export files, JSON handed to the scale library) into text and back. It uses
-// the locale's codec, which is UTF-8 on our platform; nothing may change it.
+// export files, JSON handed to the scale library) into text and back. The
+// encoding is the codeset of the process's locale as the C library names it
+// (GB18030 under zh_CN.GB18030, UTF-8 under a UTF-8 locale), found once. Qt's
+// own locale codec cannot serve: built with ICU it is UTF-8 whatever the
+// locale. The C and POSIX locales name plain ASCII, which would refuse every
+// shop's letters; their files are taken as UTF-8, as Qt takes file names.
 //
 // A shop's files are kept as the shop wrote them: decode and encode report
 // the first byte or character the locale's encoding cannot take instead of
@@ -29,8 +35,12 @@ public:
     // -1 with *bytes set when every character encodes; otherwise the index
     // of the first character that does not.
     static int encode(const QString &text, QByteArray *bytes);
-    // The locale's encoding as a locale names it ("UTF-8", "ISO-8859-1").
+    // The locale's encoding as the C library names it ("UTF-8", "GB18030",
+    // "ISO-8859-1").
     static QString encodingName();
+    // Its codec, for a reader that takes one (the settings class); it
+    // replaces what it cannot convert, so check with decode first.
+    static QTextCodec *codec();
 
     // Reasons that follow a file's name, as BoundedFile's do: the byte at
     // offset of line (both from 1 as the user counts them) was not text,

@@ -11,18 +11,23 @@ PlainFile::Kind PlainFile::kindAt(const QString &path)
     struct stat st {};
     if (::lstat(name.constData(), &st) != 0)
         return Absent;
-    if (S_ISREG(st.st_mode))
-        return Regular;
-    if (S_ISDIR(st.st_mode))
-        return Folder;
-    if (S_ISFIFO(st.st_mode))
-        return Fifo;
-    if (S_ISSOCK(st.st_mode))
-        return Socket;
     if (S_ISLNK(st.st_mode)) {
         struct stat target {};
         return ::stat(name.constData(), &target) != 0 && errno == ENOENT ? DanglingLink : Link;
     }
+    return kindOfMode(st.st_mode);
+}
+
+PlainFile::Kind PlainFile::kindOfMode(unsigned mode)
+{
+    if (S_ISREG(mode))
+        return Regular;
+    if (S_ISDIR(mode))
+        return Folder;
+    if (S_ISFIFO(mode))
+        return Fifo;
+    if (S_ISSOCK(mode))
+        return Socket;
     return Device;
 }
 

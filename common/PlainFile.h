@@ -16,6 +16,8 @@ public:
     // The path itself; a symbolic link is not followed, only looked at
     // for whether it leads anywhere.
     static Kind kindAt(const QString &path);
+    // The kind a mode of stat tells (never Link, Absent or DanglingLink).
+    static Kind kindOfMode(unsigned mode);
     // What a kind other than Absent and Regular is, in words that follow
     // "is": "a folder", "a FIFO (named pipe)", ...
     static QString describe(Kind kind);

@@ -10,6 +10,11 @@ Prompt::MessageHandler &messageHandler()
     static Prompt::MessageHandler handler;
     return handler;
 }
+QMessageBox::StandardButton &shownDefault()
+{
+    static QMessageBox::StandardButton button = QMessageBox::NoButton;
+    return button;
+}
 Prompt::FileHandler &fileHandler()
 {
     static Prompt::FileHandler handler;
@@ -38,16 +43,70 @@ void Prompt::setFileHandler(FileHandler handler)
     fileHandler() = std::move(handler);
 }
 
-QMessageBox::StandardButton Prompt::show(Kind kind, QWidget *parent, const QString &title,
-    const QString &text, QMessageBox::StandardButtons buttons)
+QString Prompt::quote(const QString &value)
 {
-    if (messageHandler())
-        return messageHandler()(kind, title, text, buttons);
+    int end = value.size();
+    for (int i = 0; i < value.size() && i <= QuoteLength; ++i) {
+        if (value.at(i) == QLatin1Char('\n') || value.at(i) == QLatin1Char('\r')) {
+            end = i;
+            break;
+        }
+    }
+    if (end == value.size() && value.size() <= QuoteLength)
+        return value;
+    return value.left(qMin(end, QuoteLength)) + QChar(0x2026);
+}
+
+QString Prompt::fitted(const QString &text)
+{
+    QString shown;
+    int rows = 0;
+    int from = 0;
+    while (from <= text.size()) {
+        int to = text.indexOf(QLatin1Char('\n'), from);
+        if (to < 0)
+            to = text.size();
+        const int length = to - from;
+        const int need = qMax(1, (length + RowLength - 1) / RowLength);
+        if (rows + need > MaxRows) {
+            // What room is left takes the line's beginning; the rest goes.
+            const int room = (MaxRows - rows) * RowLength - 1;
+            if (room > 0)
+                shown += text.midRef(from, room);
+            shown += QChar(0x2026);
+            return shown;
+        }
+        shown += text.midRef(from, length);
+        rows += need;
+        if (to == text.size())
+            break;
+        shown += QLatin1Char('\n');
+        from = to + 1;
+    }
+    return shown;
+}
+
+QMessageBox::StandardButton Prompt::defaultButton()
+{
+    return shownDefault();
+}
+
+QMessageBox::StandardButton Prompt::show(Kind kind, QWidget *parent, const QString &title,
+    const QString &shownText, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+{
+    const QString text = fitted(shownText);
+    if (messageHandler()) {
+        const QMessageBox::StandardButton outer = shownDefault();
+        shownDefault() = defaultButton;
+        const QMessageBox::StandardButton answer = messageHandler()(kind, title, text, buttons);
+        shownDefault() = outer;
+        return answer;
+    }
     switch (kind) {
-    case Information: return QMessageBox::information(parent, title, text, buttons);
-    case Warning: return QMessageBox::warning(parent, title, text, buttons);
-    case Critical: return QMessageBox::critical(parent, title, text, buttons);
-    case Question: return QMessageBox::question(parent, title, text, buttons);
+    case Information: return QMessageBox::information(parent, title, text, buttons, defaultButton);
+    case Warning: return QMessageBox::warning(parent, title, text, buttons, defaultButton);
+    case Critical: return QMessageBox::critical(parent, title, text, buttons, defaultButton);
+    case Question: return QMessageBox::question(parent, title, text, buttons, defaultButton);
     }
     return QMessageBox::NoButton;
 }
@@ -71,9 +130,9 @@ QMessageBox::StandardButton Prompt::critical(QWidget *parent, const QString &tit
 }
 
 QMessageBox::StandardButton Prompt::question(QWidget *parent, const QString &title, const QString &text,
-    QMessageBox::StandardButtons buttons)
+    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
-    return show(Question, parent, title, text, buttons);
+    return show(Question, parent, title, text, buttons, defaultButton);
 }
 
 QString Prompt::openFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)

@@ -17,5 +17,13 @@ QTranslator *QtTranslation::install(const QString &language)
     if (LanguageCode::isPlain(language))
         translator->load(QStringLiteral("qtbase_") + language, directory());
     QCoreApplication::installTranslator(translator);
+    QLocale::setDefault(locale(language));
     return translator;
+}
+
+QLocale QtTranslation::locale(const QString &language, const QLocale &system)
+{
+    const QLocale wanted(LanguageCode::plainOrDefault(language));
+    const QLocale::Language spoken = system.language() == QLocale::C ? QLocale::English : system.language();
+    return spoken == wanted.language() ? system : wanted;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QLocale>
 #include <QString>
 
 class QTranslator;
@@ -13,6 +14,11 @@ public:
     // The folder Qt's translations are read from.
     static QString directory();
     // Loads the translation for a plain language code (LanguageCode) and
-    // installs it; the caller owns the translator.
+    // installs it; the caller owns the translator. Makes locale(language)
+    // the default too, so dates, calendars and Qt's own boxes speak it.
     static QTranslator *install(const QString &language);
+    // The locale a program running in language shows dates and calendars
+    // in: the system's own when it speaks that language (its country's
+    // ways kept; the C locale counts as English), otherwise the language's.
+    static QLocale locale(const QString &language, const QLocale &system = QLocale::system());
 };

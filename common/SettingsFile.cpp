@@ -131,15 +131,12 @@ void SettingsFile::refreshLocked() const
 
 bool SettingsFile::readCurrent(QByteArray *bytes, QString *why) const
 {
-    const QFileInfo info(m_fileName);
-    if (info.isSymLink() && !info.exists()) {
-        *why = SettingsFile::tr("it is a symbolic link to %1, which is no file").arg(info.symLinkTarget());
+    // Only a plain file, or nothing, is read and replaced; a link only
+    // when it leads to a plain file.
+    QString target;
+    if (!SafeFileWriter::target(m_fileName, &target, why))
         return false;
-    }
-    if (info.exists() && !info.isFile()) {
-        *why = SettingsFile::tr("it is not a file");
-        return false;
-    }
+    const bool linked = target != m_fileName;
     QString reason;
     switch (BoundedFile::readBytes(m_fileName, MaxBytes, bytes, &reason)) {
     case BoundedFile::Read:
@@ -154,10 +151,10 @@ bool SettingsFile::readCurrent(QByteArray *bytes, QString *why) const
     }
     // A link may lead to any file: one that is no settings file is not
     // replaced by one.
-    const int line = info.isSymLink() ? foreignLine(*bytes) : 0;
+    const int line = linked ? foreignLine(*bytes) : 0;
     if (line > 0) {
         *why = SettingsFile::tr("it is a symbolic link to %1, whose line %2 is neither a group, a key nor a comment")
-                   .arg(FileLock::writtenPath(m_fileName))
+                   .arg(target)
                    .arg(line);
         return false;
     }
@@ -441,9 +438,9 @@ bool SettingsFile::checkWritable(QString *why) const
     if (bytes.isEmpty())
         bytes = QByteArrayLiteral("\n");
     // A copy of the file is written beside it as a save would, then dropped.
-    QSaveFile probe(m_fileName);
-    if (!probe.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return no(probe.errorString());
+    QSaveFile probe;
+    if (!SafeFileWriter::open(probe, m_fileName, &reason))
+        return no(reason);
     const bool written = SafeFileWriter::writeAll(probe, bytes, &reason) && probe.flush();
     if (!written && reason.isEmpty())
         reason = probe.errorString();

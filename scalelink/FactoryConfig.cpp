@@ -32,13 +32,11 @@ QString findEntry(const QString &dir, const QString &name)
 
 // The value of group/key as it stands in the file. The settings class reads
 // backslashes as escapes, which would eat the separators of a Windows path.
-QString rawValue(const QByteArray &bytes, const QString &group, const QString &key)
+QString rawValue(const QStringList &lines, const QString &group, const QString &key)
 {
-    QTextCodec *codec = QTextCodec::codecForLocale();
     bool inGroup = false;
-    const QList<QByteArray> lines = bytes.split('\n');
-    for (const QByteArray &raw : lines) {
-        const QString line = codec->toUnicode(raw).trimmed();
+    for (const QString &text : lines) {
+        const QString line = text.trimmed();
         if (line.startsWith(QLatin1Char('['))) {
             inGroup = line.compare(QLatin1Char('[') + group + QLatin1Char(']'), Qt::CaseInsensitive) == 0;
             continue;
@@ -93,7 +91,7 @@ QString FactoryConfig::read(const QString &iniPath, uint8_t *block, QString *pro
         said = tr("The file %1 was not read: %2").arg(shown, why);
         return QString();
     default:
-        said = tr("The factory settings file %1 cannot be read").arg(shown);
+        said = tr("The factory settings file %1 cannot be read: %2").arg(shown, why);
         return QString();
     }
     // A firmware path whose bytes were replaced would name another file.
@@ -108,11 +106,11 @@ QString FactoryConfig::read(const QString &iniPath, uint8_t *block, QString *pro
         return QString();
     }
     QSettings ini(copy.fileName(), QSettings::IniFormat);
-    ini.setIniCodec(QTextCodec::codecForLocale());
+    ini.setIniCodec(LocalText::codec());
     ini.beginGroup(QStringLiteral("factory"));
     QString path;
     if (ini.value(QStringLiteral("IsDownkDownProg"), true).toBool()) {
-        path = rawValue(bytes, QStringLiteral("factory"), QStringLiteral("binFilePath"));
+        path = rawValue(lines, QStringLiteral("factory"), QStringLiteral("binFilePath"));
         if (path.isEmpty())
             path = ini.value(QStringLiteral("binFilePath")).toString();
     }

@@ -5,21 +5,31 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "BoundedFile.h"
+
 #include "IntelHexFile.h"
 #include "ZqScaleApi.h"
 
 FirmwareFile::Problem FirmwareFile::check(const QString &path, QString *why)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
+    if (path.isEmpty())
         return Missing;
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    QString reason;
+    switch (BoundedFile::open(path, ZQSCALE_MAX_FILE_BYTES, &file, &reason)) {
+    case BoundedFile::Read:
+        break;
+    case BoundedFile::Missing:
+        return Missing;
+    case BoundedFile::TooLarge:
+        return TooLarge;
+    default:
+        if (why)
+            *why = reason;
         return Unreadable;
+    }
     if (file.size() == 0)
         return Empty;
-    if (file.size() > ZQSCALE_MAX_FILE_BYTES)
-        return TooLarge;
     // Open is not enough on every file system: the first byte must come.
     char first = 0;
     if (file.peek(&first, 1) != 1)
@@ -45,6 +55,8 @@ QString FirmwareFile::message(Problem problem, const QString &shownPath, const Q
     case Empty:
         return tr("The firmware file %1 is empty").arg(shownPath);
     case Unreadable:
+        if (!why.isEmpty())
+            return tr("The firmware file %1 cannot be read: %2").arg(shownPath, why);
         return tr("The firmware file %1 cannot be read").arg(shownPath);
     case NotIntelHex:
         return tr("The firmware file %1 is not an Intel HEX file: %2").arg(shownPath, why);

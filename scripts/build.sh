@@ -9,6 +9,16 @@ build=${ZQ_BUILD_DIR:-$root/build}
 jobs=${ZQ_JOBS:-$(nproc)}
 args="-G Ninja -DCMAKE_BUILD_TYPE=${ZQ_BUILD_TYPE:-RelWithDebInfo} ${ZQ_CMAKE_ARGS:-}"
 cache=$build/CMakeCache.txt
+
+# Two builds in one folder would compile the same steps side by side and
+# spoil Ninja's log: a second one waits for the first (the lock goes with
+# the process that holds it, also when it is killed).
+mkdir -p "$build"
+exec 9>>"$build/zq-build.lock"
+if ! flock -n 9; then
+  echo "Another build is running in $build; waiting for it to end." >&2
+  flock 9
+fi
 stamp=$build/CMakeFiles/zq-configure-args
 if ! command -v ninja >/dev/null; then
   echo "ninja is missing: scripts/install-deps.sh installs it (Debian package ninja-build)." >&2

@@ -15,12 +15,23 @@
                                             into a copy of its .ts; fails naming
                                             every text without a finished
                                             translation, a translation that
-                                            drops or adds a %n placeholder, and
-                                            a tr() lupdate files under a
-                                            context the program does not use
+                                            drops or adds a %n placeholder, a
+                                            translation that does not follow the
+                                            glossary, and a tr() lupdate files
+                                            under a context the program does
+                                            not use
+  translations.py glossary [PROGRAM...]     prints the translations that do not
+                                            follow the glossary
 
 PROGRAM is WJB (the manager), LABEL (the label editor) or PLU (the PLU sheet
-tool); without one, all three. In the TSV a line break is written \\n, a carriage
+tool); without one, all three.
+
+The glossary (resources/lang/glossary_zh_CN.tsv) holds the shop's words: a
+text whose source holds an English term (as a word, letter case aside; the
+longest term where terms overlap) is translated with the term's Chinese word
+and none of the words it lists to avoid. A translation that rightly differs
+is listed with its reason in glossary_exceptions_zh_CN.tsv (context, source,
+English term as the glossary's first spelling, reason). In the TSV a line break is written \\n, a carriage
 return \\r, a tab \\t and a backslash \\\\.
 """
 
@@ -131,6 +142,77 @@ def unescape(text):
     return re.sub(r"\\(.)", lambda m: {"n": "\n", "r": "\r", "t": "\t"}.get(m.group(1), m.group(1)), text)
 
 
+def glossary_path(name="glossary"):
+    return os.path.join(ROOT, "resources", "lang", "%s_%s.tsv" % (name, LANGUAGE))
+
+
+def tsv_rows(path):
+    """The rows of a TSV without its comment lines and its heading."""
+    rows = []
+    with open(path, encoding="utf-8", newline="\n") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if line.strip() and not line.startswith("#"):
+                rows.append(line.split("\t"))
+    return rows[1:]
+
+
+def glossary(rows=None):
+    """(English spellings, pattern, Chinese, words to avoid) per term of the
+    glossary's rows (English, Chinese, avoid, note), its file's by default."""
+    terms = []
+    for row in tsv_rows(glossary_path()) if rows is None else rows:
+        spellings = row[0].split("|")
+        pattern = re.compile("(?<![A-Za-z])(%s)(?![A-Za-z])" % "|".join(re.escape(w) for w in spellings),
+                             re.IGNORECASE)
+        avoid = [w for w in (row[2] if len(row) > 2 else "").split("|") if w]
+        terms.append((spellings, pattern, row[1], avoid))
+    return terms
+
+
+def glossary_exceptions():
+    return {(unescape(r[0]), unescape(r[1]), r[2]) for r in tsv_rows(glossary_path("glossary_exceptions"))}
+
+
+def glossary_terms(source, terms):
+    """The terms the source holds, the longest where two overlap."""
+    found = []
+    for term in terms:
+        for m in term[1].finditer(source):
+            found.append((m.start(), m.end(), term))
+    found.sort(key=lambda f: (f[0] - f[1], f[0]))
+    taken = []
+    for start, end, term in found:
+        if all(end <= s or start >= e for s, e, _ in taken):
+            taken.append((start, end, term))
+    seen = []
+    for _, _, term in sorted(taken, key=lambda t: t[0]):
+        if term not in seen:
+            seen.append(term)
+    return seen
+
+
+def glossary_problems(ts, terms=None, exceptions=None):
+    terms = glossary() if terms is None else terms
+    exceptions = glossary_exceptions() if exceptions is None else exceptions
+    found = []
+    for context, message in messages(ts):
+        translation = message.find("translation")
+        if unfinished(message) or translation.get("type") in ("vanished", "obsolete"):
+            continue
+        source = text_of(message.find("source"))
+        texts = [text_of(f) for f in translation.iter("numerusform")] or [text_of(translation)]
+        for spellings, _, chinese, avoid in glossary_terms(source, terms):
+            if (context, source, spellings[0]) in exceptions:
+                continue
+            wrong = [t for t in texts if chinese not in t or any(w in t for w in avoid)]
+            if wrong:
+                found.append("glossary      %s: \"%s\" -> \"%s\": %s is %s%s" % (
+                    context, escape(source), escape(wrong[0]), spellings[0], chinese,
+                    ", not " + " or ".join(avoid) if avoid else ""))
+    return found
+
+
 def problems(ts):
     """Lines naming every text of ts without a finished translation or with a
     translation whose placeholders differ from its source's."""
@@ -204,19 +286,22 @@ def command_check(program, lupdate_program):
         output = lupdate(program, ts, lupdate_program)
         found = ["context       " + line for line in output.splitlines() if CONTEXT_WARNINGS.search(line)]
         found += problems(ts)
+        found += glossary_problems(ts)
         total = sum(1 for _ in messages(ts))
     if found:
         print("%s: %d of %d texts need work:" % (os.path.relpath(ts_path(program), ROOT), len(found), total))
         print("\n".join(found))
         print("Add the translations: scripts/translations.py update %s; scripts/translations.py todo %s > todo.tsv;"
               " fill in the third column; scripts/translations.py fill todo.tsv %s" % (program, program, program))
+        print("A translation that does not follow the glossary (resources/lang/glossary_zh_CN.tsv) is mended, or"
+              " listed with its reason in resources/lang/glossary_exceptions_zh_CN.tsv")
         return 1
     print("%s: all %d texts translated" % (os.path.relpath(ts_path(program), ROOT), total))
     return 0
 
 
 def main(argv):
-    if len(argv) < 2 or argv[1] not in ("update", "todo", "fill", "check"):
+    if len(argv) < 2 or argv[1] not in ("update", "todo", "fill", "check", "glossary"):
         sys.exit(__doc__)
     command = argv[1]
     if command == "check":
@@ -227,6 +312,12 @@ def main(argv):
     for program in programs:
         if program not in PROGRAMS:
             sys.exit("no program %s (%s)" % (program, ", ".join(PROGRAMS)))
+    if command == "glossary":
+        found = []
+        for program in programs:
+            found += ["%s %s" % (program, line) for line in glossary_problems(ts_path(program))]
+        print("\n".join(found))
+        return 1 if found else 0
     if command == "update":
         command_update(programs)
     elif command == "todo":

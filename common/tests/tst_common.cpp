@@ -1,9 +1,10 @@
 #include <QtTest>
 
+#include <QCalendarWidget>
 #include <QClipboard>
+#include <QDateEdit>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QTextCodec>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "BoundedFile.h"
 #include "LanguageCode.h"
 #include "LocalText.h"
+#include "LocaleRun.h"
 #include "NumberText.h"
 #include "OneLineGuard.h"
 #include "OneLineText.h"
@@ -261,8 +263,8 @@ private slots:
     {
         QByteArray bytes;
         QCOMPARE(LocalText::encode(QString("a") + QChar(0xD800) + "b", &bytes), 1);
-        QTextCodec *const before = QTextCodec::codecForLocale();
-        QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
+        ZQ_UNDER_LOCALE("de_DE.ISO-8859-1");
+        QCOMPARE(LocalText::encodingName(), QString("ISO-8859-1"));
         QString text;
         QCOMPARE(LocalText::decode("Caf\xe9", &text), -1);
         QCOMPARE(text, QString::fromUtf8("Caf\xc3\xa9"));
@@ -273,8 +275,55 @@ private slots:
         QVERIFY(bytes.isEmpty());
         QCOMPARE(LocalText::encode(euro.mid(3), &bytes), 4);
         const QString why = LocalText::unencodable(euro.mid(3), 4);
-        QTextCodec::setCodecForLocale(before);
-        QVERIFY2(why.contains("U+1F34E") && why.contains("(ISO-8859-1)"), qPrintable(why));
+        QVERIFY2(why.contains("U+1F34E") && why.contains("(ISO-8859-1)") && why.contains("UTF-8"), qPrintable(why));
+    }
+
+    // Under a GB18030 locale, as a shop moving from Windows runs, text is
+    // GB18030 whatever Qt's own locale codec says: Chinese text and
+    // characters past the basic plane go and come back as they were, and a
+    // byte that is no GB18030, or a sequence the line ends inside, is
+    // refused with its line and position, naming the encoding and the cure.
+    void gb18030Locale()
+    {
+        ZQ_UNDER_LOCALE("zh_CN.GB18030");
+        QCOMPARE(LocalText::encodingName(), QString("GB18030"));
+        QVERIFY(!LocalText::isUtf8());
+        const QString text = QString::fromUtf8("\xe8\x8b\xb9\xe6\x9e\x9c 5 \xe2\x82\xac \xf0\x9f\x98\x80");
+        const QByteArray gb("\xc6\xbb\xb9\xfb 5 \xa2\xe3 \x94\x39\xfc\x36");
+        QByteArray bytes;
+        QCOMPARE(LocalText::encode(text, &bytes), -1);
+        QCOMPARE(bytes, gb);
+        QCOMPARE(LocalText::toBytes(text), gb);
+        QString back;
+        QCOMPARE(LocalText::decode(gb, &back), -1);
+        QCOMPARE(back, text);
+        QCOMPARE(LocalText::toText(gb), text);
+        QCOMPARE(LocalText::encode(QString("a") + QChar(0xDC00) + "b", &bytes), 1);
+
+        const struct {
+            QByteArray line;
+            int at;
+        } bad[] = {
+            {"\xc6\xbb\xff\xb9\xfb", 2}, // no GB18030 byte
+            {"ab\x80", 2},                 // no lead byte of GB18030
+            {"ab\xc6", 2},                 // a lead byte the line ends on
+            {"\xc6\xbb\x81\x30", 2},        // a four-byte sequence cut short
+            {"\xc6\x7f", 0},              // a lead byte without its trail
+        };
+        for (const auto &b : bad) {
+            QCOMPARE(LocalText::decode(b.line, &back), b.at);
+            QVERIFY(back.isEmpty());
+            QStringList lines;
+            QString why;
+            QVERIFY(!LocalText::lines(gb + "\r\n" + b.line + "\r\nlast\r\n", &lines, &why));
+            QVERIFY(lines.isEmpty());
+            const QString hex = QString::number(uchar(b.line.at(b.at)), 16).toUpper();
+            QVERIFY2(why.startsWith(QString("its line 2 holds the byte %1 at position %2, which is no GB18030 text")
+                                        .arg(hex)
+                                        .arg(b.at + 1)),
+                qPrintable(why));
+            QVERIFY2(why.contains("locale of the file's encoding") && why.contains("iconv"), qPrintable(why));
+        }
     }
 
     void oneLineText_data()
@@ -457,7 +506,9 @@ private slots:
         QCOMPARE(int(BoundedFile::readBytes(path, 1 << 20, &bytes, &why)), int(BoundedFile::TooLarge));
         QVERIFY(bytes.isEmpty());
         QCOMPARE(why, BoundedFile::tooManyBytes(1 << 20));
-        QCOMPARE(int(BoundedFile::checkSize(path, 1 << 20, &why)), int(BoundedFile::TooLarge));
+        QFile opened;
+        QCOMPARE(int(BoundedFile::open(path, 1 << 20, &opened, &why)), int(BoundedFile::TooLarge));
+        QVERIFY(!opened.isOpen());
         QCOMPARE(int(BoundedFile::readLines(path, {1 << 20, 1000}, &lines, &why)), int(BoundedFile::TooLarge));
         QCOMPARE(int(BoundedFile::readLines(path, {1 << 20, 2, true}, &lines, &why)), int(BoundedFile::Read));
         QCOMPARE(lines, QStringList({"first", "second"}));
@@ -475,11 +526,15 @@ private slots:
         QTest::addColumn<QString>("yes");
         QTest::addColumn<QString>("cancel");
         QTest::addColumn<QString>("lookIn");
+        QTest::addColumn<QString>("date");  // a date box's text
+        QTest::addColumn<QString>("month"); // the calendar's month
         QTest::newRow("Chinese") << "zh_CN" << QString::fromUtf8("\xE6\x98\xAF(&Y)")
                                  << QString::fromUtf8("\xE5\x8F\x96\xE6\xB6\x88")
-                                 << QString::fromUtf8("\xE6\x9F\xA5\xE6\x89\xBE\xE8\x8C\x83\xE5\x9B\xB4\xEF\xBC\x9A");
-        QTest::newRow("English") << "en_US" << "&Yes" << "Cancel" << "Look in:";
-        QTest::newRow("no code") << "../zh_CN" << "&Yes" << "Cancel" << "Look in:";
+                                 << QString::fromUtf8("\xE6\x9F\xA5\xE6\x89\xBE\xE8\x8C\x83\xE5\x9B\xB4\xEF\xBC\x9A")
+                                 << "2026/12/16" << QString::fromUtf8("\xE5\x8D\x81\xE4\xBA\x8C\xE6\x9C\x88");
+        // The tests run under the C locale, which speaks English: kept.
+        QTest::newRow("English") << "en_US" << "&Yes" << "Cancel" << "Look in:" << "16 Dec 2026" << "December";
+        QTest::newRow("no code") << "../zh_CN" << "&Yes" << "Cancel" << "Look in:" << "16 Dec 2026" << "December";
     }
     void qtTranslation()
     {
@@ -500,6 +555,37 @@ private slots:
         auto *label = files.findChild<QLabel *>(QStringLiteral("lookInLabel"));
         QVERIFY(label);
         QCOMPARE(label->text(), lookIn);
+        // Dates and calendars speak the program's language too.
+        QFETCH(QString, date);
+        QFETCH(QString, month);
+        QDateEdit edit(QDate(2026, 12, 16));
+        QCOMPARE(edit.text(), date);
+        QCalendarWidget calendar;
+        QCOMPARE(calendar.locale().standaloneMonthName(12), month);
+        QLocale::setDefault(QLocale::c());
+    }
+
+    // The system's own locale is kept when it speaks the program's language
+    // (its country's ways); another language's locale takes its place.
+    void programLocale_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("English under C") << "en_US" << "C" << "C";
+        QTest::newRow("English under British") << "en_US" << "en_GB" << "en_GB";
+        QTest::newRow("English under Chinese") << "en_US" << "zh_CN" << "en_US";
+        QTest::newRow("Chinese under C") << "zh_CN" << "C" << "zh_CN";
+        QTest::newRow("Chinese under Chinese") << "zh_CN" << "zh_CN" << "zh_CN";
+        QTest::newRow("Chinese under German") << "zh_CN" << "de_DE" << "zh_CN";
+        QTest::newRow("no code under German") << "../x" << "de_DE" << "en_US";
+    }
+    void programLocale()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, system);
+        QFETCH(QString, expected);
+        QCOMPARE(QtTranslation::locale(language, QLocale(system)).name(), QLocale(expected).name());
     }
 };
 

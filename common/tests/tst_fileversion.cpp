@@ -4,6 +4,7 @@
 
 #include "FileVersion.h"
 #include "OutsideWriter.h"
+#include "SafeFileWriter.h"
 #include "SaveFileName.h"
 #include "TestFiles.h"
 
@@ -26,6 +27,11 @@ private slots:
         QTest::newRow("removed") << "remove" << int(FileVersion::Gone);
         QTest::newRow("renamed away") << "rename" << int(FileVersion::Gone);
         QTest::newRow("removed and made anew") << "remake" << int(FileVersion::Changed);
+        // The bytes as read: no change, whatever the times or the inode.
+        QTest::newRow("touched") << "touch" << int(FileVersion::Unchanged);
+        QTest::newRow("permissions changed") << "chmod" << int(FileVersion::Unchanged);
+        QTest::newRow("rewritten in place with its bytes") << "rewrite same" << int(FileVersion::Unchanged);
+        QTest::newRow("replaced by a copy of its bytes") << "replace same" << int(FileVersion::Unchanged);
     }
     // A file read, then handled by someone else, then saved over: each way
     // of writing, removing or replacing it is seen, also within one tick
@@ -46,7 +52,17 @@ private slots:
             QVERIFY(f.open(QIODevice::Append));
             f.write("x");
         } else if (outside == QLatin1String("replace")) {
+            replaceFromOutside(path, "won\n");
+        } else if (outside == QLatin1String("replace same")) {
             replaceFromOutside(path, "one\n");
+        } else if (outside == QLatin1String("rewrite same")) {
+            rewriteInPlace(path, "one\n");
+        } else if (outside == QLatin1String("touch")) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
+        } else if (outside == QLatin1String("chmod")) {
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         } else if (outside == QLatin1String("remove")) {
             QVERIFY(QFile::remove(path));
         } else if (outside == QLatin1String("rename")) {
@@ -54,7 +70,7 @@ private slots:
         } else if (outside == QLatin1String("remake")) {
             // The new file may get the old inode back: its times differ.
             QVERIFY(QFile::remove(path));
-            writeFile(path, "one\n");
+            writeFile(path, "eno\n");
             QFile f(path);
             QVERIFY(f.open(QIODevice::ReadWrite));
             QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
@@ -73,6 +89,27 @@ private slots:
         version.forget();
         rewriteInPlace(path, "them\n");
         QCOMPARE(int(version.changeAt(path)), int(FileVersion::Unchanged));
+    }
+
+    // Another program's save landing in the instant between the window's
+    // own save and its taking note of it is that program's version, not
+    // the window's: the note is of the copy the writer made.
+    void outsideSaveRightAfterOwnSave()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("list.WJB"));
+        for (int i = 0; i < 50; ++i) {
+            FileVersion version;
+            QString error;
+            QVERIFY2(SafeFileWriter::write(path, "mine " + QByteArray::number(i), &error), qPrintable(error));
+            replaceFromOutside(path, "them " + QByteArray::number(i));
+            version.wrote(path);
+            QCOMPARE(int(version.changeAt(path)), int(FileVersion::Changed));
+            // Its own save, not followed by another, is the window's.
+            QVERIFY(SafeFileWriter::write(path, "mine again", &error));
+            version.wrote(path);
+            QCOMPARE(int(version.changeAt(path)), int(FileVersion::Unchanged));
+        }
     }
 
     // The stamp is taken before the read: a write that lands while the

@@ -308,7 +308,7 @@ private slots:
             const QString where = QString::fromLatin1(at) + QLatin1Char(' ');
             QTest::newRow(qPrintable(where + "FIFO")) << at << "fifo" << "a FIFO (named pipe)";
             QTest::newRow(qPrintable(where + "folder")) << at << "folder" << "a folder";
-            QTest::newRow(qPrintable(where + "link to a FIFO")) << at << "link" << "a symbolic link";
+            QTest::newRow(qPrintable(where + "link to a FIFO")) << at << "link" << "a symbolic link to %1, which is a FIFO (named pipe)";
         }
     }
     void oddLockPathRefusedAtOnce()
@@ -342,7 +342,7 @@ private slots:
         QVERIFY(!synced.get());
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
         const QString why = settings->errorString();
-        QVERIFY2(why.endsWith(odd + QStringLiteral(" is ") + said), qPrintable(why));
+        QVERIFY2(why.endsWith(odd + QStringLiteral(" is ") + said.arg(fifo)), qPrintable(why));
         QVERIFY2(!why.contains(QStringLiteral("process")), qPrintable(why));
         QCOMPARE(readAll(m_path), kSeed);
         // Once it is gone the same change goes out.

@@ -35,3 +35,10 @@ inline void rewriteInPlace(const QString &path, const QByteArray &bytes)
     QVERIFY(f.flush());
     QVERIFY(f.setFileTime(was.addSecs(60), QFileDevice::FileModificationTime));
 }
+
+// Whether a message is the question a window asks before it saves over a
+// file someone else changed or removed (whose default must be No).
+inline bool asksAboutOutsideChange(const QString &text)
+{
+    return text.contains(QLatin1String("by someone else since")) || text.contains(QLatin1String("is no longer there:"));
+}

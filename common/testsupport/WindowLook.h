@@ -92,7 +92,8 @@ inline QString shownText(QString text)
     return text;
 }
 
-// Texts a window cuts short: every shown label, check box, radio button,
+// Texts a window cuts short: every shown label (a wrapped one at the width
+// it has), check box, radio button,
 // push button and group box title must be as wide as its text needs and as
 // high as the text's ink, in the widget's own font; a tab bar must be shown
 // as high as it needs. The answer is one line
@@ -109,9 +110,23 @@ inline QStringList clippedTexts(QWidget *window)
         QSize need(0, 0);
         if (auto *label = qobject_cast<QLabel *>(w)) {
             text = label->text();
-            // Wrapped and rich texts lay themselves out.
-            if (text.isEmpty() || label->wordWrap() || Qt::mightBeRichText(text) || !label->pixmap(Qt::ReturnByValue).isNull())
+            // Rich texts lay themselves out.
+            if (text.isEmpty() || Qt::mightBeRichText(text) || !label->pixmap(Qt::ReturnByValue).isNull())
                 continue;
+            // A wrapped text needs its longest word's width and the height
+            // of its lines at the width it has.
+            if (label->wordWrap()) {
+                const int needWidth = label->minimumSizeHint().width();
+                const int needHeight = label->heightForWidth(room.width());
+                if (room.width() < needWidth || room.height() < needHeight)
+                    faults << QStringLiteral("%1 \"%2\": %3x%4, needs %5x%6 (wrapped)")
+                                  .arg(nameOf(w, QStringLiteral("QLabel")), text)
+                                  .arg(room.width())
+                                  .arg(room.height())
+                                  .arg(needWidth)
+                                  .arg(needHeight);
+                continue;
+            }
             need.setWidth(label->sizeHint().width());
         } else if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)) {
             text = static_cast<QAbstractButton *>(w)->text();

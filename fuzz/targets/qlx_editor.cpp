@@ -31,16 +31,19 @@ bool same(const void *a, const void *b, size_t size)
 int fuzzOneInput(const uint8_t *data, size_t size)
 {
     QDomDocument document;
-    const LabelFileContent content = XmlLabelFile::decode(fuzz::bytes(data, size), &document);
+    const QByteArray input = fuzz::bytes(data, size);
+    const LabelFileContent content = XmlLabelFile::decode(input, &document);
     if (!content.ok())
         return 0;
-    // A file the editor writes keeps everything; anything else is named.
-    const QStringList notKept = XmlLabelFile::notKept(document);
+    ZQGraphicsScene scene;
+    XmlLabelFile::loadItems(document, &scene);
+    const QByteArray background = packedPicture(content.picture);
+    // What a save would drop is named, each part with words.
+    const QStringList notKept = XmlLabelFile::notKept(input, &scene, content.widthMm, content.heightMm, background,
+        content.block, content.qr);
     for (const QString &phrase : notKept)
         if (phrase.isEmpty())
             std::abort();
-    ZQGraphicsScene scene;
-    XmlLabelFile::loadItems(document, &scene);
     QImage image(64, 64, QImage::Format_ARGB32);
     {
         QPainter painter(&image);
@@ -48,7 +51,6 @@ int fuzzOneInput(const uint8_t *data, size_t size)
     }
 
     // Saved again: refused with a reason, or read back as it was opened.
-    const QByteArray background = packedPicture(content.picture);
     const QDomDocument saved = XmlLabelFile::buildDocument(&scene, content.widthMm, content.heightMm, background,
         content.block, content.qr, QByteArray());
     QByteArray bytes;
@@ -64,11 +66,11 @@ int fuzzOneInput(const uint8_t *data, size_t size)
         fail("label block or QR block");
     if (back.picture != content.picture)
         fail("label picture");
-    if (!XmlLabelFile::notKept(reread).isEmpty())
-        fail("the file it wrote holds what it does not keep");
     ZQGraphicsScene again;
     if (XmlLabelFile::loadItems(reread, &again) != XmlLabelFile::drawnItems(&scene).size())
         fail("drawn items");
+    if (!XmlLabelFile::notKept(bytes, &again, back.widthMm, back.heightMm, background, back.block, back.qr).isEmpty())
+        fail("the file it wrote holds what it does not keep");
     if (XmlLabelFile::toBytes(XmlLabelFile::buildDocument(&again, back.widthMm, back.heightMm, background, back.block,
             back.qr, QByteArray()))
         != bytes)

@@ -1,12 +1,12 @@
 #include "EditorStartup.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QTranslator>
 
 #include "EditorSettings.h"
 #include "LanguageCode.h"
-#include "LocalText.h"
 #include "ProgramTranslation.h"
 #include "SettingsFile.h"
 #include "SettingsNotice.h"
@@ -60,7 +60,9 @@ QString EditorStartup::argumentPath(int argc, char **argv)
 {
     if (argc < 2 || !argv || !argv[1])
         return QString();
-    return LocalText::toText(QByteArray(argv[1]));
+    // A file name, in the encoding Qt gives file names and the manager's
+    // start of the editor gives its arguments, not the text files' one.
+    return QFile::decodeName(argv[1]);
 }
 
 EditorStartup::LabelFileKind EditorStartup::labelFileKind(const QString &path)

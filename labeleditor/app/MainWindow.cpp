@@ -818,7 +818,7 @@ void MainWindow::showComponentProperties()
         else
             refillFormats({tr("Default"), tr("Left"), tr("Right")});
         if (n == PartName && (part->flags & 0x0F) > 1) {
-            part->Black_Print = 0;
+            showNameAlignment(*part);
         } else {
             ui->BarcodeFormatList->setEnabled(true);
             ui->BarcodeFormatList->setCurrentIndex(part->Black_Print);
@@ -836,7 +836,7 @@ void MainWindow::showComponentProperties()
     if (n != PartBarCode) {
         ui->fontsListWidget->setEnabled(DataFieldRules::enables(DataFieldRules::ScaleFonts, n));
         // Selecting the row runs the scale-font slot as a user's choice would.
-        ui->fontsListWidget->setCurrentRow(part->font);
+        showScaleFont(n, *part);
     }
 
     if (DataFieldRules::showsChars(n)) {
@@ -855,6 +855,16 @@ void MainWindow::showComponentProperties()
 
     ui->fontStyleList->setEnabled(DataFieldRules::enables(DataFieldRules::FontStyle, n));
     ui->fontStyleList->setCurrentIndex(part->flags >> 4);
+}
+
+void MainWindow::showScaleFont(int n, const TPart &part)
+{
+    if (DataFieldRules::scaleFontAllowed(n, part.font)) {
+        ui->fontsListWidget->setCurrentRow(part.font);
+        return;
+    }
+    const QSignalBlocker quiet(ui->fontsListWidget);
+    ui->fontsListWidget->setCurrentRow(-1);
 }
 
 void MainWindow::clearComponentProperties()
@@ -881,6 +891,21 @@ void MainWindow::showRowsAndChars(const TPart &part)
     ui->RowPropList->setCurrentIndex(part.rows >= 1 && part.rows <= ui->RowPropList->count() ? part.rows - 1 : -1);
     if (DataFieldRules::showsChars(m_curPartName))
         ui->WidthEdit->setText(QString::number(part.chars));
+}
+
+void MainWindow::showNameAlignment(TPart &part)
+{
+    if (m_curPartName != PartName)
+        return;
+    // A turned name is read back as "Middle" (its alignment is kept only
+    // upright): the list shows that at once and offers nothing else, so what
+    // is saved, sent and opened again is what the panel showed.
+    const QSignalBlocker quiet(ui->BarcodeFormatList);
+    const bool upright = (part.flags & 0x0F) <= 1;
+    if (!upright)
+        part.Black_Print = 0;
+    ui->BarcodeFormatList->setCurrentIndex(part.Black_Print);
+    ui->BarcodeFormatList->setEnabled(upright);
 }
 
 void MainWindow::onRowPropCurrentIndexChanged(int index)
@@ -972,6 +997,7 @@ void MainWindow::onDirectCurrentIndexChanged(int index)
         ui->DirctionList->setCurrentIndex(DataFieldRules::directionIndex(m_curPartName, part->flags & 0x0F));
         return;
     }
+    showNameAlignment(*part);
     labelScene()->updateComponentItems();
 }
 
@@ -996,7 +1022,10 @@ void MainWindow::onfontsListCurrentRowChanged(int currentRow)
     const int oldFont = part->font;
     if (!DataFieldRules::scaleFontAllowed(m_curPartName, currentRow)) {
         Prompt::warning(nullptr, tr("Warning"), tr("Valid Font"));
-        ui->fontsListWidget->setCurrentRow(oldFont);
+        // Back to the font the record keeps, or to no row for one the list
+        // does not offer the field, without a second word.
+        const QSignalBlocker quiet(ui->fontsListWidget);
+        ui->fontsListWidget->setCurrentRow(DataFieldRules::scaleFontAllowed(m_curPartName, oldFont) ? oldFont : -1);
         return;
     }
     const bool name = m_curPartName == PartName;

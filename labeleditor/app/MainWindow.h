@@ -204,6 +204,9 @@ private:
     // served; after half a second a progress box with Cancel blocks the
     // window. False when it was cancelled: the work's result is then let go.
     bool runBesideWindow(const QString &what, const std::function<void()> &work);
+    // Says once which fields of the label just opened have a scale font
+    // their font list does not offer them.
+    void reportFontsNotOffered(const QString &path);
 
     // Showing a field runs the panel's slots, which write back what they
     // show (a direction code 0 as 1, chars -1 resolved): that is no edit, so
@@ -222,6 +225,12 @@ private:
     TPart *currentPart() const;
     void showComponentPosition(const TPart &part);
     void showRowsAndChars(const TPart &part);
+    // The name's alignment list as the file keeps it for the direction.
+    void showNameAlignment(TPart &part);
+    // Selects field n's scale font in the font list, which runs its slot; a
+    // font the list does not offer the field selects no row, unsaid (Open
+    // has said it) and the record keeps it.
+    void showScaleFont(int n, const TPart &part);
     void clearComponentProperties();
     // Makes a change to the shown field's record when the field then still
     // lies on the label (or sticks out no further); otherwise says so and

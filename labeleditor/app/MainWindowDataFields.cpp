@@ -137,7 +137,7 @@ void MainWindow::onComponentNameCurrentIndexChanged(int index)
     ui->LeftPosEdit->setText(millimetres(part.x));
     ui->TopPosEdit->setText(millimetres(part.y));
     ui->fontsListWidget->setEnabled(n != PartBarCode);
-    ui->fontsListWidget->setCurrentRow(part.font);
+    showScaleFont(n, part);
     showComponentProperties();
 }
 

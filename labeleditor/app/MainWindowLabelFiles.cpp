@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "BinaryLabelFile.h"
+#include "DataFieldRules.h"
 #include "EditorStartup.h"
 #include "FileStamp.h"
 #include "LabelFileContent.h"
@@ -26,6 +27,7 @@
 #include "ProgramDir.h"
 #include "Prompt.h"
 #include "QRCodeSetDialog.h"
+#include "ScaleFont.h"
 #include "SaveFileName.h"
 #include "Ui_MainWindow.h"
 #include "ZQCanvasGraphicsItem.h"
@@ -131,6 +133,23 @@ void MainWindow::reportOpenFailure(const QString &path, const QString &reason)
             .arg(QDir::toNativeSeparators(path), reason));
 }
 
+void MainWindow::reportFontsNotOffered(const QString &path)
+{
+    QStringList fields;
+    for (int n = 0; n < kPartRecordCount; ++n) {
+        const TPart &part = theLabelBlock.parts[n];
+        if (part.placed && DataFieldRules::enables(DataFieldRules::ScaleFonts, n)
+            && !DataFieldRules::scaleFontAllowed(n, part.font))
+            fields << tr("%1 (\"%2\")").arg(componentName(n), ScaleFont::listText(part.font));
+    }
+    if (fields.isEmpty())
+        return;
+    Prompt::warning(this, tr("Warning"),
+        tr("The file %1 gives fields a scale font their font list does not offer them: %2. The label keeps "
+           "the font; the list shows no font for such a field until another is chosen.")
+            .arg(QDir::toNativeSeparators(path), fields.join(QStringLiteral(", "))));
+}
+
 bool MainWindow::openLabelFile(const QString &fileName)
 {
     switch (EditorStartup::labelFileKind(fileName)) {
@@ -162,6 +181,7 @@ bool MainWindow::loadBinaryLabelFile(const QString &fileName)
     theLabelImage = m_labelImage;
     setLabelFileName(fileName, false);
     m_fileVersion.read(fileName, before);
+    reportFontsNotOffered(fileName);
     return true;
 }
 
@@ -199,22 +219,25 @@ bool MainWindow::loadXmlLabelFile(const QString &fileName)
 {
     const FileStamp before = FileStamp::of(fileName);
     // Read, parsed and its pictures decoded beside the window, which a
-    // picture of 16384 x 2016 dots would otherwise hold for seconds.
+    // picture of 16384 x 2016 dots would otherwise hold for seconds; the
+    // bytes are kept to tell what a save would not keep of them.
     struct Reading
     {
         LabelFileContent content;
         QDomDocument document;
+        QByteArray bytes;
         QHash<QString, QImage> pictures;
     };
     const auto reading = std::make_shared<Reading>();
     if (!runBesideWindow(tr("Opening %1...").arg(QFileInfo(fileName).fileName()), [reading, fileName] {
-            reading->content = XmlLabelFile::read(fileName, &reading->document);
+            reading->content = XmlLabelFile::read(fileName, &reading->document, &reading->bytes);
             if (reading->content.ok())
                 reading->pictures = LabelPictureCodec::decodeAll(reading->document);
         }))
         return false;
     const LabelFileContent &content = reading->content;
     const QDomDocument &document = reading->document;
+    const QByteArray &bytes = reading->bytes;
     const LabelPictureCodec::Predecoded decoded(reading->pictures);
     if (!content.ok()) {
         if (!content.message().isEmpty())
@@ -231,12 +254,20 @@ bool MainWindow::loadXmlLabelFile(const QString &fileName)
     theLabelImage = m_labelImage;
     setLabelFileName(fileName, false);
     m_fileVersion.read(fileName, before);
-    // Said once here; a save over this file asks again before it drops them.
+    reportFontsNotOffered(fileName);
+    // The file as read against what a save would write of the label now
+    // shown; said once here, and a save over this file asks again before
+    // it drops them.
     m_openedFile = fileName;
-    m_openedNotKept = XmlLabelFile::notKept(document);
+    // The label picture as the save renders it, without making it the label's.
+    const QImage background = LabelPictureRenderer::render(labelScene(),
+        QSize(m_labelWidth * kDotsPerMm, m_labelHeight * kDotsPerMm), LabelPictureRenderer::BackgroundPicture,
+        ui->graphicsView);
+    m_openedNotKept = XmlLabelFile::notKept(bytes, labelScene(), m_labelWidth, m_labelHeight,
+        MonoBitmap::toMonoBitmap(background), theLabelBlock, theQrBlock);
     if (!m_openedNotKept.isEmpty())
         Prompt::warning(this, tr("Warning"),
-            tr("The file %1 holds what this editor does not keep: %2. They are not shown and will not be saved.")
+            tr("The file %1 holds what this editor does not keep: %2. A save over it drops or changes them.")
                 .arg(QDir::toNativeSeparators(fileName), m_openedNotKept.join(QStringLiteral("; "))));
     return true;
 }
@@ -341,7 +372,8 @@ bool MainWindow::mayReplaceChangedFile(const QString &path)
     const QString question = m_fileVersion.question(path);
     if (question.isEmpty())
         return true;
-    if (Prompt::question(this, tr("Info"), question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+    if (Prompt::question(this, tr("Info"), question, QMessageBox::Yes | QMessageBox::No, FileVersion::DefaultAnswer)
+        != QMessageBox::Yes)
         return false;
     // What the editor did not keep of the version it opened is no longer
     // there to lose.

@@ -1,4 +1,6 @@
 #include "QRCodeSetDialog.h"
+#include "QrTemplateFit.h"
+#include "TextLengthGuard.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -71,6 +73,10 @@ QRCodeSetDialog::QRCodeSetDialog(QWidget *parent)
         text->setObjectName(QStringLiteral("qrTextEdit%1").arg(r + 1));
         // The QR block holds each text as one field the scale ends at a zero.
         OneLineGuard::guard(text, tr("QR code text %1").arg(r + 1));
+        // No text holds more than the whole template leaves it as one entry
+        // (its four marks and its closing zero): a longer one is refused
+        // whole, never cut by the box's own maximum.
+        TextLengthGuard::guard(text, QrTemplateFit::kTemplateSize - 5, tr("QR code text %1").arg(r + 1));
         grid->addWidget(type, r, 0);
         grid->addWidget(text, r, 1, 1, 3);
         m_types << type;

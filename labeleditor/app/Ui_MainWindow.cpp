@@ -21,6 +21,8 @@
 #include <QTabWidget>
 #include <QToolBar>
 
+#include "MenuBarKeys.h"
+
 #include "IconSet.h"
 #include "ZQLabelGraphicsView.h"
 
@@ -442,6 +444,7 @@ void Ui_MainWindow::createMenusAndToolBars(QMainWindow *MainWindow)
     menuEdit = makeMenu("menuEdit");
     menuView = makeMenu("menuView");
     menuCommunicate = makeMenu("menuCommunicate");
+    menuDraw = makeMenu("menuDraw");
     menuHelp = makeMenu("menuHelp");
     MainWindow->setMenuBar(menuBar);
 
@@ -467,6 +470,7 @@ void Ui_MainWindow::createMenusAndToolBars(QMainWindow *MainWindow)
     menuBar->addAction(menuEdit->menuAction());
     menuBar->addAction(menuView->menuAction());
     menuBar->addAction(menuCommunicate->menuAction());
+    menuBar->addAction(menuDraw->menuAction());
     menuBar->addAction(menuHelp->menuAction());
 
     menu->addActions({actionNew, actionOpen, actionSave, actionSave_as, actionResize, actionExit});
@@ -492,6 +496,23 @@ void Ui_MainWindow::createMenusAndToolBars(QMainWindow *MainWindow)
         actionClerk_No, actionNetWeight, actionProduction_date, actionTrace_image, actionSupName,
         actionSupAddress, actionSupTele, actionCDName, actionPL, actionCCFS, actionWJY, actionUNIT,
         actionSYFS});
+
+    // Every command of a tool bar is in a menu too, where the keyboard
+    // reaches it: the drawing tools and text styles in Draw, the fields the
+    // Component menu did not list after its own.
+    menuDraw->addActions(toolBar_2->actions());
+    menuDraw->addSeparator();
+    menuDraw->addActions(toolBar->actions());
+    bool apart = false;
+    for (QAction *field : ComponentToolBar->actions()) {
+        if (menuComponent->actions().contains(field))
+            continue;
+        if (!apart)
+            menuComponent->addSeparator();
+        apart = true;
+        menuComponent->addAction(field);
+    }
+    MenuBarKeys::install(MainWindow);
 }
 
 void Ui_MainWindow::retranslateUi(QMainWindow *MainWindow)
@@ -536,12 +557,13 @@ void Ui_MainWindow::retranslateUi(QMainWindow *MainWindow)
     refill(RowPropList, rows);
     refill(fontStyleList, {tr("Normal"), tr("Bold")});
 
-    menu->setTitle(tr("File"));
-    menuComponent->setTitle(tr("Component"));
-    menuEdit->setTitle(tr("Edit"));
-    menuView->setTitle(tr("View"));
-    menuCommunicate->setTitle(tr("Communicate"));
-    menuHelp->setTitle(tr("Help"));
+    menu->setTitle(tr("&File"));
+    menuComponent->setTitle(tr("&Component"));
+    menuEdit->setTitle(tr("&Edit"));
+    menuView->setTitle(tr("&View"));
+    menuCommunicate->setTitle(tr("Co&mmunicate"));
+    menuDraw->setTitle(tr("&Draw"));
+    menuHelp->setTitle(tr("&Help"));
     toolBar->setWindowTitle(tr("toolBar"));
     toolBar_2->setWindowTitle(tr("toolBar_2"));
     ComponentToolBar->setWindowTitle(tr("toolBar_3"));

@@ -149,6 +149,7 @@ public:
     QMenu *menuEdit;
     QMenu *menuView;
     QMenu *menuCommunicate;
+    QMenu *menuDraw;
     QMenu *menuHelp;
     QToolBar *mainToolBar;
     QToolBar *toolBar;

@@ -4,10 +4,10 @@
 #include <QGraphicsScene>
 #include <QXmlStreamWriter>
 #include <algorithm>
-#include <memory>
 
 #include "BoundedFile.h"
 #include "LabelFileLimits.h"
+#include "LabelXmlTree.h"
 #include "LabelPictureCodec.h"
 #include "LabelRecords.h"
 #include "LabelShape.h"
@@ -33,13 +33,6 @@ QString base64(const void *data, int size)
 QString tagName(const QDomElement &element)
 {
     return QLatin1Char('<') + element.tagName() + QLatin1Char('>');
-}
-
-int decimal(const QDomElement &element, const QString &name)
-{
-    bool ok = false;
-    const int value = element.attribute(name).toInt(&ok);
-    return ok ? value : 0;
 }
 
 ZQMovableGraphicsItem *shapeItem(SHAPE shape)
@@ -245,7 +238,7 @@ bool XmlLabelFile::write(const QString &path, const QDomDocument &document, QStr
     return SafeFileWriter::write(path, bytes, error);
 }
 
-LabelFileContent XmlLabelFile::read(const QString &path, QDomDocument *document)
+LabelFileContent XmlLabelFile::read(const QString &path, QDomDocument *document, QByteArray *read)
 {
     LabelFileContent content;
     if (path.isEmpty())
@@ -263,6 +256,8 @@ LabelFileContent XmlLabelFile::read(const QString &path, QDomDocument *document)
         content.fault = why;
         return content;
     }
+    if (read)
+        *read = bytes;
     return decode(bytes, document);
 }
 
@@ -303,208 +298,28 @@ QList<QDomElement> XmlLabelFile::drawnElements(const QDomDocument &document)
     return elements;
 }
 
-namespace {
-// Counts kinds in the order they were first met.
-struct KindCount
+LabelFileDiff::MadeAnew XmlLabelFile::madeAnew()
 {
-    QStringList kinds;
-    int count = 0;
-    void add(const QString &kind, int n = 1)
-    {
-        if (!kinds.contains(kind))
-            kinds.append(kind);
-        count += n;
-    }
-    // At most five kinds are named: the rest is only counted.
-    QString names() const
-    {
-        QStringList shown = kinds.mid(0, 5);
-        if (kinds.size() > 5)
-            shown.append(QStringLiteral("..."));
-        return shown.join(QStringLiteral(", "));
-    }
-};
-
+    // The writer's own name, which readers ignore, and the base map, which
+    // is the drawing rendered again.
+    return {{QStringLiteral("Labels"), QStringLiteral("company")}, {QStringLiteral("BaseMap"), QStringLiteral("data")}};
 }
 
-namespace {
-// The name a drawn element goes by in a message: <Shape type="Rect">, <Text>.
-QString drawnName(const QDomElement &element)
+QVector<LabelFileDiff::Difference> XmlLabelFile::dropped(const QByteArray &original, const QDomDocument &wouldSave)
 {
-    return element.tagName() == QLatin1String("Shape")
-        ? QStringLiteral("<Shape type=\"%1\">").arg(element.attribute(QStringLiteral("type")))
-        : tagName(element);
+    LabelXmlTree read;
+    LabelXmlTree written;
+    if (!read.parse(original))
+        return {};
+    written.parse(toBytes(wouldSave));
+    return LabelFileDiff::compare(read, written, madeAnew());
 }
 
-// The element's attribute names in a fixed order (the DOM keeps none).
-QStringList attributeNames(const QDomElement &element)
+QStringList XmlLabelFile::notKept(const QByteArray &original, QGraphicsScene *scene, int widthMm, int heightMm,
+    const QByteArray &background, const DownLabelComponent &block, const QRCodeBlock &qr)
 {
-    QStringList names;
-    const QDomNamedNodeMap attributes = element.attributes();
-    for (int i = 0; i < attributes.count(); ++i)
-        names << attributes.item(i).nodeName();
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-// Counts the attributes of the element that are not among those read.
-void addUnread(const QDomElement &element, const QStringList &read, KindCount *unread)
-{
-    for (const QString &name : attributeNames(element)) {
-        if (!read.contains(name))
-            unread->add(tagName(element) + QLatin1Char(' ') + name);
-    }
-}
-
-// What a drawn element that becomes an item loses at a save: the attributes
-// its item does not write back (the item's own writer says which it keeps)
-// and a picture it could not decode.
-void inspectDrawn(const QDomElement &element, KindCount *unshown, KindCount *attributes, KindCount *pictures)
-{
-    QDomDocument scratch;
-    QDomElement saved;
-    if (element.tagName() == QLatin1String("Pixmap")) {
-        ZQPixmapGraphicsItem item {QPixmap()};
-        item.loadXml(element);
-        if (item.picture().isNull()) {
-            const QString why = LabelPictureCodec::undecodable(element.attribute(QStringLiteral("pixmap")));
-            if (!why.isEmpty()) {
-                // No item is made of it: the picture names the element whole.
-                pictures->add(QStringLiteral("<Pixmap>: ") + why);
-                return;
-            }
-        }
-        saved = item.saveXml(scratch);
-    } else {
-        SHAPE shape = Cursor;
-        std::unique_ptr<ZQMovableGraphicsItem> item(movableItem(element, &shape));
-        if (!item) {
-            unshown->add(drawnName(element));
-            return;
-        }
-        item->m_shape = shape;
-        item->loadXml(element);
-        saved = item->saveXml(scratch);
-        if ((shape == Path || shape == Eraser)
-            && !ZQPathGraphicsItem::readable(element.attribute(QStringLiteral("PainterPath"))))
-            pictures->add(drawnName(element) + QStringLiteral(" PainterPath: ")
-                + QCoreApplication::translate("LabelPictureCodec", "unreadable"));
-        if (shape == SelectBlock && static_cast<ZQSelectRectGraphicsItem *>(item.get())->m_image.isNull()) {
-            const QString why = LabelPictureCodec::undecodable(element.attribute(QStringLiteral("image")));
-            if (!why.isEmpty())
-                pictures->add(drawnName(element) + QStringLiteral(" image: ") + why);
-        }
-    }
-    for (const QString &name : attributeNames(element)) {
-        if (!saved.hasAttribute(name))
-            attributes->add(drawnName(element) + QLatin1Char(' ') + name);
-    }
-}
-}
-
-QStringList XmlLabelFile::notKept(const QDomDocument &document)
-{
-    KindCount unshown;
-    KindCount unread;
-    KindCount attributes;
-    KindCount pictures;
-    int labels = 0;
-    int components = 0;
-    int qrData = 0;
-    QDomElement opened;
-    const QDomElement root = document.documentElement();
-    if (root.tagName() != QLatin1String("Labels"))
-        return QStringList();
-    const QStringList nameOnly {QStringLiteral("name")};
-    const QStringList record {QStringLiteral("data"), QStringLiteral("name")};
-    addUnread(root, {QStringLiteral("company")}, &attributes);
-    for (QDomElement label = root.firstChildElement(); !label.isNull(); label = label.nextSiblingElement()) {
-        if (label.tagName() != QLatin1String("Label")) {
-            unread.add(tagName(label));
-            continue;
-        }
-        // Only the first label is opened; the others are named as labels.
-        if (++labels > 1)
-            continue;
-        opened = label;
-        addUnread(label, {QStringLiteral("LabelHeight"), QStringLiteral("LabelWidth"), QStringLiteral("backgroundPic")},
-            &attributes);
-        bool firstComponents = true;
-        for (QDomElement part = label.firstChildElement(); !part.isNull(); part = part.nextSiblingElement()) {
-            const QString tag = part.tagName();
-            if (tag == QLatin1String("Components") && firstComponents) {
-                // Only a label's first Components element is read.
-                firstComponents = false;
-                addUnread(part, nameOnly, &attributes);
-                for (QDomElement e = part.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-                    if (e.tagName() == QLatin1String("Component")) {
-                        ++components;
-                        addUnread(e, record + QStringList {QStringLiteral("VerType")}, &attributes);
-                    } else if (e.tagName() == QLatin1String("QRData")) {
-                        ++qrData;
-                        addUnread(e, record, &attributes);
-                    } else if (e.tagName() == QLatin1String("BaseMap")) {  // made anew from the drawing
-                        addUnread(e, record, &attributes);
-                    } else {
-                        unread.add(tagName(e));
-                    }
-                }
-            } else if (tag == QLatin1String("Background")) {  // its elements are looked at below
-                addUnread(part, nameOnly, &attributes);
-            } else {
-                unread.add(tagName(part));
-            }
-        }
-    }
-    // The drawn elements as loadItems reads them.
-    for (const QDomElement &e : drawnElements(document))
-        inspectDrawn(e, &unshown, &attributes, &pictures);
-    // One label block and one QR block are kept: the last one read.
-    if (components > 1)
-        unread.add(QStringLiteral("<Component>"), components - 1);
-    if (qrData > 1)
-        unread.add(QStringLiteral("<QRData>"), qrData - 1);
-
-    QStringList phrases;
-    if (unshown.count > 0)
-        phrases << (unshown.count == 1
-                ? QCoreApplication::translate("XmlLabelFile", "1 drawn item it cannot show (%1)").arg(unshown.names())
-                : QCoreApplication::translate("XmlLabelFile", "%1 drawn items it cannot show (%2)")
-                      .arg(unshown.count)
-                      .arg(unshown.names()));
-    if (pictures.count > 0)
-        phrases << (pictures.count == 1
-                ? QCoreApplication::translate("XmlLabelFile", "1 picture it cannot decode (%1)").arg(pictures.names())
-                : QCoreApplication::translate("XmlLabelFile", "%1 pictures it cannot decode (%2)")
-                      .arg(pictures.count)
-                      .arg(pictures.names()));
-    if (labels > 1) {
-        const int widthMm = decimal(opened, QStringLiteral("LabelWidth"));
-        const int heightMm = decimal(opened, QStringLiteral("LabelHeight"));
-        phrases << (labels == 2
-                ? QCoreApplication::translate("XmlLabelFile", "1 more label (only the first one, %1 x %2 mm, is opened)")
-                      .arg(widthMm)
-                      .arg(heightMm)
-                : QCoreApplication::translate("XmlLabelFile",
-                      "%1 more labels (only the first one, %2 x %3 mm, is opened)")
-                      .arg(labels - 1)
-                      .arg(widthMm)
-                      .arg(heightMm));
-    }
-    if (unread.count > 0)
-        phrases << (unread.count == 1
-                ? QCoreApplication::translate("XmlLabelFile", "1 element it does not read (%1)").arg(unread.names())
-                : QCoreApplication::translate("XmlLabelFile", "%1 elements it does not read (%2)")
-                      .arg(unread.count)
-                      .arg(unread.names()));
-    if (attributes.count > 0)
-        phrases << (attributes.count == 1
-                ? QCoreApplication::translate("XmlLabelFile", "1 attribute it does not read (%1)")
-                      .arg(attributes.names())
-                : QCoreApplication::translate("XmlLabelFile", "%1 attributes it does not read (%2)")
-                      .arg(attributes.count)
-                      .arg(attributes.names()));
-    return phrases;
+    return LabelFileDiff::phrases(
+        dropped(original, buildDocument(scene, widthMm, heightMm, background, block, qr, QByteArray())));
 }
 
 int XmlLabelFile::loadItems(const QDomDocument &document, QGraphicsScene *scene)

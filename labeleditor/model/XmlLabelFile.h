@@ -6,6 +6,7 @@
 
 #include "LabelFileContent.h"
 #include "LabelFileDecoder.h"
+#include "LabelFileDiff.h"
 
 class QGraphicsItem;
 class QGraphicsScene;
@@ -43,7 +44,8 @@ public:
     // too deep, another document than Labels, one without a Label element
     // and sizes that do not fit the scale's frames make it Unresolved; one
     // larger than any label file (LabelFileLimits) is TooLarge.
-    static LabelFileContent read(const QString &path, QDomDocument *document = nullptr);
+    // *read (when given) gets the file's bytes.
+    static LabelFileContent read(const QString &path, QDomDocument *document = nullptr, QByteArray *read = nullptr);
     // read without the file: the file's bytes.
     static LabelFileContent decode(const QByteArray &bytes, QDomDocument *document = nullptr);
     // Parses the file's bytes; false for a malformed document and for one
@@ -55,10 +57,16 @@ public:
     static LabelFileContent parse(const QDomDocument &document);
     // The elements of the Background elements, the topmost item first.
     static QList<QDomElement> drawnElements(const QDomDocument &document);
-    // What of the document the editor neither shows nor writes back, one
-    // phrase for each sort ("2 drawn items it cannot show (<Arc>)"); empty for
-    // every file the editor itself wrote.
-    static QStringList notKept(const QDomDocument &document);
+    // Values every save writes anew: what a file holds there is never kept.
+    static LabelFileDiff::MadeAnew madeAnew();
+    // What of the file's bytes the document a save would write does not
+    // hold the same, at every depth; none for a file the editor wrote.
+    static QVector<LabelFileDiff::Difference> dropped(const QByteArray &original, const QDomDocument &wouldSave);
+    // dropped for the label as opened (its drawn items on the scene, its
+    // size, picture and records), told in a few phrases; empty when a save
+    // keeps the whole file.
+    static QStringList notKept(const QByteArray &original, QGraphicsScene *scene, int widthMm, int heightMm,
+        const QByteArray &background, const DownLabelComponent &block, const QRCodeBlock &qr);
     // Adds the drawn items of the document's Background elements to the scene,
     // keeping their stacking order (the first element ends on top).
     static int loadItems(const QDomDocument &document, QGraphicsScene *scene);

@@ -1,9 +1,11 @@
 #include "MainWindow.h"
+#include "BoundedItemDelegate.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QUrl>
@@ -167,6 +169,18 @@ void MainWindow::setupScaleTable()
     view->setContextMenuPolicy(Qt::NoContextMenu);
     view->setColumnHidden(ScaleListModel::ColHidden, true);
     view->installEventFilter(this);
+    // No cell holds more than its row's line: a longer text typed or pasted
+    // is refused whole, never cut by the editor's own maximum.
+    view->setItemDelegate(new BoundedItemDelegate(int(ScaleListFile::MaxLineBytes),
+        [this](const QModelIndex &index) {
+            return tr("Row %1, \"%2\"")
+                .arg(index.row() + 1)
+                .arg(m_scaleModel->headerData(index.column(), Qt::Horizontal).toString());
+        },
+        view));
+    // A move by the keyboard shows what a click on the cell shows.
+    connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        [this](const QModelIndex &current) { showCellHelp(current); });
     for (int c = 0; c < ScaleListModel::ColumnCount; ++c) {
         if (ScaleListModel::isFileColumn(c))
             view->setItemDelegateForColumn(c, &m_readOnlyDelegate);
@@ -352,14 +366,21 @@ void MainWindow::on_actionSave_As_triggered()
 
 void MainWindow::on_TABLEVW_SHOW_clicked(const QModelIndex &index)
 {
-    m_nameFilters.clear();
     const int row = index.row();
+    if (index.column() == ScaleListModel::ColSelected
+        && m_scaleModel->cellText(row, ScaleListModel::ColScaleName).isEmpty()
+        && m_scaleModel->cellText(row, ScaleListModel::ColAddress).isEmpty())
+        m_scaleModel->item(row, ScaleListModel::ColSelected)->setCheckState(Qt::Unchecked);
+    showCellHelp(index);
+    m_modified = true;
+}
+
+void MainWindow::showCellHelp(const QModelIndex &index)
+{
+    m_nameFilters.clear();
     QString status;
     switch (index.column()) {
     case ScaleListModel::ColSelected:
-        if (m_scaleModel->cellText(row, ScaleListModel::ColScaleName).isEmpty()
-            && m_scaleModel->cellText(row, ScaleListModel::ColAddress).isEmpty())
-            m_scaleModel->item(row, ScaleListModel::ColSelected)->setCheckState(Qt::Unchecked);
         status = tr("click to select");
         break;
     case ScaleListModel::ColDepartment:
@@ -396,7 +417,6 @@ void MainWindow::on_TABLEVW_SHOW_clicked(const QModelIndex &index)
         m_fileModel.setNameFilters(m_nameFilters);
     if (!status.isEmpty())
         m_ui->statusBar->showMessage(status);
-    m_modified = true;
 }
 
 void MainWindow::on_listView_doubleClicked(const QModelIndex &index)

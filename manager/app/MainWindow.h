@@ -28,6 +28,7 @@
 
 class MainWindowForm;
 struct LabelPayload;
+class SalesIndexBuilder;
 class ScaleListModel;
 class ZQCreateFontDialog;
 class ZQtestconnectionDialog;
@@ -101,9 +102,15 @@ public:
 
     // Sales database (opened, or created and upgraded, at start).
     void initSalesDatabase();
+    // Builds beside the window the indexes the opening left out.
+    void startIndexBuild();
     // False, with why, when the overrides could not be read.
     bool applyHotkeyFunDetail(QStringList &list, QString *why = nullptr);
     QSqlDatabase &database() { return m_database; }
+    // While the sales database of an earlier release gains its index beside
+    // the window: says that what was asked must wait, and returns true.
+    bool refuseWhileDatabasePrepares(const QString &asked);
+    SalesIndexBuilder *indexBuilder() const { return m_indexBuilder; }
 
     // Per-scale files read into the payload (paths are complete). A file
     // that is not loaded says why in *why; no loader asks or warns.
@@ -242,8 +249,13 @@ private:
     void openHotkeyCell(const QModelIndex &index);
     // Asks for a name and puts it, with the extension, into an empty file cell.
     void createCellFile(const QModelIndex &index, const QString &extension);
-    // Double clicks on the check, address and label or PLU file cells.
+    // Double clicks on the check, address and label or PLU file cells; F2
+    // and Return open a cell as a double click does (false: none to open).
     void toggleScaleCheck(int row);
+    bool openCell(const QModelIndex &index);
+    // The file list's filter and the status bar's hint for a cell, on a
+    // click or a move by the keyboard.
+    void showCellHelp(const QModelIndex &index);
     void editAddressCell(const QModelIndex &index);
     void openProgramCell(const QModelIndex &index, const QString &program, const QString &extension);
     // A text given to a cell that the file could not hold as it is.
@@ -278,6 +290,7 @@ private:
     QList<DeptSetRecord> m_deptList;
     QString m_currentScaleId;
     QSqlDatabase m_database;
+    SalesIndexBuilder *m_indexBuilder = nullptr;
     ScaleListModel *m_scaleModel = nullptr;
     QString m_currentFile;
     // What the opened file holds that the table does not show.

@@ -41,6 +41,9 @@ bool MainWindow::startBatch(int job, const QString &firmwareFile)
 {
     if (!m_batchRunner || refuseWhileBatchRuns(jobName(job)))
         return false;
+    // The records a scale hands over would find no database to take them.
+    if (job == StepSalesUpload && refuseWhileDatabasePrepares(jobName(job)))
+        return false;
     m_batchRunner->setJobType(job);
     m_batchRunner->setCommType(1);
     if (job == StepFirmwareUpgrade)

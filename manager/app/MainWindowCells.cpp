@@ -14,45 +14,46 @@
 
 void MainWindow::on_TABLEVW_SHOW_doubleClicked(const QModelIndex &index)
 {
-    if (!index.isValid())
-        return;
-    switch (index.column()) {
-    case ScaleListModel::ColSelected:
+    if (index.isValid() && index.column() == ScaleListModel::ColSelected)
         toggleScaleCheck(index.row());
-        break;
+    else
+        openCell(index);
+}
+
+bool MainWindow::openCell(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return false;
+    switch (index.column()) {
     case ScaleListModel::ColAddress:
         editAddressCell(index);
-        break;
+        return true;
     case ScaleListModel::ColLabelD0:
     case ScaleListModel::ColLabelD1:
         openProgramCell(index, m_labelEditApp, QStringLiteral(".scr"));
-        break;
+        return true;
     case ScaleListModel::ColPluFile:
     case ScaleListModel::ColPluUpdateFile:
         openProgramCell(index, m_pluEditApp, QStringLiteral(".txp"));
-        break;
+        return true;
     case ScaleListModel::ColHotkeyFile:
         openHotkeyCell(index);
-        break;
+        return true;
     default:
-        break;
+        return false;
     }
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // The address is set in its dialog: F2 and Return open it on the address
-    // cell, as F2 starts editing the other cells.
+    // A cell that a double click opens (the address dialog, a file's
+    // program) opens by F2 and Return too, as F2 starts editing the others.
     QTableView *table = m_ui->TABLEVW_SHOW;
     if (watched == table && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool opens = key->key() == Qt::Key_F2 || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        const QModelIndex current = table->currentIndex();
-        if (opens && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && current.isValid()
-            && current.column() == ScaleListModel::ColAddress) {
-            editAddressCell(current);
+        if (opens && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && openCell(table->currentIndex()))
             return true;
-        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -1,6 +1,8 @@
 // The main window's sales database.
 #include "MainWindow.h"
+#include "MainWindowForm.h"
 #include "SalesDatabase.h"
+#include "SalesIndexBuilder.h"
 #include "SalesIntake.h"
 #include "SalesUploadIntake.h"
 
@@ -11,6 +13,8 @@
 #include "ZQtestconnectionDialog.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QProgressBar>
 #include <QSqlError>
 
 namespace {
@@ -57,9 +61,54 @@ void MainWindow::initSalesDatabase()
     if (!SalesDatabase::init(m_database))
         Prompt::warning(this, tr("Warning"),
             tr("%1\nSales records read from the scales will not be kept.").arg(SalesDatabase::problem()));
+    else
+        startIndexBuild();
     qRegisterMetaType<SaleRecord>();
     connect(this, &MainWindow::saleRecordArrived, this, &MainWindow::storeSale, Qt::QueuedConnection);
     ZQCommucationProcess::setSaleRecordCallback(&saleRecordCallback);
+}
+
+void MainWindow::startIndexBuild()
+{
+    // A database of an earlier release lacks an index that takes time in
+    // proportion to its lines: the window shows at once and the status bar
+    // follows the build.
+    const QStringList statements = SalesDatabase::deferredIndexes();
+    if (statements.isEmpty())
+        return;
+    m_indexBuilder = new SalesIndexBuilder(m_database.databaseName(), statements, this);
+    auto *label = new QLabel(tr("Preparing the sales database: building an index of its sales lines"));
+    label->setObjectName(QStringLiteral("databaseProgressLabel"));
+    auto *bar = new QProgressBar;
+    bar->setObjectName(QStringLiteral("databaseProgress"));
+    bar->setRange(0, 100);
+    bar->setMaximumWidth(200);
+    m_ui->statusBar->addPermanentWidget(label);
+    m_ui->statusBar->addPermanentWidget(bar);
+    connect(m_indexBuilder, &SalesIndexBuilder::progress, bar, &QProgressBar::setValue);
+    connect(m_indexBuilder, &SalesIndexBuilder::finished, this, [this, label, bar](bool ok, const QString &why) {
+        delete label;
+        delete bar;
+        if (ok) {
+            m_ui->statusBar->showMessage(tr("The sales database is ready."), 10000);
+            return;
+        }
+        m_ui->statusBar->showMessage(tr("The sales database is used without its new index."));
+        Prompt::warning(this, tr("Warning"),
+            tr("%1\nIt is used without the index: queries over many sales lines take longer. The next start "
+               "builds it again.")
+                .arg(why));
+    });
+    m_indexBuilder->start();
+}
+
+bool MainWindow::refuseWhileDatabasePrepares(const QString &asked)
+{
+    if (!SalesDatabase::isPreparing())
+        return false;
+    Prompt::information(this, tr("Info"),
+        tr("\"%1\" cannot start now. %2").arg(asked, SalesDatabase::problem()));
+    return true;
 }
 
 void MainWindow::storeSale(const SaleRecord &record)

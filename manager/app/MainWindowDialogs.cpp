@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 
 #include "FirmwareFile.h"
+#include "MainWindowForm.h"
 #include "Prompt.h"
 #include "SaleDetailQueryDialog.h"
 #include "SetpwdDialog.h"
@@ -26,6 +27,8 @@ void MainWindow::on_actionAbout_triggered()
 
 void MainWindow::on_actionSale_detail_query_triggered()
 {
+    if (refuseWhileDatabasePrepares(m_ui->actionSale_detail_query->text()))
+        return;
     SaleDetailQueryDialog dialog;
     dialog.exec();
 }
@@ -38,6 +41,8 @@ void MainWindow::on_actionChange_system_password_triggered()
 
 void MainWindow::on_actionCashier_password_setting_triggered()
 {
+    if (refuseWhileDatabasePrepares(m_ui->actionCashier_password_setting->text()))
+        return;
     ZQCashier_passwordDialog dialog;
     dialog.exec();
 }

@@ -148,7 +148,8 @@ bool MainWindow::mayReplaceChangedList(const QString &path)
     const QString question = m_listVersion.question(path);
     if (question.isEmpty())
         return true;
-    if (Prompt::question(this, tr("Warning"), question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+    if (Prompt::question(this, tr("Warning"), question, QMessageBox::Yes | QMessageBox::No, FileVersion::DefaultAnswer)
+        != QMessageBox::Yes)
         return false;
     // What the table did not show of the version it read is no longer there
     // to lose.

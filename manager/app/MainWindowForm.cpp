@@ -1,5 +1,6 @@
 #include "MainWindowForm.h"
 #include "IconSet.h"
+#include "MenuBarKeys.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -117,6 +118,7 @@ void MainWindowForm::setupUi(QMainWindow *w)
     mainToolBar->addSeparator();
     mainToolBar->addActions({actionLabel_editor, actionPlU_manager, actionExit});
 
+    MenuBarKeys::install(w);
     retranslateUi(w);
     QMetaObject::connectSlotsByName(w);
 }
@@ -150,11 +152,11 @@ void MainWindowForm::retranslateUi(QMainWindow *w)
     actionPlU_manager->setText(tr("PLU manager"));
     actionChange_system_password->setText(tr("Change system password"));
     actionCashier_password_setting->setText(tr("Cashier password setting"));
-    menuFile->setTitle(tr("File"));
-    menuNetwork_communication->setTitle(tr("Communication"));
-    menuDownload_update->setTitle(tr("Download update"));
-    menuReport->setTitle(tr("Report"));
-    menuProgram->setTitle(tr("Program"));
-    menuOther->setTitle(tr("Other"));
-    menuHelp->setTitle(tr("Help"));
+    menuFile->setTitle(tr("&File"));
+    menuNetwork_communication->setTitle(tr("&Communication"));
+    menuDownload_update->setTitle(tr("&Download update"));
+    menuReport->setTitle(tr("&Report"));
+    menuProgram->setTitle(tr("&Program"));
+    menuOther->setTitle(tr("&Other"));
+    menuHelp->setTitle(tr("&Help"));
 }

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "HotkeyFile.h"
+#include "PlainFile.h"
 #include "HotkeyHost.h"
 #include "InputFileNameDlg.h"
 #include "Prompt.h"
@@ -68,10 +69,9 @@ void MainWindow::createCellFile(const QModelIndex &index, const QString &extensi
     }
     if (!m_scaleModel->setData(index, cell))
         return;
-    if (!QFile::exists(path)) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            Prompt::warning(this, tr("Warning"),
-                tr("The file %1 could not be created: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    }
+    // Made empty through the one writer: nothing at the path (a link to
+    // nothing included) is made elsewhere or turned into a file.
+    QString why;
+    if (PlainFile::kindAt(path) == PlainFile::Absent && !HotkeyFile::write(path, QByteArray(), &why))
+        Prompt::warning(this, tr("Warning"), why);
 }

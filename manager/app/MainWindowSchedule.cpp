@@ -1,6 +1,7 @@
 // The automatic schedule: a 1-second tick turns the schedule settings into
 // job codes in the task queue, a 500 ms pump hands them to the batch runner.
 #include "MainWindow.h"
+#include "SalesDatabase.h"
 
 #include "HotkeyFile.h"
 #include "ScaleListModel.h"
@@ -177,6 +178,9 @@ void MainWindow::on_StartUpdateTimer()
     // One link at a time: no batch while a single-scale job or a font
     // creation holds a worker of its own.
     if (m_taskQueue.isEmpty() || !m_batchRunner || m_batchRunner->isBatchActive() || isSingleJobOrFontRunning())
+        return;
+    // A scheduled sales upload waits while the sales database is prepared.
+    if (m_taskQueue.first() == StepSalesUpload && SalesDatabase::isPreparing())
         return;
     int job;
     {

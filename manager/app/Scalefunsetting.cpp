@@ -1,4 +1,5 @@
 #include "Scalefunsetting.h"
+#include "TextLengthGuard.h"
 
 #include <QDir>
 #include <QHash>
@@ -185,12 +186,18 @@ void Scalefunsetting::setupValidators()
     const QList<ZqLineEdit *> edits = findChildren<ZqLineEdit *>();
     for (ZqLineEdit *edit : edits) {
         const ScaleSettingRule *rule = ScaleSettingRules::find(edit->flag());
-        if (!rule || rule->pattern().isEmpty())
+        if (!rule)
             continue;
-        QRegularExpressionValidator *&v = validators[rule->pattern()];
-        if (!v)
-            v = new QRegularExpressionValidator(QRegularExpression(rule->pattern()), this);
-        edit->setValidator(v);
+        if (!rule->pattern().isEmpty()) {
+            QRegularExpressionValidator *&v = validators[rule->pattern()];
+            if (!v)
+                v = new QRegularExpressionValidator(QRegularExpression(rule->pattern()), this);
+            edit->setValidator(v);
+        }
+        // A longer text is refused whole with a message, before the
+        // pattern looks at it; what fits the bound the pattern judges.
+        if (rule->maxLength() > 0)
+            TextLengthGuard::guard(edit, rule->maxLength(), fieldName(edit->flag()));
     }
 }
 

@@ -33,6 +33,10 @@ public:
     void highlightNavButton(QToolButton *button);
 
     ScalefunsettingForm *form() const { return ui; }
+    // Why a file chosen for Import holds no settings of these pages (it
+    // cannot be read, is no INI file, or has no key in group Default);
+    // empty when it does.
+    static QString importProblem(const QString &fileName);
 
 public slots:
     void on_btnBasicSetting1_clicked();
@@ -73,11 +77,6 @@ private:
     // Writes the pages into a settings file, keeping its other keys; false
     // with the reason, which names the file, when it could not be written.
     bool exportTo(const QString &fileName, QString *why);
-    // Why a file chosen for Import holds no settings of these pages (it
-    // cannot be read, is no INI file, or has no key in group Default);
-    // empty when it does.
-    static QString importProblem(const QString &fileName);
-
     ScalefunsettingForm *ui;
     // Set while a format or password message is up: the box takes the
     // focus from the edit, which must not report the same text again.

@@ -170,9 +170,8 @@ void ScalefunsettingForm::setupUi(QDialog *dialog)
             break;
         }
         case FunSettingWidget::Edit: {
-            auto *w = new ZqLineEdit(parent);
-            w->setMaxLength(ScaleSettingRules::find(QLatin1String(s.key))->maxLength());
-            field = w;
+            // Its length bound is guarded with its validator (Scalefunsetting).
+            field = new ZqLineEdit(parent);
             break;
         }
         }

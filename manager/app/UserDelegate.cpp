@@ -1,22 +1,21 @@
 #include "UserDelegate.h"
+#include "TextLengthGuard.h"
 
 #include <QLineEdit>
 
-QWidget *UserDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
+QWidget *UserDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const
 {
     auto *editor = new QLineEdit(parent);
-    editor->setMaxLength(MaxNameLength);
+    // A name typed or pasted past the limit is refused whole, with a message,
+    // never cut to it unseen.
+    TextLengthGuard::guard(editor, MaxNameLength, tr("The cashier name of row %1").arg(index.row() + 1));
     return editor;
 }
 
 void UserDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
-    auto *edit = static_cast<QLineEdit *>(editor);
-    const QString name = index.data(Qt::EditRole).toString();
-    // The limit applies to typing: a longer stored name is not cut by
-    // opening its cell.
-    edit->setMaxLength(qMax(MaxNameLength, name.size()));
-    edit->setText(name);
+    // A longer stored name is shown whole: opening its cell cuts nothing.
+    static_cast<QLineEdit *>(editor)->setText(index.data(Qt::EditRole).toString());
 }
 
 void UserDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const

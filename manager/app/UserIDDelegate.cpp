@@ -1,4 +1,5 @@
 #include "UserIDDelegate.h"
+#include "TextLengthGuard.h"
 
 #include <QLineEdit>
 #include <QPainter>
@@ -11,12 +12,15 @@ void UserIDDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
         QString(text.size(), QLatin1Char('*')));
 }
 
-QWidget *UserIDDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
+QWidget *UserIDDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const
 {
-    // No validator: a key it refused would vanish unseen behind the mask,
-    // and the cashier's password would be another than the one typed.
+    // No validator of digits: a key it refused would vanish unseen behind
+    // the mask, and the cashier's password would be another than the one
+    // typed. A seventh character is refused with a message, which shows no
+    // character of the password.
     auto *editor = new QLineEdit(parent);
     editor->setEchoMode(QLineEdit::Password);
+    TextLengthGuard::guard(editor, MaxPasswordLength, tr("The cashier password of row %1").arg(index.row() + 1));
     return editor;
 }
 
@@ -29,7 +33,7 @@ void UserIDDelegate::setEditorData(QWidget *editor, const QModelIndex &index) co
 
 bool UserIDDelegate::isPassword(const QString &text)
 {
-    static const QRegularExpression digits(QStringLiteral("\\A[0-9]{0,6}\\z"));
+    static const QRegularExpression digits(QStringLiteral("\\A[0-9]{0,%1}\\z").arg(MaxPasswordLength));
     return digits.match(text).hasMatch();
 }
 

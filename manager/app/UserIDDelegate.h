@@ -10,6 +10,8 @@ class UserIDDelegate : public QItemDelegate
 public:
     using QItemDelegate::QItemDelegate;
 
+    static constexpr int MaxPasswordLength = 6;
+
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
         const QModelIndex &index) const override;

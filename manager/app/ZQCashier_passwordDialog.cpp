@@ -153,7 +153,7 @@ QString ZQCashier_passwordDialog::unsendable(const QAbstractItemModel &model)
         if (name.size() > UserDelegate::MaxNameLength)
             lines << tr("Row %1: the name \"%2\" has %3 characters; the scale takes at most %4.")
                          .arg(row + 1)
-                         .arg(name)
+                         .arg(Prompt::quote(name))
                          .arg(name.size())
                          .arg(UserDelegate::MaxNameLength);
         if (!UserIDDelegate::isPassword(password))

@@ -1,4 +1,5 @@
 #include "ZQCreateFontDialog.h"
+#include "LabelRoom.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -76,6 +77,8 @@ void ZQCreateFontDialog::buildForm()
     m_progressBar->setTextVisible(false);
     column->addWidget(m_progressBar);
     outer->addWidget(frame);
+    // A font's file name may be long: the status line shows it whole.
+    LabelRoom::keepWhole(m_statusInfo);
 }
 
 int ZQCreateFontDialog::exec()

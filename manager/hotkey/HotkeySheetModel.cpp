@@ -1,5 +1,6 @@
 #include "HotkeySheetModel.h"
 
+#include <QHash>
 #include <algorithm>
 
 #include "HotkeySheetType.h"
@@ -133,16 +134,26 @@ void HotkeySheetModel::placeByName(int page, const QString &text, const TPLU &pl
 QList<int> HotkeySheetModel::autoSort(const QList<TPLU> &plus, int decimals)
 {
     const int keys = keyCount();
+    // Of the PLUs that share a hotkey the last one stays: each key page is
+    // written once, whatever the length of the list.
     QMap<qint64, int> placedOn;  // hotkey number -> list position of the PLU on it
     QList<int> leftOut;
     for (int j = 0; j < plus.size(); ++j) {
-        const TPLU &plu = plus.at(j);
-        const qint64 h = plu.HotKey;
+        const qint64 h = plus.at(j).HotKey;
         if (h < 1 || h > 2 * qint64(keys))
             continue;
-        if (placedOn.contains(h))
-            leftOut << placedOn.value(h);
-        placedOn.insert(h, j);
+        const auto it = placedOn.find(h);
+        if (it != placedOn.end()) {
+            leftOut << it.value();
+            it.value() = j;
+        } else {
+            placedOn.insert(h, j);
+        }
+    }
+    for (auto it = placedOn.cbegin(); it != placedOn.cend(); ++it) {
+        const int j = it.value();
+        const TPLU &plu = plus.at(j);
+        const qint64 h = it.key();
         const QString price = priceText(plu.UnitPrice, decimals);
         if (h <= keys) {
             const int row = int(h) - 1;
@@ -164,7 +175,8 @@ QList<int> HotkeySheetModel::autoSort(const QList<TPLU> &plus, int decimals)
 
 void HotkeySheetModel::placeFromFile(const QVector<qint32> &codes, const QList<TPLU> &plus, int decimals)
 {
-    QMap<qint32, int> pluByCode;
+    QHash<qint32, int> pluByCode;
+    pluByCode.reserve(plus.size());
     for (int j = 0; j < plus.size(); ++j)
         pluByCode.insert(plus.at(j).LFCode, j);
     const int keys = keyCount();

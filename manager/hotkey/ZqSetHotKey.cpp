@@ -10,6 +10,7 @@
 #include "ItemData.h"
 #include "ItemDelegate.h"
 #include "KeyFlags.h"
+#include "PluNameList.h"
 #include "Printpreview.h"
 #include "Prompt.h"
 #include "ZqsethotkeyLoadPLUdialog.h"
@@ -32,6 +33,7 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QSortFilterProxyModel>
+#include <QStringListModel>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -186,6 +188,16 @@ ZqSetHotKey::ZqSetHotKey(const QString &fileName, QWidget *parent)
     listView->setMovement(QListView::Static);
     listView->viewport()->installEventFilter(this);
     connect(listView, &QListView::clicked, this, &ZqSetHotKey::showlick);
+    // The name lists hold every PLU: their width is not measured over the
+    // names, nor their popup laid out name by name.
+    m_nameModel = new QStringListModel(this);
+    for (QComboBox *names : {Name1_Box, Name2_Box}) {
+        names->setModel(m_nameModel);
+        names->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        names->setMinimumContentsLength(3);
+        if (auto *list = qobject_cast<QListView *>(names->view()))
+            list->setUniformItemSizes(true);
+    }
     // A name chosen with no key selected places nothing: the user is told why.
     for (QComboBox *names : {Name1_Box, Name2_Box})
         connect(names, QOverload<int>::of(&QComboBox::activated), this, [this] { keysSelected(); });
@@ -475,17 +487,7 @@ void ZqSetHotKey::showPage(int page, const ItemData &data)
     const QString &name = page == 1 ? data.name1 : data.name2;
     const qint32 code = page == 1 ? data.code1 : data.code2;
     // The list entry of the key's PLU: its name and LF code, else its name alone.
-    int entry = -1;
-    for (int i = 0; !name.isEmpty() && i < names->count(); ++i) {
-        if (names->itemText(i) != name)
-            continue;
-        if (entry < 0)
-            entry = i;
-        if (i < m_pluList.size() && m_pluList.at(i).LFCode == code) {
-            entry = i;
-            break;
-        }
-    }
+    const int entry = m_names.entryFor(name, code);
     {
         const QSignalBlocker block(names);
         names->setCurrentIndex(entry);
@@ -557,11 +559,7 @@ bool ZqSetHotKey::codeEntered(int page)
     const int number = text.toInt(&isNumber);
     // The list holds the PLUs in list order: choose by position, so a PLU
     // whose name another PLU shares is still the one with this LF code.
-    int found = -1;
-    for (int i = 0; isNumber && i < m_pluList.size() && i < names->count(); ++i) {
-        if (m_pluList.at(i).LFCode == number)
-            found = i;
-    }
+    const int found = isNumber ? m_names.lastOfCode(number) : -1;
     if (found >= 0) {
         // The list may show that PLU already (the keys were selected without
         // a click): the selected keys take it all the same.
@@ -572,7 +570,7 @@ bool ZqSetHotKey::codeEntered(int page)
         return true;
     }
     // A code no PLU has would look taken and then be missing from the file.
-    Prompt::warning(this, tr("Warning"), tr("No PLU has the LF code %1.").arg(text));
+    Prompt::warning(this, tr("Warning"), tr("No PLU has the LF code %1.").arg(Prompt::quote(text)));
     code->setText(shownCode(page));
     return false;
 }
@@ -634,7 +632,9 @@ void ZqSetHotKey::loadPage(int page, const TPLU &plu)
         HotkeySheetModel::fillPage(data, page, name, plu.LFCode, priceText,
             page == 1 ? row + 1 : m_keyCount + row + 1, page == 1 ? data.pluIndex1 : data.pluIndex2);
         // The name list may run the name handling here; this key's values win.
-        names->setCurrentText(name);
+        const int entry = m_names.firstOfName(name);
+        if (entry >= 0)
+            names->setCurrentIndex(entry);
         price->setText(priceText);
         code->setText(QString::number(plu.LFCode));
         m_model->setRecord(row, data);
@@ -927,14 +927,10 @@ void ZqSetHotKey::fillPluLists()
     // Refilling the lists places nothing.
     const QSignalBlocker block1(Name1_Box);
     const QSignalBlocker block2(Name2_Box);
-    m_pluList.clear();
-    Name1_Box->clear();
-    Name2_Box->clear();
-    for (const TPLU &plu : managerPlus) {
-        m_pluList.append(plu);
-        Name1_Box->addItem(HotkeySheetModel::pluName(plu));
-        Name2_Box->addItem(HotkeySheetModel::pluName(plu));
-    }
+    // Both lists show one model, filled at once.
+    m_pluList = managerPlus;
+    m_names = PluNameList(m_pluList);
+    m_nameModel->setStringList(m_names.names());
     Name1_Box->setCurrentIndex(-1);
     Name2_Box->setCurrentIndex(-1);
 }
@@ -959,7 +955,7 @@ void ZqSetHotKey::on_KeyAutoSort_BTN_clicked()
         for (int page : {1, 2}) {
             QComboBox *names = page == 1 ? Name1_Box : Name2_Box;
             const QString &name = page == 1 ? first.name1 : first.name2;
-            const int entry = name.isEmpty() ? -1 : names->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            const int entry = name.isEmpty() ? -1 : m_names.firstOfName(name);
             if (entry < 0)
                 continue;
             {
@@ -1004,7 +1000,8 @@ bool ZqSetHotKey::save()
         return false;
     const QString changed = m_fileVersion.question(m_savePath);
     if (!changed.isEmpty()
-        && Prompt::question(this, tr("Info"), changed, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        && Prompt::question(this, tr("Info"), changed, QMessageBox::Yes | QMessageBox::No, FileVersion::DefaultAnswer)
+            != QMessageBox::Yes)
         return false;
     const QByteArray bytes = m_model->hotkeyFileBytes();
     QString why;

@@ -1,5 +1,6 @@
 #pragma once
 #include "FileVersion.h"
+#include "PluNameList.h"
 #include "TPLU.h"
 
 #include <QDialog>
@@ -19,6 +20,7 @@ class QMenu;
 class QPixmap;
 class QScrollArea;
 class QSortFilterProxyModel;
+class QStringListModel;
 class QTabWidget;
 class QToolButton;
 class ZqsethotkeyLoadPLUdialog;
@@ -182,6 +184,8 @@ private:
     int m_keyCount = 0;
     int m_currentKeyFlags = 0;
     QList<TPLU> m_pluList;
+    PluNameList m_names;
+    QStringListModel *m_nameModel = nullptr;
     QList<TPLU> m_pickedPlus;
     QString m_savePath;
     QByteArray m_savedBytes;

@@ -1,14 +1,16 @@
 #include "ZqsethotkeyLoadPLUdialog.h"
 
 #include "HotkeyHost.h"
-#include "HotkeySheetModel.h"
+#include "PluLookupList.h"
+#include "PluPickerModel.h"
 #include "ZQCheckBoxDeletate.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QKeyEvent>
-#include <QStandardItemModel>
+#include <QListView>
 #include <QTableView>
 #include <QToolButton>
 
@@ -62,17 +64,15 @@ ZqsethotkeyLoadPLUdialog::ZqsethotkeyLoadPLUdialog(const QList<TPLU> &plus, QWid
     NOButton->setText(tr("Cancel"));
     NOButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
-    const int decimals = HotkeyHost::instance()->decimalDigits();
-    m_model = new QStandardItemModel(0, 4, this);
-    m_model->setHorizontalHeaderLabels({tr("Select"), tr("PLU name"), tr("LF Code"), tr("Unit Price")});
-    for (const TPLU &plu : qAsConst(m_plus)) {
-        QList<QStandardItem *> row{new QStandardItem, new QStandardItem(HotkeySheetModel::pluName(plu)),
-            new QStandardItem(QString::number(plu.LFCode)),
-            new QStandardItem(HotkeySheetModel::priceText(plu.UnitPrice, decimals))};
-        for (QStandardItem *item : row)
-            item->setEditable(false);
-        m_model->appendRow(row);
-    }
+    m_model = new PluPickerModel(m_plus, HotkeyHost::instance()->decimalDigits(), this);
+    // Its entries are the typed text and what holds it: no entry is worth
+    // completing the typed text to, and none is measured for the box's width.
+    m_lookupList = new PluLookupList(m_model, this);
+    pZQLookupCBox->setModel(m_lookupList);
+    pZQLookupCBox->setCompleter(nullptr);
+    pZQLookupCBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    if (auto *list = qobject_cast<QListView *>(pZQLookupCBox->view()))
+        list->setUniformItemSizes(true);
     TABLEVW_SHOW->setModel(m_model);
     m_checkDelegate = new ZQCheckBoxDeletate(this);
     TABLEVW_SHOW->setItemDelegateForColumn(0, m_checkDelegate);
@@ -80,52 +80,50 @@ ZqsethotkeyLoadPLUdialog::ZqsethotkeyLoadPLUdialog(const QList<TPLU> &plus, QWid
 
 void ZqsethotkeyLoadPLUdialog::onLookupEditTextChanged(const QString &text)
 {
-    const QSignalBlocker blocker(pZQLookupCBox);
-    while (pZQLookupCBox->count() > 1)
-        pZQLookupCBox->removeItem(1);
-    pZQLookupCBox->addItem(text);
-    if (pZQLookupCBox->count() > 1)
-        pZQLookupCBox->removeItem(0);
-    pZQLookupCBox->setEditText(text);
     scan(text);
 }
 
 void ZqsethotkeyLoadPLUdialog::onIndexNameCurrentIndexChanged(int)
 {
-    const QString text = pZQLookupCBox->currentText();
-    const QSignalBlocker blocker(pZQLookupCBox);
-    while (pZQLookupCBox->count() > 1)
-        pZQLookupCBox->removeItem(1);
-    pZQLookupCBox->setEditText(text);
-    scan(text);
+    scan(pZQLookupCBox->currentText());
 }
 
 void ZqsethotkeyLoadPLUdialog::scan(const QString &text)
 {
-    const int column = pZQIndexNameCbox->currentIndex() == 1 ? 2 : 1;
-    QItemSelectionModel *selection = TABLEVW_SHOW->selectionModel();
-    const QSignalBlocker blocker(pZQLookupCBox);
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        const QModelIndex cell = m_model->index(row, column);
-        const QString cellText = cell.data(Qt::DisplayRole).toString();
-        if (cellText.compare(text, Qt::CaseInsensitive) == 0)
-            selection->select(cell, QItemSelectionModel::Select | QItemSelectionModel::Current);
-        else if (cellText.contains(text, Qt::CaseInsensitive))
-            pZQLookupCBox->addItem(cellText);
+    const int column = pZQIndexNameCbox->currentIndex() == 1 ? PluPickerModel::Code : PluPickerModel::Name;
+    QVector<int> containing;
+    QVector<int> equal;
+    m_model->lookup(column, text, &containing, &equal);
+    QLineEdit *line = pZQLookupCBox->lineEdit();
+    const int cursor = line ? line->cursorPosition() : text.size();
+    {
+        // The box shows the typed text as its first entry, the names or
+        // codes that hold it after it.
+        const QSignalBlocker blocker(pZQLookupCBox);
+        m_lookupList->show(text, column, containing);
+        pZQLookupCBox->setCurrentIndex(0);
+        pZQLookupCBox->setEditText(text);
+        if (line)
+            line->setCursorPosition(cursor);
     }
-    pZQLookupCBox->setEditText(text);
+    // Each equal cell became the current selection in turn, so the last one
+    // is what stays selected.
+    if (!equal.isEmpty()) {
+        TABLEVW_SHOW->selectionModel()->select(m_model->index(equal.last(), column),
+            QItemSelectionModel::Select | QItemSelectionModel::Current);
+    }
 }
 
 QList<TPLU> ZqsethotkeyLoadPLUdialog::checkedPlus()
 {
     QList<TPLU> checked;
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        const QModelIndex cell = m_model->index(row, 0);
-        if (cell.data(Qt::UserRole).toInt() > 0 && row < m_plus.size())
+    const int rows = m_model->rowCount();
+    for (int row = 0; row < rows && row < m_plus.size(); ++row) {
+        if (m_model->isChecked(row))
             checked.append(m_plus.at(row));
-        m_model->setData(cell, 0, Qt::UserRole);
     }
-    if (m_model->rowCount() > 0)
+    m_model->clearChecks();
+    if (rows > 0)
         TABLEVW_SHOW->setCurrentIndex(m_model->index(0, 0));
     return checked;
 }

@@ -4,13 +4,16 @@
 #include <QDialog>
 #include <QList>
 
+class PluLookupList;
+class PluPickerModel;
 class QComboBox;
-class QStandardItemModel;
 class QTableView;
 class QToolButton;
 class ZQCheckBoxDeletate;
 
 // The PLU picker: a checkable table of PLUs, searchable by name or LF code.
+// Its table and its lookup box read models over the PLU list, so a picker
+// over many thousand PLUs opens and follows typing at once.
 class ZqsethotkeyLoadPLUdialog : public QDialog
 {
     Q_OBJECT
@@ -20,7 +23,7 @@ public:
     // The checked PLUs in row order; clears every check.
     QList<TPLU> checkedPlus();
 
-    QStandardItemModel *tableModel() const { return m_model; }
+    PluPickerModel *tableModel() const { return m_model; }
 
 public slots:
     void onIndexNameCurrentIndexChanged(int index);
@@ -35,7 +38,8 @@ private:
     void scan(const QString &text);
 
     QList<TPLU> m_plus;
-    QStandardItemModel *m_model = nullptr;
+    PluPickerModel *m_model = nullptr;
+    PluLookupList *m_lookupList = nullptr;
     ZQCheckBoxDeletate *m_checkDelegate = nullptr;
     QTableView *TABLEVW_SHOW = nullptr;
     QComboBox *pZQIndexNameCbox = nullptr;

@@ -2,9 +2,11 @@
 
 #include <limits>
 
-void SaleFilter::build(QString *condition, QVariantList *values) const
+void SaleFilter::build(QString *condition, QVariantList *values, IndexedEnds indexed) const
 {
-    *condition = QStringLiteral("Saletime>=? and Saletime<=?");
+    // A unary plus keeps SQLite from taking that end as the index's bound.
+    *condition = QLatin1String(indexed == BothEnds ? "Saletime>=?" : "+Saletime>=?")
+        + QLatin1String(indexed == NoEnd ? " and +Saletime<=?" : " and Saletime<=?");
     *values = {begin, end};
     if (!scale.isEmpty()) {
         *condition += QStringLiteral(" and ScaleId like ?");
@@ -24,11 +26,11 @@ void SaleFilter::build(QString *condition, QVariantList *values) const
     }
 }
 
-QString SaleFilter::condition() const
+QString SaleFilter::condition(IndexedEnds indexed) const
 {
     QString condition;
     QVariantList values;
-    build(&condition, &values);
+    build(&condition, &values, indexed);
     return condition;
 }
 

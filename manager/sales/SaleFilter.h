@@ -19,10 +19,15 @@ public:
     QString lowest;
     QString highest;
 
+    // Which ends of the time range bound the part of the index a statement
+    // reads; an end left out is tested on each line it reads. A page read
+    // has its own bounds, the keys of its first line and of the next page's.
+    enum IndexedEnds { BothEnds, EndOnly, NoEnd };
+
     // The condition, its placeholders in the order of values().
-    QString condition() const;
+    QString condition(IndexedEnds indexed = BothEnds) const;
     QVariantList values() const;
 
 private:
-    void build(QString *condition, QVariantList *values) const;
+    void build(QString *condition, QVariantList *values, IndexedEnds indexed = BothEnds) const;
 };

@@ -14,7 +14,7 @@ void SaleLineModel::clear()
 {
     beginResetModel();
     m_filter = SaleFilter();
-    m_lastId = QVariant();
+    m_snapshot.reset();
     m_ids.clear();
     m_ids.squeeze();
     m_pages.clear();
@@ -28,11 +28,11 @@ void SaleLineModel::clear()
     emit foundRowsChanged(0);
 }
 
-void SaleLineModel::setListing(const SaleFilter &filter, const QVariant &lastId)
+void SaleLineModel::setListing(const SaleFilter &filter, const SaleSnapshotPtr &snapshot)
 {
     clear();
     m_filter = filter;
-    m_lastId = lastId;
+    m_snapshot = snapshot;
 }
 
 void SaleLineModel::addPlaces(const SaleLinePlaces &more)
@@ -117,16 +117,17 @@ const QVector<SaleRowReader::Row> *SaleLineModel::page(int number) const
     // A sales upload may have closed the connection since the query.
     QSqlDatabase db = SalesDatabase::connection();
     SalesDatabase::openIfClosed(db);
-    SaleRowReader reader(db);
+    SaleRowReader reader(db, m_snapshot);
     QVector<SaleRowReader::Row> lines;
     bool read = false;
     if (first < m_ids.size()) {
         read = reader.read(m_ids.constData() + first, qMin(count, m_ids.size() - first), &lines);
     } else {
+        // From the key of this page's first line to the next page's; the
+        // last page placed so far runs on to the lines not yet found.
         const int placed = (first - m_ids.size()) / PageRows;
         read = placed < m_pages.size()
-            && reader.readFrom(m_filter, m_lastId, m_pages.at(placed).saletime, m_pages.at(placed).skip, count,
-                &lines);
+            && reader.readPage(m_filter, m_pages.at(placed), m_pages.value(placed + 1), count, &lines);
     }
     if (!read) {
         // Blank lines until the next query: asking again on every paint

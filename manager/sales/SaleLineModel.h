@@ -8,6 +8,7 @@
 #include "SaleFilter.h"
 #include "SaleLinePlaces.h"
 #include "SaleRowReader.h"
+#include "SaleSnapshot.h"
 
 // The sale query's list of lines and the few of them a view shows. The list
 // knows where each page starts (SaleLinePlaces, reported by SaleQuery as it
@@ -28,8 +29,9 @@ public:
 
     // Drops every line, before a new query or after a failed one.
     void clear();
-    // The query whose lines are placed next.
-    void setListing(const SaleFilter &filter, const QVariant &lastId);
+    // The query whose lines are placed next: `filter` over the lines of
+    // `snapshot`.
+    void setListing(const SaleFilter &filter, const SaleSnapshotPtr &snapshot);
     void addPlaces(const SaleLinePlaces &more);
     // Lines placed so far: the length of the list.
     int foundRows() const { return m_found; }
@@ -60,9 +62,9 @@ private:
 
     QStringList m_headers;
     SaleFilter m_filter;
-    QVariant m_lastId;
+    SaleSnapshotPtr m_snapshot;
     QVector<qint64> m_ids;
-    QVector<SaleLinePlaces::Page> m_pages;
+    QVector<QByteArray> m_pages;
     int m_found = 0;
     int m_top = 0;
     int m_windowRows = 64;

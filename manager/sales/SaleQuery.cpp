@@ -9,12 +9,12 @@
 #include <sqlite3.h>
 
 #include <atomic>
-#include <cstring>
 #include <mutex>
 
 #include "ClipboardTable.h"
 #include "LocalText.h"
 #include "SafeFileWriter.h"
+#include "SaleListKey.h"
 #include "SaleRowReader.h"
 #include "SalesDatabase.h"
 
@@ -50,10 +50,10 @@ public:
     {
     }
     void place(int generation, const SaleFilter &filter, int idLines, const QString &file, const QString &options);
-    void sum(int generation, const SaleFilter &filter, const QVariant &lastId, const QString &file,
+    void sum(int generation, const SaleFilter &filter, const SaleSnapshotPtr &snapshot, const QString &file,
         const QString &options);
     void exportRows(const QString &path, const QByteArray &header, const QList<int> &columns, bool listed,
-        const SaleFilter &filter, const QVariant &lastId, qint64 total, const QString &file,
+        const SaleFilter &filter, const SaleSnapshotPtr &snapshot, qint64 total, const QString &file,
         const QString &options);
 
 private:
@@ -168,58 +168,51 @@ void SaleQuery::Worker::place(int generation, const SaleFilter &filter, int idLi
     Connection connection(m_shared, LinesSlot, file, options, [this, generation] { return !current(generation); });
     if (!connection.db.isOpen() || !connection.handle)
         return fail(generation, connection.db, connection.db.lastError());
-    QVariant lastId;
-    {
-        // Lines stored after the query began (a sales upload running beside
-        // it) stay out of the list, its count and its total alike.
-        QSqlQuery query(connection.db);
-        if (!query.exec(QStringLiteral("select max(ID) from Sales")) || !query.next())
-            return fail(generation, connection.db, query.lastError());
-        lastId = query.value(0);
-    }
-    SaleQuery *owner = m_owner;
-    report([owner, generation, filter, lastId] {
-        if (generation == owner->m_generation) {
-            owner->m_filter = filter;
-            owner->m_lastId = lastId;
-            emit owner->listing(filter, lastId);
-        }
-    });
-    Worker *self = this;
-    QMetaObject::invokeMethod(m_sumsContext, [self, generation, filter, lastId, file, options] {
-        self->sum(generation, filter, lastId, file, options);
-    }, Qt::QueuedConnection);
-
-    // The lines in the listed order, straight off the index: the sale time
-    // and id of each, nothing kept but the places of the pages.
-    const QByteArray statement = (QStringLiteral("select Saletime,aa.ID from Sales as aa where ") + filter.condition()
-        + QStringLiteral(" and aa.ID<=?") + QLatin1String(SaleRowReader::ListedOrder)).toUtf8();
+    // One read transaction from the snapshot to the last line placed: the
+    // list is the lines stored at its start, whatever is stored meanwhile.
     sqlite3_stmt *stmt = nullptr;
     const auto sqliteFailed = [&] {
-        const QSqlError error(QString(), QString::fromUtf8(sqlite3_errmsg(connection.handle)),
-            QSqlError::StatementError, QString::number(sqlite3_extended_errcode(connection.handle)));
+        const QSqlError error = SaleSnapshot::errorOf(connection.handle);
         sqlite3_finalize(stmt);
         fail(generation, connection.db, error);
     };
+    if (sqlite3_exec(connection.handle, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return sqliteFailed();
+    auto taken = std::make_shared<SaleSnapshot>();
+    {
+        QSqlError error;
+        if (!taken->take(connection.handle, &error))
+            return fail(generation, connection.db, error);
+    }
+    const SaleSnapshotPtr snapshot = taken;
+    SaleQuery *owner = m_owner;
+    report([owner, generation, filter, snapshot] {
+        if (generation == owner->m_generation) {
+            owner->m_filter = filter;
+            owner->m_snapshot = snapshot;
+            emit owner->listing(filter, snapshot);
+        }
+    });
+    Worker *self = this;
+    QMetaObject::invokeMethod(m_sumsContext, [self, generation, filter, snapshot, file, options] {
+        self->sum(generation, filter, snapshot, file, options);
+    }, Qt::QueuedConnection);
+
+    // The lines in the listed order, straight off the index: the key of
+    // each, nothing kept but the places of the pages.
+    const QByteArray statement = (QStringLiteral("select ") + QLatin1String(SaleListKey::Select)
+        + QStringLiteral(" from Sales as aa where ") + filter.condition() + QStringLiteral(" and aa.ID<=?")
+        + QLatin1String(SaleRowReader::ListedOrder)).toUtf8();
     if (sqlite3_prepare_v2(connection.handle, statement.constData(), -1, &stmt, nullptr) != SQLITE_OK)
         return sqliteFailed();
-    QVariantList values = filter.values();
-    values << lastId;
-    int place = 0;
-    for (const QVariant &v : qAsConst(values)) {
-        ++place;
-        const bool whole = v.type() == QVariant::LongLong || v.type() == QVariant::Int;
-        const QByteArray text = whole ? QByteArray() : v.toString().toUtf8();
-        const int bound = v.isNull() ? sqlite3_bind_null(stmt, place)
-            : whole ? sqlite3_bind_int64(stmt, place, v.toLongLong())
-                    : sqlite3_bind_text(stmt, place, text.constData(), text.size(), SQLITE_TRANSIENT);
-        if (bound != SQLITE_OK)
-            return sqliteFailed();
-    }
+    const QVariantList values = filter.values();
+    if (SaleRowReader::bindValues(stmt, values, 1) != SQLITE_OK
+        || (snapshot->isEmpty() ? sqlite3_bind_null(stmt, values.size() + 1)
+                                : sqlite3_bind_int64(stmt, values.size() + 1, snapshot->lastId()))
+            != SQLITE_OK)
+        return sqliteFailed();
 
     SaleLinePlaces group;
-    QByteArray lastTime;
-    int sameTime = 0;
     qint64 line = 0;
     QElapsedTimer sinceReport;
     sinceReport.start();
@@ -244,18 +237,10 @@ void SaleQuery::Worker::place(int generation, const SaleFilter &filter, int idLi
     };
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        const char *time = reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0));
-        const int timeSize = sqlite3_column_bytes(stmt, 0);
-        if (timeSize == lastTime.size() && std::memcmp(time, lastTime.constData(), size_t(timeSize)) == 0) {
-            ++sameTime;
-        } else {
-            lastTime = QByteArray(time, timeSize);
-            sameTime = 0;
-        }
         if (line < idLines)
-            group.ids.append(sqlite3_column_int64(stmt, 1));
+            group.ids.append(sqlite3_column_int64(stmt, SaleListKey::Columns - 1));
         else if (line % SaleLinePlaces::PageRows == 0)
-            group.pages.append({QString::fromUtf8(lastTime), sameTime});
+            group.pages.append(SaleListKey::fromStatement(stmt, 0));
         ++line;
         // The first page at once; then every short while, the clock read
         // on every line only while they come slowly.
@@ -271,13 +256,14 @@ void SaleQuery::Worker::place(int generation, const SaleFilter &filter, int idLi
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
         return sqliteFailed();
     sqlite3_finalize(stmt);
+    sqlite3_exec(connection.handle, "COMMIT", nullptr, nullptr, nullptr);
     if (!current(generation))
         return;
     hand();
     done(generation, true);
 }
 
-void SaleQuery::Worker::sum(int generation, const SaleFilter &filter, const QVariant &lastId,
+void SaleQuery::Worker::sum(int generation, const SaleFilter &filter, const SaleSnapshotPtr &snapshot,
     const QString &file, const QString &options)
 {
     if (!current(generation))
@@ -289,8 +275,18 @@ void SaleQuery::Worker::sum(int generation, const SaleFilter &filter, const QVar
         ~Summed() { shared->summed = generation; }
     } summed {m_shared, generation};
     Connection connection(m_shared, SumsSlot, file, options, [this, generation] { return !current(generation); });
-    if (!connection.db.isOpen())
+    if (!connection.db.isOpen() || !connection.handle)
         return fail(generation, connection.db, connection.db.lastError());
+    // The ids that still mean lines of the snapshot, and the sums over
+    // them, of one moment.
+    if (sqlite3_exec(connection.handle, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail(generation, connection.db, SaleSnapshot::errorOf(connection.handle));
+    qint64 through = 0;
+    {
+        QSqlError error;
+        if (!snapshot->through(connection.handle, &through, &error))
+            return fail(generation, connection.db, error);
+    }
     QSqlQuery query(connection.db);
     query.setForwardOnly(true);
     if (!query.prepare(QStringLiteral("select count(*),sum(TotalPrice) from Sales as aa where ") + filter.condition()
@@ -298,11 +294,13 @@ void SaleQuery::Worker::sum(int generation, const SaleFilter &filter, const QVar
         return fail(generation, connection.db, query.lastError());
     for (const QVariant &v : filter.values())
         query.addBindValue(v);
-    query.addBindValue(lastId);
+    query.addBindValue(through);
     if (!query.exec() || !query.next())
         return fail(generation, connection.db, query.lastError());
     const qint64 count = query.value(0).toLongLong();
     const QVariant total = query.value(1);
+    query.finish();
+    sqlite3_exec(connection.handle, "COMMIT", nullptr, nullptr, nullptr);
     SaleQuery *owner = m_owner;
     report([owner, generation, count, total] {
         if (generation == owner->m_generation) {
@@ -314,7 +312,7 @@ void SaleQuery::Worker::sum(int generation, const SaleFilter &filter, const QVar
 }
 
 void SaleQuery::Worker::exportRows(const QString &path, const QByteArray &header, const QList<int> &columns,
-    bool listed, const SaleFilter &filter, const QVariant &lastId, qint64 total, const QString &file,
+    bool listed, const SaleFilter &filter, const SaleSnapshotPtr &snapshot, qint64 total, const QString &file,
     const QString &options)
 {
     SaleQuery *owner = m_owner;
@@ -327,7 +325,7 @@ void SaleQuery::Worker::exportRows(const QString &path, const QByteArray &header
     // Unbuffered, and in pieces of a few hundred lines: a short write (a
     // full disk, a file-size limit) shows at once, and none goes unnoticed
     // in a last flush.
-    QSaveFile out(path);
+    QSaveFile out;
     // What the system said about a write that failed.
     QString why;
     const auto writeFailed = [&] {
@@ -337,11 +335,11 @@ void SaleQuery::Worker::exportRows(const QString &path, const QByteArray &header
         return finish(WriteFailed, why);
     };
     const auto commit = [&] {
-        if (out.flush() && out.error() == QFileDevice::NoError && out.commit())
+        if (SafeFileWriter::commit(out, path, &why))
             return finish(Exported, QString());
         return writeFailed();
     };
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !SafeFileWriter::writeAll(out, header, &why))
+    if (!SafeFileWriter::open(out, path, &why) || !SafeFileWriter::writeAll(out, header, &why))
         return writeFailed();
     // The lines of the query the window shows; none before a query or
     // after a failed one.
@@ -356,9 +354,19 @@ void SaleQuery::Worker::exportRows(const QString &path, const QByteArray &header
             return finish(Cancelled, QString());
         return finish(ReadFailed, SalesDatabase::unreadableText(connection.db, error));
     };
-    if (!connection.db.isOpen())
+    if (!connection.db.isOpen() || !connection.handle)
         return readFailed(connection.db.lastError());
-    // The listed lines in the listed order, streamed: a few hundred held at a time.
+    // The lines of the list still stored, in the listed order, streamed
+    // in one read transaction with the ids it trusts: a few hundred held
+    // at a time.
+    if (sqlite3_exec(connection.handle, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return readFailed(SaleSnapshot::errorOf(connection.handle));
+    qint64 through = 0;
+    {
+        QSqlError error;
+        if (!snapshot->through(connection.handle, &through, &error))
+            return readFailed(error);
+    }
     QSqlQuery query(connection.db);
     query.setForwardOnly(true);
     if (!query.prepare(QLatin1String(SaleRowReader::SelectColumns) + QStringLiteral("where ") + filter.condition()
@@ -366,7 +374,7 @@ void SaleQuery::Worker::exportRows(const QString &path, const QByteArray &header
         return readFailed(query.lastError());
     for (const QVariant &v : filter.values())
         query.addBindValue(v);
-    query.addBindValue(lastId);
+    query.addBindValue(through);
     if (!query.exec())
         return readFailed(query.lastError());
     QVector<SaleRowReader::Row> rows;
@@ -408,6 +416,7 @@ void SaleQuery::Worker::exportRows(const QString &path, const QByteArray &header
         }
     }
     query.finish();
+    sqlite3_exec(connection.handle, "COMMIT", nullptr, nullptr, nullptr);
     commit();
 }
 
@@ -516,12 +525,12 @@ void SaleQuery::runExport(const PendingExport &job)
     Worker *worker = m_worker.get();
     const bool listed = m_listed;
     const SaleFilter filter = m_filter;
-    const QVariant lastId = m_lastId;
+    const SaleSnapshotPtr snapshot = m_snapshot;
     const qint64 total = m_count;
     const QString file = m_file;
     const QString options = m_options;
-    post(m_linesContext, [worker, job, listed, filter, lastId, total, file, options] {
-        worker->exportRows(job.path, job.header, job.columns, listed, filter, lastId, total, file, options);
+    post(m_linesContext, [worker, job, listed, filter, snapshot, total, file, options] {
+        worker->exportRows(job.path, job.header, job.columns, listed, filter, snapshot, total, file, options);
     });
 }
 

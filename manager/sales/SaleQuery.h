@@ -11,17 +11,20 @@
 
 #include "SaleFilter.h"
 #include "SaleLinePlaces.h"
+#include "SaleSnapshot.h"
 
 // Runs the sale detail query and its export beside the window, each job on a
 // connection it opens and closes on its own thread, so that neither a scan of
 // millions of lines nor a locked database holds up the window.
 //
-// A query snapshots the lines stored when it starts, then two jobs run side
-// by side: one has SQL count and total those lines, the other steps through
-// them in the listed order and reports where each page of the list starts
-// (see SaleLinePlaces), so that the window reads any page on its own without
-// holding the lines it does not show. The export streams the listed lines
-// to the file. A new query, or the end of this object, stops what still runs.
+// A query snapshots the lines stored when it starts (see SaleSnapshot), then
+// two jobs run side by side: one has SQL count and total those lines, the
+// other steps through them in the listed order and reports where each page
+// of the list starts (see SaleLinePlaces), so that the window reads any page
+// on its own without holding the lines it does not show. The export streams
+// the listed lines to the file. Lines deleted by another program meanwhile
+// are left out; lines stored since never come in. A new query, or the end
+// of this object, stops what still runs.
 class SaleQuery : public QObject
 {
     Q_OBJECT
@@ -50,8 +53,8 @@ public:
     bool isExporting() const { return m_exporting; }
 
 signals:
-    // The lines of a new query: `filter` over the lines with ids up to `lastId`.
-    void listing(const SaleFilter &filter, const QVariant &lastId);
+    // The lines of a new query: `filter` over the lines of `snapshot`.
+    void listing(const SaleFilter &filter, const SaleSnapshotPtr &snapshot);
     // More of the listed lines placed, in order.
     void placed(const SaleLinePlaces &more);
     // The count and total of the listed lines, as SQL sums them.
@@ -92,7 +95,7 @@ private:
     QString m_file;
     QString m_options;
     SaleFilter m_filter;
-    QVariant m_lastId;
+    SaleSnapshotPtr m_snapshot;
     qint64 m_count = 0;
     bool m_listed = false;
     bool m_querying = false;

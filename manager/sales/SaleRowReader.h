@@ -6,12 +6,21 @@
 #include <QVariant>
 #include <QVector>
 
-#include "SaleFilter.h"
+#include <functional>
 
-// Reads the sale query's fifteen columns of sales lines, either by their
-// ids (in the order of the ids given, a few hundred per statement) or as a
-// run of the listed lines that starts at a known place in the listed order.
-// Used on the thread that opened the connection.
+#include "SaleFilter.h"
+#include "SaleSnapshot.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// Reads the sale query's fifteen columns of the lines of a snapshot, either
+// by their ids (in the order of the ids given, a few hundred per statement)
+// or as the listed lines between the keys of two places in the listed order
+// (see SaleListKey). Each read finds in its own read transaction which ids
+// still mean the snapshot's lines (see SaleSnapshot), so a line stored
+// since never shows, whatever id it got. Used on the thread that opened the
+// connection.
 class SaleRowReader
 {
 public:
@@ -25,19 +34,36 @@ public:
     static const char SelectColumns[];
     static const char ListedOrder[];
 
-    explicit SaleRowReader(const QSqlDatabase &db);
+    SaleRowReader(const QSqlDatabase &db, const SaleSnapshotPtr &snapshot);
 
     // Up to MaxIds ids; a line that is no longer stored reads as empty
     // values. False with lastError() when the database did not answer.
     bool read(const qint64 *ids, int count, QVector<Row> *rows);
-    // Up to `count` listed lines of `filter` with ids up to `lastId`, from
-    // the `skip`-th listed line whose sale time is `saletime` on.
-    bool readFrom(const SaleFilter &filter, const QVariant &lastId, const QString &saletime, int skip, int count,
+    // The listed lines of `filter` from the one whose key is `from` up to
+    // the one before the key `to` (to the end when `to` is empty), at most
+    // `count`; lines deleted since are left out, the rows after them empty.
+    bool readPage(const SaleFilter &filter, const QByteArray &from, const QByteArray &to, int count,
         QVector<Row> *rows);
     QSqlError lastError() const { return m_error; }
+    // The statement readPage runs: the filter's values, then the id bound,
+    // the keys' values and the number of lines.
+    static QString pageStatement(const SaleFilter &filter, const QByteArray &from, const QByteArray &to);
+
+    // Binds `values` to the parameters from `first` on, keeping each one's
+    // kind (whole number, text or NULL); an SQLite result code.
+    static int bindValues(sqlite3_stmt *stmt, const QVariantList &values, int first);
 
 private:
+    sqlite3 *handle();
+    // Runs `read` in a read transaction with the largest id that still
+    // means a line of the snapshot.
+    bool inSnapshot(const std::function<bool(sqlite3 *, qint64)> &read);
+    bool readIds(const qint64 *ids, int count, qint64 through, QVector<Row> *rows);
+    bool readPage(sqlite3 *db, qint64 through, const SaleFilter &filter, const QByteArray &from,
+        const QByteArray &to, int count, QVector<Row> *rows);
+
     QSqlDatabase m_db;
+    SaleSnapshotPtr m_snapshot;
     QSqlQuery m_query;
     bool m_prepared = false;
     QSqlError m_error;

@@ -22,6 +22,10 @@
 namespace {
 QMutex problemMutex;
 QString problemText;
+// Index statements left to a builder beside the window, and what is said
+// while it builds them.
+QStringList deferredStatements;
+QString preparingText;
 
 void setProblem(const QString &text)
 {
@@ -118,7 +122,12 @@ bool SalesDatabase::make(QSqlDatabase &db)
     // One transaction: a failed statement inside it fails alone, and the
     // file is synced once rather than after every statement.
     db.transaction();
-    QSqlError failed = createSchema(db);
+    QStringList deferred;
+    QSqlError failed = createSchema(db, &deferred);
+    {
+        QMutexLocker lock(&problemMutex);
+        deferredStatements = deferred;
+    }
     if (!db.commit() && !failed.isValid())
         failed = db.lastError();
     QSqlQuery tables(db);
@@ -158,7 +167,30 @@ QString SalesDatabase::notOpenable(const QString &file)
 QString SalesDatabase::problem()
 {
     QMutexLocker lock(&problemMutex);
-    return problemText;
+    return preparingText.isEmpty() ? problemText : preparingText;
+}
+
+QStringList SalesDatabase::deferredIndexes()
+{
+    QMutexLocker lock(&problemMutex);
+    return deferredStatements;
+}
+
+void SalesDatabase::setPreparing(const QString &file, int percent)
+{
+    QMutexLocker lock(&problemMutex);
+    preparingText = percent < 0
+        ? QString()
+        : tr("The sales database %1 is being prepared: an index of its sales lines is being built (%2% done). "
+             "Try again when the status bar says that it is ready.")
+              .arg(QDir::toNativeSeparators(file))
+              .arg(percent);
+}
+
+bool SalesDatabase::isPreparing()
+{
+    QMutexLocker lock(&problemMutex);
+    return !preparingText.isEmpty();
 }
 
 QString SalesDatabase::errorText(const QSqlDatabase &db, const QSqlError &error)
@@ -182,7 +214,7 @@ QString SalesDatabase::errorText(const QSqlDatabase &db, const QSqlError &error)
     return text.isEmpty() ? system : text + QStringLiteral(": ") + system;
 }
 
-QSqlError SalesDatabase::createSchema(QSqlDatabase &db)
+QSqlError SalesDatabase::createSchema(QSqlDatabase &db, QStringList *deferred)
 {
     QSqlQuery q(db);
     QSqlError failed;
@@ -192,13 +224,32 @@ QSqlError SalesDatabase::createSchema(QSqlDatabase &db)
         if (!q.exec(statement) && !failed.isValid())
             failed = q.lastError();
     };
+    // An index missing on a table that holds rows (a database of an earlier
+    // release) takes time in proportion to the rows: it is left to the
+    // caller to build beside the window.
+    const auto index = [&](const QString &name, const QString &table, const QString &statement) {
+        if (deferred) {
+            QSqlQuery look(db);
+            look.prepare(QStringLiteral("select 1 from sqlite_master where type='index' and name=?"));
+            look.addBindValue(name);
+            const bool exists = look.exec() && look.next();
+            const bool rows = look.exec(QStringLiteral("select exists(select 1 from %1)").arg(table)) && look.next()
+                && look.value(0).toInt() == 1;
+            if (!exists && rows) {
+                deferred->append(statement);
+                return;
+            }
+        }
+        create(statement);
+    };
     create(QStringLiteral(
         " CREATE TABLE if not exists Sales([ID] INTEGER PRIMARY KEY,[ScaleId] varchar(30) NULL,[User] integer,"
         "[Lfcode] integer, [PluName] varchar(40),[UnitPrice] DECIMAL,[WeightUnit] integer,TotalPrice DECIMAL,"
         "Weight DECIMAL,Saletime datetime,OnlineTime datetime,rebate integer,quantity integer,Clerk integer,"
         "PackWeight DECIMAL,ErrorWeight DECIMAL,SerialNum integer,GstRounding DECIMAL,DeptId integer,"
         "CGST DECIMAL,CGSTMoney DECIMAL, SGST DECIMAL,SGSTMoney DECIMAL,TickNo varchar(25))"));
-    create(QStringLiteral("CREATE INDEX  if not exists Sales_Saletime ON Sales(Saletime)"));
+    index(QStringLiteral("Sales_Saletime"), QStringLiteral("Sales"),
+        QStringLiteral("CREATE INDEX  if not exists Sales_Saletime ON Sales(Saletime)"));
 
     create(QStringLiteral(
         " CREATE TABLE if not exists venderInfo(ID INTEGER PRIMARY KEY,Name varchar(30) NULL,Password varchar(30) NULL);"));
@@ -215,7 +266,8 @@ QSqlError SalesDatabase::createSchema(QSqlDatabase &db)
     };
     for (const QString &c : columns)
         addColumnIfMissing(q, QStringLiteral("Sales"), c);
-    create(QStringLiteral("CREATE INDEX  if not exists Sales_TickNo ON Sales(TickNo)"));
+    index(QStringLiteral("Sales_TickNo"), QStringLiteral("Sales"),
+        QStringLiteral("CREATE INDEX  if not exists Sales_TickNo ON Sales(TickNo)"));
     // The sale query reads the lines of a time range through this index:
     // its LF code, name and scale filters and the total are answered from
     // the index entries, so a line the filters reject is never read. Led by
@@ -223,15 +275,19 @@ QSqlError SalesDatabase::createSchema(QSqlDatabase &db)
     // sales upload about as fast as without it; an index led by the name or
     // the code would be written all over on every upload. A database of an
     // older release gains it at its next start, its rows unchanged.
-    create(QStringLiteral(
-        "CREATE INDEX if not exists Sales_QueryFilters ON Sales(Saletime,Lfcode,PluName,ScaleId,TotalPrice)"));
+    index(QStringLiteral("Sales_QueryFilters"), QStringLiteral("Sales"),
+        QStringLiteral(
+            "CREATE INDEX if not exists Sales_QueryFilters ON Sales(Saletime,Lfcode,PluName,ScaleId,TotalPrice)"));
 
     create(QStringLiteral("CREATE TABLE if not exists SalesMaster(ID INTEGER PRIMARY KEY,ScaleIp varchar(30),"
                           "TickNo varchar(25),Saletime datetime,TotalMoney DECIMAL,CGSTMoney DECIMAL,"
                           "SGSTMoney DECIMAL,RoundingMoney DECIMAL,Weight DECIMAL)"));
-    create(QStringLiteral("CREATE INDEX  if not exists SalesMaster_TickNo ON SalesMaster(TickNo)"));
-    create(QStringLiteral("CREATE INDEX  if not exists SalesMaster_ScaleIp ON SalesMaster(ScaleIp)"));
-    create(QStringLiteral("CREATE INDEX  if not exists SalesMaster_Saletime ON SalesMaster(Saletime)"));
+    index(QStringLiteral("SalesMaster_TickNo"), QStringLiteral("SalesMaster"),
+        QStringLiteral("CREATE INDEX  if not exists SalesMaster_TickNo ON SalesMaster(TickNo)"));
+    index(QStringLiteral("SalesMaster_ScaleIp"), QStringLiteral("SalesMaster"),
+        QStringLiteral("CREATE INDEX  if not exists SalesMaster_ScaleIp ON SalesMaster(ScaleIp)"));
+    index(QStringLiteral("SalesMaster_Saletime"), QStringLiteral("SalesMaster"),
+        QStringLiteral("CREATE INDEX  if not exists SalesMaster_Saletime ON SalesMaster(Saletime)"));
 
     create(QStringLiteral(
         "CREATE TABLE if not exists WeighUnitTable (UnitId integer  PRIMARY KEY NULL,UnitName varchar(10)  NULL)"));
@@ -258,6 +314,9 @@ QSqlError SalesDatabase::createSchema(QSqlDatabase &db)
 
 bool SalesDatabase::openIfClosed(QSqlDatabase &db)
 {
+    // Its index is being built beside the window: problem() says so.
+    if (isPreparing())
+        return false;
     // The cause may be gone (room on the disk again): made now.
     if (!problem().isEmpty())
         return make(db);

@@ -29,13 +29,24 @@ public:
     // database is there with its tables; problem() says why not.
     static bool init(QSqlDatabase &db);
     // The creation and upgrade sequence; the error of the first statement
-    // that creates a table or an index and failed, if one did.
-    static QSqlError createSchema(QSqlDatabase &db);
+    // that creates a table or an index and failed, if one did. Given
+    // deferred, an index missing on a table that holds rows is not built
+    // but its statement added there.
+    static QSqlError createSchema(QSqlDatabase &db, QStringList *deferred = nullptr);
+    // The index statements the last opening left to be built beside the
+    // window (SalesIndexBuilder): a database of an earlier release.
+    static QStringList deferredIndexes();
+    // While an index is being built (percent from 0 to 100; -1 when done):
+    // the database is not opened, and problem() says it is being prepared.
+    static void setPreparing(const QString &file, int percent);
+    static bool isPreparing();
     // Opens the connection when closed; after the database could not be
-    // made, makes it first. False with problem() when it cannot be used.
+    // made, makes it first. False with problem() when it cannot be used,
+    // also while it is being prepared.
     static bool openIfClosed(QSqlDatabase &db);
     // Why the database could not be opened or made, in a message that names
-    // the file and the system's reason; empty while it works.
+    // the file and the system's reason, or that it is being prepared; empty
+    // while it works.
     static QString problem();
     // What a window shows when the database does not answer (cannot be
     // opened, stays locked, is damaged): the file and the driver's reason,

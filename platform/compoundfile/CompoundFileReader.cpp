@@ -4,6 +4,8 @@
 
 #include <QBuffer>
 #include <QFile>
+
+#include "BoundedFile.h"
 #include <QtEndian>
 #include <cstring>
 
@@ -29,26 +31,18 @@ bool CompoundFileReader::fail(const QString &text)
 bool CompoundFileReader::openFile(const QString &path)
 {
     m_source.reset();
-    auto f = std::make_shared<QFile>(path);
-    if (!f->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return fail(tr("Cannot open %1: %2").arg(path, f->errorString()));
-    m_path = path;
-    if (f->isSequential()) {
-        // A pipe has no size to check: one byte past the bound tells a file too large.
-        const QByteArray bytes = f->read(MaxFileBytes + 1);
-        if (f->error() != QFileDevice::NoError)
-            return fail(tr("Cannot read %1: %2").arg(path, f->errorString()));
-        if (bytes.size() > MaxFileBytes)
-            return fail(tr("The file %1 is too large to open as a workbook (at most %2 bytes).").arg(path).arg(MaxFileBytes));
-        auto buffer = std::make_shared<QBuffer>();
-        buffer->setData(bytes);
-        buffer->open(QIODevice::ReadOnly);
-        m_source = buffer;
-    } else {
-        if (f->size() > MaxFileBytes)
-            return fail(tr("The file %1 is too large to open as a workbook (at most %2 bytes).").arg(path).arg(MaxFileBytes));
-        m_source = f;
+    auto f = std::make_shared<QFile>();
+    QString why;
+    switch (BoundedFile::open(path, MaxFileBytes, f.get(), &why, nullptr, QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    case BoundedFile::Read:
+        break;
+    case BoundedFile::TooLarge:
+        return fail(tr("The file %1 is too large to open as a workbook (at most %2 bytes).").arg(path).arg(MaxFileBytes));
+    default:
+        return fail(tr("Cannot open %1: %2").arg(path, why));
     }
+    m_path = path;
+    m_source = f;
     return parse();
 }
 

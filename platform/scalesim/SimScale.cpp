@@ -1,5 +1,6 @@
 #include "SimScale.h"
 
+#include "LocalText.h"
 #include "LongFrame.h"
 #include "MemorySettingsStore.h"
 #include "ScaleParamBlock.h"
@@ -33,6 +34,21 @@ QByteArray bytesOf(const std::string &s)
 std::string textOf(const QByteArray &b)
 {
     return std::string(b.constData(), size_t(b.size()));
+}
+
+// JSON crosses the link in the local 8-bit encoding, as the library's
+// callers hand it over; text that is no text of it parses as nothing.
+QJsonDocument jsonOf(const std::string &s, QJsonParseError *error = nullptr)
+{
+    QString text;
+    if (LocalText::decode(bytesOf(s), &text) >= 0)
+        text.clear();
+    return QJsonDocument::fromJson(text.toUtf8(), error);
+}
+
+std::string localJson(const QJsonDocument &doc)
+{
+    return textOf(LocalText::toBytes(QString::fromUtf8(doc.toJson(QJsonDocument::Compact))));
 }
 
 SimScale::Reply fail(int32_t code, QJsonObject &event, const QString &why)
@@ -299,7 +315,7 @@ SimScale::Reply SimScale::dispatch(uint16_t op, const std::string &payload, QJso
         const QJsonObject type{{QStringLiteral("Protocol"), m_protocol},
                                {QStringLiteral("ScaleType"), QStringLiteral("ZQ-L")},
                                {QStringLiteral("Version"), QStringLiteral("1.0")}};
-        return ok(textOf(QJsonDocument(type).toJson(QJsonDocument::Compact)));
+        return ok(localJson(QJsonDocument(type)));
     }
     case zqwire::OpDownFrame:
     case zqwire::OpUpFrame: {
@@ -333,7 +349,7 @@ SimScale::Reply SimScale::dispatch(uint16_t op, const std::string &payload, QJso
         if (!in.done())
             return bad();
         event.insert(QStringLiteral("batch"), batch);
-        const QJsonDocument doc = QJsonDocument::fromJson(bytesOf(text));
+        const QJsonDocument doc = jsonOf(text);
         if (!doc.isArray() || doc.array().isEmpty() || doc.array().size() > 4)
             return fail(ZqScaleFailed, event, QStringLiteral("PLU batch is no array of 1 to 4 records"));
         for (const QJsonValue &v : doc.array()) {
@@ -352,7 +368,7 @@ SimScale::Reply SimScale::dispatch(uint16_t op, const std::string &payload, QJso
             return bad();
         if (!m_plus.contains(lf))
             return fail(ZqScaleFailed, event, QStringLiteral("no such PLU"));
-        return ok(textOf(QJsonDocument(m_plus.value(lf)).toJson(QJsonDocument::Compact)));
+        return ok(localJson(QJsonDocument(m_plus.value(lf))));
     }
     case zqwire::OpHotkey: {
         const int packet = in.i32();
@@ -409,7 +425,7 @@ SimScale::Reply SimScale::dispatch(uint16_t op, const std::string &payload, QJso
         const std::string text = in.text();
         if (!in.done())
             return bad();
-        const QJsonDocument doc = QJsonDocument::fromJson(bytesOf(text));
+        const QJsonDocument doc = jsonOf(text);
         if (!doc.isArray() || doc.array().size() > 36)
             return fail(ZqScaleFailed, event, QStringLiteral("price batch is no array of up to 36"));
         QJsonObject prices = m_prices.toObject();
@@ -447,9 +463,8 @@ SimScale::Reply SimScale::dispatch(uint16_t op, const std::string &payload, QJso
         if (!in.done())
             return bad();
         return ok(m_discounts.isUndefined() ? std::string("[]")
-                                            : textOf(m_discounts.isArray()
-                                                         ? QJsonDocument(m_discounts.toArray()).toJson(QJsonDocument::Compact)
-                                                         : QJsonDocument(m_discounts.toObject()).toJson(QJsonDocument::Compact)));
+                                            : localJson(m_discounts.isArray() ? QJsonDocument(m_discounts.toArray())
+                                                                                  : QJsonDocument(m_discounts.toObject())));
     case zqwire::OpExchangeRate: {
         const int rate = in.i32();
         if (!in.done())
@@ -470,7 +485,7 @@ SimScale::Reply SimScale::dispatch(uint16_t op, const std::string &payload, QJso
         if (!in.done())
             return bad();
         const QJsonObject w{{QStringLiteral("Weight"), 1.25}, {QStringLiteral("Stable"), true}};
-        return ok(textOf(QJsonDocument(w).toJson(QJsonDocument::Compact)));
+        return ok(localJson(QJsonDocument(w)));
     }
     case zqwire::OpSaleCount: {
         const int mode = in.i32();
@@ -489,7 +504,7 @@ SimScale::Reply SimScale::dispatch(uint16_t op, const std::string &payload, QJso
         if (index < 0 || index >= m_sales.size())
             return fail(ZqScaleFailed, event, QStringLiteral("no such sales record"));
         ++m_salesSent;
-        return ok(textOf(QJsonDocument(m_sales.at(index)).toJson(QJsonDocument::Compact)));
+        return ok(localJson(QJsonDocument(m_sales.at(index))));
     }
     case zqwire::OpFileBegin: {
         const int kind = in.i32();
@@ -501,7 +516,7 @@ SimScale::Reply SimScale::dispatch(uint16_t op, const std::string &payload, QJso
             return fail(ZqScaleFailed, event, QStringLiteral("unknown file kind"));
         m_transfer = Transfer();
         m_transfer.kind = kind;
-        m_transfer.name = QString::fromStdString(name);
+        m_transfer.name = LocalText::toText(bytesOf(name));
         m_transfer.size = size;
         m_transfer.open = true;
         event.insert(QStringLiteral("name"), m_transfer.name);
@@ -545,7 +560,7 @@ SimScale::Reply SimScale::dispatch(uint16_t op, const std::string &payload, QJso
 SimScale::Reply SimScale::storeJson(const std::string &text, QJsonValue &slot, bool wantArray, QJsonObject &event)
 {
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(bytesOf(text), &error);
+    const QJsonDocument doc = jsonOf(text, &error);
     if (error.error != QJsonParseError::NoError || (wantArray ? !doc.isArray() : doc.isNull()))
         return fail(ZqScaleFailed, event, QStringLiteral("bad JSON text"));
     slot = doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object());
@@ -733,10 +748,10 @@ QJsonObject SimScale::stateLocked() const
     s.insert(QStringLiteral("hotkeys"), hotkeys);
     QJsonObject messages;
     for (auto it = m_messages.constBegin(); it != m_messages.constEnd(); ++it)
-        messages.insert(QString::number(it.key()), QString::fromLocal8Bit(it.value()));
+        messages.insert(QString::number(it.key()), LocalText::toText(it.value()));
     s.insert(QStringLiteral("messages"), messages);
-    s.insert(QStringLiteral("adHead"), QString::fromLocal8Bit(m_adHead));
-    s.insert(QStringLiteral("adTail"), QString::fromLocal8Bit(m_adTail));
+    s.insert(QStringLiteral("adHead"), LocalText::toText(m_adHead));
+    s.insert(QStringLiteral("adTail"), LocalText::toText(m_adTail));
     s.insert(QStringLiteral("prices"), m_prices.isUndefined() ? QJsonValue(QJsonObject()) : m_prices);
     s.insert(QStringLiteral("priceBatches"), m_priceBatches);
     s.insert(QStringLiteral("weightUnits"), m_weightUnits.isUndefined() ? QJsonValue() : m_weightUnits);

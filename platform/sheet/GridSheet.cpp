@@ -1,4 +1,5 @@
 #include "GridSheet.h"
+#include "CellName.h"
 #include "SheetFormat.h"
 
 #include <QBrush>
@@ -351,13 +352,7 @@ Qt::ItemFlags GridSheet::flags(const QModelIndex &index) const
 
 QString GridSheet::columnLetters(int col)
 {
-    QString out;
-    while (col > 0) {
-        const int rem = (col - 1) % 26;
-        out.prepend(QChar('A' + rem));
-        col = (col - 1) / 26;
-    }
-    return out;
+    return CellName::column(col);
 }
 
 QVariant GridSheet::headerData(int section, Qt::Orientation orientation, int role) const

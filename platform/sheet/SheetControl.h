@@ -46,7 +46,7 @@ signals:
     // A spin cell of a sheet refused what its editor held (SheetView).
     void entryRefused(int col, int row, const QString &typed, int min, int max);
     // A paste into a text cell's editor of a sheet was refused (SheetView).
-    void pasteRefused(int col, int row, int pasted, int max);
+    void pasteRefused(int col, int row, int given, int max);
     // Cells, formats or the layout of one of the sheets changed.
     void contentsChanged();
 

@@ -1,7 +1,8 @@
 #include "SheetDelegate.h"
-#include "CellPasteGuard.h"
+#include "CellTextFit.h"
 #include "GridSheet.h"
 #include "SheetSpinBox.h"
+#include "TextLengthGuard.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,6 +21,10 @@ QWidget *SheetDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem
         spin->setFrame(false);
         spin->setRange(index.data(GridSheet::SpinMinRole).toInt(), index.data(GridSheet::SpinMaxRole).toInt());
         spin->setSingleStep(index.data(GridSheet::SpinStepRole).toInt());
+        // Its text is the cell's text until the cell refuses it: no longer
+        // than the cell may hold either, and never cut to the line edit's
+        // own maximum.
+        guardLength(spin->findChild<QLineEdit *>(), index);
         return spin;
     }
     case GridCell::Combo: {
@@ -30,31 +35,34 @@ QWidget *SheetDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem
         combo->setInsertPolicy(QComboBox::NoInsert);
         if (combo->completer())
             combo->completer()->setCaseSensitivity(Qt::CaseSensitive);
-        guardPaste(combo->lineEdit(), index);
+        guardLength(combo->lineEdit(), index);
         return combo;
     }
     default: {
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
         // A line edit cuts a longer text to its default of 32,767 characters.
-        // A paste past what the cell may hold is refused whole instead.
+        // A text past what the cell may hold is refused whole instead.
         if (auto *line = qobject_cast<QLineEdit *>(editor)) {
             line->setMaxLength(std::numeric_limits<int>::max());
-            guardPaste(line, index);
+            guardLength(line, index);
         }
         return editor;
     }
     }
 }
 
-void SheetDelegate::guardPaste(QLineEdit *line, const QModelIndex &index) const
+void SheetDelegate::guardLength(QLineEdit *line, const QModelIndex &index) const
 {
     if (!line || m_maxText <= 0)
         return;
-    auto *guard = new CellPasteGuard(line, m_maxText);
+    auto *guard = TextLengthGuard::guard(line, m_maxText, QString());
+    // The sheet's owner names the cell as it names cells.
+    guard->setQuiet(true);
     auto *self = const_cast<SheetDelegate *>(this);
-    connect(guard, &CellPasteGuard::refused, self, [self, cell = QPersistentModelIndex(index)](int pasted, int max) {
-        emit self->pasteRefused(cell, pasted, max);
-    });
+    connect(guard, &TextLengthGuard::refused, self,
+        [self, cell = QPersistentModelIndex(index)](qint64 given, int max) {
+            emit self->pasteRefused(cell, int(qMin<qint64>(given, std::numeric_limits<int>::max())), max);
+        });
 }
 
 void SheetDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
@@ -108,9 +116,22 @@ void SheetDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIn
         option->features |= QStyleOptionViewItem::WrapText;
 }
 
+// The style draws the cell as ever, from as much of its text as can show.
+void SheetDelegate::paintPlain(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    if (opt.textElideMode == Qt::ElideRight)
+        opt.text = CellTextFit::unwrapped(opt.text, opt.font, opt.rect.size(), opt.displayAlignment);
+    const QWidget *widget = opt.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+}
+
 // A wrapping cell breaks its lines as a spreadsheet does: at spaces, and
 // inside a word too long for the cell, never cutting it short with "...".
-// The style draws the cell without its text; the text follows.
+// The style draws the cell without its text; the text follows. A text
+// taller than its cell shows its first lines.
 void SheetDelegate::paintWrapped(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyleOptionViewItem opt = option;
@@ -126,13 +147,19 @@ void SheetDelegate::paintWrapped(QPainter *painter, const QStyleOptionViewItem &
     if (group == QPalette::Normal && !(opt.state & QStyle::State_Active))
         group = QPalette::Inactive;
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-    QTextOption layout(opt.displayAlignment);
+    const QRect area = opt.rect.adjusted(margin, 0, -margin, 0);
+    bool overflows = false;
+    const QString shown = CellTextFit::wrapped(text, opt.font, area.size(), &overflows);
+    Qt::Alignment alignment = opt.displayAlignment;
+    if (overflows)
+        alignment = (alignment & ~Qt::AlignVertical_Mask) | Qt::AlignTop;
+    QTextOption layout(alignment);
     layout.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     painter->save();
     painter->setClipRect(opt.rect);
     painter->setFont(opt.font);
     painter->setPen(opt.palette.color(group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
-    painter->drawText(QRectF(opt.rect.adjusted(margin, 0, -margin, 0)), text, layout);
+    painter->drawText(QRectF(area), shown, layout);
     painter->restore();
 }
 
@@ -141,7 +168,7 @@ void SheetDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     if (index.data(GridSheet::WrapRole).toBool())
         paintWrapped(painter, option, index);
     else
-        QStyledItemDelegate::paint(painter, option, index);
+        paintPlain(painter, option, index);
     const QVariantList borders = index.data(GridSheet::BorderRole).toList();
     if (borders.size() != 8)
         return;

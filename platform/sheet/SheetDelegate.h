@@ -16,8 +16,8 @@ public:
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
-    // The most characters a text cell's editor takes by a paste (CellPasteGuard);
-    // 0 for no bound.
+    // The most characters a cell's editor takes, typed or pasted
+    // (TextLengthGuard); 0 for no bound.
     void setMaxTextLength(int length) { m_maxText = length; }
     int maxTextLength() const { return m_maxText; }
 
@@ -25,16 +25,17 @@ signals:
     // A spin cell's editor held a text that is no whole number from min to
     // max; the cell was left as it was.
     void entryRefused(const QModelIndex &index, const QString &typed, int min, int max);
-    // A paste of pasted characters into a text cell's editor would have made
-    // its text longer than max; the editor kept its text.
-    void pasteRefused(const QModelIndex &index, int pasted, int max);
+    // A text of given characters, pasted or typed into a cell's editor, was
+    // longer than max; the editor kept its text.
+    void pasteRefused(const QModelIndex &index, int given, int max);
 
 protected:
     void paintWrapped(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    void paintPlain(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 
 private:
-    void guardPaste(QLineEdit *line, const QModelIndex &index) const;
+    void guardLength(QLineEdit *line, const QModelIndex &index) const;
 
     int m_maxText = 0;
 };

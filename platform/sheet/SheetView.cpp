@@ -32,8 +32,8 @@ SheetView::SheetView(GridSheet *sheet, QWidget *parent)
         },
         Qt::QueuedConnection);
     connect(delegate, &SheetDelegate::pasteRefused, this,
-        [this](const QModelIndex &index, int pasted, int max) {
-            emit pasteRefused(GridSheet::colOf(index), GridSheet::rowOf(index), pasted, max);
+        [this](const QModelIndex &index, int given, int max) {
+            emit pasteRefused(GridSheet::colOf(index), GridSheet::rowOf(index), given, max);
         },
         Qt::QueuedConnection);
     setHorizontalScrollMode(ScrollPerPixel);
@@ -106,6 +106,7 @@ QTableView *SheetView::makeFrozen()
 
 void SheetView::setMaxTextLength(int length)
 {
+    m_maxText = length;
     if (auto *delegate = qobject_cast<SheetDelegate *>(itemDelegate()))
         delegate->setMaxTextLength(length);
 }
@@ -477,6 +478,21 @@ SheetView::PasteResult SheetView::paste()
     result.colsLeftOut = qMax(0, result.cols - colRoom);
     const int rowsIn = result.rows - result.rowsLeftOut;
     const int colsIn = result.cols - result.colsLeftOut;
+    // A text no cell may hold is refused with the whole paste, before a cell
+    // changes: a cut one would pass for what was copied.
+    if (m_maxText > 0) {
+        for (int i = 0; i < rowsIn; ++i) {
+            const QStringList &fields = block.rows.at(i);
+            for (int j = 0; j < qMin(colsIn, int(fields.size())); ++j) {
+                if (fields.at(j).size() > m_maxText && m_sheet->isEditable(col0 + j, row0 + i)) {
+                    result.tooLongCol = col0 + j;
+                    result.tooLongRow = row0 + i;
+                    result.tooLongLength = fields.at(j).size();
+                    return result;
+                }
+            }
+        }
+    }
     for (int i = 0; i < rowsIn; ++i) {
         const QStringList &fields = block.rows.at(i);
         for (int j = 0; j < colsIn; ++j) {

@@ -43,7 +43,15 @@ public:
         int colsLeftOut = 0;
         int lockedCells = 0;
         bool intoSelection = false; // the room was the selection's
-        bool complete() const { return rowsLeftOut == 0 && colsLeftOut == 0 && lockedCells == 0; }
+        // A field longer than a cell may hold (setMaxTextLength): the first
+        // such cell and the field's length. Then no cell was changed.
+        int tooLongCol = 0;
+        int tooLongRow = 0;
+        int tooLongLength = 0;
+        bool complete() const
+        {
+            return rowsLeftOut == 0 && colsLeftOut == 0 && lockedCells == 0 && tooLongLength == 0;
+        }
     };
 
     // Clipboard: the selection as tab-separated shown texts.
@@ -69,9 +77,10 @@ public:
     bool commitEdit();
     using QTableView::edit;
 
-    // The most characters a text cell's editor takes by a paste: the bound
-    // of the files the sheet is saved to (0, as made: none). A longer paste
-    // is not inserted and pasteRefused says so.
+    // The most characters a cell takes, by its editor or a paste into the
+    // sheet: the bound of the files the sheet is saved to (0, as made:
+    // none). A longer text is not entered: the editor's refusal says
+    // pasteRefused, the sheet's paste() its result.
     void setMaxTextLength(int length);
 
     // The frozen parts, for tests: top rows, left columns and their corner.
@@ -87,9 +96,9 @@ signals:
     // A spin cell's editor held a text that is no whole number from min to
     // max; the cell kept its value.
     void entryRefused(int col, int row, const QString &typed, int min, int max);
-    // A paste of pasted characters into the editor of cell (col, row) would
-    // have made its text longer than max characters; nothing was inserted.
-    void pasteRefused(int col, int row, int pasted, int max);
+    // A paste or a key would have made the text in the editor of cell
+    // (col, row) given characters long, more than max; nothing was inserted.
+    void pasteRefused(int col, int row, int given, int max);
     // A column width or row height was changed by hand and stored in the sheet.
     void sizeSetByHand();
 
@@ -115,4 +124,5 @@ private:
     QTableView *m_corner = nullptr;
     bool m_readOnly = false;
     bool m_entryRefused = false;
+    int m_maxText = 0;
 };

@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include "LocalText.h"
 #include "SafeFileWriter.h"
 #include "SettingsFile.h"
 
@@ -79,7 +80,7 @@ int FontMaker::writeFont(const QString &fileName, int glyphs, int glyphBytes, co
         seed = (seed ^ c.unicode()) * 16777619u;
     seed ^= uint32_t(weight) * 31u + uint32_t(charset);
     QByteArray data(glyphs * glyphBytes, '\0');
-    const QByteArray name = fileName.toLocal8Bit();
+    const QByteArray name = LocalText::toBytes(fileName);
     for (int g = 0; g < glyphs; ++g) {
         for (int b = 0; b < glyphBytes; ++b) {
             const uint32_t v = (seed + uint32_t(g) * 2654435761u + uint32_t(b) * 40503u) >> 13;
@@ -100,7 +101,8 @@ int FontMaker::writeFont(const QString &fileName, int glyphs, int glyphBytes, co
 int FontMaker::createFontLib(const QByteArray &json, ZqFileProgressCallback progress)
 {
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
+    // The caller writes it in the local 8-bit encoding, the family name too.
+    const QJsonDocument doc = QJsonDocument::fromJson(LocalText::toText(json).toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())
         return ZqScaleBadArgument;
     const QJsonObject o = doc.object();

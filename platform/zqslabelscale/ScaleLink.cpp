@@ -1,5 +1,6 @@
 #include "ScaleLink.h"
 
+#include "LocalText.h"
 #include "SerialAddress.h"
 #include "ZqScaleApi.h"
 #include "ZqWire.h"
@@ -86,7 +87,7 @@ std::string devicePath(const QString &port)
 // The device's descriptor, or a negative library result.
 int openSerial(const std::string &address, int portOrBaud)
 {
-    const QString text = QString::fromLocal8Bit(address.c_str());
+    const QString text = LocalText::toText(QByteArray(address.c_str()));
     const QString port = SerialAddress::portName(text);
     int baud = portOrBaud;
     if (baud <= 0)

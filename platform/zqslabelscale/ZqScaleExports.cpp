@@ -1,11 +1,14 @@
 // The exported C entry points of libzqslabelscale.so.
 #include "CallTrace.h"
 #include "FontMaker.h"
+#include "LocalText.h"
 #include "ScaleLink.h"
 #include "ZqScaleApi.h"
 #include "ZqWire.h"
 
 #include <QFile>
+
+#include "BoundedFile.h"
 #include <QFileInfo>
 #include <QJsonObject>
 
@@ -19,7 +22,7 @@ constexpr int ChunkSize = 1024;
 
 QString local(const char *text)
 {
-    return text ? QString::fromLocal8Bit(text) : QString();
+    return text ? LocalText::toText(QByteArray(text)) : QString();
 }
 
 int traced(const char *entry, const QJsonObject &args, int result)
@@ -79,16 +82,17 @@ int textAnswerCall(const char *entry, int handle, uint16_t op, const std::string
 // Sends a file in chunks over an open link: begin, chunks, end with the byte sum.
 int sendFile(int handle, int32_t kind, const QString &path, const std::function<void(int, int)> &progress)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return ZqScaleNoFile;
-    // One byte past the bound tells a file too large for any scale.
-    const QByteArray data = file.read(qint64(ZQSCALE_MAX_FILE_BYTES) + 1);
-    if (file.error() != QFileDevice::NoError)
-        return ZqScaleNoFile;
-    if (data.size() > ZQSCALE_MAX_FILE_BYTES)
+    QByteArray data;
+    QString why;
+    switch (BoundedFile::readBytes(path, ZQSCALE_MAX_FILE_BYTES, &data, &why)) {
+    case BoundedFile::Read:
+        break;
+    case BoundedFile::TooLarge:
         return ZqScaleTooLarge;
-    const std::string name = QFileInfo(path).fileName().toLocal8Bit().toStdString();
+    default:
+        return ZqScaleNoFile;
+    }
+    const std::string name = LocalText::toBytes(QFileInfo(path).fileName()).toStdString();
     int r = callOn(handle, zqwire::OpFileBegin,
                    Writer().i32(kind).text(name).u32(uint32_t(data.size())).data());
     if (r < 0)
@@ -407,7 +411,7 @@ ZQSCALE_API int zqscaleUpgradeFirmware(const char *path, const char *address, in
 ZQSCALE_API int zqscaleDownloadCustomFontFile(int handle, ZqFileProgressCallback progress)
 {
     const QString path = FontMaker::customFontPath();
-    const QByteArray name = QFileInfo(path).fileName().toLocal8Bit();
+    const QByteArray name = LocalText::toBytes(QFileInfo(path).fileName());
     const int r = sendFile(handle, zqwire::FileCustomFont, path, [&](int current, int total) {
         if (progress)
             progress(name.constData(), current, total);

@@ -8,9 +8,9 @@ namespace {
 const qint64 kServeEveryMs = 10;
 }
 
-PluReadProgress::PluReadProgress(QWidget *window, const QString &fileName)
+PluReadProgress::PluReadProgress(QWidget *window, const QString &fileName, const QString &label)
     : m_dialog(std::make_unique<QProgressDialog>(
-        tr("Opening %1...").arg(fileName), tr("Cancel"), 0, 1000, window))
+        label.isEmpty() ? tr("Opening %1...").arg(fileName) : label, tr("Cancel"), 0, 1000, window))
 {
     m_dialog->setObjectName(QStringLiteral("openProgress"));
     m_dialog->setWindowModality(Qt::WindowModal);

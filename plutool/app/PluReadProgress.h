@@ -16,7 +16,8 @@ class PluReadProgress
     Q_DECLARE_TR_FUNCTIONS(PluReadProgress)
 
 public:
-    PluReadProgress(QWidget *window, const QString &fileName);
+    // label: what the box says; "Opening <fileName>..." when empty.
+    PluReadProgress(QWidget *window, const QString &fileName, const QString &label = QString());
     ~PluReadProgress();
 
     // permille: how much is read. False once the read was cancelled.

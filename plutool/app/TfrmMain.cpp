@@ -1,6 +1,7 @@
 #include "TfrmMain.h"
 #include "GridSheet.h"
 #include "IconSet.h"
+#include "MenuBarKeys.h"
 #include "PluReadProgress.h"
 #include "PluSheetTemplate.h"
 #include "PluTextFile.h"
@@ -129,9 +130,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     // Form creation.
     startEmptyBook();
     ApplySheetTemplate(true);
-    // Typing goes into the sheet from the start, at the first PLU's name.
-    if (SheetView *view = m_sheets->view(0))
-        view->setFocus();
+    focusSheet();
     setCommandStates(m_engine.commandStates());
     m_engine.startLinkTimer();
 }
@@ -214,7 +213,7 @@ void TfrmMain::buildMenus()
     picture(make(edit, "menuPaste", QT_TR_NOOP("Paste"), QKeySequence(Qt::CTRL + Qt::Key_V), &TfrmMain::paste), "paste")
         ->setToolTip(tr("Paste"));
 
-    m_serialMenu = menuBar()->addMenu(tr("Serial"));
+    m_serialMenu = menuBar()->addMenu(tr("Serial(&S)"));
     m_serialMenu->menuAction()->setObjectName(QStringLiteral("menuSerial"));
     QAction *upload = make(m_serialMenu, "menuUpLoad", QT_TR_NOOP("UpLoad"), QKeySequence(), nullptr);
     connect(upload, &QAction::triggered, this, [this] { m_engine.menuUpLoadClick(); });
@@ -237,6 +236,7 @@ void TfrmMain::buildMenus()
     // Shortcuts of the submenu work while the window has focus.
     addAction(start);
     addAction(stop);
+    MenuBarKeys::install(this);
 }
 
 QToolButton *TfrmMain::colorButton(const QString &caption, const QString &objectName, bool forFont)
@@ -525,7 +525,16 @@ bool TfrmMain::NewSheet()
         return false;
     startEmptyBook();
     ApplySheetTemplate(true);
+    focusSheet();
     return true;
+}
+
+void TfrmMain::focusSheet()
+{
+    // Typing goes into the sheet from the start, after New and after Open,
+    // at the first PLU's name.
+    if (SheetView *view = m_sheets->view(0))
+        view->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmMain::OpenFile()
@@ -597,13 +606,28 @@ void TfrmMain::OpenFile()
     // down: a download of what is left asks first.
     m_engine.markWorkbookIncomplete(table.rowsPast + pluSheet()->filledRowsFrom(PluSheetTemplate::Rows));
     ApplySheetTemplate(false);
+    focusSheet();
     // A save over this file asks before it drops what the sheets lack.
     const std::vector<int> &boolErr = table.boolErrCells;
-    holdings.formulas = pluSheet()->hasFormulas();
+    holdings.afterTemplate(*pluSheet(), table);
     m_opened = OpenedFile{fileName, holdings, m_fileVersion};
     QStringList dropped;
     if (replaced > 0 || outside > 0)
         dropped << droppedCellsText(pluSheet()->name(), replaced, outside);
+    const QStringList extras = extrasTexts(holdings);
+    if (!extras.isEmpty())
+        dropped << tr("The sheet \"%1\" holds %2, which this program neither shows nor saves.")
+                       .arg(pluSheet()->name(), joinedList(extras));
+    // The other sheets are shown as far as the PLU table reaches.
+    for (int i = 1; i < m_sheets->count() && size_t(i - 1) < table.otherCellsPast.size(); ++i) {
+        const int n = table.otherCellsPast[size_t(i - 1)];
+        if (n > 0)
+            dropped << (n == 1 ? tr("The sheet \"%1\" holds %n filled cell outside columns A to H, rows 1 to 268, "
+                                    "which is not shown.", nullptr, n)
+                               : tr("The sheet \"%1\" holds %n filled cells outside columns A to H, rows 1 to 268, "
+                                    "which are not shown.", nullptr, n))
+                              .arg(m_sheets->sheet(i)->name());
+    }
     // The reader takes TRUE/FALSE and error cells for empty ones, on every sheet.
     for (int i = 0; i < m_sheets->count() && size_t(i) < boolErr.size(); ++i)
         if (boolErr[size_t(i)] > 0)
@@ -615,8 +639,47 @@ void TfrmMain::OpenFile()
 
 QString TfrmMain::boolErrCellsText(int count)
 {
-    return count == 1 ? tr("1 cell with TRUE, FALSE or an error value")
-                      : tr("%1 cells with TRUE, FALSE or an error value").arg(count);
+    return count == 1 ? tr("%n cell with TRUE, FALSE or an error value", nullptr, count)
+                      : tr("%n cells with TRUE, FALSE or an error value", nullptr, count);
+}
+
+QString TfrmMain::filledCellsText(int count)
+{
+    return count == 1 ? tr("%n filled cell", nullptr, count) : tr("%n filled cells", nullptr, count);
+}
+
+QStringList TfrmMain::extrasTexts(const PluWorkbookHoldings &holdings)
+{
+    const TSheetExtras &e = holdings.extras;
+    struct Counted
+    {
+        int n;
+        const char *one;
+        const char *many;
+    };
+    const Counted counted[] = {
+        {e.notes, QT_TR_N_NOOP("%n note"), QT_TR_N_NOOP("%n notes")},
+        {e.drawings, QT_TR_N_NOOP("%n picture or drawing"), QT_TR_N_NOOP("%n pictures or drawings")},
+        {holdings.mergedAreas, QT_TR_N_NOOP("%n merged area"), QT_TR_N_NOOP("%n merged areas")},
+        {e.hyperlinks, QT_TR_N_NOOP("%n hyperlink"), QT_TR_N_NOOP("%n hyperlinks")},
+        {e.validations, QT_TR_N_NOOP("%n validation"), QT_TR_N_NOOP("%n validations")},
+        {e.conditionalFormats, QT_TR_N_NOOP("%n conditional format"), QT_TR_N_NOOP("%n conditional formats")},
+        {e.names, QT_TR_N_NOOP("%n name defined in the workbook"), QT_TR_N_NOOP("%n names defined in the workbook")},
+    };
+    QStringList texts;
+    // English says one and many apart; a translation gives its own forms.
+    for (const Counted &c : counted)
+        if (c.n > 0)
+            texts << tr(c.n == 1 ? c.one : c.many, nullptr, c.n);
+    return texts;
+}
+
+QString TfrmMain::joinedList(QStringList items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    const QString last = items.takeLast();
+    return items.join(QStringLiteral(", ")) + tr(" and ") + last;
 }
 
 QString TfrmMain::droppedCellsText(const QString &sheetName, int replaced, int outside)
@@ -624,20 +687,20 @@ QString TfrmMain::droppedCellsText(const QString &sheetName, int replaced, int o
     const QString where = tr("in the PLU table's headings and row labels (rows 1 to 3, column A)");
     const QString beyond = tr("outside the PLU table (columns A to H, rows 1 to 268)");
     if (replaced == 0)
-        return tr("The sheet \"%1\" holds %2 filled cells %3. They are not shown and will not be saved.")
-            .arg(sheetName)
-            .arg(outside)
-            .arg(beyond);
+        return (outside == 1 ? tr("The sheet \"%1\" holds %n filled cell %2. It is not shown and will not be "
+                                  "saved.", nullptr, outside)
+                             : tr("The sheet \"%1\" holds %n filled cells %2. They are not shown and will not be "
+                                  "saved.", nullptr, outside))
+            .arg(sheetName, beyond);
     if (outside == 0)
-        return tr("The sheet \"%1\" holds %2 filled cells %3. The table's own texts replace them, and "
-                  "they will not be saved.")
-            .arg(sheetName)
-            .arg(replaced)
-            .arg(where);
-    return tr("The sheet \"%1\" holds %2 filled cells the PLU table does not keep: %3 %4, which the "
-              "table's own texts replace, and %5 %6, which are not shown. They will not be saved.")
+        return (replaced == 1 ? tr("The sheet \"%1\" holds %n filled cell %2. The table's own texts replace it, "
+                                   "and it will not be saved.", nullptr, replaced)
+                              : tr("The sheet \"%1\" holds %n filled cells %2. The table's own texts replace "
+                                   "them, and they will not be saved.", nullptr, replaced))
+            .arg(sheetName, where);
+    return tr("The sheet \"%1\" holds %n filled cells the PLU table does not keep: %2 %3, which the table's own "
+              "texts replace, and %4 %5, which the window does not show. They will not be saved.", nullptr, replaced + outside)
         .arg(sheetName)
-        .arg(replaced + outside)
         .arg(replaced)
         .arg(where)
         .arg(outside)
@@ -683,14 +746,16 @@ bool TfrmMain::confirmLeftOut(const PluWorkbookHoldings *file, bool formulasAske
             leftOut << (unopened == 1 ? tr("1 more sheet of the workbook that was not opened")
                                       : tr("%1 more sheets of the workbook that were not opened").arg(unopened));
         if (file->cellsOutside > 0)
-            leftOut << tr("%1 filled cells outside the PLU table (columns A to H, rows 1 to 268)")
-                           .arg(file->cellsOutside);
+            leftOut << tr("%1 outside the PLU table (columns A to H, rows 1 to 268)")
+                           .arg(filledCellsText(file->cellsOutside));
         if (file->cellsReplaced > 0)
-            leftOut << tr("%1 filled cells the workbook held in the PLU table's headings and row labels (rows 1 "
+            leftOut << tr("%1 the workbook held in the PLU table's headings and row labels (rows 1 "
                           "to 3, column A)")
-                           .arg(file->cellsReplaced);
+                           .arg(filledCellsText(file->cellsReplaced));
         if (file->boolErrCells > 0)
             leftOut << boolErrCellsText(file->boolErrCells);
+        // Notes, drawings, merged areas the sheet lost, ...: never written.
+        leftOut << extrasTexts(*file);
         if (formulasAsked)
             leftOut << tr("the formulas of the PLU table, whose values are saved instead");
     }
@@ -698,15 +763,16 @@ bool TfrmMain::confirmLeftOut(const PluWorkbookHoldings *file, bool formulasAske
         return true;
     QString text = tr("Save anyway?");
     if (!leftOut.isEmpty()) {
-        const QString last = leftOut.takeLast();
-        const QString list = leftOut.isEmpty() ? last : leftOut.join(QStringLiteral(", ")) + tr(" and ") + last;
+        const QString list = joinedList(leftOut);
         text = tr("Only the PLU table of the sheet \"%1\" is saved to \"%2\"; %3 will not be in the "
                   "file.\n\nSave anyway?")
                    .arg(pluSheet()->name(), QFileInfo(m_currentFileName).fileName(), list);
     }
-    if (!change.isEmpty())
-        text = change + QStringLiteral("\n\n") + text;
-    return confirm(QStringLiteral("LQZ515"), text);
+    if (change.isEmpty())
+        return confirm(QStringLiteral("LQZ515"), text);
+    return Prompt::question(this, QStringLiteral("LQZ515"), change + QStringLiteral("\n\n") + text,
+               QMessageBox::Yes | QMessageBox::No, FileVersion::DefaultAnswer)
+        == QMessageBox::Yes;
 }
 
 bool TfrmMain::confirmChangedFile(const FileVersion &version, bool *formulasAsked)
@@ -722,7 +788,16 @@ bool TfrmMain::confirmChangedFile(const FileVersion &version, bool *formulasAske
         return confirmLeftOut(nullptr, false, change);
     PluWorkbookHoldings now;
     QString why;
-    if (!PluWorkbookHoldings::read(*files, m_currentFileName, &now, &why)) {
+    // Read as Open reads: a long read keeps the window alive, shows its
+    // progress and can be cancelled, which writes nothing.
+    PluReadProgress progress(this, QFileInfo(m_currentFileName).fileName(),
+        tr("Reading what %1 holds now...").arg(QFileInfo(m_currentFileName).fileName()));
+    const bool read = PluWorkbookHoldings::read(*files, m_currentFileName, &now, &why,
+        [&progress](int permille) { return progress.step(permille); });
+    progress.close();
+    if (progress.cancelled())
+        return false;
+    if (!read) {
         change += QLatin1Char(' ') + tr("What it holds now could not be read: %1").arg(why);
         return confirmLeftOut(nullptr, false, change);
     }
@@ -907,6 +982,15 @@ void TfrmMain::paste()
     const SheetView::PasteResult r = view->paste();
     if (r.complete())
         return;
+    if (r.tooLongLength > 0) {
+        Prompt::warning(this, QStringLiteral("LQZ515"),
+            tr("%1 holds at most %2 characters, as many as a workbook cell; the paste would put %3 characters "
+               "there and was not entered: no cell changed.")
+                .arg(cellName(r.tooLongCol, r.tooLongRow))
+                .arg(XlsTextLayout::kMaxText)
+                .arg(r.tooLongLength));
+        return;
+    }
     // What did not fit is said, so no pasted line vanishes unseen.
     QStringList lines;
     if (r.intoSelection) {
@@ -967,14 +1051,14 @@ QString TfrmMain::cellName(int col, int row) const
     return heading.isEmpty() ? cell : QStringLiteral("%1 (%2)").arg(heading, cell);
 }
 
-void TfrmMain::onPasteRefused(int col, int row, int pasted, int max)
+void TfrmMain::onPasteRefused(int col, int row, int given, int max)
 {
     Prompt::warning(this, QStringLiteral("LQZ515"),
-        tr("%1 holds at most %2 characters, as many as a workbook cell; the %3 characters pasted were not "
+        tr("%1 holds at most %2 characters, as many as a workbook cell; a text of %3 characters was not "
            "entered, the text being typed stays as it was.")
             .arg(cellName(col, row))
             .arg(max)
-            .arg(pasted));
+            .arg(given));
 }
 
 void TfrmMain::onEntryRefused(int col, int row, const QString &typed, int min, int max)
@@ -984,7 +1068,7 @@ void TfrmMain::onEntryRefused(int col, int row, const QString &typed, int min, i
             .arg(cellName(col, row))
             .arg(min)
             .arg(max)
-            .arg(typed));
+            .arg(Prompt::quote(typed)));
 }
 
 void TfrmMain::menuSerialSetClick()

@@ -58,6 +58,7 @@ public:
     bool confirm(const QString &title, const QString &text) override;
 
     void ApplySheetTemplate(bool freshFormats);
+    void focusSheet();
     void UpdateCaption();
     // "Save the current form?", asked only when the sheets were edited since
     // they were opened, started or saved: false after Cancel or a save that
@@ -103,7 +104,7 @@ private:
     bool confirmLeftOut(const PluWorkbookHoldings *file, bool formulasAsked, const QString &change = QString());
     // The save over a file someone else changed or removed since it was
     // read or written here: says so with what the file holds now, or that
-    // it could not be read. False when the user says No.
+    // it could not be read. False when the user says No or cancels that read.
     bool confirmChangedFile(const FileVersion &version, bool *formulasAsked);
     // The save goes over the workbook that was opened.
     bool writesOverOpenedFile() const;
@@ -113,6 +114,13 @@ private:
     static QString droppedCellsText(const QString &sheetName, int replaced, int outside);
     // "N cells with TRUE, FALSE or an error value", which the sheets show empty.
     static QString boolErrCellsText(int count);
+    // "N filled cells", "1 filled cell".
+    static QString filledCellsText(int count);
+    // What the PLU sheet of a workbook holds besides cells and a save does
+    // not write, each counted: "1 note", "2 merged areas", ...
+    static QStringList extrasTexts(const PluWorkbookHoldings &holdings);
+    // "a, b and c".
+    static QString joinedList(QStringList items);
     void buildMenus();
     void buildToolBars();
     void buildStatusBar();
@@ -120,7 +128,7 @@ private:
     // A spin cell refused what was typed into it: says why.
     void onEntryRefused(int col, int row, const QString &typed, int min, int max);
     // A paste into a text cell's editor was past what a workbook cell holds.
-    void onPasteRefused(int col, int row, int pasted, int max);
+    void onPasteRefused(int col, int row, int given, int max);
     // "Name (B4)": the cell with its column's heading in the active sheet.
     QString cellName(int col, int row) const;
     QToolButton *colorButton(const QString &caption, const QString &objectName, bool applyOnClick);

@@ -19,6 +19,8 @@ int ExcelWorkbookFiles::loadTable(const QString &fileName, const std::function<G
     const int sheets = SheetExcel::LoadFromExcel(fileName, addSheet, &table);
     open.cellsPast = table.cellsPast;
     open.rowsPast = table.rowsPast;
+    open.otherCellsPast = table.otherCellsPast;
+    open.extras = table.extras;
     open.boolErrCells = table.boolErrCells;
     open.sheetNames.clear();
     for (const QString &name : table.sheetNames)

@@ -1,6 +1,8 @@
 #include "PluEngine.h"
 #include "PluRules.h"
 
+#include <utility>
+
 namespace {
 // Titles of the engine's boxes, in the interface's language.
 QString tWarning()
@@ -589,7 +591,9 @@ void PluEngine::handleClock(const QByteArray &body)
     m_job = NoJob;
     m_pendingFrame = PluFrames::linkFrame();
     UnlockUi();
-    report(PluSheetHost::Information, tInformation(), tr("Pair successful."));
+    const QString note = std::exchange(m_clockNote, QString());
+    report(PluSheetHost::Information, tInformation(),
+        note.isEmpty() ? tr("Pair successful.") : tr("Pair successful.") + QLatin1Char(' ') + note);
 }
 
 void PluEngine::handleUpload(const QByteArray &body, PluFrames::ReplyKind kind)
@@ -995,15 +999,17 @@ void PluEngine::menuUpLoadClick()
     m_pendingFrame = PluFrames::uploadStartFrame();
 }
 
-void PluEngine::sendDateTime(const QDateTime &now)
+bool PluEngine::sendDateTime(const QDateTime &when, const QString &note)
 {
     // The date/time dialog can be open while a transfer starts: its closing
     // must not take the link from it.
     if (refusedWhileBusy(tr("The date and time were not sent")))
-        return;
+        return false;
     m_job = ClockJob;
+    m_clockNote = note;
     LockUi(LockForUpload);
-    m_pendingFrame = PluFrames::dateTimeFrame(now);
+    m_pendingFrame = PluFrames::dateTimeFrame(when);
+    return true;
 }
 
 void PluEngine::LockUi(LockKind kind)

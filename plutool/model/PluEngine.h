@@ -26,6 +26,10 @@ public:
     static constexpr int PluCount = 265;
     static constexpr int TickMs = 20;
     static constexpr int TickLimit = 50;
+    // The longest a frame waits for its reply before the link counts as
+    // lost: a transfer of n records ends, done or cut short, within about n
+    // times this.
+    static constexpr int ReplyLimitMs = TickLimit * TickMs;
     static constexpr int ReceiveBufferSize = 200;
     // Requests for the same frame again ("BA", "DA") that each give the link
     // its full time anew.
@@ -94,8 +98,11 @@ public:
     void menuStartClick();
     void menuStopClick();
     void menuUpLoadClick();
-    // The date/time dialog's closing: locks and sends the clock frame.
-    void sendDateTime(const QDateTime &now);
+    // The date/time dialog's closing: locks and sends the clock frame. False,
+    // after saying so, when a job runs and nothing is sent. note, when given,
+    // follows "Pair successful." (which date and time the scale got, when it
+    // is not the computer's).
+    bool sendDateTime(const QDateTime &when, const QString &note = QString());
 
     // The link serves one job at a time (an upload, a download or the
     // clock); a command given while one runs is refused with a message
@@ -204,6 +211,7 @@ private:
     QString m_modelTitle;
 
     Job m_job = NoJob;
+    QString m_clockNote;
     int m_recordsTaken = 0;   // download: records the scale took
     bool m_businessNameTaken = false;
     int m_uploadPosition = 0; // upload: last PLU number the scale answered for

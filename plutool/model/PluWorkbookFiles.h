@@ -1,4 +1,6 @@
 #pragma once
+#include "SheetExtras.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -28,8 +30,8 @@ public:
     // What Open asks of loadTable, and what it is told.
     struct TableOpen
     {
-        // The first sheet receives only the cells in columns below cols and
-        // rows below rows (the sheet's own coordinates, headings counted).
+        // The sheets receive only the cells in columns below cols and rows
+        // below rows (the sheet's own coordinates, headings counted).
         int cols = 0;
         int rows = 0;
         // Called now and then while the workbook is read, with how much of
@@ -40,6 +42,13 @@ public:
         // and the rows below the table that hold one.
         int cellsPast = 0;
         int rowsPast = 0;
+        // Set: for each sheet read after the first, in order, the filled
+        // cells outside the same columns and rows, counted instead of read.
+        std::vector<int> otherCellsPast;
+        // Set: what the first sheet holds besides its cells (notes,
+        // drawings, merged areas, ...) and the workbook's names, none of
+        // which a save writes but the merged areas the sheet keeps.
+        TSheetExtras extras;
         // Set: for each sheet read, in order, the TRUE/FALSE and error
         // cells it held, which the sheets do not show.
         std::vector<int> boolErrCells;
@@ -54,6 +63,8 @@ public:
     {
         open.cellsPast = 0;
         open.rowsPast = 0;
+        open.otherCellsPast.clear();
+        open.extras = TSheetExtras();
         open.boolErrCells.clear();
         open.sheetNames.clear();
         return loadFromExcel(fileName, addSheet);

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class GridSheet;
 
@@ -23,14 +24,24 @@ public:
     int boolErrCells = 0;
     // In the PLU table, once the template went over it.
     bool formulas = false;
+    // What the PLU sheet holds besides its cells and the workbook's names;
+    // its merges are left empty, mergedAreas counts those the sheet lost
+    // once the template went over it.
+    TSheetExtras extras;
+    int mergedAreas = 0;
 
     // Counted from what Open read: pluSheet is the first sheet as read,
     // before the template went over it; sheetsRead the sheets made. The
-    // formulas are the caller's to set, after the template.
+    // formulas and merged areas are counted by afterTemplate.
     static PluWorkbookHoldings of(const GridSheet &pluSheet, const PluWorkbookFiles::TableOpen &table,
         int fileSheets, int sheetsRead);
+    // Once the template went over the PLU sheet: its formulas, and the
+    // merged areas of the file it does not hold, which a save drops.
+    void afterTemplate(const GridSheet &pluSheet, const PluWorkbookFiles::TableOpen &table);
     // The workbook at fileName as it is now, read again within Open's
-    // bounds; false with the reason when it cannot be read.
+    // bounds; false with the reason when it cannot be read. progress is
+    // told how far the read is, as Open's is (0 to 1000), and answering
+    // false stops it: false then too.
     static bool read(PluWorkbookFiles &files, const QString &fileName, PluWorkbookHoldings *holdings,
-        QString *why);
+        QString *why, const std::function<bool(int permille)> &progress = {});
 };

@@ -4,6 +4,7 @@
 #include "CompoundFileReader.h"
 #include "CompoundFileWriter.h"
 #include "FileStamp.h"
+#include "CellName.h"
 #include "SafeFileWriter.h"
 #include "ScreenMetrics.h"
 #include "XlsError.h"
@@ -186,11 +187,19 @@ void TEjWorksheet::SetRowHeight(int row, int pixels)
         rows.AddRow(std::make_unique<TRowRecord>(quint16(row), 0, 0, twips));
 }
 
+namespace {
+// A cell as the sheet names it: "B6" for column 1, row 5 (from 0).
+QString cellName(int column, int row)
+{
+    return CellName::of(column + 1, row + 1);
+}
+}
+
 void TEjWorksheet::touchRow(int column, int row)
 {
     if (row < 0 || row >= kMaxRows || column < 0 || column >= kMaxColumns)
-        throw XlsError(XlsError::tr("Cell R%1C%2 lies outside an Excel 97 sheet (%3 rows, %4 columns).")
-                           .arg(row + 1).arg(column + 1).arg(kMaxRows).arg(kMaxColumns));
+        throw XlsError(XlsError::tr("Cell %1 lies outside an Excel 97 sheet (%2 rows, %3 columns).")
+                           .arg(cellName(column, row)).arg(kMaxRows).arg(kMaxColumns));
     TRowRecordList &rows = m_sheet->cells().rows();
     if (TRowRecord *r = rows.Get(row)) {
         if (column < r->firstColumn())
@@ -212,8 +221,8 @@ void TEjWorksheet::AddNumber(int column, int row, int xf, double value)
 void TEjWorksheet::AddText(int column, int row, int xf, const QString &text)
 {
     if (text.size() > kMaxText)
-        throw XlsError(XlsError::tr("The text of cell R%1C%2 is too long for an Excel 97 workbook (%3 characters, at most %4).")
-                           .arg(row + 1).arg(column + 1).arg(text.size()).arg(kMaxText));
+        throw XlsError(XlsError::tr("The text of cell %1 is too long for an Excel 97 workbook (%2 characters, at most %3).")
+                           .arg(cellName(column, row)).arg(text.size()).arg(kMaxText));
     touchRow(column, row);
     if (text.isEmpty()) {
         m_sheet->cells().Add(std::make_unique<TBlankRecord>(quint16(row), quint16(column), quint16(xf)));

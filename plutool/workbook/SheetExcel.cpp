@@ -6,6 +6,9 @@
 #include "XlsError.h"
 #include "XlsNumber.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -132,6 +135,22 @@ int TEjunGridExcelHelper::BoolErrCells(int index)
 {
     const TWorkSheet *sheet = m_workbook.Item(index);
     return sheet ? sheet->boolErrCells() : 0;
+}
+
+TSheetExtras TEjunGridExcelHelper::Extras(int index)
+{
+    const TWorkSheet *sheet = m_workbook.Item(index);
+    if (!sheet)
+        return TSheetExtras();
+    TSheetExtras extras = sheet->extras();
+    extras.names = m_workbook.workbook().globals().names();
+    // Grid cell (1, 1) is the sheet's first cell.
+    const TMergedCellsRecord &merged = sheet->cells().merged();
+    for (int i = 0; i < merged.count(); ++i) {
+        const TCellRange m = merged.range(i);
+        extras.merges.append(QRect(QPoint(m.firstCol + 1, m.firstRow + 1), QPoint(m.lastCol + 1, m.lastRow + 1)));
+    }
+    return extras;
 }
 
 int TEjunGridExcelHelper::FindSheet(const QString &name)
@@ -485,14 +504,29 @@ void SaveToExcel(const GridSheet &grid, const QString &fileName, const QString &
 int LoadFromExcel(const QString &fileName, const std::function<GridSheet *()> &addSheet, TableBound *table)
 {
     const int shown = 3;
+    // What a read took is given back to the system once it is over, also
+    // when it failed or was stopped, so it does not stay with the program.
+    struct GiveBack
+    {
+        ~GiveBack()
+        {
+#ifdef __GLIBC__
+            malloc_trim(0);
+#endif
+        }
+    } giveBack;
     TZcGridExcelRW rw;
     std::vector<TCellBound> bounds(shown);
     if (table) {
         // The grid's heading column and row hold no cells of the sheet.
-        if (table->cols > 0)
-            bounds[0].columns = table->cols - 1;
-        if (table->rows > 0)
-            bounds[0].rows = table->rows - 1;
+        // Every sheet shown is kept within the table: a sheet's memory is
+        // what the window shows of it, the rest is counted.
+        for (TCellBound &bound : bounds) {
+            if (table->cols > 0)
+                bound.columns = table->cols - 1;
+            if (table->rows > 0)
+                bound.rows = table->rows - 1;
+        }
     }
     // Worksheets past the ones shown are read and checked; nothing of them is kept.
     rw.SetCellBounds(bounds, TCellBound{0, 0, false});
@@ -508,6 +542,10 @@ int LoadFromExcel(const QString &fileName, const std::function<GridSheet *()> &a
     if (table) {
         table->cellsPast = rw.CellsLeftOut(0);
         table->rowsPast = rw.RowsLeftOut(0, bounds[0].rows);
+        table->otherCellsPast.clear();
+        for (int i = 1; i < shown && i < count; ++i)
+            table->otherCellsPast.push_back(rw.CellsLeftOut(i));
+        table->extras = rw.Extras(0);
         table->boolErrCells.clear();
         for (int i = 0; i < shown && i < count; ++i)
             table->boolErrCells.push_back(rw.BoolErrCells(i));

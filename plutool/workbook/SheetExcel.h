@@ -57,6 +57,9 @@ public:
     virtual int RowsLeftOut(int index, int fromRow) = 0;
     // TRUE/FALSE and error cells of a worksheet, which a load drops.
     virtual int BoolErrCells(int index) = 0;
+    // What a worksheet holds besides cells (its notes, drawings, merged
+    // areas, ...) and the workbook's names, as read.
+    virtual TSheetExtras Extras(int index) = 0;
     // Told now and then how far a load or an import is; false stops it
     // with an XlsError.
     virtual void SetProgress(const TXlsReader::Progress &progress) = 0;
@@ -88,6 +91,7 @@ public:
     int CellsLeftOut(int index) override;
     int RowsLeftOut(int index, int fromRow) override;
     int BoolErrCells(int index) override;
+    TSheetExtras Extras(int index) override;
     void SetProgress(const TXlsReader::Progress &progress) override;
     int FindSheet(const QString &name) override;
     void ExportRange(const QString &sheetName, const GridSheet &grid, const QRect &rect, int colOffset, int rowOffset,
@@ -127,6 +131,7 @@ public:
     int CellsLeftOut(int index) { return m_helper->CellsLeftOut(index); }
     int RowsLeftOut(int index, int fromRow) { return m_helper->RowsLeftOut(index, fromRow); }
     int BoolErrCells(int index) { return m_helper->BoolErrCells(index); }
+    TSheetExtras Extras(int index) { return m_helper->Extras(index); }
     void SetProgress(const TXlsReader::Progress &progress) { m_helper->SetProgress(progress); }
     int CountSheets();
     QString SheetCaption(int index);
@@ -139,8 +144,9 @@ private:
 
 namespace SheetExcel {
 
-// The part of the first worksheet a load keeps: columns below cols and rows
-// below rows of the grid, its heading column and row counted (0: no bound).
+// The part of the worksheets shown that a load keeps: columns below cols
+// and rows below rows of the grid, its heading column and row counted (0:
+// no bound).
 struct TableBound
 {
     int cols = 0;
@@ -151,6 +157,12 @@ struct TableBound
     // and the rows below it that hold one.
     int cellsPast = 0;
     int rowsPast = 0;
+    // Set by the load: for each sheet read after the first, in order, its
+    // filled cells past the bound, counted, not read.
+    std::vector<int> otherCellsPast;
+    // Set by the load: what the first worksheet holds besides its cells,
+    // and the workbook's names.
+    TSheetExtras extras;
     // Set by the load: for each sheet read, in order, its TRUE/FALSE and
     // error cells, dropped by the reader (in the table and past it alike).
     std::vector<int> boolErrCells;
@@ -163,8 +175,8 @@ void SaveToExcel(const GridSheet &grid, const QString &fileName, const QString &
 // Reads the workbook's first three worksheets: for each one addSheet gives
 // a new sheet, which is filled and named after the worksheet. Sheets made
 // before a failure stay where addSheet put them. Answers the number of
-// worksheets in the workbook. With a table, the first sheet receives only
-// the cells within it; the others are read and checked, and counted.
+// worksheets in the workbook. With a table, the sheets receive only the
+// cells within it; the others are read and checked, and counted.
 int LoadFromExcel(const QString &fileName, const std::function<GridSheet *()> &addSheet, TableBound *table = nullptr);
 
 } // namespace SheetExcel

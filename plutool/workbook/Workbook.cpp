@@ -80,6 +80,9 @@ void TWorkbookGlobals::ReadFrom(TXlsReader &reader)
     for (;;) {
         std::unique_ptr<TXlsRecord> r = reader.ReadRecord(bad);
         const quint16 id = r->id();
+        // What is kept below counts against the read's memory.
+        if (id == 0x00E0 || id == 0x0031 || id == 0x041E || id == 0x0092 || id == 0x0085)
+            m_workbook->hold(TWorkbook::heldBy(*r));
         if (id == 0x00E0) {
             m_xfs.Add(take<TXFRecord>(r));
         } else if (id == 0x0031) {
@@ -87,7 +90,12 @@ void TWorkbookGlobals::ReadFrom(TXlsReader &reader)
         } else if (id == 0x041E) {
             m_formats.Add(take<TFormatRecord>(r));
         } else if (id == 0x00FC) {
-            m_strings.Load(std::move(r));
+            const qint64 bytes = TWorkbook::heldBy(*r);
+            m_strings.Load(std::move(r), [&reader] { reader.tick(); });
+            // Each string is found by its place in the records.
+            m_workbook->hold(bytes + 8 * qint64(m_strings.count()));
+        } else if (id == 0x0018) {
+            ++m_names;
         } else if (id == 0x0092) {
             m_palette = take<TPaletteRecord>(r);
         } else if (id == 0x0809) {
@@ -184,8 +192,19 @@ void TWorkSheet::ReadFrom(TXlsReader &reader)
             break;
         case 0x00E5:
             // Writers split long lists over several records: keep them all.
+            m_workbook->hold(r->size());
             m_cells.addMerged(*static_cast<TMergedCellsRecord *>(r.get()));
             break;
+        // What the sheet holds besides cells is counted, not kept.
+        case 0x001C: ++m_extras.notes; break;
+        case 0x005D:
+            // A note's own object (a comment, type 0x19) is counted as the note.
+            if (r->size() < 6 || r->wordAt(4) != 0x19)
+                ++m_extras.drawings;
+            break;
+        case 0x01B8: ++m_extras.hyperlinks; break;
+        case 0x01BE: ++m_extras.validations; break;
+        case 0x01B0: case 0x0879: ++m_extras.conditionalFormats; break;
         case 0x007D:
             m_columns.Apply(take<TColInfoRecord>(r));
             break;
@@ -196,7 +215,10 @@ void TWorkSheet::ReadFrom(TXlsReader &reader)
         case 0x0041: m_pane = take<TPaneRecord>(r); break;
         case 0x023E: m_window2 = take<TWindow2Record>(r); break;
         case 0x0012: m_protect = take<TProtectRecord>(r); break;
-        case 0x04BC: m_shared.push_back(take<TShrFmlaRecord>(r)); break;
+        case 0x04BC:
+            m_workbook->hold(TWorkbook::heldBy(*r));
+            m_shared.push_back(take<TShrFmlaRecord>(r));
+            break;
         case 0x0205:
             // A TRUE/FALSE or error cell is dropped, so the sheet shows it
             // empty; counted, so the loss can be said before it is final.
@@ -388,6 +410,28 @@ void TWorkbook::setCellBounds(const std::vector<TCellBound> &sheets, const TCell
     m_restBound = rest;
 }
 
+qint64 TWorkbook::heldBy(const TXlsRecord &record)
+{
+    // An object, its buffer's header and what the allocator adds to each.
+    const qint64 perRecord = 96;
+    qint64 bytes = 0;
+    for (const TXlsRecord *r = &record; r; r = r->continuation())
+        bytes += perRecord + qMax(0, r->size());
+    return bytes;
+}
+
+void TWorkbook::hold(qint64 bytes)
+{
+    // What the program itself puts into a workbook is the sheet's, bounded by it.
+    if (!m_reading)
+        return;
+    m_held += bytes;
+    if (m_held > MaxHeldBytes)
+        throw XlsError(XlsError::tr("Reading it would take more than %1 MB of memory, more than this program "
+                                    "allows a workbook.")
+                           .arg(MaxHeldBytes / (1024 * 1024)));
+}
+
 void TWorkbook::measureCharWidth()
 {
     const TFontRecord *font = m_globals->fonts().Get(0);
@@ -414,6 +458,8 @@ QString TWorkbook::FormulaText(const TFormulaRecord &formula) const
 void TWorkbook::ReadFrom(TXlsReader &reader)
 {
     const QString bad = XlsError::badFile().message();
+    m_reading = true;
+    struct Done { bool &reading; ~Done() { reading = false; } } done{m_reading};
     std::vector<qint64> sheetPositions;
     std::unique_ptr<TXlsRecord> r = reader.ReadRecord(bad);
     while (r->id() != 0) {
@@ -425,6 +471,8 @@ void TWorkbook::ReadFrom(TXlsReader &reader)
             m_globals->ReadFrom(reader);
             measureCharWidth();
         } else if (type == 0x10) {
+            // A worksheet's objects take some hundred bytes even empty.
+            hold(qint64(sizeof(TWorkSheet)) + 512);
             TWorkSheet *sheet = AddSheet(-1);
             sheet->m_bofPosition = bofAt;
             const size_t index = size_t(sheetCount() - 1);

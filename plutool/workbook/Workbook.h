@@ -1,4 +1,5 @@
 #pragma once
+#include "SheetExtras.h"
 #include "XlsLists.h"
 #include "XlsReader.h"
 
@@ -33,6 +34,8 @@ public:
     TXFList &xfs() { return m_xfs; }
     TStyleList &styles() { return m_styles; }
     TBoundSheetList &sheets() { return m_sheets; }
+    // NAME records read: the workbook's defined names, which are not kept.
+    int names() const { return m_names; }
     TPaletteRecord &Palette();
     bool hasPalette() const { return bool(m_palette); }
 
@@ -48,6 +51,7 @@ private:
     TBoundSheetList m_sheets;
     std::unique_ptr<TEOFRecord> m_eof;
     std::unique_ptr<TBOFRecord> m_bof;
+    int m_names = 0;
 };
 
 class TWorkSheet : public TBaseStream
@@ -74,6 +78,9 @@ public:
     bool IsProtected() const;
     // BOOLERR records (TRUE/FALSE and error cells) the read dropped.
     int boolErrCells() const { return m_boolErrCells; }
+    // Notes, drawings, hyperlinks, validations and conditional formats
+    // read, which are not kept (names and merges are left empty).
+    const TSheetExtras &extras() const { return m_extras; }
     // Text of the first shared formula whose range holds the cell; empty when none.
     QString SharedFormulaText(int column, int row) const;
     // A formula cell's text: its own tokens, or the shared formula it refers to.
@@ -99,6 +106,7 @@ private:
     std::unique_ptr<TProtectRecord> m_protect;
     qint64 m_bofPosition = -1;
     int m_boolErrCells = 0;
+    TSheetExtras m_extras;
     friend class TWorkbook;
 };
 
@@ -122,6 +130,18 @@ public:
     // Width of "0" in font 0 at screen resolution; never 0.
     void measureCharWidth();
 
+    // What a read may hold in memory, estimated from what it keeps (record
+    // bodies and their objects, worksheets, shared strings): a workbook
+    // within the file bound that would take more is refused. Reads
+    // within the PLU table's bounds keep a few MB of a 64 MiB workbook.
+    static constexpr qint64 MaxHeldBytes = 256LL * 1024 * 1024;
+    // A read keeps bytes more; raises XlsError past MaxHeldBytes. Only a
+    // read counts.
+    void hold(qint64 bytes);
+    qint64 heldBytes() const { return m_held; }
+    // What a record and its CONTINUE records take once kept.
+    static qint64 heldBy(const TXlsRecord &record);
+
     QString SheetName(int kind, int index) const;
     QString FormulaText(const TFormulaRecord &formula) const;
 
@@ -131,4 +151,6 @@ private:
     int m_charWidth = 8;
     std::vector<TCellBound> m_bounds;
     TCellBound m_restBound;
+    qint64 m_held = 0;
+    bool m_reading = false;
 };

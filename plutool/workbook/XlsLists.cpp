@@ -1,5 +1,7 @@
 #include "XlsLists.h"
 
+#include "Workbook.h"
+
 #include "XlsError.h"
 #include "XlsNumber.h"
 #include "XlsTextLayout.h"
@@ -95,7 +97,7 @@ void TShareStrList::clear()
     m_references = 0;
 }
 
-void TShareStrList::Load(std::unique_ptr<TXlsRecord> sst)
+void TShareStrList::Load(std::unique_ptr<TXlsRecord> sst, const std::function<void()> &tick)
 {
     clear();
     if (sst->size() < 8)
@@ -109,6 +111,8 @@ void TShareStrList::Load(std::unique_ptr<TXlsRecord> sst)
     // Each string needs at least 3 bytes, so a huge count runs out of bytes
     // and raises long before memory does.
     for (quint32 i = 0; i < unique; ++i) {
+        if (tick && i % 4096 == 4095)
+            tick();
         while (m_chain[record] != cursor.record())
             ++record;
         m_where.push_back({record, quint16(cursor.offset()), 0});
@@ -322,10 +326,12 @@ void TCells::Add(std::unique_ptr<TXlsRecord> record)
         record.release();
         std::unique_ptr<TCellRecord> owned(cell);
         const int column = cell->column(), r = cell->row();
-        if (m_bound.holds(column, r))
+        if (m_bound.holds(column, r)) {
+            hold(*owned);
             m_cells.Put(column, r, std::move(owned));
-        else
+        } else {
             addPast(std::move(owned));
+        }
     } else if (auto *merged = dynamic_cast<TMergedCellsRecord *>(raw)) {
         record.release();
         m_merged.reset(merged);
@@ -335,18 +341,30 @@ void TCells::Add(std::unique_ptr<TXlsRecord> record)
         for (int c = multi->firstColumn(); c <= multi->lastColumn(); ++c) {
             if (!m_bound.holds(c, multi->row()))
                 m_past.noteCell(c, multi->row(), filled);
-            else if (auto cell = multi->CellAt(c))
+            else if (auto cell = multi->CellAt(c)) {
+                hold(*cell);
                 m_cells.Put(c, multi->row(), std::move(cell));
+            }
         }
     }
 }
 
+void TCells::hold(const TXlsRecord &record)
+{
+    if (m_sheet && m_sheet->workbook())
+        m_sheet->workbook()->hold(TWorkbook::heldBy(record));
+}
+
 void TCells::addPast(std::unique_ptr<TCellRecord> cell)
 {
-    if (cell->IsFormula() && !cell->HasValue())
+    if (cell->IsFormula() && !cell->HasValue()) {
+        // Kept until the sheet's formulas can be decided.
+        if (m_bound.counted && cell->column() < 256)
+            hold(*cell);
         m_past.noteFormula(std::unique_ptr<TFormulaRecord>(static_cast<TFormulaRecord *>(cell.release())));
-    else
+    } else {
         m_past.noteCell(cell->column(), cell->row(), cell->HasValue());
+    }
 }
 
 void TColInfoList::sort() const

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -129,7 +130,9 @@ public:
     void clear();
     // Takes the SST record with its CONTINUE chain: checks every one of its
     // strings (a damaged one raises) and notes where each starts.
-    void Load(std::unique_ptr<TXlsRecord> sst);
+    // tick is called now and then while the strings are found, which for
+    // a large list takes a while.
+    void Load(std::unique_ptr<TXlsRecord> sst, const std::function<void()> &tick = {});
     // A text for one more cell; the same text is stored once. Its index.
     quint32 Add(const QString &text);
     // The SST record, its CONTINUE records for what one record cannot
@@ -208,6 +211,8 @@ public:
 
 private:
     void addPast(std::unique_ptr<TCellRecord> cell);
+    // A record kept counts against the workbook's memory.
+    void hold(const TXlsRecord &record);
 
     TWorkSheet *m_sheet;
     TRowRecordList m_rows;

@@ -91,6 +91,12 @@ std::unique_ptr<TXlsRecord> TXlsReader::create(quint16 id)
     }
 }
 
+void TXlsReader::tick()
+{
+    if (m_progress && !m_progress(m_device->pos(), m_device->size()))
+        throw XlsError::stopped();
+}
+
 // Reads the body of the peeked header into a new record of its class.
 std::unique_ptr<TXlsRecord> TXlsReader::readBody(const QString &message)
 {

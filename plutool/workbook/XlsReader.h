@@ -18,6 +18,9 @@ public:
     // answering false stops the read with XlsError::stopped().
     using Progress = std::function<bool(qint64 done, qint64 total)>;
     void setProgress(const Progress &progress) { m_progress = progress; }
+    // Tells the progress how far the read is, for work on what was read
+    // that takes a while; raises XlsError::stopped() when it answers false.
+    void tick();
 
     // False when the stream has ended (then the header reads as EOF).
     bool PeekHeader(const QString &message = QString());

@@ -209,11 +209,11 @@
     </message>
     <message>
         <source>Price</source>
-        <translation>金额</translation>
+        <translation>总价</translation>
     </message>
     <message>
         <source>Validity</source>
-        <translation>保质期</translation>
+        <translation>有效期</translation>
     </message>
     <message>
         <source>Package</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>LFCode</source>
-        <translation>LF码</translation>
+        <translation>生鲜码</translation>
     </message>
     <message>
         <source>Head</source>
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Goods Number</source>
-        <translation>商品编号</translation>
+        <translation>货号</translation>
     </message>
     <message>
         <source>Ascend Number</source>
@@ -463,12 +463,12 @@
         <translation>其第 %1 行在位置 %3 含有字节 %2，它不是 UTF-8 文本；设置文件按 UTF-8 读取</translation>
     </message>
     <message>
-        <source>its line %1 holds the byte %2 at position %3, which is no %4 text; the program reads text files in the encoding of its locale (%4) and keeps their bytes as they are</source>
-        <translation>其第 %1 行在位置 %3 含有字节 %2，它不是 %4 文本；程序按其区域设置的编码（%4）读取文本文件，并原样保留其字节</translation>
+        <source>its line %1 holds the byte %2 at position %3, which is no %4 text; the program reads text files in the encoding of its locale (%4) and keeps their bytes as they are: run it under a locale of the file&apos;s encoding, or convert the file to %4 (for example with iconv)</source>
+        <translation>其第 %1 行在位置 %3 含有字节 %2，它不是 %4 文本；程序按其区域设置的编码（%4）读取文本文件，并原样保留其字节：请在与该文件编码相同的区域设置下运行程序，或把文件转换为 %4（例如用 iconv）</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds the character U+%2, which the encoding of the program&apos;s locale (%3) cannot write</source>
-        <translation>“%1”含有字符 U+%2，程序区域设置的编码（%3）无法写入该字符</translation>
+        <source>&quot;%1&quot; holds the character U+%2, which the encoding of the program&apos;s locale (%3) cannot write; run the program under a locale whose encoding has it (UTF-8 has every character)</source>
+        <translation>“%1”含有字符 U+%2，程序区域设置的编码（%3）无法写入该字符；请在编码含有该字符的区域设置下运行程序（UTF-8 含有所有字符）</translation>
     </message>
 </context>
 <context>
@@ -789,7 +789,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>Price</source>
-        <translation>金额</translation>
+        <translation>总价</translation>
     </message>
     <message>
         <source>Valid Date</source>
@@ -809,7 +809,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>LFCode</source>
-        <translation>LF码</translation>
+        <translation>生鲜码</translation>
     </message>
     <message>
         <source>Head</source>
@@ -889,7 +889,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>Code</source>
-        <translation>编码</translation>
+        <translation>货号</translation>
     </message>
     <message>
         <source>Traceability Code</source>
@@ -1204,26 +1204,6 @@ Save anyway?</source>
         <translation>%1 行</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>文件</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>编辑</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>视图</translation>
-    </message>
-    <message>
-        <source>Communicate</source>
-        <translation>通讯</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>帮助</translation>
-    </message>
-    <message>
         <source>toolBar</source>
         <translation>工具栏</translation>
     </message>
@@ -1246,6 +1226,34 @@ Save anyway?</source>
     <message>
         <source>The file could not be resolved: %1</source>
         <translation>无法解析该文件：%1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Component</source>
+        <translation>组件(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Co&amp;mmunicate</source>
+        <translation>通讯(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Draw</source>
+        <translation>绘图(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
     </message>
 </context>
 <context>
@@ -1329,11 +1337,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Price</source>
-        <translation>金额</translation>
+        <translation>总价</translation>
     </message>
     <message>
         <source>Validity</source>
-        <translation>保质期</translation>
+        <translation>有效期</translation>
     </message>
     <message>
         <source>Package</source>
@@ -1349,7 +1357,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>LFCode</source>
-        <translation>LF码</translation>
+        <translation>生鲜码</translation>
     </message>
     <message>
         <source>Head</source>
@@ -1369,7 +1377,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Goods Number</source>
-        <translation>商品编号</translation>
+        <translation>货号</translation>
     </message>
     <message>
         <source>Ascend Number</source>
@@ -1512,7 +1520,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>total_price</source>
-        <translation>金额</translation>
+        <translation>总价</translation>
     </message>
     <message>
         <source>weight</source>
@@ -1520,11 +1528,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>lfCode</source>
-        <translation>LF码</translation>
+        <translation>生鲜码</translation>
     </message>
     <message>
         <source>code</source>
-        <translation>编码</translation>
+        <translation>货号</translation>
     </message>
     <message>
         <source>department</source>

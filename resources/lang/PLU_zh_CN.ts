@@ -164,12 +164,12 @@
         <translation>其第 %1 行在位置 %3 含有字节 %2，它不是 UTF-8 文本；设置文件按 UTF-8 读取</translation>
     </message>
     <message>
-        <source>its line %1 holds the byte %2 at position %3, which is no %4 text; the program reads text files in the encoding of its locale (%4) and keeps their bytes as they are</source>
-        <translation>其第 %1 行在位置 %3 含有字节 %2，它不是 %4 文本；程序按其区域设置的编码（%4）读取文本文件，并原样保留其字节</translation>
+        <source>its line %1 holds the byte %2 at position %3, which is no %4 text; the program reads text files in the encoding of its locale (%4) and keeps their bytes as they are: run it under a locale of the file&apos;s encoding, or convert the file to %4 (for example with iconv)</source>
+        <translation>其第 %1 行在位置 %3 含有字节 %2，它不是 %4 文本；程序按其区域设置的编码（%4）读取文本文件，并原样保留其字节：请在与该文件编码相同的区域设置下运行程序，或把文件转换为 %4（例如用 iconv）</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds the character U+%2, which the encoding of the program&apos;s locale (%3) cannot write</source>
-        <translation>“%1”含有字符 U+%2，程序区域设置的编码（%3）无法写入该字符</translation>
+        <source>&quot;%1&quot; holds the character U+%2, which the encoding of the program&apos;s locale (%3) cannot write; run the program under a locale whose encoding has it (UTF-8 has every character)</source>
+        <translation>“%1”含有字符 U+%2，程序区域设置的编码（%3）无法写入该字符；请在编码含有该字符的区域设置下运行程序（UTF-8 含有所有字符）</translation>
     </message>
 </context>
 <context>
@@ -243,11 +243,11 @@
     </message>
     <message>
         <source>Not looking for the scale.</source>
-        <translation>已停止查找电子秤。</translation>
+        <translation>已停止查找秤。</translation>
     </message>
     <message>
         <source>Upload stopped: the link was lost after %1 of %2 records. The sheet holds only those, so it is not a complete copy of the scale&apos;s PLUs.</source>
-        <translation>上传已停止：在 %2 条记录中的第 %1 条之后连接中断。表格中只有这些记录，并不是电子秤中 PLU 的完整副本。</translation>
+        <translation>上传已停止：在 %2 条记录中的第 %1 条之后连接中断。表格中只有这些记录，并不是秤中 PLU 的完整副本。</translation>
     </message>
     <message>
         <source>Download stopped: the link was lost after %1 of %2 records. %3 Download the sheet again when the link is back.</source>
@@ -255,11 +255,11 @@
     </message>
     <message>
         <source>Pair failed: the link was lost before the scale took the date and time.</source>
-        <translation>对时失败：电子秤收到日期和时间之前连接已中断。</translation>
+        <translation>对时失败：秤收到日期和时间之前连接已中断。</translation>
     </message>
     <message>
         <source>Not looking for the scale: the port cannot be opened. Choose one in Serial Set.</source>
-        <translation>已停止查找电子秤：无法打开串口。请在“串口设置”中选择串口。</translation>
+        <translation>已停止查找秤：无法打开串口。请在“串口设置”中选择串口。</translation>
     </message>
     <message>
         <source>Error</source>
@@ -267,11 +267,11 @@
     </message>
     <message>
         <source>Connecting the scale.</source>
-        <translation>正在连接电子秤。</translation>
+        <translation>正在连接秤。</translation>
     </message>
     <message>
         <source>The Scale is connected.</source>
-        <translation>电子秤已连接。</translation>
+        <translation>秤已连接。</translation>
     </message>
     <message>
         <source>Pair successful.</source>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>The scale sent PLU number %1, outside 1 to %2.</source>
-        <translation>电子秤发送的 PLU 编号 %1 不在 1 到 %2 之间。</translation>
+        <translation>秤发送的 PLU 编号 %1 不在 1 到 %2 之间。</translation>
     </message>
     <message>
         <source>Uploading No.</source>
@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>A download now sends the PLUs that the sheet has no data for as empty records: the scale would lose up to %1 of its PLUs.</source>
-        <translation>现在下载会把表格中没有数据的 PLU 作为空记录发送：电子秤最多会丢失 %1 个 PLU。</translation>
+        <translation>现在下载会把表格中没有数据的 PLU 作为空记录发送：秤最多会丢失 %1 个 PLU。</translation>
     </message>
     <message>
         <source>Download anyway?</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>Upload stopped after %1 of %2 records: the link was there, but %3. The sheet holds only those, so it is not a complete copy of the scale&apos;s PLUs.</source>
-        <translation>上传在 %2 条记录中的第 %1 条之后停止：连接正常，但%3。表格中只有这些记录，并不是电子秤中 PLU 的完整副本。</translation>
+        <translation>上传在 %2 条记录中的第 %1 条之后停止：连接正常，但%3。表格中只有这些记录，并不是秤中 PLU 的完整副本。</translation>
     </message>
     <message>
         <source>Download stopped after %1 of %2 records: the link was there, but %3. %4</source>
@@ -343,23 +343,23 @@
     </message>
     <message>
         <source>Pair failed: the link was there, but %1. The scale did not take the date and time.</source>
-        <translation>对时失败：连接正常，但%1。电子秤没有接收日期和时间。</translation>
+        <translation>对时失败：连接正常，但%1。秤没有接收日期和时间。</translation>
     </message>
     <message>
         <source>the scale answered %1, which is no answer to the frame sent</source>
-        <translation>电子秤回答了 %1，这不是对所发送帧的应答</translation>
+        <translation>秤回答了 %1，这不是对所发送帧的应答</translation>
     </message>
     <message>
         <source>the scale asked for the same frame again %1 times</source>
-        <translation>电子秤 %1 次要求重发同一帧</translation>
+        <translation>秤 %1 次要求重发同一帧</translation>
     </message>
     <message>
         <source>the scale&apos;s answers were garbled</source>
-        <translation>电子秤的应答已损坏</translation>
+        <translation>秤的应答已损坏</translation>
     </message>
     <message>
         <source>the scale answered %1 to the date and time</source>
-        <translation>电子秤对日期和时间回答了 %1</translation>
+        <translation>秤对日期和时间回答了 %1</translation>
     </message>
     <message>
         <source>the record after PLU %1 came with a wrong check word each time</source>
@@ -373,29 +373,29 @@
         <source>A download to the scale is running: %1 of %2 records sent. Closing stops it here. %3
 
 Stop the download and close?</source>
-        <translation>正在向电子秤下载：已发送 %2 条记录中的 %1 条。关闭会在此处停止下载。%3
+        <translation>正在向秤下载：已发送 %2 条记录中的 %1 条。关闭会在此处停止下载。%3
 
 停止下载并关闭吗？</translation>
     </message>
     <message>
         <source>The scale&apos;s PLUs are as they were; the business name may have reached it.</source>
-        <translation>电子秤中的 PLU 保持原样；店名可能已经送达。</translation>
+        <translation>秤中的 PLU 保持原样；店名可能已经送达。</translation>
     </message>
     <message>
         <source>The scale&apos;s PLUs are as they were.</source>
-        <translation>电子秤中的 PLU 保持原样。</translation>
+        <translation>秤中的 PLU 保持原样。</translation>
     </message>
     <message>
         <source>The scale holds the business name and all %1 PLUs of the sheet.</source>
-        <translation>电子秤现在保存着表格中的店名和全部 %1 个 PLU。</translation>
+        <translation>秤现在保存着表格中的店名和全部 %1 个 PLU。</translation>
     </message>
     <message>
         <source>The scale holds the business name of the sheet</source>
-        <translation>电子秤现在保存着表格中的店名</translation>
+        <translation>秤现在保存着表格中的店名</translation>
     </message>
     <message>
         <source>The scale holds the business name and PLUs 1 to %1 of the sheet</source>
-        <translation>电子秤现在保存着表格中的店名和第 1 到 %1 个 PLU</translation>
+        <translation>秤现在保存着表格中的店名和第 1 到 %1 个 PLU</translation>
     </message>
     <message>
         <source>; PLU %1 may have reached it too</source>
@@ -696,10 +696,6 @@ Changes to the settings will be lost when the program ends.</source>
         <translation>粘贴</translation>
     </message>
     <message>
-        <source>Serial</source>
-        <translation>串口</translation>
-    </message>
-    <message>
         <source>UpLoad</source>
         <translation>上传</translation>
     </message>
@@ -944,6 +940,10 @@ The sheets are left as they were.</source>
     <message>
         <source>%1 holds at most %2 characters, as many as a workbook cell; the %3 characters pasted were not entered, the text being typed stays as it was.</source>
         <translation>%1 最多容纳 %2 个字符，与工作簿单元格相同；粘贴的 %3 个字符未被输入，正在输入的文本保持不变。</translation>
+    </message>
+    <message>
+        <source>Serial(&amp;S)</source>
+        <translation>串口(&amp;S)</translation>
     </message>
 </context>
 <context>

@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>line %1 is not an LF code</source>
-        <translation>第 %1 行不是 LF 码</translation>
+        <translation>第 %1 行不是生鲜码</translation>
     </message>
 </context>
 <context>
@@ -251,11 +251,11 @@
     </message>
     <message>
         <source>Price</source>
-        <translation>金额</translation>
+        <translation>总价</translation>
     </message>
     <message>
         <source>Validity</source>
-        <translation>保质期</translation>
+        <translation>有效期</translation>
     </message>
     <message>
         <source>Package</source>
@@ -271,7 +271,7 @@
     </message>
     <message>
         <source>LFCode</source>
-        <translation>LF码</translation>
+        <translation>生鲜码</translation>
     </message>
     <message>
         <source>Head</source>
@@ -291,7 +291,7 @@
     </message>
     <message>
         <source>Goods Number</source>
-        <translation>商品编号</translation>
+        <translation>货号</translation>
     </message>
     <message>
         <source>Ascend Number</source>
@@ -532,12 +532,12 @@
         <translation>其第 %1 行在位置 %3 含有字节 %2，它不是 UTF-8 文本；设置文件按 UTF-8 读取</translation>
     </message>
     <message>
-        <source>its line %1 holds the byte %2 at position %3, which is no %4 text; the program reads text files in the encoding of its locale (%4) and keeps their bytes as they are</source>
-        <translation>其第 %1 行在位置 %3 含有字节 %2，它不是 %4 文本；程序按其区域设置的编码（%4）读取文本文件，并原样保留其字节</translation>
+        <source>its line %1 holds the byte %2 at position %3, which is no %4 text; the program reads text files in the encoding of its locale (%4) and keeps their bytes as they are: run it under a locale of the file&apos;s encoding, or convert the file to %4 (for example with iconv)</source>
+        <translation>其第 %1 行在位置 %3 含有字节 %2，它不是 %4 文本；程序按其区域设置的编码（%4）读取文本文件，并原样保留其字节：请在与该文件编码相同的区域设置下运行程序，或把文件转换为 %4（例如用 iconv）</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds the character U+%2, which the encoding of the program&apos;s locale (%3) cannot write</source>
-        <translation>“%1”含有字符 U+%2，程序区域设置的编码（%3）无法写入该字符</translation>
+        <source>&quot;%1&quot; holds the character U+%2, which the encoding of the program&apos;s locale (%3) cannot write; run the program under a locale whose encoding has it (UTF-8 has every character)</source>
+        <translation>“%1”含有字符 U+%2，程序区域设置的编码（%3）无法写入该字符；请在编码含有该字符的区域设置下运行程序（UTF-8 含有所有字符）</translation>
     </message>
 </context>
 <context>
@@ -846,34 +846,6 @@ They are not sent: the scales keep the fonts they have, and the download shows t
         <translation>收银员密码设置</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>文件</translation>
-    </message>
-    <message>
-        <source>Communication</source>
-        <translation>通讯</translation>
-    </message>
-    <message>
-        <source>Download update</source>
-        <translation>下载更新</translation>
-    </message>
-    <message>
-        <source>Report</source>
-        <translation>报表</translation>
-    </message>
-    <message>
-        <source>Program</source>
-        <translation>程序</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>其他</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>帮助</translation>
-    </message>
-    <message>
         <source>Plu File is Null.</source>
         <translation>PLU 文件为空。</translation>
     </message>
@@ -920,6 +892,34 @@ They are not sent: the scales keep the fonts they have, and the download shows t
     <message>
         <source>Row %1, &quot;%2&quot; keeps what it held: the scale list holds a row in one line of at most %3 bytes, and with the text given it would take %4 bytes.</source>
         <translation>第 %1 行“%2”保留原内容：秤列表的一行最多占 %3 字节，而给定的文本会使它占 %4 字节。</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Communication</source>
+        <translation>通讯(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Download update</source>
+        <translation>下载更新(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>报表(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Program</source>
+        <translation>程序(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Other</source>
+        <translation>其他(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
     </message>
 </context>
 <context>
@@ -990,7 +990,7 @@ They are not sent: the scales keep the fonts they have, and the download shows t
     </message>
     <message>
         <source>there is no LF code</source>
-        <translation>没有 LF 码</translation>
+        <translation>没有生鲜码</translation>
     </message>
     <message>
         <source>line %1, %2</source>
@@ -1090,7 +1090,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>LFCode:</source>
-        <translation>LF码：</translation>
+        <translation>生鲜码：</translation>
     </message>
     <message>
         <source>ScaleIP：</source>
@@ -1138,7 +1138,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>LF Code</source>
-        <translation>LF码</translation>
+        <translation>生鲜码</translation>
     </message>
     <message>
         <source>PLU name</source>
@@ -1158,7 +1158,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Total price</source>
-        <translation>金额</translation>
+        <translation>总价</translation>
     </message>
     <message>
         <source>Sale time</source>
@@ -1190,7 +1190,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>LF code: &quot;%1&quot; is not a whole number. Give whole numbers for the range, or leave it empty.</source>
-        <translation>LF 码：“%1”不是整数。请为范围填写整数，或留空。</translation>
+        <translation>生鲜码：“%1”不是整数。请为范围填写整数，或留空。</translation>
     </message>
     <message>
         <source>Export File</source>
@@ -1524,7 +1524,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Total price precision</source>
-        <translation>金额精度</translation>
+        <translation>总价精度</translation>
     </message>
     <message>
         <source>Default</source>
@@ -1768,7 +1768,7 @@ Others: Sleep time</source>
     </message>
     <message>
         <source>Total price discount</source>
-        <translation>金额折扣</translation>
+        <translation>总价折扣</translation>
     </message>
     <message>
         <source>No print EAN-13 barcode</source>
@@ -1796,7 +1796,7 @@ Others: Sleep time</source>
     </message>
     <message>
         <source>show unit in total price &amp;&amp; unit price column</source>
-        <translation>金额和单价栏显示单位</translation>
+        <translation>总价和单价栏显示单位</translation>
     </message>
     <message>
         <source>power-on auto print by default</source>
@@ -1828,7 +1828,7 @@ Others: Sleep time</source>
     </message>
     <message>
         <source>Press Number + Total price and print</source>
-        <translation>按数字 + 金额并打印</translation>
+        <translation>按数字 + 总价并打印</translation>
     </message>
     <message>
         <source>Label print month in English abbreviations </source>
@@ -1902,7 +1902,7 @@ Others: Sleep time</source>
     </message>
     <message>
         <source>Total price</source>
-        <translation>金额</translation>
+        <translation>总价</translation>
     </message>
     <message>
         <source>Total weight</source>
@@ -2110,7 +2110,7 @@ The settings shown are left as they were.</source>
     </message>
     <message>
         <source>Weight/Quantity Decimals</source>
-        <translation>重量/数量小数位</translation>
+        <translation>数(重)量小数位</translation>
     </message>
     <message>
         <source>Password</source>
@@ -2118,15 +2118,15 @@ The settings shown are left as they were.</source>
     </message>
     <message>
         <source>L: LF Code (6)</source>
-        <translation>L: LF码 (6)</translation>
+        <translation>L: 生鲜码 (6)</translation>
     </message>
     <message>
         <source>I: Code (10)</source>
-        <translation>I: 编码 (10)</translation>
+        <translation>I: 货号 (10)</translation>
     </message>
     <message>
         <source>P: Total Price (7)</source>
-        <translation>P: 金额 (7)</translation>
+        <translation>P: 总价 (7)</translation>
     </message>
     <message>
         <source>D: Department (3)</source>
@@ -2142,7 +2142,7 @@ The settings shown are left as they were.</source>
     </message>
     <message>
         <source>W: Weight or Quantity (6)</source>
-        <translation>W: 重量或数量 (6)</translation>
+        <translation>W: 数(重)量 (6)</translation>
     </message>
     <message>
         <source>C: Check (1)</source>
@@ -3400,11 +3400,11 @@ Change them here, then DownLoad again.</source>
     </message>
     <message>
         <source>Label:%1</source>
-        <translation>标签：%1</translation>
+        <translation>秤名称：%1</translation>
     </message>
     <message>
         <source>Serial No:%1</source>
-        <translation>序号：%1</translation>
+        <translation>地址：%1</translation>
     </message>
     <message>
         <source>Start At:%1 
@@ -3581,7 +3581,7 @@ Change them here, then DownLoad again.</source>
     </message>
     <message>
         <source>LF Code            </source>
-        <translation>LF码            </translation>
+        <translation>生鲜码            </translation>
     </message>
     <message>
         <source>Unit price</source>
@@ -3691,7 +3691,7 @@ The file is left as it is.</source>
     </message>
     <message>
         <source>No PLU has the LF code %1.</source>
-        <translation>没有 LF 码为 %1 的 PLU。</translation>
+        <translation>没有生鲜码为 %1 的 PLU。</translation>
     </message>
     <message>
         <source>select</source>
@@ -3719,7 +3719,7 @@ The file is left as it is.</source>
     </message>
     <message>
         <source>%1 (LF code %2), hotkey %3</source>
-        <translation>%1（LF 码 %2），热键 %3</translation>
+        <translation>%1（生鲜码 %2），热键 %3</translation>
     </message>
     <message>
         <source>and %1 more</source>
@@ -3752,7 +3752,7 @@ The file is left as it is.</source>
     </message>
     <message>
         <source>LF Code</source>
-        <translation>LF码</translation>
+        <translation>生鲜码</translation>
     </message>
     <message>
         <source>OK</source>

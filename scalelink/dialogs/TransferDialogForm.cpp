@@ -1,4 +1,5 @@
 #include "TransferDialogForm.h"
+#include "LabelRoom.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -40,9 +41,10 @@ void TransferDialogForm::setupUi(QDialog *dialog)
     auto *rows = new QVBoxLayout(groupBox);
     statusLabel = makeLabel(groupBox, "statusLabel", tr("Status:"));
     statusInfo = makeLabel(groupBox, "statusInfo", QString());
-    // A failure says why and what the scale was left with.
-    statusInfo->setWordWrap(true);
     rows->addWidget(makeRow(groupBox, "groupBox_2", statusLabel, statusInfo));
+    // A failure says why and what the scale was left with: the line wraps,
+    // and the dialog grows until the whole reason shows.
+    LabelRoom::keepWhole(statusInfo);
     curPackLabel = makeLabel(groupBox, "curPackLabel", tr("Current package:"));
     curPackInfo = makeLabel(groupBox, "curPackInfo", QString());
     rows->addWidget(makeRow(groupBox, "groupBox_3", curPackLabel, curPackInfo));

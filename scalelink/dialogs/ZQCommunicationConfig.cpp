@@ -1,4 +1,5 @@
 #include "ZQCommunicationConfig.h"
+#include "TextLengthGuard.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -190,7 +191,7 @@ void ZQCommunicationConfig::buildForm(BaudOrder order)
     groupBoxIP->setTitle(tr("Scale No./IP Address"));
     auto *ip = new QHBoxLayout(groupBoxIP);
     lineEditIPAddress = make<QLineEdit>(groupBoxIP, "lineEditIPAddress");
-    lineEditIPAddress->setMaxLength(20);
+    TextLengthGuard::guard(lineEditIPAddress, 20, tr("Scale No./IP Address"));
     lineEditIPAddress->setText(DefaultIP);
     ip->addWidget(lineEditIPAddress);
     column->addWidget(groupBoxIP);
@@ -235,8 +236,20 @@ void ZQCommunicationConfig::onClickIPBtn()
 
 void ZQCommunicationConfig::setConnectionString(const QString &text)
 {
-    if (text.isEmpty())
+    // Opened for an address: it starts in the box of that address, so what
+    // is typed goes there and Return takes it.
+    const auto focusAddress = [this]() {
+        if (m_commType == 1) {
+            lineEditIPAddress->setFocus(Qt::OtherFocusReason);
+            lineEditIPAddress->selectAll();
+        } else {
+            comboBoxPort->setFocus(Qt::OtherFocusReason);
+        }
+    };
+    if (text.isEmpty()) {
+        focusAddress();
         return;
+    }
     if (!SerialAddress::isSerial(text)) {
         chooseSerial(false);
         lineEditIPAddress->setText(text);
@@ -252,6 +265,7 @@ void ZQCommunicationConfig::setConnectionString(const QString &text)
     }
     m_presetText = text;
     m_presetForm = formState();
+    focusAddress();
 }
 
 QString ZQCommunicationConfig::formState() const

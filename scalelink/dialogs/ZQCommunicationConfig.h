@@ -56,6 +56,7 @@ public:
     void setMode(int mode) { m_mode = mode; }
     int mode() const { return m_mode; }
     int commType() const { return m_commType; }
+    // The address to show; the dialog then starts in its box.
     void setConnectionString(const QString &text);
     QString connectionString() const { return m_connectionString; }
     void setTransferRunner(TransferRunner runner) { m_runner = std::move(runner); }

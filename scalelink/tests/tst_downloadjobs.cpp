@@ -279,7 +279,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("status"); // %1: the file
         QTest::newRow("missing") << "missing" << "The factory settings file %1 is missing";
-        QTest::newRow("a folder") << "folder" << "The factory settings file %1 cannot be read";
+        QTest::newRow("a folder") << "folder" << "The factory settings file %1 cannot be read: it is a folder, not a file";
     }
     void factoryPartWithoutItsSettingsFile()
     {
@@ -515,7 +515,7 @@ private slots:
         const int alone = StepFirmwareUpgrade, all = StepDownloadAll;
         QTest::newRow("job 13, missing") << alone << "missing" << "Firmware file not found: %1";
         QTest::newRow("job 13, empty") << alone << "empty" << "The firmware file %1 is empty";
-        QTest::newRow("job 13, unreadable") << alone << "folder" << "The firmware file %1 cannot be read";
+        QTest::newRow("job 13, unreadable") << alone << "folder" << "The firmware file %1 cannot be read: it is a folder, not a file";
         QTest::newRow("job 13, text") << alone << "text"
                                       << "The firmware file %1 is not an Intel HEX file: line 1 is not an Intel HEX record";
         // Job 22 looks for the named file first and hands on no folder.

@@ -10,6 +10,8 @@
 #include "ScaleSim.h"
 #include "SimScale.h"
 #include "FakeLinkHost.h"
+#include "LocalText.h"
+#include "LocaleRun.h"
 #include "StepReports.h"
 #include "StepType.h"
 #include "ZQCommucationProcess.h"
@@ -24,7 +26,7 @@ TPLU plu(int lfCode, int price, const QString &name)
     clearPluRecord(&p);
     p.LFCode = lfCode;
     p.UnitPrice = price;
-    const QByteArray n = name.toUtf8();
+    const QByteArray n = LocalText::toBytes(name);
     qstrncpy(p.PluName, n.constData(), sizeof p.PluName);
     return p;
 }
@@ -114,6 +116,30 @@ private slots:
         QCOMPARE(hotkeys.at(1).toInt(), 0);
         QCOMPARE(hotkeys.at(2).toInt(), 106);
         QVERIFY(!state.value("connected").toBool());
+    }
+
+    // Under a GB18030 locale the texts handed to the scale library (PLU
+    // JSON, messages, advertising) are GB18030, as the scale's own library
+    // takes them there; the emulator, under the same locale, reads them back.
+    void gb18030TextsReachTheScale()
+    {
+        ZQ_UNDER_LOCALE("zh_CN.GB18030");
+        QCOMPARE(LocalText::encodingName(), QStringLiteral("GB18030"));
+        const QString apple = QString::fromUtf8("\xe8\x8b\xb9\xe6\x9e\x9c");
+        m_host = Host();
+        m_host.plus << plu(101, 250, apple);
+        m_host.messages << apple + "\r\n2";
+        m_host.ads << apple << QString::fromUtf8("\xe2\x82\xac");
+        ZQCommucationProcess w;
+        Reports reports;
+        reports.attach(w);
+        runJob(w, "127.0.0.2", StepPluDownload);
+        QVERIFY2(reports.lines.contains("status 0 Finish"), qPrintable(reports.lines.join('\n')));
+        const QJsonObject state = m_sim->scale("127.0.0.2")->state();
+        QCOMPARE(state.value("plu").toObject().value("101").toObject().value("PluName").toString(), apple);
+        QCOMPARE(state.value("messages").toObject().value("0").toString(), apple + "\r\n2");
+        QCOMPARE(state.value("adHead").toString(), apple);
+        QCOMPARE(state.value("adTail").toString(), QString::fromUtf8("\xe2\x82\xac"));
     }
 
     void priceUpdateOverManyBatches()

@@ -508,16 +508,20 @@ private slots:
         QCOMPARE(int(record(PartName).Black_Print), 0);
         QCOMPARE(ui->DirctionList->currentIndex(), 1);
 
-        // Turned while the list is on, "Left" then uses the vertical rule.
-        show(PartName, 0, 10, 1, 1, 0, 80, 40);
+        // Turned while the list is on, the list goes off at once, standing
+        // on "Middle" as the record is read back; the field stays where it is.
+        show(PartName, 0, 10, 1, 1, 1, 80, 40);
         QVERIFY(ui->BarcodeFormatList->isEnabled());
+        const int x = record(PartName).x; // "Left" put it at the left edge
+        const int y = record(PartName).y;
         ui->DirctionList->setCurrentIndex(1); // "90"
         QCOMPARE(record(PartName).flags & 0x0F, 2);
-        ui->BarcodeFormatList->setCurrentIndex(1); // "Left"
-        QCOMPARE(int(record(PartName).Black_Print), 1);
-        QCOMPARE(int(record(PartName).y), 320 - 160);
-        QCOMPARE(int(record(PartName).x), 80);
-        QCOMPARE(ui->TopPosEdit->text(), QString("20.000"));
+        QVERIFY(!ui->BarcodeFormatList->isEnabled());
+        QCOMPARE(ui->BarcodeFormatList->currentIndex(), 0);
+        QCOMPARE(int(record(PartName).Black_Print), 0);
+        QCOMPARE(int(record(PartName).x), x);
+        QCOMPARE(int(record(PartName).y), y);
+        QVERIFY(messages.isEmpty());
     }
 
     void barcodeFormatsAndSize()

@@ -63,9 +63,9 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("fileMenu");
         QTest::addColumn<bool>("said");
-        QTest::newRow("English") << "en_US" << "File" << false;
-        QTest::newRow("Chinese") << "zh_CN" << QString::fromUtf8("\xe6\x96\x87\xe4\xbb\xb6") << false;
-        QTest::newRow("French, no file") << "fr" << "File" << true;
+        QTest::newRow("English") << "en_US" << "&File" << false;
+        QTest::newRow("Chinese") << "zh_CN" << QString::fromUtf8("\xe6\x96\x87\xe4\xbb\xb6(&F)") << false;
+        QTest::newRow("French, no file") << "fr" << "&File" << true;
     }
     void translationOfItsLanguage()
     {
@@ -74,7 +74,7 @@ private slots:
         QFETCH(bool, said);
         QString problem;
         const std::unique_ptr<QTranslator> translator(EditorStartup::installTranslator(language, &problem));
-        QCOMPARE(QCoreApplication::translate("MainWindow", "File"), fileMenu);
+        QCOMPARE(QCoreApplication::translate("MainWindow", "&File"), fileMenu);
         QCOMPARE(!problem.isEmpty(), said);
         if (said)
             QVERIFY2(problem.contains(QStringLiteral("LABEL_%1.qm").arg(language)), qPrintable(problem));
@@ -87,7 +87,7 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("SYSTEM.CFG is a folder") << "folder" << "it is not a file";
+        QTest::newRow("SYSTEM.CFG is a folder") << "folder" << "it is a folder, not a file";
         QTest::newRow("past the bound") << "large" << "it was not read, as it is larger than a file of its kind can be";
         QTest::newRow("link to a letter") << "letter" << "whose line 1 is neither a group, a key nor a comment";
         QTest::newRow("writable") << QString() << QString();
@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(any, !opened.isEmpty());
     }
 
-    void argumentPathIsLocal8Bit()
+    void argumentPathIsAFileName()
     {
         char program[] = "ZQWJBLabel";
         char file[] = "/tmp/\xe6\xa0\x87.scr";

@@ -17,6 +17,7 @@
 #include "EditorLinkWorker.h"
 #include "EditorSettings.h"
 #include "SettingsFile.h"
+#include "WindowLook.h"
 #include "EditorUploadDownDlg.h"
 #include "FileSizeLimit.h"
 #include "LabelRecords.h"
@@ -89,6 +90,8 @@ private slots:
     void failedDownloadSaysWhatTheScaleGot();
     void fontThatCannotBeMadeIsNotSent();
     void progressSlots();
+    void longStatusShowsWhole_data();
+    void longStatusShowsWhole();
     void everyWayOutBreaksHeldTransfer_data();
     void everyWayOutBreaksHeldTransfer();
     void uploadClosedBeforeItsFinishIsNotTaken();
@@ -273,6 +276,42 @@ void TestEditorTransfer::progressSlots()
     QCOMPARE(bar->value(), 5);
     dialog.ProcessSetCurStep(8);
     QCOMPARE(text(dialog, "curPackInfo"), QStringLiteral("8"));
+}
+
+void TestEditorTransfer::longStatusShowsWhole_data()
+{
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("many words") << QStringLiteral(
+        "Connect Fail: the scale's link was refused by the scale at 127.0.0.9 after three tries; check that the "
+        "scale is switched on, that its address is the one typed in Communication Config and that no other "
+        "program holds its link, then try again");
+    QTest::newRow("a long word") << QStringLiteral("Download Font Fail: /var/lib/scales/fonts/")
+            + QString(60, QLatin1Char('x')) + QStringLiteral(".fnt could not be read");
+    QTest::newRow("many lines") << QStringLiteral("Data Send Fail: the scale closed the link\nline two\nline "
+                                                  "three\nline four\nline five\nline six");
+}
+
+// The status line shows a long reason whole: the dialog grows (wider for a
+// word longer than the line, taller for more lines) rather than cut it.
+void TestEditorTransfer::longStatusShowsWhole()
+{
+    QFETCH(QString, reason);
+    UploadDownDlg dialog(QStringLiteral("127.0.0.9"), QString(), 1, ZQCommucationProcess::UploadLabel, QString(),
+                         false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_COMPARE_WITH_TIMEOUT(text(dialog, "statusInfo"), QStringLiteral("Connect Fail: Connection refused"), 10000);
+    const QSize before = dialog.size();
+    dialog.SetStatus(true, reason);
+    QCoreApplication::processEvents();
+    QCOMPARE(text(dialog, "statusInfo"), reason);
+    const QStringList faults = WindowLook::clippedTexts(&dialog);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QVERIFY(dialog.height() > before.height() || dialog.width() > before.width());
+    // A short text again leaves the dialog as large as it grew.
+    dialog.SetStatus(true, QStringLiteral("Connect Fail"));
+    QCoreApplication::processEvents();
+    QVERIFY(WindowLook::clippedTexts(&dialog).isEmpty());
 }
 
 void TestEditorTransfer::everyWayOutBreaksHeldTransfer_data()

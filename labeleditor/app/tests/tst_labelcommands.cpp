@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QRandomGenerator>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -35,12 +36,15 @@
 #include "LabelPictureCodec.h"
 #include "LabelRecords.h"
 #include "LabelShape.h"
+#include "../../model/tests/LabelXmlEdit.h"
 #include "MainWindow.h"
 #include "ModalDriver.h"
 #include "Prompt.h"
 #include "QRCodeSetDialog.h"
 #include "TestFiles.h"
 #include "XmlLabelFile.h"
+#include "ZQPixmapGraphicsItem.h"
+#include "ZQTextGraphicsItem.h"
 #include "Ui_MainWindow.h"
 #include "ZQGraphicsScene.h"
 #include "ZQLabelGraphicsView.h"
@@ -681,6 +685,65 @@ private slots:
         QVERIFY(!window->labelImage().isNull());
     }
 
+    void turnedNameSavesWhatItShows_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("alignedBefore"); // the alignment chosen upright, before turning
+        for (const char *file : {"turned.qlx", "turned.scr"}) {
+            QTest::addRow("%s, middle", file) << QString(file) << 0;
+            QTest::addRow("%s, left before", file) << QString(file) << 1;
+            QTest::addRow("%s, right before", file) << QString(file) << 2;
+        }
+    }
+
+    // A name turned to 270 shows "Middle" greyed at once, as opening its
+    // file shows it: no alignment can be chosen for it, and the file saved,
+    // opened and saved again is the same bytes.
+    void turnedNameSavesWhatItShows()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, alignedBefore);
+        place(ui->actionName, QPoint(40, 48));
+        showField(PartName);
+        ui->BarcodeFormatList->setCurrentIndex(alignedBefore);
+        QCOMPARE(int(record(PartName).Black_Print), alignedBefore);
+        const int x = record(PartName).x;
+        const int y = record(PartName).y;
+
+        ui->DirctionList->setCurrentIndex(ui->DirctionList->findText("270"));
+        QCOMPARE(record(PartName).flags & 0x0F, 3);
+        QVERIFY(!ui->BarcodeFormatList->isEnabled());
+        QCOMPARE(ui->BarcodeFormatList->currentText(), QString("Middle"));
+        QCOMPARE(int(record(PartName).Black_Print), 0);
+        // Turning moves nothing: only the alignment the file keeps changed.
+        QCOMPARE(int(record(PartName).x), x);
+        QCOMPARE(int(record(PartName).y), y);
+        // The greyed list takes no choice from the keyboard or the wheel.
+        QTest::keyClick(ui->BarcodeFormatList, Qt::Key_Down);
+        QWheelEvent wheel(QPointF(5, 5), ui->BarcodeFormatList->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, -120),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(ui->BarcodeFormatList, &wheel);
+        QCOMPARE(ui->BarcodeFormatList->currentText(), QString("Middle"));
+        QCOMPARE(int(record(PartName).Black_Print), 0);
+
+        questionAnswer = QMessageBox::Yes;
+        const QByteArray saved = savedAs(file);
+        QVERIFY(!saved.isEmpty());
+        openAnswer = dir->filePath(file);
+        ui->actionOpen->trigger();
+        QCOMPARE(window->fileName(), openAnswer);
+        showField(PartName);
+        QVERIFY(!ui->BarcodeFormatList->isEnabled());
+        QCOMPARE(ui->BarcodeFormatList->currentText(), QString("Middle"));
+        QCOMPARE(savedAs(file), saved);
+
+        // Turned upright again, the list is offered once more and stands on
+        // what the record holds.
+        ui->DirctionList->setCurrentIndex(ui->DirctionList->findText("0"));
+        QVERIFY(ui->BarcodeFormatList->isEnabled());
+        QCOMPARE(ui->BarcodeFormatList->currentIndex(), int(record(PartName).Black_Print));
+    }
+
     // A .scr file keeps the drawing only as its picture: a label from a .qlx
     // file is not narrowed to one unasked.
     void narrowingSaveAsks_data()
@@ -773,15 +836,14 @@ private slots:
         QCOMPARE(window->fileName(), path);
         QCOMPARE(window->labelWidth(), 30);
         QCOMPARE(window->labelHeight(), 15);
-        const QString notKept = "2 drawn items it cannot show (<Shape type=\"Polygon\">, <Arc>); "
-                                "1 picture it cannot decode (<Pixmap>: unreadable); "
-                                "1 more label (only the first one, 30 x 15 mm, is opened); "
-                                "1 element it does not read (<Remark>); "
-                                "3 attributes it does not read (<Label> copies, <Shape type=\"Rect\"> x, "
-                                "<Shape type=\"Rect\"> y)";
+        // Whole elements first: the picture, the shape and the element it
+        // has nothing for, then the rest counted (the unread attributes,
+        // the label block the reader fills, the second label).
+        const QString notKept = "Label 1 > Background > Pixmap; Label 1 > Background > Shape 2 (Polygon); "
+                                "Label 1 > Background > Arc; 6 more";
         QCOMPARE(warningTexts(),
-            QStringList{QString("The file %1 holds what this editor does not keep: %2. They are not shown and will "
-                                "not be saved.")
+            QStringList{QString("The file %1 holds what this editor does not keep: %2. A save over it drops or "
+                                "changes them.")
                             .arg(QDir::toNativeSeparators(path), notKept)});
 
         drawRect(QPoint(60, 60), QPoint(120, 100));
@@ -828,6 +890,99 @@ private slots:
         ui->actionSave->trigger();
         QCOMPARE(messages.size(), 0);
         QVERIFY(!window->isModified());
+    }
+
+    // A file the editor wrote, with fields and drawn items placed as a user
+    // does, opens without a word, whatever the label's size and content.
+    void ownFilesNameNothing_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed = 1; seed <= 6; ++seed)
+            QTest::newRow(qPrintable(QString("seed %1").arg(seed))) << seed;
+    }
+    void ownFilesNameNothing()
+    {
+        QFETCH(quint32, seed);
+        QRandomGenerator rng(seed);
+        window->setLabelSize(30 + int(rng.bounded(27)), 40 + int(rng.bounded(60)));
+        QAction *const fields[] = {ui->actionBarcode, ui->actionName, ui->actionUint_Price, ui->actionWeight,
+            ui->actionPrice, ui->actionMessage1, ui->actionTrace_image, ui->actionTare};
+        for (QAction *field : fields) {
+            if (rng.bounded(2))
+                place(field, QPoint(8 + int(rng.bounded(150)), 8 + int(rng.bounded(250))));
+        }
+        for (int n = int(rng.bounded(4)); n > 0; --n) {
+            const QPoint from(10 + int(rng.bounded(150)), 10 + int(rng.bounded(250)));
+            drawRect(from, from + QPoint(20 + int(rng.bounded(60)), 20 + int(rng.bounded(60))));
+        }
+        saveAnswer = dir->filePath(QString("own%1.qlx").arg(seed));
+        ui->actionSave_as->trigger();
+        const QByteArray saved = readAll(saveAnswer);
+        messages.clear();
+        openAnswer = saveAnswer;
+        ui->actionOpen->trigger();
+        QCOMPARE(window->fileName(), saveAnswer);
+        QCOMPARE(warningTexts(), QStringList());
+        // Nothing to drop: the save asks nothing and writes the same file.
+        ui->actionSave->trigger();
+        QCOMPARE(warningTexts(), QStringList());
+        QCOMPARE(readAll(saveAnswer), saved);
+    }
+
+    // Into every element of a file the editor wrote, a child, an attribute,
+    // a text or a comment: Open names it, and a save over the file asks;
+    // No keeps the file byte for byte.
+    void everyElementIsAskedAtSave_data()
+    {
+        QTest::addColumn<QByteArray>("tag");
+        QTest::addColumn<int>("occurrence");
+        QTest::addColumn<int>("kind");
+        const QStringList kinds {"child", "attribute", "text", "comment"};
+        for (const char *tag : {"Labels", "Label", "Background", "Shape", "Text", "Pixmap", "Components",
+                 "Component", "QRData", "BaseMap"}) {
+            for (int kind = 0; kind < kinds.size(); ++kind) {
+                QTest::newRow(qPrintable(QString("%1 %2").arg(tag, kinds[kind]))) << QByteArray(tag) << 0 << kind;
+            }
+        }
+    }
+    void everyElementIsAskedAtSave()
+    {
+        QFETCH(QByteArray, tag);
+        QFETCH(int, occurrence);
+        QFETCH(int, kind);
+        place(ui->actionName, QPoint(8, 96));
+        drawRect(QPoint(60, 60), QPoint(120, 100));
+        auto *text = new ZQTextGraphicsItem;
+        text->m_shape = Text;
+        text->setText("a");
+        window->labelScene()->addItem(text);
+        QPixmap pixmap(3, 3);
+        pixmap.fill(Qt::black);
+        window->labelScene()->addItem(new ZQPixmapGraphicsItem(pixmap));
+        const QByteArray written = savedAs("written.qlx");
+        const QByteArray what[] = {"<Extra v=\"1\"/>", "zz=\"1\"", "a note", "<!-- a note -->"};
+        const QByteArray held = injectIntoElement(written, tag, occurrence, what[kind], kind == 1);
+        QVERIFY(!held.isEmpty());
+        const QString path = dir->filePath("held.qlx");
+        writeFile(path, held);
+        messages.clear();
+        openAnswer = path;
+        ui->actionOpen->trigger();
+        QCOMPARE(window->fileName(), path);
+        const QStringList said = warningTexts();
+        QCOMPARE(said.size(), 1);
+        const QString prefix = QString("The file %1 holds what this editor does not keep: ").arg(QDir::toNativeSeparators(path));
+        QVERIFY2(said[0].startsWith(prefix), qPrintable(said[0]));
+        const QString named = said[0].mid(prefix.size()).section(". A save over it", 0, 0);
+        QVERIFY2(named.contains(QString::fromLatin1(tag)) || (tag == "Labels" && kind == 0), qPrintable(named));
+
+        messages.clear();
+        questionAnswer = QMessageBox::No;
+        ui->actionSave->trigger();
+        QCOMPARE(warningTexts(),
+            QStringList{QString("Saving over held.qlx drops what it holds and this editor does not keep: %1.\n\n"
+                                "Save anyway?").arg(named)});
+        QCOMPARE(readAll(path), held);
     }
 
     // A cancelled Open keeps the label, its file name and its modified
@@ -1925,6 +2080,79 @@ private slots:
             qPrintable(messages[0].text));
         QCOMPARE(window->labelWidth(), width);
         QVERIFY(std::memcmp(&before, &theLabelBlock, sizeof before) == 0);
+    }
+
+    // ---- a scale font the panel does not offer a field ----
+
+    void fontNotOfferedIsSaidOnceAtOpen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("nameFont");
+        QTest::addColumn<int>("bottomFont");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("qlx, the name") << "font.qlx" << 3 << 0 << "Name (\"24x72 Number Font\")";
+        QTest::newRow("scr, the name") << "font.scr" << 3 << 0 << "Name (\"24x72 Number Font\")";
+        QTest::newRow("qlx, two fields") << "fonts.qlx" << 17 << 3
+                                         << "Name (\"64x192 Font\"), Bottom (\"24x72 Number Font\")";
+        QTest::newRow("qlx, fonts offered") << "offered.qlx" << 6 << 0 << QString();
+    }
+    void fontNotOfferedIsSaidOnceAtOpen()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, nameFont);
+        QFETCH(int, bottomFont);
+        QFETCH(QString, said);
+        DownLabelComponent block = {};
+        block.kind = 6;
+        block.width = 240;
+        block.height = 120;
+        block.parts[PartBarCode].chars = 233;
+        block.parts[PartBarCode].rows = 110;
+        for (int n : {int(PartName), int(PartBottom)}) {
+            TPart &part = block.parts[n];
+            part.placed = 1;
+            part.x = 8;
+            part.y = int16_t(n == PartName ? 8 : 60);
+            part.chars = 4;
+            part.rows = 1;
+            part.flags = 1;
+            part.font = int16_t(n == PartName ? nameFont : bottomFont);
+        }
+        const QByteArray picture(240 * 120 / 8, '\0');
+        openAnswer = dir->filePath(name);
+        if (name.endsWith(".scr"))
+            writeFile(openAnswer, BinaryLabelFile::encode(block, picture, defaultQrBlock()));
+        else
+            writeFile(openAnswer, "<Labels><Label LabelWidth=\"30\" LabelHeight=\"15\" backgroundPic=\""
+                    + picture.toBase64() + "\"><Components><Component VerType=\"19524\" data=\""
+                    + QByteArray(reinterpret_cast<const char *>(&block), sizeof block).toBase64()
+                    + "\"/></Components></Label></Labels>");
+        messages.clear();
+        ui->actionOpen->trigger();
+        QCOMPARE(window->fileName(), openAnswer);
+        // Once, before anything else, naming the file, each field and its font.
+        QCOMPARE(warningTexts(),
+            said.isEmpty() ? QStringList()
+                           : QStringList{QString("The file %1 gives fields a scale font their font list does not "
+                                                 "offer them: %2. The label keeps the font; the list shows no font "
+                                                 "for such a field until another is chosen.")
+                                             .arg(QDir::toNativeSeparators(openAnswer), said)});
+        // Kept: shown as no row, and no word when the field is shown again.
+        messages.clear();
+        for (int n : {int(PartBottom), int(PartName)}) {
+            ui->PropertyNameList->setCurrentIndex(ui->PropertyNameList->findData(n));
+            const int font = n == PartName ? nameFont : bottomFont;
+            QCOMPARE(int(theLabelBlock.parts[n].font), font);
+            QCOMPARE(ui->fontsListWidget->currentRow(), font == 0 || font == 6 ? font : -1);
+        }
+        QCOMPARE(messages.size(), 0);
+        // Another font the field is not offered is refused once; one it is offered is taken.
+        ui->fontsListWidget->setCurrentRow(nameFont == 3 ? 17 : 3);
+        QCOMPARE(warningTexts(), QStringList{"Valid Font"});
+        QCOMPARE(int(theLabelBlock.parts[PartName].font), nameFont);
+        ui->fontsListWidget->setCurrentRow(1);
+        QCOMPARE(int(theLabelBlock.parts[PartName].font), 1);
+        QCOMPARE(warningTexts(), QStringList{"Valid Font"});
     }
 
     // ---- the panel follows the open label ----

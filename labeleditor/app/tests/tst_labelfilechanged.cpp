@@ -19,6 +19,7 @@
 #include "TestFiles.h"
 #include "Ui_MainWindow.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -41,6 +42,8 @@ class TestLabelFileChanged : public QObject
     std::unique_ptr<MainWindow> window;
     Ui_MainWindow *ui = nullptr;
     QStringList questions;
+    // The default buttons of the questions about an outside change: No.
+    QList<QMessageBox::StandardButton> changeDefaults;
     QStringList warnings;
     QMessageBox::StandardButton questionAnswer = QMessageBox::No;
     QString openAnswer;
@@ -74,6 +77,8 @@ private slots:
         Prompt::setMessageHandler([this](Prompt::Kind kind, const QString &, const QString &text,
                                       QMessageBox::StandardButtons) {
             if (kind == Prompt::Question) {
+                if (asksAboutOutsideChange(text))
+                    changeDefaults << Prompt::defaultButton();
                 questions << text;
                 return questionAnswer;
             }
@@ -89,12 +94,32 @@ private slots:
     }
     void cleanup()
     {
+        for (const QMessageBox::StandardButton b : qAsConst(changeDefaults))
+            QCOMPARE(b, QMessageBox::No);
+        changeDefaults.clear();
         Prompt::setMessageHandler({});
         Prompt::setFileHandler({});
         window.reset();
         delete appSettings;
         appSettings = nullptr;
         dir.reset();
+    }
+
+    // The last label has become a FIFO (a tool that streams its files):
+    // the editor names it at once and starts without it.
+    void lastLabelIsAFifo()
+    {
+        const QString fifo = dir->filePath("last.qlx");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        window.reset();
+        appSettings->setValue(QStringLiteral("LabelFile/fileName"), fifo);
+        QVERIFY(appSettings->sync());
+        warnings.clear();
+        window = std::make_unique<MainWindow>();
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(QDir::toNativeSeparators(fifo)), qPrintable(warnings.first()));
+        QVERIFY2(warnings.first().contains(QStringLiteral("a FIFO (named pipe)")), qPrintable(warnings.first()));
+        QVERIFY(window->fileName().isEmpty());
     }
 
     void saveOverAChangedFileAsks_data()
@@ -170,7 +195,7 @@ private slots:
         ui->actionSave->trigger();
         QCOMPARE(questions, QStringList());
         // Changed again after the editor's own save: asked once more.
-        rewriteInPlace(path, readAll(path));
+        rewriteInPlace(path, kOutside);
         window->setModified(true);
         questionAnswer = QMessageBox::No;
         ui->actionSave->trigger();

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 
+#include "MenuKeys.h"
 #include "Ui_MainWindow.h"
 #include "ZQLabelGraphicsView.h"
 
@@ -194,8 +195,8 @@ private slots:
     {
         QCOMPARE(window->menuBar()->objectName(), QString("menuBar"));
         QCOMPARE(actionNames(window->menuBar()->actions()),
-            QStringList({"menu", "menuComponent", "menuEdit", "menuView", "menuCommunicate", "menuHelp"}));
-        const QStringList titles = {"File", "Component", "Edit", "View", "Communicate", "Help"};
+            QStringList({"menu", "menuComponent", "menuEdit", "menuView", "menuCommunicate", "menuDraw", "menuHelp"}));
+        const QStringList titles = {"&File", "&Component", "&Edit", "&View", "Co&mmunicate", "&Draw", "&Help"};
         for (int i = 0; i < titles.size(); ++i)
             QCOMPARE(window->menuBar()->actions().at(i)->text(), titles.at(i));
 
@@ -206,7 +207,15 @@ private slots:
                 "actionValid_Date", "actionPackage_Date", "actionMessage1", "actionMessage2", "actionLFCode",
                 "actionHead", "actionBottom", "actionRebate", "actionValid_Time", "actionPackage_Time",
                 "actionShelf_life", "actionfacture_Date", "actionClerk_No", "actionNet_wight",
-                "actionProduction_date", "actionTrace_image"}));
+                "actionProduction_date", "actionTrace_image", "", "actionUintPriceRebate", "actionCode",
+                "actionTare", "actionGross_weight", "actionInfortep", "actionPage_Number", "actionNetWeight",
+                "actionSupName", "actionSupAddress", "actionSupTele", "actionCDName", "actionPL", "actionCCFS",
+                "actionWJY", "actionUNIT", "actionSYFS"}));
+        QCOMPARE(actionNames(ui.menuDraw->actions()),
+            QStringList({"actionSelect_Tool", "actionEraser", "actionPen", "actionText", "actionLine",
+                "actionRectangle", "actionRectangleFill", "actionRoundedRectangle", "actionRoundedRectangleFill",
+                "actionEllipse", "actionEllipseFill", "actionSelectBlock", "actionRemove", "", "actionBold",
+                "actionItalic", "actionUnderLine", "actionBackground_color"}));
         QCOMPARE(actionNames(ui.menuEdit->actions()),
             QStringList({"actionUndo", "actionRedo", "actionCopy", "actionCut", "actionPaste", "actionPaste_form"}));
         QCOMPARE(actionNames(ui.menuView->actions()),
@@ -216,6 +225,10 @@ private slots:
             QStringList({"actionDownload_label", "actionUpload_label"}));
         QCOMPARE(actionNames(ui.menuHelp->actions()), QStringList({"actionAbout"}));
     }
+
+    // Every menu opens by Alt and its letter and by F10; every command of a
+    // tool bar is in a menu, the drawing tools and text styles in Draw.
+    void menusByKeyboard() { MenuKeys::check(window); }
 
     void unreachableActionsAreNowhere()
     {

@@ -1,4 +1,6 @@
 // The QR settings dialog driven through its widgets, offscreen.
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -35,6 +37,8 @@ private slots:
     void closeStores();
     void everySettingStored_data();
     void everySettingStored();
+    void textBoxesRefuseALongerTextWhole_data();
+    void textBoxesRefuseALongerTextWhole();
 };
 
 void TestQrCodeDialog::defaultBlockLoads()
@@ -309,6 +313,50 @@ void TestQrCodeDialog::everySettingStored()
     other.loadFromBlock();
     other.storeToBlock();
     QCOMPARE(int(bytes[offset]), 0x77);
+}
+
+
+void TestQrCodeDialog::textBoxesRefuseALongerTextWhole_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("length");
+    for (int row : {0, QRCodeSetDialog::RowCount - 1}) {
+        QTest::addRow("row %d, a whole template's entry", row + 1) << row << 763;
+        QTest::addRow("row %d, one past", row + 1) << row << 764;
+        QTest::addRow("row %d, a million", row + 1) << row << 1000000;
+    }
+}
+
+// A text box of the QR settings takes no more than one entry of the
+// template holds: a longer paste is refused whole, naming the box.
+void TestQrCodeDialog::textBoxesRefuseALongerTextWhole()
+{
+    QFETCH(int, row);
+    QFETCH(int, length);
+    QStringList said;
+    Prompt::setMessageHandler([&said](Prompt::Kind, const QString &, const QString &text,
+                                  QMessageBox::StandardButtons) {
+        said << text;
+        return QMessageBox::Ok;
+    });
+    QRCodeSetDialog dlg;
+    dlg.loadFromBlock();
+    QLineEdit *box = dlg.textEdit(row);
+    box->setText(QStringLiteral("ABC"));
+    box->selectAll();
+    const QString text(length, QLatin1Char('q'));
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    Prompt::setMessageHandler({});
+    QApplication::clipboard()->clear();
+    const bool fits = length <= 763;
+    QCOMPARE(box->text(), fits ? text : QStringLiteral("ABC"));
+    QCOMPARE(said, fits ? QStringList()
+                        : QStringList{QStringLiteral("QR code text %1 holds at most 763 characters: a text of %2 "
+                                                     "characters was not taken, and it keeps what it held.")
+                                          .arg(row + 1)
+                                          .arg(length)});
 }
 
 QTEST_MAIN(TestQrCodeDialog)

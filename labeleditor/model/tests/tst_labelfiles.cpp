@@ -2,6 +2,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QGraphicsScene>
+#include <QXmlStreamReader>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstring>
@@ -10,10 +11,15 @@
 #include "BoundedFile.h"
 #include "LabelBitmap.h"
 #include "LabelBlockCheck.h"
+#include "LabelFileDiff.h"
 #include "LabelPictureCodec.h"
 #include "LabelRecords.h"
+#include "LabelPictureRenderer.h"
 #include "LabelShape.h"
+#include "LabelXmlEdit.h"
+#include "MonoBitmap.h"
 #include "XmlLabelFile.h"
+#include "ZQCanvasGraphicsItem.h"
 #include "ZQComponGraphicsItem.h"
 #include "ZQEllipseGraphicsItem.h"
 #include "ZQLineGraphicsItem.h"
@@ -200,6 +206,124 @@ void addRandomItems(QRandomGenerator &rng, QGraphicsScene *scene)
         item->setBrush(QBrush(Qt::black, Qt::BrushStyle(rng.bounded(Qt::DiagCrossPattern + 1))));
         scene->addItem(item);
     }
+}
+
+// What Open names of a file: read, its drawn items loaded, compared with
+// what a save of it would write.
+QStringList notKeptOf(const QByteArray &xml, QVector<LabelFileDiff::Difference> *differences = nullptr)
+{
+    QDomDocument document;
+    const LabelFileContent content = XmlLabelFile::decode(xml, &document);
+    if (!content.ok())
+        return {"not read: " + content.message()};
+    QGraphicsScene scene;
+    XmlLabelFile::loadItems(document, &scene);
+    // The label picture as a save writes it: the canvas rendered.
+    auto *canvas = new ZQCanvasGraphicsItem(QPixmap::fromImage(content.picture));
+    canvas->setLabelSize(content.picture.width(), content.picture.height());
+    canvas->setZValue(-1);
+    scene.addItem(canvas);
+    const QByteArray background = MonoBitmap::toMonoBitmap(LabelPictureRenderer::render(&scene,
+        content.picture.size(), LabelPictureRenderer::BackgroundPicture));
+    if (differences)
+        *differences = XmlLabelFile::dropped(xml, XmlLabelFile::buildDocument(&scene, content.widthMm,
+            content.heightMm, background, content.block, content.qr, QByteArray()));
+    return XmlLabelFile::notKept(xml, &scene, content.widthMm, content.heightMm, background, content.block,
+        content.qr);
+}
+
+// The label block as a read leaves it: its barcode's count and rows.
+DownLabelComponent readBlock()
+{
+    DownLabelComponent block = sampleBlock(240, 120);
+    block.parts[0].chars = 233;
+    block.parts[0].rows = 110;
+    return block;
+}
+
+// A file the editor wrote, with one drawn item of every kind it draws.
+QByteArray editorFile(const DownLabelComponent &block = readBlock())
+{
+    QGraphicsScene scene;
+    const QRectF rect(10, 10, 50, 30);
+    int z = 0;
+    const auto add = [&scene, &z](ZQMovableGraphicsItem *item, SHAPE shape) {
+        item->m_shape = shape;
+        item->setZValue(z--);
+        scene.addItem(item);
+    };
+    for (SHAPE shape : {Rect, RectFill})
+        add(new ZQRectGraphicsItem(rect), shape);
+    for (SHAPE shape : {Path, Eraser}) {
+        QPainterPath path(rect.topLeft());
+        path.lineTo(rect.bottomRight());
+        add(new ZQPathGraphicsItem(path), shape);
+    }
+    for (SHAPE shape : {Ellipse, EllipseFill})
+        add(new ZQEllipseGraphicsItem(rect), shape);
+    add(new ZQLineGraphicsItem(QLineF(rect.topLeft(), rect.bottomRight())), Line);
+    for (SHAPE shape : {RoundedRect, RoundedRectFill})
+        add(new ZQRoundedRectGraphicsItem(rect), shape);
+    auto *select = new ZQSelectRectGraphicsItem(rect);
+    QImage selected(4, 4, QImage::Format_ARGB32);
+    selected.fill(Qt::black);
+    select->m_image = selected;
+    add(select, SelectBlock);
+    auto *text = new ZQTextGraphicsItem;
+    text->setText("a");
+    add(text, Text);
+    QPixmap pixmap(3, 3);
+    pixmap.fill(Qt::black);
+    auto *picture = new ZQPixmapGraphicsItem(pixmap);
+    picture->setPos(100, 20);
+    picture->setZValue(z--);
+    scene.addItem(picture);
+    return XmlLabelFile::toBytes(XmlLabelFile::buildDocument(&scene, 30, 15, bitmapOf(30 * 15 * 8), block,
+        defaultQrBlock(), bitmapOf(30 * 15 * 8)));
+}
+
+// The editor's file with its label block spelled by another writer: the
+// base64 broken into lines and the zeros at its end left out (spelled),
+// or without the mark that has it read whole (changed by the reader).
+QByteArray blockFile(bool spelled)
+{
+    DownLabelComponent block = readBlock();
+    block.parts[PartName].reserved = 1;  // a byte a field-by-field read leaves zero
+    const QByteArray written = raw(&block, sizeof block).toBase64();
+    QByteArray file = editorFile(block);
+    if (!spelled)
+        return file.replace("VerType=\"19524\" ", "");
+    QByteArray bytes = raw(&block, sizeof block);
+    while (bytes.endsWith('\0'))
+        bytes.chop(1);
+    QByteArray lines = bytes.toBase64();
+    for (int i = 60; i < lines.size(); i += 61)
+        lines.insert(i, '\n');
+    return file.replace(written, lines);
+}
+
+// A picture's text with a BMP file in place of the PNG file the editor writes.
+QByteArray bmpText(const QImage &image)
+{
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    QByteArray stream;
+    QDataStream out(&stream, QIODevice::WriteOnly);
+    out << quint32(1);
+    return (stream + bmp).toBase64();
+}
+
+// The editor's file whose picture (of the picture item, or of the select
+// block) is a BMP file of the same dots.
+QByteArray bmpPictureFile(const QByteArray &attribute)
+{
+    QImage image(attribute == "pixmap" ? 3 : 4, attribute == "pixmap" ? 3 : 4, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    QByteArray file = editorFile();
+    const int at = file.indexOf(" " + attribute + "=\"") + attribute.size() + 3;
+    return file.replace(at, file.indexOf('"', at) - at, bmpText(image));
 }
 }
 
@@ -612,7 +736,8 @@ private slots:
         text->m_shape = Text;
         scene.addItem(text);
 
-        const DownLabelComponent block = sampleBlock(240, 120);
+        // Its barcode as a read leaves it, so a save over it changes nothing.
+        const DownLabelComponent block = readBlock();
         QByteArray background(450, '\0');
         background[0] = char(0x80);
         QTemporaryDir dir;
@@ -652,7 +777,9 @@ private slots:
         QCOMPARE(static_cast<ZQTextGraphicsItem *>(order[0])->text(), QStringLiteral("line one\nline two"));
         QCOMPARE(order[1]->pos(), QPointF(100, 20));
         // The editor's own file holds nothing it would drop.
-        QCOMPARE(XmlLabelFile::notKept(document), QStringList());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(notKeptOf(file.readAll()), QStringList());
     }
 
 
@@ -699,14 +826,15 @@ private slots:
             QCOMPARE(raw(&xml.block, sizeof xml.block), raw(&block, sizeof block));
             QCOMPARE(raw(&xml.qr, sizeof xml.qr), raw(&qr, sizeof qr));
             QCOMPARE(xml.picture, LabelBitmap::alphaImage(background, widthDots, heightDots));
-            QCOMPARE(XmlLabelFile::notKept(document), QStringList());
             QGraphicsScene reread;
             QCOMPARE(XmlLabelFile::loadItems(document, &reread), XmlLabelFile::drawnItems(&scene).size());
             QFile first(qlx);
             QVERIFY(first.open(QIODevice::ReadOnly));
+            const QByteArray written = first.readAll();
             QCOMPARE(XmlLabelFile::toBytes(XmlLabelFile::buildDocument(&reread, xml.widthMm, xml.heightMm,
                          background, xml.block, xml.qr, baseMap)),
-                first.readAll());
+                written);
+            QCOMPARE(notKeptOf(written), QStringList());
         }
     }
 
@@ -750,7 +878,7 @@ private slots:
     // One label of several is opened whole: the first one's size, records and drawn items.
     void severalLabelsOpenTheFirst()
     {
-        DownLabelComponent first = sampleBlock(240, 120);
+        DownLabelComponent first = readBlock();
         DownLabelComponent second = sampleBlock(160, 80);
         second.kind = 9;
         second.parts[PartPrice].x = 7;
@@ -773,8 +901,7 @@ private slots:
         QGraphicsScene scene;
         QCOMPARE(XmlLabelFile::loadItems(document, &scene), 1);
         QVERIFY(dynamic_cast<ZQRectGraphicsItem *>(scene.items().first()));
-        QCOMPARE(XmlLabelFile::notKept(document),
-            QStringList{"1 more label (only the first one, 30 x 15 mm, is opened)"});
+        QCOMPARE(notKeptOf(xml), QStringList{"Label 2"});
     }
 
     // A picture it cannot decode makes no item, so no save writes an empty one in its place.
@@ -794,69 +921,153 @@ private slots:
         QCOMPARE(static_cast<ZQPixmapGraphicsItem *>(scene.items().first())->picture().size(), QSize(2, 2));
     }
 
-    // What a file from elsewhere holds that the editor neither shows nor
-    // writes back, said at Open and asked about before a save over it.
-    void notKeptNamesWhatASaveDrops_data()
+    // The editor's own file, with one drawn item of every kind, names nothing.
+    void editorFileNamesNothing()
+    {
+        QCOMPARE(notKeptOf(editorFile()), QStringList());
+    }
+
+    // Into every element the editor reads, a child, an attribute, a text or
+    // a comment: each is named, once, where it stands.
+    void everyElementNamesWhatItHolds_data()
+    {
+        QTest::addColumn<QByteArray>("tag");
+        QTest::addColumn<int>("occurrence");
+        QTest::addColumn<int>("kind");
+        const QByteArray file = editorFile();
+        QXmlStreamReader reader(file);
+        QHash<QByteArray, int> seen;
+        QSet<QString> types;
+        while (!reader.atEnd()) {
+            if (reader.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const QByteArray tag = reader.name().toLatin1();
+            const int occurrence = seen[tag]++;
+            const QString type = reader.attributes().value("type").toString();
+            types << type;
+            const QByteArray name = tag + (type.isEmpty() ? QByteArray() : " " + type.toLatin1()) + " "
+                + QByteArray::number(occurrence);
+            QTest::newRow(name + " child") << tag << occurrence << int(LabelFileDiff::Element);
+            QTest::newRow(name + " attribute") << tag << occurrence << int(LabelFileDiff::Attribute);
+            QTest::newRow(name + " text") << tag << occurrence << int(LabelFileDiff::Text);
+            QTest::newRow(name + " comment") << tag << occurrence << int(LabelFileDiff::Comment);
+        }
+        // Every kind of drawn item is in the file.
+        for (const char *type : {"Rect", "RectFill", "Path", "Eraser", "Ellipse", "EllipseFill", "Line", "RoundedRect",
+                 "RoundedRectFill", "SelectBlock", "Text", "Pixmap"})
+            QVERIFY2(types.contains(type), type);
+        for (const char *tag : {"Labels", "Label", "Background", "Components", "Component", "QRData", "BaseMap"})
+            QVERIFY2(seen.contains(tag), tag);
+    }
+    void everyElementNamesWhatItHolds()
+    {
+        QFETCH(QByteArray, tag);
+        QFETCH(int, occurrence);
+        QFETCH(int, kind);
+        const QByteArray inner = kind == LabelFileDiff::Element ? "<Extra v=\"1\"/>"
+            : kind == LabelFileDiff::Attribute                  ? "zz=\"1\""
+            : kind == LabelFileDiff::Text                       ? "a note"
+                                                                : "<!-- a note -->";
+        const QByteArray xml = injectIntoElement(editorFile(), tag, occurrence, inner, kind == LabelFileDiff::Attribute);
+        QVector<LabelFileDiff::Difference> differences;
+        const QStringList phrases = notKeptOf(xml, &differences);
+        QCOMPARE(differences.size(), 1);
+        QCOMPARE(int(differences[0].kind), kind);
+        const QString path = differences[0].path;
+        if (kind == LabelFileDiff::Element)
+            QVERIFY2(path.endsWith("Extra"), qPrintable(path));
+        if (tag != "Labels" || kind != LabelFileDiff::Element)
+            QVERIFY2(path.contains(QString::fromLatin1(tag)), qPrintable(path));
+        QCOMPARE(phrases, QStringList{LabelFileDiff::describe(differences[0])});
+    }
+
+    // What is named, and what is the same value in another spelling.
+    void namedInWords_data()
     {
         QTest::addColumn<QByteArray>("xml");
         QTest::addColumn<QStringList>("notKept");
-        const QByteArray head = "<Labels><Label LabelWidth=\"30\" LabelHeight=\"15\">";
-        const QByteArray components = "<Components><Component data=\"\"/><QRData data=\"\"/><BaseMap data=\"\"/>"
-                                      "</Components>";
-        QTest::newRow("kept whole") << head + "<Background><Text/><Pixmap/><Shape type=\"Rect\"/>"
-                                              "<Shape type=\"Line\"/></Background>" + components + "</Label></Labels>"
-                                    << QStringList();
-        QTest::newRow("shapes it has no tool for")
-            << head + "<Background><Shape type=\"Polygon\"/><Arc/><Shape type=\"Polygon\"/><Shape/><Rect/>"
-                      "<Shape type=\"Arrows\"/><Shape type=\"Barcode\"/><Text/></Background></Label></Labels>"
-            << QStringList{"7 drawn items it cannot show (<Shape type=\"Polygon\">, <Arc>, <Shape type=\"\">, "
-                           "<Rect>, <Shape type=\"Arrows\">, ...)"};
-        QTest::newRow("one item") << head + "<Background><Arc/></Background></Label></Labels>"
-                                  << QStringList{"1 drawn item it cannot show (<Arc>)"};
-        QTest::newRow("more labels") << head + "</Label><Label LabelWidth=\"20\" LabelHeight=\"10\"/>"
-                                               "<Label LabelWidth=\"20\" LabelHeight=\"10\"><Extra/></Label></Labels>"
-                                     << QStringList{"2 more labels (only the first one, 30 x 15 mm, is opened)"};
-        QTest::newRow("elements it does not read")
-            << head + "<Fonts/>" + components + "<Components><Component/></Components></Label><Meta/></Labels>"
-            << QStringList{"3 elements it does not read (<Fonts>, <Components>, <Meta>)"};
-        QTest::newRow("second blocks")
-            << head + "<Components><Component/><QRData/><Component/><QRData/><Note/></Components></Label></Labels>"
-            << QStringList{"3 elements it does not read (<Note>, <Component>, <QRData>)"};
-        // What the editor writes of each element is what it reads; the rest is named.
-        QTest::newRow("attributes it does not read")
-            << QByteArray("<Labels company=\"x\" printer=\"P1\"><Label LabelWidth=\"30\" LabelHeight=\"15\" "
-                          "backgroundPic=\"\" copies=\"2\"><Background name=\"Background\">"
-                          "<Shape type=\"Rect\" left=\"1\" top=\"1\" width=\"9\" height=\"9\" penWidth=\"1\" "
-                          "rotation=\"90\"/><Text text=\"a\" penStyle=\"2\"/><Shape type=\"Line\" startX=\"1\" "
-                          "left=\"3\"/><Shape type=\"Rect\" rotation=\"45\"/></Background><Components name=\"c\">"
-                          "<Component VerType=\"19524\" data=\"\" name=\"Component\" extra=\"1\"/>"
-                          "<QRData data=\"\" name=\"QR\"/><BaseMap data=\"\" name=\"baseMap\"/></Components>"
-                          "</Label></Labels>")
-            << QStringList{"7 attributes it does not read (<Labels> printer, <Label> copies, <Component> extra, "
-                           "<Shape type=\"Rect\"> rotation, <Text> penStyle, ...)"};
-        const QString tooLarge = LabelPictureCodec::imageToText(QImage(LabelPictureCodec::kMaxSide + 1, 1,
-            QImage::Format_Mono));
-        QTest::newRow("pictures it cannot decode")
-            << head + "<Background><Pixmap pixmap=\"" + tooLarge.toLatin1() + "\"/><Pixmap pixmap=\"AAAAAQ==\"/>"
-                      "<Pixmap pixmap=\"AAAAAA==\"/><Pixmap/><Shape type=\"SelectBlock\" image=\"AAAAAXh4\"/>"
-                      "<Shape type=\"Path\" PainterPath=\"AAAAAQ==\"/><Shape type=\"Eraser\" PainterPath=\"\"/>"
-                      "</Background></Label></Labels>"
-            << QStringList{"4 pictures it cannot decode (<Pixmap>: larger than 16384 dots a side, <Pixmap>: "
-                           "unreadable, <Shape type=\"SelectBlock\"> image: unreadable, <Shape type=\"Path\"> "
-                           "PainterPath: unreadable)"};
-        QTest::newRow("all four")
-            << head + "<Background><Arc/><Pixmap pixmap=\"AAAAAQ==\" rotation=\"1\"/></Background></Label>"
-                      "<Label LabelWidth=\"20\" LabelHeight=\"10\"><Extra/></Label><Meta/></Labels>"
-            << QStringList{"1 drawn item it cannot show (<Arc>)", "1 picture it cannot decode (<Pixmap>: unreadable)",
-                   "1 more label (only the first one, 30 x 15 mm, is opened)",
-                   "1 element it does not read (<Meta>)"};
+        const QByteArray file = editorFile();
+        // The file with the first `from` in it replaced.
+        const auto replaced = [&file](const QByteArray &from, const QByteArray &to) {
+            return QByteArray(file).replace(file.indexOf(from), from.size(), to);
+        };
+        QTest::newRow("a child of a rectangle")
+            << injectIntoElement(file, "Shape", 0, "<Gradient stop=\"0.5\"/>", false)
+            << QStringList{"Label > Background > Shape 1 (Rect) > Gradient"};
+        QTest::newRow("a child of the label block")
+            << injectIntoElement(file, "Component", 0, "<Extra v=\"1\"/>", false)
+            << QStringList{"Label > Components > Component > Extra"};
+        QTest::newRow("a drawn item it has no tool for")
+            << injectIntoElement(file, "Background", 0, "<Shape type=\"Polygon\"/><Arc/><Arc/>", false)
+            << QStringList{"Label > Background > Shape 1 (Polygon)", "Label > Background > Arc 1",
+                   "Label > Background > Arc 2"};
+        QTest::newRow("many of one, and the rest counted")
+            << injectIntoElement(injectIntoElement(file, "Shape", 0, "<G/><G/><G/>", false), "Shape", 1, "<H/>", false)
+                    .replace("<Labels ", "<Labels xmlns:x=\"urn:x\" ")
+            << QStringList{"Label > Background > Shape 1 (Rect) > G 1", "Label > Background > Shape 1 (Rect) > G 2",
+                   "Label > Background > Shape 1 (Rect) > G 3", "2 more"};
+        QTest::newRow("more labels") << injectIntoElement(file, "Labels", 0, "<Label LabelWidth=\"20\" LabelHeight=\"10\"/>", false)
+                                     << QStringList{"Label 2"};
+        QTest::newRow("outside the root")
+            << QByteArray(file).replace("<Labels ", "<!-- made by hand --><?app v=\"2\"?><Labels ")
+            << QStringList{"outside the label's elements, comment", "outside the label's elements, <?app v=\"2\"?>"};
+        QTest::newRow("a value the reader does not take")
+            << replaced("fontBold=\"0\"", "fontBold=\"0.5\"") << QStringList{"Label > Background > Shape 1 (Rect), value of fontBold"};
+        QTest::newRow("a text item with text") << injectIntoElement(file, "Text", 0, "<![CDATA[x]]>", false)
+                                              << QStringList{"Label > Background > Text, text"};
+        QTest::newRow("a block the reader changes") << blockFile(false) << QStringList{"Label > Components > Component, value of data"};
+        // The same values in other spellings.
+        QTest::newRow("spelling: declaration, order, whitespace")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n\n")
+                + replaced("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "")
+                      .replace("\n", "\r\n   ")
+                      .replace("LabelHeight=\"15\" LabelWidth=\"30\"", "LabelWidth='30'\tLabelHeight=\"15\"")
+            << QStringList();
+        QTest::newRow("spelling: numbers") << replaced("fontBold=\"0\"", "fontBold=\"+0\"")
+                                                  .replace("left=\"10\"", "left=\"10.000\"")
+                                           << QStringList();
+        QTest::newRow("spelling: base64 broken into lines, block cut short of its zeros")
+            << blockFile(true) << QStringList();
+        QTest::newRow("spelling: a picture kept as it was read") << bmpPictureFile("pixmap") << QStringList();
+        QTest::newRow("spelling: a picture packed anew, of the same dots") << bmpPictureFile("image")
+                                                                           << QStringList();
+        QTest::newRow("spelling: another maker's name and base map")
+            << replaced("company=\"" + XmlLabelFile::kCompany.toLatin1() + "\"", "company=\"Other\"")
+                   .replace("<BaseMap data=\"", "<BaseMap data=\"AQID")
+            << QStringList();
     }
-    void notKeptNamesWhatASaveDrops()
+    void namedInWords()
     {
         QFETCH(QByteArray, xml);
-        QDomDocument document;
-        QVERIFY(XmlLabelFile::decode(xml, &document).ok());
-        QTEST(XmlLabelFile::notKept(document), "notKept");
+        QTEST(notKeptOf(xml), "notKept");
+    }
+
+    void sameValue_data()
+    {
+        QTest::addColumn<QString>("original");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<bool>("same");
+        QImage black(2, 2, QImage::Format_RGB32);
+        black.fill(Qt::black);
+        QImage dotted = black;
+        dotted.setPixel(1, 1, qRgb(255, 255, 255));
+        const QString png = LabelPictureCodec::imageToText(black);
+        QTest::newRow("1.0 and 1") << "1.0" << "1" << true;
+        QTest::newRow("1e1 and 10") << "1e1" << "10" << true;
+        QTest::newRow("0.1234567 rounded") << "0.1234567" << "0.123457" << false;
+        QTest::newRow("a word") << "Arial Black" << "Arial" << false;
+        QTest::newRow("base64 in lines") << "AQID\nBAUG" << "AQIDBAUG" << true;
+        QTest::newRow("zeros left out") << "AQID" << "AQIDAAAA" << true;
+        QTest::newRow("more than zeros") << "AQID" << "AQIDAAAB" << false;
+        QTest::newRow("picture as BMP") << QString(bmpText(black)) << png << true;
+        QTest::newRow("another picture") << QString(bmpText(dotted)) << png << false;
+        QTest::newRow("a picture from nothing") << "" << png << false;
+    }
+    void sameValue()
+    {
+        QFETCH(QString, original);
+        QFETCH(QString, saved);
+        QTEST(LabelFileDiff::sameValue(original, saved), "same");
     }
 
     void xmlRecordsAndBadInput_data()

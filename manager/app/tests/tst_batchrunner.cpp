@@ -26,6 +26,7 @@
 #include <thread>
 
 #include "BoundedFile.h"
+#include "LinkPace.h"
 #include "LocalText.h"
 #include "DeptSetFixture.h"
 #include "DownloadChoice.h"
@@ -882,10 +883,10 @@ private slots:
                                                       << "Error: label file D0 gone.scr: it does not exist";
         QTest::newRow("PLU download, a folder of its name") << int(StepPluDownload) << int(ScaleListModel::ColPluFile)
                                                             << "folder.txp" << QByteArray("/")
-                                                            << "Error: PLU file folder.txp: it is a folder";
+                                                            << "Error: PLU file folder.txp: it is a folder, not a file";
         QTest::newRow("download data, a folder of the label's name") << int(StepDownloadAll) << d0 << "folder.scr"
                                                                      << QByteArray("/")
-                                                                     << "Error: label file D0 folder.scr: it is a folder";
+                                                                     << "Error: label file D0 folder.scr: it is a folder, not a file";
         QTest::newRow("download data, long hotkey file") << int(StepDownloadAll) << hotkeys << "long.key"
                                                          << QByteArray("101\n").repeated(300)
                                                          << "Error: hotkey file long.key: it has more than 224 lines";
@@ -900,11 +901,13 @@ private slots:
             << int(StepPluDownload) << pluFile << "latin.txp"
             << QByteArray("1\tApple\t101\t\t\t1250\r\n2\tCaf\xe9 cr\xe8me\t102\t\t\t300\r\n")
             << "Error: PLU file latin.txp: its line 2 holds the byte E9 at position 6, which is no UTF-8 text; the "
-               "program reads text files in the encoding of its locale (UTF-8) and keeps their bytes as they are";
+               "program reads text files in the encoding of its locale (UTF-8) and keeps their bytes as they are"
+               ": run it under a locale of the file's encoding, or convert the file to UTF-8 (for example with iconv)";
         QTest::newRow("hotkeys, file in an 8-bit encoding")
             << int(StepHotkeys) << hotkeys << "latin.key" << QByteArray("101\r\n\xa0" "102\r\n")
             << "Error: hotkey file latin.key: its line 2 holds the byte A0 at position 1, which is no UTF-8 text; the "
-               "program reads text files in the encoding of its locale (UTF-8) and keeps their bytes as they are";
+               "program reads text files in the encoding of its locale (UTF-8) and keeps their bytes as they are"
+               ": run it under a locale of the file's encoding, or convert the file to UTF-8 (for example with iconv)";
         QTest::newRow("PLU download, letter in the LF code")
             << int(StepPluDownload) << pluFile << "code.txp" << QByteArray("1\tApple\t5O4\t\t\t1250\r\n")
             << "Error: PLU file code.txp: line 1, field 3 (LFCode): \"5O4\" is not a whole number";
@@ -1062,8 +1065,8 @@ private slots:
                                            << QByteArray("ad\r\n").repeated(ScaleTextFiles::MaxAdLines + 1)
                                            << BoundedFile::tooManyLines(ScaleTextFiles::MaxMessages * 16 + 1)
                                            << BoundedFile::tooManyLines(ScaleTextFiles::MaxAdLines);
-        QTest::newRow("folders in their place") << QByteArray() << QByteArray() << "it is a folder"
-                                                << "it is a folder";
+        QTest::newRow("folders in their place") << QByteArray() << QByteArray() << "it is a folder, not a file"
+                                                << "it is a folder, not a file";
         // Written in an 8-bit encoding: nothing of them reaches the scale
         // with its letters replaced.
         QTest::newRow("in an 8-bit encoding")
@@ -1553,7 +1556,7 @@ private slots:
         setRow(w.scaleModel(), 0, Qt::Checked, "127.0.0.3");
         w.on_actionUpload_sales_records_triggered();
         ZQtestconnectionDialog *runner = w.batchRunner();
-        QTRY_VERIFY_WITH_TIMEOUT(scale->state().value("salesSent").toInt() - sentBefore >= 10, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(scale->state().value("salesSent").toInt() - sentBefore >= 10, LinkPace::jobMs(10));
         if (cancelButton)
             runner->findChild<QToolButton *>("toolButton")->click();
         else

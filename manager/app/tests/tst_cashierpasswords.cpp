@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -106,7 +107,6 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
         QTest::newRow("six digits") << "654321" << "654321";
-        QTest::newRow("seventh digit") << "6543217" << "1234";
         QTest::newRow("letters") << "12a3b4" << "1234";
         QTest::newRow("fewer digits") << "42" << "42";
         QTest::newRow("emptied") << "" << "";
@@ -139,23 +139,76 @@ private slots:
         QCOMPARE(m_shown.size(), int(refused));
     }
 
-    // A name is typed to at most 20 characters; a text that is longer
-    // (a stored name edited) is refused whole, with a message.
+    // A name or password typed or pasted past its bound is refused whole,
+    // with a message naming the cell and the bound (and showing nothing of
+    // a password); at the bound it is taken.
+    void boundedCells_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("way");  // "paste", or "type" the text key by key
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("box");
+        const struct
+        {
+            int column;
+            int bound;
+            char digit;
+            const char *box;
+        } cells[] = {{1, 20, 'x', "The cashier name of row 2"}, {2, 6, '7', "The cashier password of row 2"}};
+        for (const auto &cell : cells) {
+            for (const char *way : {"paste", "type"}) {
+                QTest::addRow("%s, %s at the bound", cell.box, way) << cell.column << way << cell.bound << cell.box;
+                QTest::addRow("%s, %s one past", cell.box, way) << cell.column << way << cell.bound + 1 << cell.box;
+            }
+            QTest::addRow("%s, paste of a million", cell.box) << cell.column << "paste" << 1000000 << cell.box;
+        }
+    }
+    void boundedCells()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, way);
+        QFETCH(int, length);
+        QFETCH(QString, box);
+        const int bound = column == 1 ? 20 : 6;
+        const QString text(length, column == 1 ? QLatin1Char('x') : QLatin1Char('7'));
+        const QString before = column == 1 ? QStringLiteral("Bert") : QString();
+        ZQCashier_passwordDialog dialog;
+        dialog.show();
+        QLineEdit *editor = openEditor(dialog, 1, column);
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), before);
+        editor->selectAll();
+        if (way == QLatin1String("paste")) {
+            QApplication::clipboard()->setText(text);
+            QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(editor, text);
+        }
+        const bool fits = length <= bound;
+        const QString inEditor = fits ? text : way == QLatin1String("paste") ? before : text.left(bound);
+        QCOMPARE(editor->text(), inEditor);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(dialog.model()->data(dialog.model()->index(1, column)).toString(), inEditor);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_shown,
+            fits ? QStringList()
+                 : QStringList{QStringLiteral("%1 holds at most %2 characters: a text of %3 characters was not taken, "
+                                              "and it keeps what it held.")
+                                   .arg(box)
+                                   .arg(bound)
+                                   .arg(way == QLatin1String("paste") ? length : bound + 1)});
+        QApplication::clipboard()->clear();
+    }
+
+    // A stored name longer than the bound is shown whole; typed anew and
+    // still longer, it is refused whole, with a message.
     void nameEditor()
     {
         QSqlQuery q(QSqlDatabase::database());
         QVERIFY(q.exec("update venderInfo set Name='" + kLongName + "' where ID=3"));
         ZQCashier_passwordDialog dialog;
         dialog.show();
-        QLineEdit *editor = openEditor(dialog, 1, 1);
-        QVERIFY(editor);
-        editor->selectAll();
-        QTest::keyClicks(editor, QString(25, QLatin1Char('x')));
-        QCOMPARE(editor->text(), QString(20, QLatin1Char('x')));
-        QTest::keyClick(editor, Qt::Key_Return);
-        QTRY_COMPARE(dialog.model()->data(dialog.model()->index(1, 1)).toString(), QString(20, QLatin1Char('x')));
-
-        editor = openEditor(dialog, 2, 1);
+        QLineEdit *editor = openEditor(dialog, 2, 1);
         QCOMPARE(editor->text(), kLongName);
         editor->end(false);
         QTest::keyClick(editor, Qt::Key_Backspace);

@@ -22,6 +22,7 @@
 #include "ZQConfig.h"
 #include "ZQtestconnectionDialog.h"
 #include "FirmwareFixture.h"
+#include "MenuKeys.h"
 #include "TestFiles.h"
 
 namespace {
@@ -274,39 +275,99 @@ private slots:
     }
 
     // F2 and Return open the address cell's dialog as they start editing
-    // the other cells; Return in the dialog confirms it.
+    // the other cells; the dialog starts in the address box, so what is
+    // typed replaces the address shown and Return in the dialog takes it.
     void addressCellKeys_data()
     {
         QTest::addColumn<int>("key");
-        QTest::newRow("F2") << int(Qt::Key_F2);
-        QTest::newRow("Return") << int(Qt::Key_Return);
-        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::addColumn<QString>("address");
+        QTest::newRow("F2") << int(Qt::Key_F2) << "";
+        QTest::newRow("Return") << int(Qt::Key_Return) << "127.0.0.3";
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << "";
     }
     void addressCellKeys()
     {
         QFETCH(int, key);
+        QFETCH(QString, address);
         MainWindow w;
         QTableView *table = w.form()->TABLEVW_SHOW;
         const QModelIndex cell = w.scaleModel()->index(2, ScaleListModel::ColAddress);
+        w.scaleModel()->setData(cell, address);
         table->setCurrentIndex(cell);
         QStringList opened;
+        bool startsInAddress = false;
         ModalDriver d([&](QDialog *modal) {
             opened << QString::fromLatin1(modal->metaObject()->className());
-            auto *address = modal->findChild<QLineEdit *>(QStringLiteral("lineEditIPAddress"));
-            modal->findChild<QRadioButton *>(QStringLiteral("radioButtonIP"))->click();
-            address->setText(QStringLiteral("127.0.0.12"));
-            QTest::keyClick(address, Qt::Key_Return);
+            auto *box = modal->findChild<QLineEdit *>(QStringLiteral("lineEditIPAddress"));
+            startsInAddress = modal->focusWidget() == box;
+            QTest::keyClicks(box, QStringLiteral("127.0.0.12"));
+            QTest::keyClick(box, Qt::Key_Return);
         });
         QTest::keyClick(table, Qt::Key(key));
         QVERIFY(!d.timedOut());
         QCOMPARE(opened, QStringList{QStringLiteral("ZQCommunicationConfig")});
+        QVERIFY(startsInAddress);
         QCOMPARE(cell.data().toString(), QStringLiteral("127.0.0.12"));
 
-        // On any other cell the same key does what it did: no dialog.
+        // On a cell that a double click does not open the same key does
+        // what it did: no dialog.
         table->setCurrentIndex(w.scaleModel()->index(2, ScaleListModel::ColScaleName));
         QTest::keyClick(table, Qt::Key(key));
         QTest::qWait(50);
         QCOMPARE(opened.size(), 1);
+    }
+
+    // Every file cell that a double click opens, F2 and Return open too: an
+    // empty one asks for the new file's name.
+    void fileCellKeys_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("label D0") << int(ScaleListModel::ColLabelD0) << "k.scr";
+        QTest::newRow("label D1") << int(ScaleListModel::ColLabelD1) << "k.scr";
+        QTest::newRow("PLU") << int(ScaleListModel::ColPluFile) << "k.txp";
+        QTest::newRow("PLU update") << int(ScaleListModel::ColPluUpdateFile) << "k.txp";
+        QTest::newRow("hotkey") << int(ScaleListModel::ColHotkeyFile) << "k.key";
+    }
+    void fileCellKeys()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, cell);
+        m_typedName = QStringLiteral("k");
+        MainWindow w;
+        QTableView *table = w.form()->TABLEVW_SHOW;
+        for (const Qt::Key key : {Qt::Key_F2, Qt::Key_Return}) {
+            w.scaleModel()->setData(w.scaleModel()->index(4, column), QString());
+            table->setCurrentIndex(w.scaleModel()->index(4, column));
+            QTest::keyClick(table, key);
+            QCOMPARE(w.scaleModel()->cellText(4, column), cell);
+        }
+    }
+
+    // Moving through the table by the keyboard shows what a click shows:
+    // the file list's filter and the hint in the status bar.
+    void keyboardMoveShowsTheCell()
+    {
+        MainWindow w;
+        QTableView *table = w.form()->TABLEVW_SHOW;
+        auto *files = qobject_cast<QFileSystemModel *>(w.form()->listView->model());
+        QVERIFY(files);
+        table->setFocus();
+        table->setCurrentIndex(w.scaleModel()->index(1, ScaleListModel::ColHotkeyFile - 1));
+        QTest::keyClick(table, Qt::Key_Right);
+        QCOMPARE(table->currentIndex().column(), int(ScaleListModel::ColHotkeyFile));
+        QCOMPARE(files->nameFilters(), QStringList({"*.HotKey", "*.key"}));
+        QCOMPARE(w.form()->statusBar->currentMessage(), QStringLiteral("Select hotkey file (*.key) from the table on the right"));
+        table->setCurrentIndex(w.scaleModel()->index(1, ScaleListModel::ColPluFile));
+        QCOMPARE(files->nameFilters(), QStringList({"*.txp", "*.PLU", "*.TXT"}));
+    }
+
+    // Every menu opens by Alt and its letter and by F10, and every command of
+    // the tool bar is in a menu.
+    void menusByKeyboard()
+    {
+        MainWindow w;
+        MenuKeys::check(&w);
     }
 
     // A file-list double click fills a file cell; from any other cell it

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileSystemModel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -13,6 +14,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 #include <memory>
 #include <thread>
 
@@ -26,8 +29,10 @@
 #include "ModalDriver.h"
 #include "ScaleListModel.h"
 #include "SalesDatabase.h"
+#include "SalesIndexBuilder.h"
 #include "SettingsFile.h"
 #include "ZQConfig.h"
+#include "ZQtestconnectionDialog.h"
 #include "TestFiles.h"
 
 namespace {
@@ -205,6 +210,17 @@ private slots:
         QCOMPARE(m_messages.size(), 2);
         QVERIFY(m_messages.last().text.contains(QDir::toNativeSeparators(path("long.WJB"))));
         QVERIFY(again.currentFile().isEmpty());
+
+        // A FIFO in its place (a tool that streams its files) is named at
+        // once, and the manager starts without it.
+        QCOMPARE(::mkfifo(QFile::encodeName(path("pipe.WJB")).constData(), 0600), 0);
+        m_config->setValue("WJBFile", "fileName", path("pipe.WJB"));
+        MainWindow piped;
+        QCOMPARE(m_messages.size(), 3);
+        QVERIFY(m_messages.last().text.contains(QDir::toNativeSeparators(path("pipe.WJB"))));
+        QVERIFY2(m_messages.last().text.contains(QStringLiteral("a FIFO (named pipe)")),
+            qPrintable(m_messages.last().text));
+        QVERIFY(piped.currentFile().isEmpty());
     }
 
     // Damaged scale lists opened over a table with edits: each is refused
@@ -598,25 +614,43 @@ private slots:
     // A name typed or pasted past what a line of the scale list holds is
     // refused with the row, the column and the bound, and the cell keeps
     // its text, so Save writes a file that opens again.
+    void cellPastTheLineBoundIsRefused_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("said");
+        // Within the characters a line may hold, past its bytes: the model says it.
+        QTest::newRow("bytes past the line") << QString(4500, QChar(0xE9))
+                                             << "Row 3, \"Name of scale\" keeps what it held: the scale list holds a "
+                                                "row in one line of at most 8192 bytes, and with the text given it "
+                                                "would take 9033 bytes.";
+        // Past the characters: the editor refuses the paste whole, never cuts it.
+        QTest::newRow("characters past the line") << QString(8193, QLatin1Char('n'))
+                                                  << "Row 3, \"Name of scale\" holds at most 8192 characters: a text "
+                                                     "of 8193 characters was not taken, and it keeps what it held.";
+        QTest::newRow("a million characters") << QString(1000000, QLatin1Char('n'))
+                                              << "Row 3, \"Name of scale\" holds at most 8192 characters: a text "
+                                                 "of 1000000 characters was not taken, and it keeps what it held.";
+    }
     void cellPastTheLineBoundIsRefused()
     {
+        QFETCH(QString, pasted);
+        QFETCH(QString, said);
         startConfig(QByteArray());
         MainWindow w;
         w.show();
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
         w.scaleModel()->setData(w.scaleModel()->index(2, ScaleListModel::ColScaleName), QStringLiteral("Front"));
-        typeIntoCell(w, 2, ScaleListModel::ColScaleName, QString());
+        typeIntoCell(w, 2, ScaleListModel::ColScaleName, QStringLiteral("Front"));
         auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
         QVERIFY(editor);
-        QApplication::clipboard()->setText(QString(9000, QLatin1Char('n')));
-        editor->paste();
+        editor->selectAll();
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_COMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages.first().kind, Prompt::Warning);
-        QCOMPARE(m_messages.first().text,
-            QStringLiteral("Row 3, \"Name of scale\" keeps what it held: the scale list holds a row in one line of at "
-                           "most 8192 bytes, and with the text given it would take 9033 bytes."));
+        QCOMPARE(m_messages.first().text, said);
         QCOMPARE(w.scaleModel()->cellText(2, ScaleListModel::ColScaleName), QStringLiteral("Front"));
         m_fileAnswers << path("long.WJB") << path("long.WJB");
         w.on_actionSave_triggered();
@@ -857,6 +891,48 @@ private slots:
         w.database().close();
     }
 
+    // A sales database of the release before, its lines without the index
+    // the sale query reads: the window is up at once, the status bar shows
+    // the index being built, the commands that need the database say that
+    // it is being prepared, and then the index is there.
+    void earlierDatabaseIsPreparedBesideTheWindow()
+    {
+        startConfig("");
+        {
+            QSqlDatabase db;
+            QVERIFY(SalesDatabase::init(db));
+            QSqlQuery q(db);
+            QVERIFY(q.exec("drop index Sales_QueryFilters"));
+            QVERIFY(q.exec("with recursive n(i) as (select 1 union all select i + 1 from n where i < 2000) "
+                           "insert into Sales (Lfcode, PluName, Saletime) select i, 'Apple', '2024-01-01' from n"));
+            q = QSqlQuery();
+            db.close();
+        }
+        MainWindow w;
+        w.show();
+        QVERIFY(w.indexBuilder());
+        QVERIFY(w.findChild<QProgressBar *>("databaseProgress"));
+        QSignalSpy finished(w.indexBuilder(), &SalesIndexBuilder::finished);
+        // Until the window's thread hears of the end, the database counts as being prepared.
+        for (const char *command : {"actionSale_detail_query", "actionUpload_sales_records"}) {
+            m_messages.clear();
+            w.findChild<QAction *>(command)->trigger();
+            QCOMPARE(m_messages.size(), 1);
+            QVERIFY2(m_messages.first().text.contains("is being prepared"), qPrintable(m_messages.first().text));
+        }
+        QVERIFY(!w.batchRunner()->isBatchActive());
+        QVERIFY(finished.wait(2 * SalesIndexBuilder::BusyTimeoutMs));
+        QCOMPARE(finished.first().at(0).toBool(), true);
+        QVERIFY(!SalesDatabase::isPreparing());
+        QVERIFY(!w.findChild<QProgressBar *>("databaseProgress"));
+        QCOMPARE(w.form()->statusBar->currentMessage(), QStringLiteral("The sales database is ready."));
+        QSqlQuery q(w.database());
+        QVERIFY(SalesDatabase::openIfClosed(w.database()));
+        QVERIFY(q.exec("select 1 from sqlite_master where name='Sales_QueryFilters'") && q.next());
+        q = QSqlQuery();
+        w.database().close();
+    }
+
     void startupWritesLanguage()
     {
         QTemporaryDir dir;
@@ -877,9 +953,9 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("fileMenu");
         QTest::addColumn<int>("notices");
-        QTest::newRow("English") << "en_US" << "File" << 0;
-        QTest::newRow("Chinese") << "zh_CN" << QString::fromUtf8("\xe6\x96\x87\xe4\xbb\xb6") << 0;
-        QTest::newRow("French, no file") << "fr" << "File" << 1;
+        QTest::newRow("English") << "en_US" << "&File" << 0;
+        QTest::newRow("Chinese") << "zh_CN" << QString::fromUtf8("\xe6\x96\x87\xe4\xbb\xb6(&F)") << 0;
+        QTest::newRow("French, no file") << "fr" << "&File" << 1;
     }
     void startupSpeaksItsLanguage()
     {

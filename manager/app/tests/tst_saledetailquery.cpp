@@ -21,13 +21,16 @@
 #include <memory>
 
 #include "FileSizeLimit.h"
+#include "LocaleRun.h"
 #include "ProgramDir.h"
 #include "Prompt.h"
 #include "SaleDetailQueryDialog.h"
 #include "SaleFilter.h"
 #include "SaleLineModel.h"
+#include "SaleListKey.h"
 #include "SaleQuery.h"
 #include "SaleRowReader.h"
+#include "SaleSnapshot.h"
 #include "SalesDatabase.h"
 #include "ZQConfig.h"
 
@@ -261,6 +264,29 @@ private slots:
         QCOMPARE(m_shown, QStringList({"Info: Export Excel Success"}));
     }
 
+    // Under a GB18030 locale the export is GB18030, as the shop's
+    // spreadsheet there reads it.
+    void exportInTheLocalesEncoding()
+    {
+        ZQ_UNDER_LOCALE("zh_CN.GB18030");
+        QSqlQuery q;
+        q.prepare("insert into Sales (ScaleId,User,Lfcode,PluName,UnitPrice,WeightUnit,TotalPrice,Weight,"
+                  "Saletime,OnlineTime,rebate,quantity,Clerk,TickNo) values ('127.0.0.8',0,7,?,1,4,1,5,?,?,0,1,3,"
+                  "'T')");
+        const QString time = kToday + " 08:00:00";
+        for (const QVariant &v : {QVariant(QString::fromUtf8("\xe8\x8b\xb9\xe6\x9e\x9c")), QVariant(time), QVariant(time)})
+            q.addBindValue(v);
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        SaleDetailQueryDialog dialog;
+        edit<QLineEdit>(dialog, "LE_ScaleIP")->setText("127.0.0.8");
+        query(dialog);
+        exportLines(dialog);
+        QFile file(m_exportPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY2(bytes.contains("\t7\t\xc6\xbb\xb9\xfb\t"), bytes.toHex().constData());
+    }
+
     // Names as a scale may send them, with tabs, line breaks and quotes:
     // Python's csv module reads the export back as the listed rows, one
     // line a sale, every column in its place.
@@ -457,14 +483,7 @@ private slots:
         QFETCH(QString, article);
         QFETCH(QString, sql);
         addLines(3000);
-        // Lines of one second across several pages, with and without the
-        // columns the order runs through.
-        QSqlQuery q;
-        QVERIFY(q.exec("with recursive n(i) as (select 1 union all select i+1 from n where i<1500) "
-                       "insert into Sales (ScaleId,Lfcode,PluName,TotalPrice,Saletime) select "
-                       "case when i%5 then '10.0.0.'||(i%3) end, case when i%7 then 1000+i%4 end, "
-                       "case when i%11 then 'Apple '||(i%2) end, i%13, '" + kToday + " 12:00:00' from n"));
-        q.finish();
+        addLinesOfOneSecond();
         SaleDetailQueryDialog dialog;
         dialog.findChild<SaleQuery *>()->setIdLines(idLines);
         setRange(dialog, -1, 1);
@@ -743,6 +762,16 @@ private slots:
         QCOMPARE(sqliteShell(dump), before);
         QCOMPARE(sqliteShell("pragma integrity_check"), QStringLiteral("ok"));
 
+        // The query, its pages placed by their keys, which the plans below seek.
+        SaleDetailQueryDialog dialog;
+        setRange(dialog, -1, 0);
+        edit<QLineEdit>(dialog, "LE_ScaleIP")->setText(scale);
+        edit<QLineEdit>(dialog, "LE_PluName")->setText(article);
+        edit<QLineEdit>(dialog, "LE_LECodeBegin")->setText(lowest);
+        edit<QLineEdit>(dialog, "LE_LFCodeEnd")->setText(highest);
+        const QList<QByteArray> keys = queryPlacedByKeys(dialog);
+        QVERIFY(!keys.isEmpty());
+
         SaleFilter filter;
         filter.begin = kYesterday + " 00:00:00";
         filter.end = kToday + " 23:59:59";
@@ -750,38 +779,30 @@ private slots:
         filter.article = article;
         filter.lowest = lowest;
         filter.highest = highest;
-        // The placing of the lines, their sums, and a page read from a
-        // place: each a search of the index in the listed order, no sort.
+        // The placing of the lines, their sums, and a page read between two
+        // keys: each a search of the index in the listed order, no sort.
         const QString range = "Sales_QueryFilters (Saletime>? AND Saletime<?)";
         const QString where = filter.condition() + " and aa.ID<=?";
+        const QStringList pageSteps = {"SEARCH aa USING INDEX " + range,
+            "SEARCH bb USING INTEGER PRIMARY KEY (rowid=?) LEFT-JOIN"};
         const QList<QPair<QString, QStringList>> statements = {
-            {"select Saletime,aa.ID from Sales as aa where " + where + SaleRowReader::ListedOrder,
+            {"select " + QString(SaleListKey::Select) + " from Sales as aa where " + where + SaleRowReader::ListedOrder,
                 {"SEARCH aa USING COVERING INDEX " + range}},
             {"select count(*),sum(TotalPrice) from Sales as aa where " + where,
                 {"SEARCH aa USING COVERING INDEX " + range}},
-            {SaleRowReader::SelectColumns + QString("where ") + where + SaleRowReader::ListedOrder + " limit 9 offset 9",
-                {"SEARCH aa USING INDEX " + range, "SEARCH bb USING INTEGER PRIMARY KEY (rowid=?) LEFT-JOIN"}},
+            {SaleRowReader::pageStatement(filter, keys.first(), keys.value(1)), pageSteps},
+            {SaleRowReader::pageStatement(filter, keys.last(), QByteArray()), pageSteps},
         };
+        // Asked of SQLite's shell, which leaves the values unbound: the
+        // plan does not depend on them.
         for (const auto &statement : statements) {
-            QSqlQuery plan(db);
-            QVERIFY(plan.prepare("explain query plan " + statement.first));
-            for (const QVariant &v : filter.values())
-                plan.addBindValue(v);
-            plan.addBindValue(1000000);
-            QVERIFY2(plan.exec(), qPrintable(plan.lastError().text()));
             QStringList steps;
-            while (plan.next())
-                steps << plan.value(3).toString();
+            for (const QString &line : sqliteShell("explain query plan " + statement.first).split('\n'))
+                if (line != "QUERY PLAN")
+                    steps << line.mid(3);
             QCOMPARE(steps, statement.second);
         }
 
-        SaleDetailQueryDialog dialog;
-        setRange(dialog, -1, 0);
-        edit<QLineEdit>(dialog, "LE_ScaleIP")->setText(scale);
-        edit<QLineEdit>(dialog, "LE_PluName")->setText(article);
-        edit<QLineEdit>(dialog, "LE_LECodeBegin")->setText(lowest);
-        edit<QLineEdit>(dialog, "LE_LFCodeEnd")->setText(highest);
-        query(dialog);
         QCOMPARE(edit<QLineEdit>(dialog, "LE_Count")->text(),
             sqliteShell("select count(*) from Sales where " + dayRange(-1, 0) + sql));
     }
@@ -828,6 +849,247 @@ private slots:
         QCOMPARE(edit<QLineEdit>(dialog, "LE_Count")->text(), QString::number(ids.size()));
     }
 
+    // Another program deletes lines and stores new ones after the query
+    // began, the newest lines too, so that SQLite hands their ids to the
+    // new ones. Every page of the list and the export then hold the lines
+    // SQLite's shell listed at the start, those still stored, each in its
+    // own page, in order, once; no line stored since comes in.
+    void listStaysWhatItShowed_data()
+    {
+        QTest::addColumn<int>("idLines");
+        // Places in the list at the start (from its end when negative).
+        QTest::addColumn<QList<int>>("places");
+        // How many of the table's newest lines go, and a clean-up's condition.
+        QTest::addColumn<int>("newest");
+        QTest::addColumn<QString>("cleanUp");
+        // Lines of the listed range stored afterwards.
+        QTest::addColumn<int>("stored");
+        // How many of the newest lines a back office settles first.
+        QTest::addColumn<int>("settled");
+        const QList<int> scattered = {0, 5, 255, 256, 300, 301, 511, 512, 513, 2000, -1};
+        QTest::newRow("scattered, placed by id") << SaleLinePlaces::MaxIds << scattered << 0 << "" << 0 << 0;
+        QTest::newRow("scattered, placed by keys") << 0 << scattered << 0 << "" << 0 << 0;
+        QTest::newRow("scattered, by id then keys") << 3 * SaleLineModel::PageRows << scattered << 0 << "" << 40 << 0;
+        QTest::newRow("one second's lines before page starts") << 0 << QList<int>() << 0
+                                                               << "Saletime='" + kToday + " 12:00:00' and ID%3=0" << 0 << 0;
+        QTest::newRow("old lines cleaned up, new stored") << 0 << QList<int>() << 0
+                                                          << "Saletime<'" + kToday + " 00:00:00'" << 300 << 0;
+        QTest::newRow("newest deleted, ids given again, by id") << SaleLinePlaces::MaxIds << QList<int>() << 25 << ""
+                                                                << 60 << 0;
+        QTest::newRow("newest deleted, ids given again, by keys") << 0 << QList<int>({7, 900}) << 700 << "" << 400 << 0;
+        QTest::newRow("newest settled, then deleted, ids given again") << 0 << QList<int>() << 25 << "" << 60 << 300;
+        QTest::newRow("every line deleted, new stored") << 0 << QList<int>() << 0 << "1" << 50 << 0;
+    }
+    void listStaysWhatItShowed()
+    {
+        QFETCH(int, idLines);
+        QFETCH(QList<int>, places);
+        QFETCH(int, newest);
+        QFETCH(QString, cleanUp);
+        QFETCH(int, stored);
+        QFETCH(int, settled);
+        writeConfig("[Function]\nIsShowTickNo=true\n");
+        addLines(3000);
+        // The newest lines of the table.
+        addLinesOfOneSecond();
+        SaleDetailQueryDialog dialog;
+        dialog.findChild<SaleQuery *>()->setIdLines(idLines);
+        setRange(dialog, -1, 1);
+        query(dialog);
+
+        // The list at the start, as SQLite's shell orders it: the id and
+        // ticket of each line.
+        const QString listed = "select ID, TickNo from Sales where " + dayRange(-1, 1)
+            + " order by Saletime,Lfcode,PluName,ScaleId,TotalPrice,ID";
+        QStringList atStart;
+        QHash<QString, QString> ticket;
+        for (const QString &line : sqliteShell(listed).split('\n')) {
+            atStart << line.section('|', 0, 0);
+            ticket.insert(atStart.last(), line.section('|', 1));
+        }
+        QVERIFY(atStart.size() > 15 * SaleLineModel::PageRows);
+        QCOMPARE(dialog.model()->foundRows(), atStart.size());
+        QCOMPARE(edit<QLineEdit>(dialog, "LE_Count")->text(), QString::number(atStart.size()));
+
+        // The other program's changes, through SQLite's shell.
+        QStringList gone;
+        for (int place : places)
+            gone << atStart.at(place < 0 ? atStart.size() + place : place);
+        QString changes;
+        if (settled > 0)
+            changes += QString("update Sales set OnlineTime='%1 23:00:00' where ID in "
+                               "(select ID from Sales order by ID desc limit %2);")
+                           .arg(kToday)
+                           .arg(settled);
+        if (!gone.isEmpty())
+            changes += "delete from Sales where ID in (" + gone.join(',') + ");";
+        if (newest > 0)
+            changes += QString("delete from Sales where ID in (select ID from Sales order by ID desc limit %1);")
+                           .arg(newest);
+        if (!cleanUp.isEmpty())
+            changes += "delete from Sales where " + cleanUp + ";";
+        if (stored > 0)
+            changes += "with recursive n(i) as (select 1 union all select i+1 from n where i<" + QString::number(stored)
+                + ") insert into Sales (ScaleId,Lfcode,PluName,TotalPrice,Weight,Saletime,TickNo) select "
+                  "'10.0.0.'||(i%3), 1000+i%4, 'Apple '||(i%2), i%13, 0.25, case when i%2 then '" + kToday
+                + " 12:00:00' else '" + kYesterday + " 0'||(i%10)||':30:00' end, 'New'||i from n;";
+        const QString lastId = sqliteShell("select max(ID) from Sales");
+        sqliteShell(changes, false);
+        // SQLite gave new lines ids that lines of the list had.
+        if (newest > 0 && stored > 0)
+            QVERIFY(sqliteShell("select count(*) from Sales where TickNo like 'New%' and ID<=" + lastId).toInt() > 0);
+
+        // The lines of the list still stored as they were.
+        QSet<QString> kept;
+        for (const QString &line : sqliteShell("select ID, TickNo from Sales").split('\n'))
+            if (ticket.value(line.section('|', 0, 0)) == line.section('|', 1) && !line.isEmpty())
+                kept.insert(line.section('|', 0, 0));
+        QVERIFY(kept.size() < atStart.size());
+
+        // Page by page: the lines kept of that page, in order, then empty
+        // rows or, placed by id, each deleted line empty in its place.
+        const int pages = (atStart.size() + SaleLineModel::PageRows - 1) / SaleLineModel::PageRows;
+        QStringList exported;
+        for (int page = 0; page < pages; ++page) {
+            const int first = page * SaleLineModel::PageRows;
+            const QStringList slice = atStart.mid(first, SaleLineModel::PageRows);
+            QStringList shown;
+            QStringList expected;
+            for (int i = 0; i < slice.size(); ++i) {
+                const QStringList texts = dialog.rowTexts(first + i);
+                if (!texts.at(0).isEmpty()) {
+                    shown << texts.at(0);
+                    QCOMPARE(texts.at(14), ticket.value(texts.at(0)));
+                } else {
+                    QVERIFY(texts.join(QString()).isEmpty());
+                }
+                if (first + i < idLines)
+                    QCOMPARE(texts.at(0), kept.contains(slice.at(i)) ? slice.at(i) : QString());
+                if (kept.contains(slice.at(i)))
+                    expected << slice.at(i);
+            }
+            QCOMPARE(shown, expected);
+            exported += expected;
+        }
+        QVERIFY(dialog.model()->cachedRows() <= SaleLineModel::CachedPages * SaleLineModel::PageRows);
+
+        // The export: the same lines, in the same order.
+        exportLines(dialog);
+        QCOMPARE(m_shown, QStringList({"Info: Export Excel Success"}));
+        QFile file(m_exportPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = file.readAll().split('\n');
+        lines.removeFirst();
+        QCOMPARE(lines.takeLast(), QByteArray());
+        QStringList ids;
+        for (const QByteArray &line : lines) {
+            const QList<QByteArray> cells = line.split('\t');
+            ids << QString::fromUtf8(cells.first());
+            QCOMPARE(QString::fromUtf8(cells.value(cells.size() - 2)), ticket.value(ids.last()));
+        }
+        QCOMPARE(ids, exported);
+    }
+
+    // More of the newest lines deleted than the query keeps fingerprints of,
+    // and new ones stored with their ids: the lines just below the deleted
+    // ones, at most an eighth as many, may stay out; no new line comes in,
+    // and the rest is listed as it was, in order, each once.
+    void newestDeletedPastTheFingerprints()
+    {
+        writeConfig("[Function]\nIsShowTickNo=true\n");
+        const int lines = SaleSnapshot::TopLines + 14464;
+        const int deleted = SaleSnapshot::TopLines + 4464;
+        sqliteShell(QString("with recursive n(i) as (select 1 union all select i+1 from n where i<%1) "
+                            "insert into Sales (ScaleId,Lfcode,PluName,TotalPrice,Saletime,TickNo) select "
+                            "'10.0.0.1', 1000+i%50, 'Apple', i%13, '%2 '||time(i%86400,'unixepoch'), 'S'||i from n")
+                        .arg(lines)
+                        .arg(kYesterday),
+            false);
+        SaleDetailQueryDialog dialog;
+        dialog.findChild<SaleQuery *>()->setIdLines(0);
+        setRange(dialog, -1, -1);
+        query(dialog);
+        const QStringList atStart = sqliteShell("select ID from Sales where " + dayRange(-1, -1)
+            + " order by Saletime,Lfcode,PluName,ScaleId,TotalPrice,ID").split('\n');
+        QCOMPARE(dialog.model()->foundRows(), atStart.size());
+
+        sqliteShell(QString("delete from Sales where ID in (select ID from Sales order by ID desc limit %1);"
+                            "insert into Sales (ScaleId,Lfcode,PluName,TotalPrice,Saletime,TickNo) select "
+                            "ScaleId,Lfcode,PluName,TotalPrice,Saletime,'New'||ID from Sales limit 100;")
+                        .arg(deleted),
+            false);
+        const QStringList keptIds = sqliteShell("select ID from Sales where TickNo not like 'New%'").split('\n');
+        const QSet<QString> kept(keptIds.begin(), keptIds.end());
+        QStringList shown;
+        for (int first = 0; first < atStart.size(); first += SaleLineModel::PageRows) {
+            QStringList expected;
+            for (const QString &id : atStart.mid(first, SaleLineModel::PageRows))
+                if (kept.contains(id))
+                    expected << id;
+            int at = 0;
+            for (int line = first; line < qMin(atStart.size(), first + SaleLineModel::PageRows); ++line) {
+                const QStringList texts = dialog.rowTexts(line);
+                if (texts.at(0).isEmpty())
+                    continue;
+                QVERIFY2(!texts.at(14).startsWith("New"), qPrintable(texts.join(' ')));
+                // In the page's order, each once.
+                while (at < expected.size() && expected.at(at) != texts.at(0))
+                    ++at;
+                QVERIFY2(at < expected.size(), qPrintable(texts.at(0)));
+                shown << expected.at(at++);
+            }
+        }
+        QVERIFY2(shown.size() >= kept.size() - deleted / 8, qPrintable(QString::number(shown.size())));
+
+        exportLines(dialog);
+        QFile file(m_exportPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QList<QByteArray> rows = file.readAll().split('\n');
+        rows.removeFirst();
+        rows.removeLast();
+        QStringList exported;
+        for (const QByteArray &row : rows)
+            exported << QString::fromUtf8(row.left(row.indexOf('\t')));
+        QCOMPARE(exported, shown);
+    }
+
+    // A page read enters the index at its own first line: reading a page far
+    // down the list takes as many steps, as SQLite's shell counts them, as
+    // the page holds, not as the lines before it.
+    void pageReadSeeksItsOwnKeys()
+    {
+        addLines(20000);
+        SaleDetailQueryDialog dialog;
+        setRange(dialog, -1, 1);
+        const QList<QByteArray> keys = queryPlacedByKeys(dialog);
+        const QStringList atStart = sqliteShell("select ID from Sales where " + dayRange(-1, 1)
+            + " order by Saletime,Lfcode,PluName,ScaleId,TotalPrice,ID").split('\n');
+        const int rows = SaleLineModel::PageRows;
+        QCOMPARE(keys.size(), (atStart.size() + rows - 1) / rows);
+
+        SaleFilter filter;
+        filter.begin = kYesterday + " 00:00:00";
+        filter.end = QDate::currentDate().addDays(1).toString("yyyy-MM-dd") + " 23:59:59";
+        const int page = keys.size() - 2;
+        const int first = filter.values().size() + 1;
+        QString script = ".param init\n.param set ?1 '" + filter.begin + "'\n.param set ?2 '" + filter.end + "'\n"
+            + QString(".param set ?%1 %2\n").arg(first).arg(atStart.size() + 100);
+        for (int k = 0; k < 2; ++k) {
+            const QStringList literals = sqliteShell("select quote(Saletime),quote(Lfcode),quote(PluName),"
+                                                     "quote(ScaleId),quote(TotalPrice),ID from Sales where ID="
+                + atStart.at((page + k) * rows)).split('|');
+            for (int c = 0; c < SaleListKey::Columns; ++c)
+                script += QString(".param set ?%1 \"%2\"\n").arg(first + k * SaleListKey::Columns + c + 1).arg(literals.at(c));
+        }
+        script += QString(".param set ?%1 %2\n.stats on\nselect count(*) from (").arg(first + 2 * SaleListKey::Columns + 1).arg(rows)
+            + SaleRowReader::pageStatement(filter, keys.at(page), keys.at(page + 1)) + ");\n";
+        const QString answer = sqliteShell(script, true, true);
+        QVERIFY2(answer.startsWith(QString::number(rows) + '\n'), qPrintable(answer));
+        const QRegularExpressionMatch steps = QRegularExpression("Virtual Machine Steps: +(\\d+)").match(answer);
+        QVERIFY2(steps.hasMatch(), qPrintable(answer));
+        QVERIFY2(steps.captured(1).toLongLong() < 100 * rows, qPrintable(steps.captured(0)));
+    }
+
     void totalUsesPriceDecimals()
     {
         writeConfig("[WJB1000]\nPosition=3\n");
@@ -842,6 +1104,18 @@ private:
     {
         dialog.findChild<QPushButton *>("btn_query")->click();
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.isBusy(), 30000);
+    }
+    // A query whose pages are all placed by their keys, which it returns.
+    static QList<QByteArray> queryPlacedByKeys(SaleDetailQueryDialog &dialog)
+    {
+        auto *saleQuery = dialog.findChild<SaleQuery *>();
+        saleQuery->setIdLines(0);
+        QList<QByteArray> keys;
+        const QMetaObject::Connection placed = connect(saleQuery, &SaleQuery::placed,
+            [&keys](const SaleLinePlaces &more) { keys += more.pages.toList(); });
+        query(dialog);
+        disconnect(placed);
+        return keys;
     }
     static void exportLines(SaleDetailQueryDialog &dialog)
     {
@@ -876,14 +1150,33 @@ private:
         }
         QVERIFY(db.commit());
     }
-    // SQLite's own shell, asked on the same file.
-    static QString sqliteShell(const QString &sql)
+    // Lines of one second across several pages, with and without the
+    // columns the order runs through.
+    static void addLinesOfOneSecond()
+    {
+        QSqlQuery q;
+        QVERIFY(q.exec("with recursive n(i) as (select 1 union all select i+1 from n where i<1500) "
+                       "insert into Sales (ScaleId,Lfcode,PluName,TotalPrice,Saletime,TickNo) select "
+                       "case when i%5 then '10.0.0.'||(i%3) end, case when i%7 then 1000+i%4 end, "
+                       "case when i%11 then 'Apple '||(i%2) end, i%13, '" + kToday + " 12:00:00', 'S'||i from n"));
+    }
+    // SQLite's own shell, asked on the same file: a statement, or a script
+    // of dot-commands and statements on its input.
+    static QString sqliteShell(const QString &sql, bool readOnly = true, bool script = false)
     {
         const QString shell = QStandardPaths::findExecutable("sqlite3");
         if (shell.isEmpty())
             qFatal("sqlite3 is missing (scripts/packages.d/sales.txt)");
         QProcess p;
-        p.start(shell, {"-readonly", "-batch", "-noheader", "-separator", "|", SalesDatabase::filePath(), sql});
+        QStringList arguments = {"-batch", "-noheader", "-separator", "|", SalesDatabase::filePath()};
+        if (!script)
+            arguments << sql;
+        if (readOnly)
+            arguments.prepend("-readonly");
+        p.start(shell, arguments);
+        if (script)
+            p.write(sql.toUtf8());
+        p.closeWriteChannel();
         if (!p.waitForFinished(60000) || p.exitCode() != 0)
             qFatal("sqlite3 failed: %s", p.readAllStandardError().constData());
         return QString::fromUtf8(p.readAllStandardOutput()).trimmed();

@@ -1,5 +1,6 @@
 // The scale function settings dialog over a settings file.
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -32,6 +33,7 @@
 #include "ZqLineEdit.h"
 #include "ZqSpinBox.h"
 #include "TestFiles.h"
+#include "TextLengthGuard.h"
 
 namespace {
 
@@ -325,8 +327,10 @@ private slots:
                 QCOMPARE(sp->maximum(), rule->maximum);
                 shownDefault = QString::number(s.defaultValue);
             } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
-                QCOMPARE(e->maxLength(), rule->maxLength());
-                auto *v = qobject_cast<const QRegularExpressionValidator *>(e->validator());
+                const TextLengthGuard *guard = TextLengthGuard::of(e);
+                QVERIFY2(guard, s.name);
+                QCOMPARE(guard->most(), rule->maxLength());
+                auto *v = qobject_cast<const QRegularExpressionValidator *>(guard->validator());
                 QVERIFY2(v, s.name);
                 QCOMPARE(v->regularExpression().pattern(), rule->pattern());
                 shownDefault = QString::fromUtf8(s.defaultText);
@@ -604,10 +608,69 @@ private slots:
         QString euro = QStringLiteral("D\u20ac");
         int pos = 0;
         QCOMPARE(format->validator()->validate(euro, pos), QValidator::Acceptable);
-        QCOMPARE(format->maxLength(), 31);
+        QCOMPARE(TextLengthGuard::of(format)->most(), 31);
         pwd->clear();
-        QTest::keyClicks(pwd, "1a2345");
+        QTest::keyClicks(pwd, "1a234");
         QCOMPARE(pwd->text(), QStringLiteral("1234"));
+        QCoreApplication::processEvents();
+        QVERIFY(m_messages.isEmpty());
+    }
+
+    // A text past an edit's length is refused whole, typed or pasted, with a
+    // message naming the field and its bound; at the bound it is taken.
+    void editsRefuseALongerTextWhole_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("field");
+        const struct
+        {
+            const char *name;
+            int bound;
+            const char *field;
+        } edits[] = {{"edtLockTare", 4, "Lock tare button, Password (Security)"}, {"edtBar99", 31, nullptr}};
+        for (const auto &e : edits) {
+            for (const char *way : {"paste", "type"}) {
+                QTest::addRow("%s, %s at the bound", e.name, way) << e.name << way << e.bound << e.field;
+                QTest::addRow("%s, %s one past", e.name, way) << e.name << way << e.bound + 1 << e.field;
+            }
+        }
+    }
+    void editsRefuseALongerTextWhole()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, way);
+        QFETCH(int, length);
+        QFETCH(QString, field);
+        openConfig("");
+        Scalefunsetting d;
+        auto *e = d.findChild<QLineEdit *>(edit);
+        QVERIFY(e);
+        const int bound = TextLengthGuard::of(e)->most();
+        const QString box = TextLengthGuard::of(e)->box();
+        if (!field.isEmpty())
+            QCOMPARE(box, field);
+        const QString text(length, QLatin1Char('9'));
+        e->setText(QStringLiteral("99"));
+        e->selectAll();
+        if (way == QLatin1String("paste")) {
+            QApplication::clipboard()->setText(text);
+            QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(e, text);
+        }
+        const bool fits = length <= bound;
+        QCOMPARE(e->text(), fits ? text : way == QLatin1String("paste") ? QStringLiteral("99") : text.left(bound));
+        QCoreApplication::processEvents();
+        QCOMPARE(m_messages,
+            fits ? QStringList()
+                 : QStringList{QStringLiteral("%1 holds at most %2 characters: a text of %3 characters was not "
+                                              "taken, and it keeps what it held.")
+                                   .arg(box)
+                                   .arg(bound)
+                                   .arg(length)});
+        QApplication::clipboard()->clear();
     }
 
     // A short password is kept as typed when its edit is left, and said;

@@ -30,6 +30,8 @@ class TestScaleListChanged : public QObject
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ZQConfig> m_config;
     QStringList m_questions;
+    // The default buttons of the questions about an outside change: No.
+    QList<QMessageBox::StandardButton> changeDefaults;
     QMessageBox::StandardButton m_answer = QMessageBox::No;
     QStringList m_fileAnswers;
 
@@ -57,6 +59,8 @@ private slots:
                                       QMessageBox::StandardButtons) {
             if (text == kSaveChanges)
                 return QMessageBox::Yes;
+            if (asksAboutOutsideChange(text))
+                changeDefaults << Prompt::defaultButton();
             if (kind == Prompt::Question || text.endsWith(QLatin1String("Save anyway?")))
                 m_questions << text;
             return kind == Prompt::Question ? m_answer : QMessageBox::Ok;
@@ -67,6 +71,9 @@ private slots:
     }
     void cleanup()
     {
+        for (const QMessageBox::StandardButton b : qAsConst(changeDefaults))
+            QCOMPARE(b, QMessageBox::No);
+        changeDefaults.clear();
         Prompt::setMessageHandler({});
         Prompt::setFileHandler({});
         appConfig = nullptr;

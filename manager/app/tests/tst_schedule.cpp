@@ -3,6 +3,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "LinkPace.h"
 #include "MainWindow.h"
 #include "ModalDriver.h"
 #include "ProgramDir.h"
@@ -348,11 +349,11 @@ private slots:
         ScaleListModel *model = w.scaleModel();
         model->item(0, 0)->setCheckState(Qt::Checked);
         model->setData(model->index(0, ScaleListModel::ColAddress), QStringLiteral("127.0.0.2"));
-        QTRY_VERIFY_WITH_TIMEOUT(sim.scale("127.0.0.2")->state().value("salesSent").toInt() >= 3, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(sim.scale("127.0.0.2")->state().value("salesSent").toInt() >= 3, LinkPace::jobMs(3));
         m_config->setIsCycUploadSales(false);
         QTRY_VERIFY(w.queuedTasks().isEmpty());
         ZQtestconnectionDialog *runner = w.batchRunner();
-        QTRY_VERIFY_WITH_TIMEOUT(!runner->isBatchActive() && !runner->linkWorker().isRunning(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!runner->isBatchActive() && !runner->linkWorker().isRunning(), LinkPace::jobMs(3));
         QTest::qWait(100);
         QVERIFY(runner->logPlainText().contains("upload Transaction information end"));
         SalesDatabase::openIfClosed(w.database());
@@ -387,7 +388,8 @@ private slots:
         w.queueTask(StepPluDownload);
         w.on_StartUpdateTimer();
         ZQtestconnectionDialog *runner = w.batchRunner();
-        QTRY_VERIFY_WITH_TIMEOUT(!runner->isBatchActive() && !runner->linkWorker().isRunning(), 20000);
+        // One PLU to one scale; the other is refused before any link.
+        QTRY_VERIFY_WITH_TIMEOUT(!runner->isBatchActive() && !runner->linkWorker().isRunning(), LinkPace::jobMs(1));
         QTest::qWait(100);
         const QJsonObject left = sim.scale("127.0.0.2")->state();
         QCOMPARE(left.value("sessions").toInt(), 0);

@@ -23,6 +23,7 @@
 #include "SimScale.h"
 #include "StepType.h"
 #include "UploadDownDlg.h"
+#include "WindowLook.h"
 #include "ZQCashier_passwordDialog.h"
 #include "ZQCommunicationConfig.h"
 #include "ZQConfig.h"
@@ -303,16 +304,22 @@ private slots:
         MainWindow w;
         Seen seen;
         QString icon;
+        QStringList clipped;
         int finishedSeen = 0;
         ModalDriver d(driver(&seen, [&](UploadDownDlg *dlg, Seen *s) {
             if (!workerSettled(dlg, &finishedSeen))
                 return;
             icon = dlg->statusIcon();
-            if (s->okEnabled)
+            if (s->okEnabled) {
+                // The reason and what the scale was left with show whole.
+                QCoreApplication::processEvents();
+                clipped = WindowLook::clippedTexts(dlg);
                 dlg->findChild<QPushButton *>(QStringLiteral("okBtn"))->click();
+            }
         }));
         w.runSingleScaleJob(job);
         QVERIFY(!d.timedOut());
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
         QCOMPARE(seen.status, status);
         QCOMPARE(seen.statusStyle, QStringLiteral("color:red"));
         QVERIFY(seen.okEnabled);

@@ -468,7 +468,7 @@ private slots:
         QCOMPARE(m_shown[0].kind, Prompt::Warning);
         // The reason names the file and why it was not written.
         QCOMPARE(m_shown[0].text, "The password could not be saved: Cannot write the file "
-                + m_dir->filePath("ParamCfg.dat") + ": it is not a file");
+                + m_dir->filePath("ParamCfg.dat") + ": it is a folder, not a file");
         QVERIFY(dialog.isVisible());
         QVERIFY(dialog.result() != QDialog::Accepted);
     }

@@ -9,9 +9,11 @@
 #include "HotkeyFile.h"
 #include "LabelFileLimits.h"
 #include "LabelFileReader.h"
+#include "LocaleRun.h"
 #include "PluTextFile.h"
 #include "SalesIntake.h"
 #include "ScaleListFile.h"
+#include "ScaleListModel.h"
 #include "ScaleTextFiles.h"
 #include "TestFiles.h"
 
@@ -691,8 +693,69 @@ private slots:
         QVERIFY(sub.mkpath(name));
         QString why;
         QVERIFY(!readWith(reader, sub.filePath(name), &why));
-        QVERIFY2(why.endsWith(BoundedFile::tr("it is a folder")), qPrintable(why));
+        QVERIFY2(why.endsWith(QStringLiteral("it is a folder, not a file")), qPrintable(why));
         QVERIFY(sub.removeRecursively());
+    }
+
+    // Under a GB18030 locale, as a shop moving from Windows runs, every
+    // reader of a text file takes the shop's GB18030 file as it was written,
+    // the scale list is written back in GB18030, and a byte that is no
+    // GB18030, or a lead byte a line ends on, is refused with its line and
+    // position, never read as a replacement character.
+    void gb18030Files()
+    {
+        ZQ_UNDER_LOCALE("zh_CN.GB18030");
+        const QString apple = QString::fromUtf8("\xe8\x8b\xb9\xe6\x9e\x9c");
+        const QByteArray gbApple("\xc6\xbb\xb9\xfb");
+        QString why;
+        writeFile(path("gb.txp"), "1\t" + gbApple + "\t101\t\t\t1250\r\n");
+        QList<TPLU> plus;
+        QVERIFY2(PluTextFile::read(path("gb.txp"), &plus, &why), qPrintable(why));
+        QCOMPARE(PluTextFile::fieldText(plus.at(0).PluName, sizeof plus.at(0).PluName), apple);
+        writeFile(path("gb.MSG"), ("m " + gbApple + "\r\n").repeated(16));
+        QStringList texts;
+        QVERIFY2(ScaleTextFiles::readMessages(path("gb.MSG"), &texts, &why), qPrintable(why));
+        QCOMPARE(texts.value(0).left(4), "m " + apple);
+        writeFile(path("gb.Info"), gbApple + "\r\n\xa2\xe3\r\n");
+        QVERIFY2(ScaleTextFiles::readLines(path("gb.Info"), &texts, &why), qPrintable(why));
+        QCOMPARE(texts, QStringList({apple, QString::fromUtf8("\xe2\x82\xac")}));
+
+        ScaleListModel model;
+        model.fillRow(0, {"Y", apple, QString::fromUtf8("\xe4\xb8\x80\xe5\x8f\xb7\xe7\xa7\xa4")});
+        QVERIFY2(ScaleListFile::write(path("gb.WJB"), model, &why), qPrintable(why));
+        QVERIFY(readAll(path("gb.WJB")).startsWith("Y\t" + gbApple + "\t\xd2\xbb\xba\xc5\xb3\xd3\t"));
+        QList<QStringList> rows;
+        QVERIFY2(ScaleListFile::read(path("gb.WJB"), &rows, 98, &why), qPrintable(why));
+        QCOMPARE(rows.value(0).mid(0, 3), model.rowTexts(0).mid(0, 3));
+
+        const struct {
+            const char *reader;
+            const char *name;
+            QByteArray good;
+        } readers[] = {
+            {"plu", "bad.txp", "1\t" + gbApple + "\t101\t\t\t1250\r\n"},
+            {"messages", "bad.MSG", gbApple + "\r\n"},
+            {"advertising", "bad.Info", gbApple + "\r\n"},
+            {"hotkeys", "bad.key", "1\r\n"},
+            {"scale list", "bad.WJB", "Y\t" + gbApple + "\r\n"},
+        };
+        const struct {
+            QByteArray line;
+            const char *place;
+        } faults[] = {
+            {"1\t\xc6\xbb\xff\t102\r\n", "the byte FF at position 5,"},
+            {"1\t\x80\r\n", "the byte 80 at position 3,"},
+            {"1\t\xc6\r\n", "the byte C6 at position 3,"},
+        };
+        for (const auto &r : readers) {
+            for (const auto &f : faults) {
+                writeFile(path(r.name), r.good + f.line + r.good);
+                why.clear();
+                QVERIFY2(!readWith(r.reader, path(r.name), &why), r.reader);
+                QVERIFY2(why.contains(QStringLiteral("its line 2 holds %1 which is no GB18030 text").arg(f.place)),
+                    qPrintable(r.reader + (": " + why)));
+            }
+        }
     }
 
     void missingLabelFile()

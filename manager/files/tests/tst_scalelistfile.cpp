@@ -2,12 +2,12 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTextCodec>
 #include <QtTest>
 
 #include "LocalText.h"
 #include "ScaleListFile.h"
 #include "ScaleListModel.h"
+#include "LocaleRun.h"
 #include "TestFiles.h"
 
 namespace {
@@ -137,7 +137,8 @@ private slots:
         QTest::newRow("a name in an 8-bit encoding")
             << QByteArray("Y\tDept\r\nN\t\t\tCaf\xe9\r\n")
             << "its line 2 holds the byte E9 at position 8, which is no UTF-8 text; the program reads text files in "
-               "the encoding of its locale (UTF-8) and keeps their bytes as they are";
+               "the encoding of its locale (UTF-8) and keeps their bytes as they are"
+               ": run it under a locale of the file's encoding, or convert the file to UTF-8 (for example with iconv)";
         QTest::newRow("a label file") << QByteArray("<?xml version=\"1.0\"?>\n<Labels/>\n")
                                       << "line 1 is not a line of a scale list";
         QTest::newRow("a bad line after good ones") << QByteArray("Y\ta\r\nN\tb\r\nhello\tworld\r\n")
@@ -376,16 +377,14 @@ private slots:
     // before anything is written, never saved as '?'.
     void saveRefusesACharacterTheLocaleCannotWrite()
     {
+        ZQ_UNDER_LOCALE("de_DE.ISO-8859-1");
         QTemporaryDir dir;
         const QString path = dir.filePath("kept.WJB");
         writeFile(path, "Y\tkept\r\n");
         ScaleListModel model;
         model.fillRow(1, {"Y", QString::fromUtf8("Caf\xc3\xa9 5 \xe2\x82\xac")});
-        QTextCodec *const before = QTextCodec::codecForLocale();
-        QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
         QString error;
         const bool written = ScaleListFile::write(path, model, &error);
-        QTextCodec::setCodecForLocale(before);
         QVERIFY(!written);
         QVERIFY2(error.contains(QStringLiteral("row 2: ")) && error.contains(QStringLiteral("U+20AC")),
             qPrintable(error));

@@ -7,6 +7,7 @@
 #include "TestFiles.h"
 #include "TestHotkeyHost.h"
 #include "ZqSetHotKey.h"
+#include "PluPickerModel.h"
 #include "ZqsethotkeyLoadPLUdialog.h"
 
 #include <QCheckBox>
@@ -1434,7 +1435,7 @@ void TestHotkeyEditor::pickerPricesAndChecks()
     }
     m_host->digits = 2;
     ZqsethotkeyLoadPLUdialog picker(plus);
-    QStandardItemModel *model = picker.tableModel();
+    PluPickerModel *model = picker.tableModel();
     QCOMPARE(model->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Unit Price"));
     QCOMPARE(model->index(0, 3).data().toString(), QStringLiteral("12.34"));
     QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("0.05"));

@@ -30,6 +30,8 @@ class TestHotkeyFileChanged : public QObject
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TestHotkeyHost> m_host;
     QStringList m_questions;
+    // The default buttons of the questions about an outside change: No.
+    QList<QMessageBox::StandardButton> changeDefaults;
     QMessageBox::StandardButton m_answer = QMessageBox::No;
     QString m_path;
 
@@ -61,12 +63,17 @@ private slots:
                                       QMessageBox::StandardButtons) {
             if (kind != Prompt::Question)
                 return QMessageBox::Ok;
+            if (asksAboutOutsideChange(text))
+                changeDefaults << Prompt::defaultButton();
             m_questions << text;
             return text == kSaveChanges ? QMessageBox::Yes : m_answer;
         });
     }
     void cleanup()
     {
+        for (const QMessageBox::StandardButton b : qAsConst(changeDefaults))
+            QCOMPARE(b, QMessageBox::No);
+        changeDefaults.clear();
         Prompt::setMessageHandler({});
         m_host.reset();
         m_dir.reset();
@@ -107,8 +114,14 @@ private slots:
         m_questions.clear();
         QVERIFY(second->save());
         QCOMPARE(m_questions, QStringList());
-        // The first window now holds an older version.
+        // The second window wrote the bytes the first one wrote (both sorted
+        // the same table): a new file, but no change for the first window.
+        QCOMPARE(readAll(m_path), firstBytes);
         m_answer = QMessageBox::No;
+        QVERIFY(first->save());
+        QCOMPARE(m_questions, QStringList());
+        // Bytes of someone else's are a change for it.
+        rewriteInPlace(m_path, emptyTable());
         QVERIFY(!first->save());
         QCOMPARE(m_questions, QStringList{question(
             QStringLiteral("has been changed by someone else since it was saved here."),

@@ -11,6 +11,7 @@
 #include "HeldDatabase.h"
 #include "ProgramDir.h"
 #include "SalesDatabase.h"
+#include "SalesIndexBuilder.h"
 #include "SalesUploadIntake.h"
 
 namespace {
@@ -39,6 +40,17 @@ int count(QSqlDatabase &db, const QString &sql)
     QSqlQuery q(db);
     q.exec(sql);
     return q.next() ? q.value(0).toInt() : -1;
+}
+
+// What the window does after the opening: the indexes left out are built
+// beside it. The builder ends within its wait for a held database and a
+// build of the test's few rows.
+bool buildDeferred(QSqlDatabase &db)
+{
+    SalesIndexBuilder builder(db.databaseName(), SalesDatabase::deferredIndexes());
+    QSignalSpy finished(&builder, &SalesIndexBuilder::finished);
+    builder.start();
+    return finished.wait(2 * SalesIndexBuilder::BusyTimeoutMs) && finished.first().at(0).toBool();
 }
 }
 
@@ -124,10 +136,74 @@ private slots:
         QCOMPARE(cols.mid(14), QStringList({"cgst", "PackWeight", "ErrorWeight", "SerialNum", "GstRounding", "DeptId",
                                    "CGSTMoney", "SGST", "SGSTMoney", "TickNo"}));
         QCOMPARE(count(m_db, "select Lfcode from Sales"), 77);
+        // The indexes of a table that holds lines are left to the builder.
+        QVERIFY(!names(m_db, "index").contains("Sales_TickNo"));
+        QCOMPARE(SalesDatabase::deferredIndexes().size(), 3);
+        QVERIFY(buildDeferred(m_db));
         m_db.close();
         QVERIFY(SalesDatabase::init(m_db));
+        QVERIFY(SalesDatabase::deferredIndexes().isEmpty());
         QCOMPARE(columns(m_db, "Sales"), cols);
         QVERIFY(names(m_db, "index").contains("Sales_TickNo"));
+    }
+
+    // A database of the release before, its lines without the index the
+    // sale query reads: the opening leaves the index to the builder, which
+    // waits for a program that holds the file; meanwhile every user of the
+    // database hears that it is being prepared. A builder ended early (the
+    // program closed) leaves the database as it was.
+    void earlierReleaseIsIndexedBesideTheWindow()
+    {
+        QVERIFY(SalesDatabase::init(m_db));
+        QSqlQuery q(m_db);
+        QVERIFY(q.exec("drop index Sales_QueryFilters"));
+        QVERIFY(q.exec("with recursive n(i) as (select 1 union all select i + 1 from n where i < 2000) "
+                       "insert into Sales (Lfcode, PluName, Saletime) "
+                       "select i, 'Apple', '2024-01-01 10:00:00' from n"));
+        m_db.close();
+        QVERIFY(SalesDatabase::init(m_db));
+        QCOMPARE(SalesDatabase::deferredIndexes().size(), 1);
+        QVERIFY(SalesDatabase::deferredIndexes().first().contains("Sales_QueryFilters"));
+        QVERIFY(!names(m_db, "index").contains("Sales_QueryFilters"));
+        QVERIFY(SalesDatabase::problem().isEmpty());
+        const QString file = m_db.databaseName();
+
+        {
+            auto builder = std::make_unique<SalesIndexBuilder>(file, SalesDatabase::deferredIndexes());
+            HeldDatabase held(m_db);
+            QVERIFY(held.isHeld());
+            builder->start();
+            QVERIFY(SalesDatabase::isPreparing());
+            QVERIFY(!SalesDatabase::openIfClosed(m_db));
+            QVERIFY2(SalesDatabase::problem().contains("is being prepared"), qPrintable(SalesDatabase::problem()));
+            QStringList list{"1", "2"};
+            QString why;
+            QVERIFY(!SalesDatabase::applyHotkeyFunDetail(m_db, list, &why));
+            QCOMPARE(why, SalesDatabase::problem());
+            builder.reset();
+            QVERIFY(!SalesDatabase::isPreparing());
+        }
+        QVERIFY(SalesDatabase::openIfClosed(m_db));
+        QVERIFY(!names(m_db, "index").contains("Sales_QueryFilters"));
+
+        SalesIndexBuilder builder(file, SalesDatabase::deferredIndexes());
+        QSignalSpy progress(&builder, &SalesIndexBuilder::progress);
+        QSignalSpy finished(&builder, &SalesIndexBuilder::finished);
+        {
+            HeldDatabase held(m_db);
+            builder.start();
+            QTest::qWait(100);
+            QVERIFY(builder.isRunning());
+            QVERIFY(finished.isEmpty());
+        }
+        QVERIFY(finished.wait(2 * SalesIndexBuilder::BusyTimeoutMs));
+        QCOMPARE(finished.first().at(0).toBool(), true);
+        QVERIFY(!progress.isEmpty());
+        QCOMPARE(builder.percent(), 100);
+        QVERIFY(!SalesDatabase::isPreparing());
+        QVERIFY(SalesDatabase::openIfClosed(m_db));
+        QVERIFY(names(m_db, "index").contains("Sales_QueryFilters"));
+        QCOMPARE(count(m_db, "select count(*) from Sales"), 2000);
     }
 
     void hotkeyOverrides()

@@ -303,7 +303,8 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(refusals.size(), refused ? 1 : 0);
         if (refused)
-            QCOMPARE(refusals.first(), (QList<QVariant>{col, 2, pasted, bound}));
+            // The length the text would have had: the paste with what it did not replace.
+            QCOMPARE(refusals.first(), (QList<QVariant>{col, 2, replaceAll ? pasted : 3 + pasted, bound}));
         QApplication::clipboard()->clear();
     }
 

@@ -16,6 +16,7 @@
 #include "SheetControl.h"
 #include "SheetView.h"
 #include "PluScaleEmulator.h"
+#include "PluTransferPace.h"
 #include "PromptAnswers.h"
 #include "PtyPair.h"
 #include "TfrmCommPort.h"
@@ -101,7 +102,7 @@ struct WindowRig
         s.portIndex = 0;
         if (!window.engine().ApplyPortSettingsAndOpen())
             return false;
-        return QTest::qWaitFor([this] { return window.engine().connected(); }, 3000);
+        return QTest::qWaitFor([this] { return window.engine().connected(); }, PluTransferPace::linkMs());
     }
     void fillRows(int count)
     {
@@ -147,7 +148,8 @@ private slots:
         } else {
             rig.window.engine().sendDateTime(QDateTime::currentDateTime());
         }
-        QVERIFY(QTest::qWaitFor([&] { return boxes.shown.contains(box); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return boxes.shown.contains(box); },
+            PluTransferPace::transferMs(PluEngine::PluCount)));
         QVERIFY(QTest::qWaitFor([&] { return !QApplication::activeModalWidget(); }, 5000));
         QVERIFY2(!boxes.shown.contains("Warning|" + tConnecting), qPrintable(boxes.shown.join('\n')));
         QCOMPARE(boxes.shown.filter(box).size(), 1);
@@ -212,8 +214,10 @@ private slots:
             rig.window.action("menuStart")->trigger();
         }
         if (job != "pair")
-            QVERIFY(QTest::qWaitFor([&] { return !rig.window.statusPanel(2)->text().isEmpty(); }, 3000));
-        QVERIFY(answers.waitFor(message, 5000));
+            QVERIFY(QTest::qWaitFor([&] { return !rig.window.statusPanel(2)->text().isEmpty(); },
+                PluTransferPace::transferMs(1)));
+        // Cut after the third record at the latest.
+        QVERIFY(answers.waitFor(message, PluTransferPace::transferMs(3)));
         QCOMPARE(answers.messages, QStringList{message});
         QVERIFY(rig.window.statusPanel(2)->text().isEmpty());
         QVERIFY(rig.window.action("menuNew")->isEnabled() && rig.window.action("menuSerial")->isEnabled());
@@ -230,7 +234,7 @@ private slots:
         }
 
         QVERIFY(rig.scale.open(rig.pair.endB()));
-        QVERIFY(QTest::qWaitFor([&] { return rig.window.engine().connected(); }, 6000));
+        QVERIFY(QTest::qWaitFor([&] { return rig.window.engine().connected(); }, PluTransferPace::linkMs()));
         QTest::qWait(100);
         QVERIFY(rig.window.statusPanel(2)->text().isEmpty());
         QCOMPARE(answers.messages, QStringList{message});
@@ -260,11 +264,11 @@ private slots:
         rig.window.action("menuUpLoad")->trigger();
         const QString stopped = "Warning|Upload stopped: the link was lost after 5 of 265 records. The sheet holds "
                                 "only those, so it is not a complete copy of the scale's PLUs.";
-        QVERIFY(answers.waitFor(stopped, 5000));
+        QVERIFY(answers.waitFor(stopped, PluTransferPace::transferMs(6)));
         QVERIFY(rig.window.windowTitle().endsWith(" (incomplete upload)"));
         rig.scale.onFrame = nullptr;
         QVERIFY(rig.scale.open(rig.pair.endB()));
-        QVERIFY(QTest::qWaitFor([&] { return rig.window.engine().connected(); }, 6000));
+        QVERIFY(QTest::qWaitFor([&] { return rig.window.engine().connected(); }, PluTransferPace::linkMs()));
         // A PLU typed after the cut is the user's own; it is not at risk.
         rig.window.activeSheet()->setText(2, 3 + 8, "TYPED");
         for (int col = 4; col <= 8; ++col)
@@ -285,7 +289,7 @@ private slots:
 
         answers.question = QMessageBox::Yes;
         rig.window.action("menuStart")->trigger();
-        QVERIFY(answers.waitFor("Information|Download successful.", 20000));
+        QVERIFY(answers.waitFor("Information|Download successful.", PluTransferPace::transferMs(PluEngine::PluCount)));
         QCOMPARE(answers.questions.size(), 2);
         QCOMPARE(rig.scale.records.keys(), QList<int>({0, 1, 2, 3, 4, 7}));
         QCOMPARE(rig.scale.emptied.size(), 265 - 6);
@@ -294,7 +298,7 @@ private slots:
         answers.questions.clear();
         answers.messages.clear();
         rig.window.action("menuStart")->trigger();
-        QVERIFY(answers.waitFor("Information|Download successful.", 20000));
+        QVERIFY(answers.waitFor("Information|Download successful.", PluTransferPace::transferMs(PluEngine::PluCount)));
         QVERIFY(answers.questions.isEmpty());
     }
 
@@ -349,7 +353,8 @@ private slots:
             });
         };
         rig.window.action(download ? "menuStart" : "menuUpLoad")->trigger();
-        QVERIFY(answers.waitFor(download ? "Information|Download successful." : "Information|Upload successful.", 30000));
+        QVERIFY(answers.waitFor(download ? "Information|Download successful." : "Information|Upload successful.",
+            PluTransferPace::transferMs(PluEngine::PluCount)));
         QVERIFY(tried);
         QCOMPARE(answers.messages.size(), 1);
         for (const int row : {4, 10, 11})
@@ -379,7 +384,7 @@ private slots:
         rig.scale.identity = "LLQZ1000  3";
         QVERIFY(QTest::qWaitFor(
             [&] { return rig.window.windowTitle().startsWith("QUELLIX dorvane for KPW-RA-3kg PRS Formular - "); },
-            3000));
+            PluTransferPace::linkMs()));
         QCOMPARE(rig.window.engine().capacity(), QStringLiteral("3"));
     }
 
@@ -401,7 +406,7 @@ private slots:
         port.cmbPort()->setEditText(typed);
         port.cmbBaud()->setCurrentText("4800");
         port.openButton()->click();
-        QVERIFY(QTest::qWaitFor([&] { return w.engine().connected(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return w.engine().connected(); }, PluTransferPace::linkMs()));
         QCOMPARE(w.statusPanel(0)->text(), typed + ",4800,8N1");
 
         pair.reset();

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QComboBox>
 #include <QMenu>
@@ -14,12 +15,15 @@
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include "ExcelWorkbookFiles.h"
 #include "FakeClock.h"
 #include "FileSizeLimit.h"
 #include "GridSheet.h"
+#include "PluFrames.h"
 #include "PluScaleEmulator.h"
+#include "PluTransferPace.h"
 #include "PluTextFile.h"
 #include "PluWorkbookFiles.h"
 #include "PromptAnswers.h"
@@ -86,7 +90,7 @@ bool linkTo(TfrmMain &w, const QString &port)
     PluPortSettings &s = w.engine().portSettings();
     s.ports = QStringList{port};
     s.portIndex = 0;
-    return w.engine().ApplyPortSettingsAndOpen() && QTest::qWaitFor([&] { return w.engine().connected(); }, 3000);
+    return w.engine().ApplyPortSettingsAndOpen() && QTest::qWaitFor([&] { return w.engine().connected(); }, PluTransferPace::linkMs());
 }
 
 // The window shown with its link timer stopped, for the sheet's own commands.
@@ -170,6 +174,26 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(w.activeSheet()->displayText(2, 4), QStringLiteral("Apple"));
+    }
+
+    // After New and after Open the keyboard is in the sheet again, wherever
+    // it was before the command.
+    void newAndOpenLeaveTheKeyboardInTheSheet()
+    {
+        Answers answers;
+        FakeWorkbooks books;
+        PluWorkbookFiles::install(&books);
+        TfrmMain w;
+        QVERIFY(showUnlinked(w));
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        for (const char *command : {"menuNew", "menuOpen"}) {
+            w.lineWidthBox()->setFocus();
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.lineWidthBox()));
+            answers.fileName = QStringLiteral("/tmp/prices.xls");
+            w.action(command)->trigger();
+            QVERIFY2(QApplication::focusWidget() == static_cast<QWidget *>(w.sheetControl()->activeView()), command);
+        }
     }
 
     // Cancel (or Escape) in the save question stops New, Open, closing,
@@ -342,7 +366,7 @@ private slots:
 
         w.action("menuStart")->trigger();
         QCOMPARE(w.sheetControl()->activeIndex(), 0);  // the sheet being sent is shown
-        QVERIFY(answers.waitFor("Information|Download successful.", 60000));
+        QVERIFY(answers.waitFor("Information|Download successful.", PluTransferPace::transferMs(PluEngine::PluCount)));
         QCOMPARE(scale.businessName.left(20).trimmed(), QByteArray("SUNNY MARKET"));
         QCOMPARE(scale.records.value(0).mid(1, 23), QByteArray("000" + QByteArray(15, ' ') + "APPLE"));
         QCOMPARE(other->displayText(1, 1), QStringLiteral("S2"));
@@ -652,8 +676,8 @@ private slots:
         QCOMPARE(answers.messages, QStringList{"LQZ515|The sheet \"Book0\" holds 5 filled cells the PLU table does not "
                                                "keep: 3 in the PLU table's headings and row labels (rows 1 to 3, "
                                                "column A), which the table's own texts replace, and 2 outside the PLU "
-                                               "table (columns A to H, rows 1 to 268), which are not shown. They will "
-                                               "not be saved."});
+                                               "table (columns A to H, rows 1 to 268), which the window does not show. "
+                                               "They will not be saved."});
         PluWorkbookFiles::install(nullptr);
     }
 
@@ -737,20 +761,33 @@ private slots:
         QVERIFY(sheet->displayText(2, 22).isEmpty());
     }
 
-    void pasteIntoAnOpenEditorHoldsWhatAWorkbookCellDoes_data()
+    void cellEditorsHoldWhatAWorkbookCellDoes_data()
     {
+        QTest::addColumn<int>("col");      // the cell in row 6: a text, spin or combo cell
+        QTest::addColumn<QString>("way");  // "paste", or "type" one character past what is there
         QTest::addColumn<int>("rows");     // pasted: rows of 9 characters and a line end, or
         QTest::addColumn<int>("length");   // one text of this length
-        QTest::newRow("a workbook cell's worth") << 0 << 32767;
-        QTest::newRow("one past") << 0 << 32768;
-        QTest::newRow("a spreadsheet's whole column") << 1000000 << 0;
+        const struct
+        {
+            int col;
+            const char *name;
+        } cells[] = {{2, "name (text)"}, {4, "life (spin)"}, {5, "unit (combo)"}};
+        for (const auto &cell : cells) {
+            QTest::addRow("%s, a workbook cell's worth", cell.name) << cell.col << "paste" << 0 << 32767;
+            QTest::addRow("%s, one past", cell.name) << cell.col << "paste" << 0 << 32768;
+            QTest::addRow("%s, a spreadsheet's whole column", cell.name) << cell.col << "paste" << 1000000 << 0;
+            QTest::addRow("%s, typed one past", cell.name) << cell.col << "type" << 0 << 32767;
+        }
     }
 
-    // A paste into the name cell's open editor: up to what a workbook cell
-    // holds it is entered; past it nothing is inserted, the text typed
-    // stays, and the window says so once, naming the cell and the bound.
-    void pasteIntoAnOpenEditorHoldsWhatAWorkbookCellDoes()
+    // A paste into a cell's open editor, or a key typed there: up to what a
+    // workbook cell holds it is entered; past it nothing is inserted, the
+    // text typed stays, and the window says so once, naming the cell as the
+    // tool names cells and the bound. The text, spin and combo editors alike.
+    void cellEditorsHoldWhatAWorkbookCellDoes()
     {
+        QFETCH(int, col);
+        QFETCH(QString, way);
         QFETCH(int, rows);
         QFETCH(int, length);
         QString text;
@@ -759,32 +796,99 @@ private slots:
             for (int i = 0; i < rows; ++i)
                 text += QStringLiteral("Apple %1\r\n").arg(i % 1000, 3, 10, QLatin1Char('0'));
         } else {
-            text = QString(length, QLatin1Char('x'));
+            text = QString(length, QLatin1Char('1'));
         }
-        const bool fits = text.size() <= 32767;
+        const bool typing = way == QLatin1String("type");
+        const bool fits = !typing && text.size() <= 32767;
         Answers answers;
         TfrmMain w;
         QVERIFY(showUnlinked(w));
         GridSheet *sheet = w.activeSheet();
         SheetView *view = w.sheetControl()->activeView();
-        view->selectCell(2, 6);
-        view->edit(sheet->index(5, 1));
-        auto *line = qobject_cast<QLineEdit *>(view->indexWidget(sheet->index(5, 1)));
+        const QModelIndex index = sheet->index(5, col - 1);
+        view->selectCell(col, 6);
+        view->edit(index);
+        QWidget *editor = view->indexWidget(index);
+        QVERIFY(editor);
+        auto *line = qobject_cast<QLineEdit *>(editor) ? qobject_cast<QLineEdit *>(editor)
+                                                       : editor->findChild<QLineEdit *>();
         QVERIFY(line);
-        QTest::keyClicks(line, QStringLiteral("PEAR"));
-        if (fits)
+        QWidget *keys = QApplication::focusWidget() ? QApplication::focusWidget() : line;
+        QTest::keyClicks(keys, QStringLiteral("5"));
+        QCOMPARE(line->text(), QStringLiteral("5"));
+        if (fits || typing)
             line->selectAll();
         QApplication::clipboard()->setText(text);
-        QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
-        QTest::keyClick(line, Qt::Key_Return);
-        QTRY_VERIFY(!view->indexWidget(sheet->index(5, 1)));
-        QCOMPARE(sheet->value(2, 6).toString(), fits ? text : QStringLiteral("PEAR"));
+        QTest::keyClick(keys, Qt::Key_V, Qt::ControlModifier);
+        if (typing) {
+            QCOMPARE(line->text(), text);
+            QTest::keyClick(keys, Qt::Key_2);
+        }
+        QCOMPARE(line->text().size(), fits || typing ? text.size() : 1);
         QCoreApplication::processEvents();
-        QCOMPARE(answers.messages,
-            fits ? QStringList()
-                 : QStringList{QStringLiteral("LQZ515|Product Name (B6) holds at most 32767 characters, as many as a workbook "
-                                              "cell; the %1 characters pasted were not entered, the text being "
-                                              "typed stays as it was.").arg(text.size())});
+        const QString cell = QStringList{"Product Name (B6)", "Life (D6)", "Unit (E6)"}.at(col == 2 ? 0 : col - 3);
+        QStringList expected;
+        if (!fits)
+            expected << QStringLiteral("LQZ515|%1 holds at most 32767 characters, as many as a workbook cell; a text "
+                                       "of %2 characters was not entered, the text being typed stays as it was.")
+                            .arg(cell)
+                            .arg(text.size() + 1); // after the "5", or one key past the text
+        QCOMPARE(answers.messages, expected);
+        QTest::keyClick(keys, Qt::Key_Return);
+        QTRY_VERIFY(!view->indexWidget(index));
+        const QString entered = fits || typing ? text : QStringLiteral("5");
+        QCoreApplication::processEvents();
+        if (col == 4 && entered.size() > 3) {
+            // The life cell takes no such number: its refusal quotes the
+            // text's beginning, not the whole of it.
+            expected << QStringLiteral("LQZ515|Life (D6) takes a whole number from 0 to 999; \"%1\u2026\" was not "
+                                       "entered, the cell keeps what it held.")
+                            .arg(QString(Prompt::QuoteLength, QLatin1Char('1')));
+            QCOMPARE(answers.messages, expected);
+            QCOMPARE(sheet->displayText(col, 6), QString());
+        } else {
+            QCOMPARE(answers.messages, expected);
+            QCOMPARE(sheet->displayText(col, 6), entered);
+        }
+        QApplication::clipboard()->clear();
+    }
+
+    // A paste into the sheet puts no text past what a workbook cell holds:
+    // the whole paste is refused, naming the cell as the tool names it.
+    void pasteIntoTheSheetRefusesATextNoCellHolds_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::newRow("a workbook cell's worth") << 32767;
+        QTest::newRow("one past") << 32768;
+        QTest::newRow("40,000") << 40000;
+    }
+    void pasteIntoTheSheetRefusesATextNoCellHolds()
+    {
+        QFETCH(int, length);
+        Answers answers;
+        TfrmMain w;
+        QVERIFY(showUnlinked(w));
+        GridSheet *sheet = w.activeSheet();
+        SheetView *view = w.sheetControl()->activeView();
+        sheet->setText(2, 5, QStringLiteral("KEEP"));
+        const QString text(length, QLatin1Char('x'));
+        QApplication::clipboard()->setText(QStringLiteral("PEAR\r\n") + text + QStringLiteral("\r\nPLUM\r\n"));
+        view->selectCell(2, 5);
+        w.action("menuPaste")->trigger();
+        if (length <= 32767) {
+            QCOMPARE(answers.messages, QStringList());
+            QCOMPARE(sheet->displayText(2, 6), text);
+            QCOMPARE(sheet->displayText(2, 5), QStringLiteral("PEAR"));
+        } else {
+            QCOMPARE(answers.messages,
+                QStringList{QStringLiteral("LQZ515|Product Name (B6) holds at most 32767 characters, as many as a "
+                                           "workbook cell; the paste would put %1 characters there and was not "
+                                           "entered: no cell changed.")
+                                .arg(length)});
+            QCOMPARE(sheet->displayText(2, 5), QStringLiteral("KEEP"));
+            QVERIFY(sheet->displayText(2, 6).isEmpty());
+            QVERIFY(sheet->displayText(2, 7).isEmpty());
+        }
         QApplication::clipboard()->clear();
     }
 
@@ -1138,7 +1242,7 @@ private slots:
         else
             port.openButton()->click();
         QVERIFY(!port.isVisible());
-        QVERIFY(QTest::qWaitFor([&] { return w.engine().connected(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return w.engine().connected(); }, PluTransferPace::linkMs()));
         QCOMPARE(w.statusPanel(0)->text(), pair.endA() + ",19200,8N1");
         QVERIFY(w.action("menuUpLoad")->isEnabled());
 
@@ -1176,15 +1280,15 @@ private slots:
         QVERIFY(dt.isVisible());
         dt.close();
         QVERIFY(!w.action("menuSerial")->isEnabled());
-        QVERIFY(answers.waitFor("Information|Pair successful.", 3000));
+        QVERIFY(answers.waitFor("Information|Pair successful.", PluTransferPace::transferMs(1)));
         QCOMPARE(scale.clockBody, QByteArray("T1A0C1F0E050972E2"));
         QVERIFY(clock.setCalls.isEmpty());
         QVERIFY(w.action("menuSerial")->isEnabled());
 
-        // Entering the time picker stops the clock; Confirm sets the computer's clock.
+        // Changing a picker stops the clock; Confirm sets the computer's clock.
         dt.show();
-        QFocusEvent focus(QEvent::FocusIn);
-        QApplication::sendEvent(dt.dtpTime(), &focus);
+        dt.dtpTime()->setCurrentSectionIndex(0);
+        QTest::keyClick(dt.dtpTime(), Qt::Key_Up);
         QVERIFY(!dt.clockRunning());
         QVERIFY(dt.dateChanged());
         dt.dtpDate()->setDate(QDate(2027, 1, 2));
@@ -1194,17 +1298,63 @@ private slots:
         QCOMPARE(clock.setCalls, QList<QDateTime>{QDateTime(QDate(2027, 1, 2), QTime(3, 4, 5))});
         QVERIFY(!dt.isVisible());
         QVERIFY(dt.clockRunning());
-        QVERIFY(answers.waitFor("Information|Pair successful.", 3000));
+        QVERIFY(answers.waitFor("Information|Pair successful.", PluTransferPace::transferMs(1)));
         QCOMPARE(scale.clockBody.left(13), QByteArray("T1B0102030405"));
 
-        // A refused clock change is reported; the scale still gets the time.
+        // A refused clock change is reported; the scale gets the time shown,
+        // not the computer's, and the end says so.
         clock.refuse = true;
+        clock.current = QDateTime(QDate(2026, 12, 31), QTime(14, 5, 9));
         dt.show();
+        dt.clockTick();
         dt.dtpDate()->setDate(QDate(2027, 2, 2));
         answers.messages.clear();
+        clock.current = clock.current.addSecs(30);
         dt.confirmButton()->click();
-        QCOMPARE(answers.messages.value(0), QStringLiteral("Warning|refused"));
-        QVERIFY(answers.waitFor("Information|Pair successful.", 3000));
+        QCOMPARE(clock.setCalls.last(), QDateTime(QDate(2027, 2, 2), QTime(14, 5, 9)));
+        QCOMPARE(answers.messages.value(0),
+            QStringLiteral("Warning|refused\nThe scale is sent the date and time shown, 2027-02-02 14:05:09."));
+        QVERIFY(answers.waitFor("Information|Pair successful. The scale's date and time were set to "
+                                "2027-02-02 14:05:09, the time shown; the computer's clock was not changed.",
+            PluTransferPace::transferMs(1)));
+        QCOMPARE(scale.clockBody.left(13), QByteArray("T1B02020E0509"));
+    }
+
+    // Pair, the dialog left open a while with the focus Qt gives its pickers,
+    // then Return: no clock is set, and the scale gets the computer's time
+    // of that moment, not the one the dialog opened at. Again a second time.
+    void untouchedConfirmSendsTheTimeOfConfirm()
+    {
+        Answers answers;
+        LinkedWindow rig;
+        QVERIFY(rig.link());
+        TfrmDateTime &dt = rig.dt;
+        rig.w.show();
+        for (int round = 0; round < 2; ++round) {
+            rig.w.action("menuPair")->trigger();
+            QVERIFY(dt.isVisible());
+            dt.activateWindow();
+            QFocusEvent time(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+            QApplication::sendEvent(dt.dtpTime(), &time);
+            QFocusEvent date(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(dt.dtpDate(), &date);
+            QTest::mouseClick(dt.dtpTime()->findChild<QLineEdit *>(), Qt::LeftButton);
+            QVERIFY(dt.clockRunning());
+            QVERIFY(!dt.dateChanged());
+            // 20 s pass; the clock shows them.
+            rig.clock.current = rig.clock.current.addSecs(20);
+            dt.clockTick();
+            QCOMPARE(dt.dtpTime()->time(), rig.clock.current.time());
+            rig.clock.current = rig.clock.current.addMSecs(400);
+            const QDateTime confirmed = rig.clock.current;
+            answers.messages.clear();
+            QTest::keyClick(dt.dtpTime(), Qt::Key_Return);
+            QVERIFY(!dt.isVisible());
+            QVERIFY(answers.waitFor("Information|Pair successful.", PluTransferPace::transferMs(1)));
+            QVERIFY(rig.clock.setCalls.isEmpty());
+            QCOMPARE(rig.scale.clockBody, PluFrames::dateTimeFrame(confirmed).mid(1, 17));
+            rig.clock.current = rig.clock.current.addSecs(100);
+        }
     }
 
     void everyWayOutOfTheDateTimeDialogSendsTheClock_data()
@@ -1235,7 +1385,7 @@ private slots:
         else
             rig.dt.close();
         QVERIFY(!rig.dt.isVisible());
-        QVERIFY(answers.waitFor("Information|Pair successful.", 3000));
+        QVERIFY(answers.waitFor("Information|Pair successful.", PluTransferPace::transferMs(1)));
         QCOMPARE(rig.scale.clockBody, QByteArray("T1A0C1F0E050972E2"));
         QVERIFY(rig.w.action("menuSerial")->isEnabled());
         QVERIFY(rig.dt.clockRunning());
@@ -1244,14 +1394,17 @@ private slots:
     void aChosenDateStaysChosen_data()
     {
         QTest::addColumn<QString>("way");
-        QTest::newRow("click") << "click";
-        QTest::newRow("keys") << "keys";
+        QTest::newRow("arrow") << "arrow";
+        QTest::newRow("typing") << "typing";
+        QTest::newRow("wheel") << "wheel";
+        QTest::newRow("calendar") << "calendar";
+        QTest::newRow("time typed") << "time typed";
     }
 
-    // A click into the date picker or a date typed there stops the clock as
-    // entering the time picker does, so no tick puts today back over the
-    // date being chosen and Confirm sets the computer's clock to the date
-    // shown. The focus the picker gets as the dialog opens stops nothing.
+    // A change of a picker (the arrows, typing, the wheel, the calendar)
+    // stops the clock, so no tick puts today back over the date being chosen
+    // and Confirm sets the computer's clock to the date shown. The focus the
+    // picker gets as the dialog opens, and a click into it, stop nothing.
     void aChosenDateStaysChosen()
     {
         QFETCH(QString, way);
@@ -1265,20 +1418,34 @@ private slots:
         QApplication::sendEvent(dt.dtpDate(), &focus);
         QVERIFY(dt.clockRunning());
         QVERIFY(!dt.dateChanged());
-        if (way == QLatin1String("click")) {
-            auto *text = dt.dtpDate()->findChild<QLineEdit *>();
-            QVERIFY(text);
-            QTest::mouseClick(text, Qt::LeftButton);
-        } else {
-            dt.dtpDate()->setCurrentSectionIndex(0);
+        auto *text = dt.dtpDate()->findChild<QLineEdit *>();
+        QVERIFY(text);
+        QTest::mouseClick(text, Qt::LeftButton);
+        QVERIFY(dt.clockRunning());
+        dt.dtpDate()->setCurrentSectionIndex(0);
+        if (way == QLatin1String("arrow")) {
             QTest::keyClick(dt.dtpDate(), Qt::Key_Down);
+        } else if (way == QLatin1String("typing")) {
+            QTest::keyClick(dt.dtpDate(), Qt::Key_1);
+        } else if (way == QLatin1String("wheel")) {
+            const QPoint at = dt.dtpDate()->rect().center();
+            QWheelEvent wheel(at, dt.dtpDate()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(dt.dtpDate(), &wheel);
+        } else if (way == QLatin1String("calendar")) {
+            QCalendarWidget *calendar = dt.dtpDate()->calendarWidget();
+            QVERIFY(calendar);
+            calendar->showNextMonth();
+        } else {
+            dt.dtpTime()->setCurrentSectionIndex(1);
+            QTest::keyClick(dt.dtpTime(), Qt::Key_3);
         }
         QVERIFY(!dt.clockRunning());
         QVERIFY(dt.dateChanged());
         dt.dtpDate()->setDate(QDate(2027, 3, 4));
         dt.confirmButton()->click();
         QCOMPARE(rig.clock.setCalls, QList<QDateTime>{QDateTime(QDate(2027, 3, 4), QTime(14, 5, 9))});
-        QVERIFY(answers.waitFor("Information|Pair successful.", 3000));
+        QVERIFY(answers.waitFor("Information|Pair successful.", PluTransferPace::transferMs(1)));
         // The focus the closed dialog hands back stops nothing: the next
         // Pair shows the running clock, not the time of this one to confirm.
         QVERIFY(dt.clockRunning());
@@ -1415,7 +1582,7 @@ private slots:
         QVERIFY(port.isVisible());
         QVERIFY(scale.clockBody.isEmpty());
         port.close();
-        QVERIFY(answers.waitFor("Information|Pair successful.", 3000));
+        QVERIFY(answers.waitFor("Information|Pair successful.", PluTransferPace::transferMs(1)));
         QVERIFY(!scale.clockBody.isEmpty());
         for (const char *name : {"menuUpLoad", "menuStart", "menuPair"})
             QVERIFY2(w.action(name)->isEnabled(), name);
@@ -1442,7 +1609,7 @@ private slots:
         w.action("menuStart")->trigger();
         QVERIFY(!w.action("menuNew")->isEnabled());
         QVERIFY(w.action("menuStop")->isEnabled());
-        QVERIFY(answers.waitFor("Information|Download successful.", 60000));
+        QVERIFY(answers.waitFor("Information|Download successful.", PluTransferPace::transferMs(PluEngine::PluCount)));
         QCOMPARE(scale.records.value(0).mid(1, 23), QByteArray("000" + QByteArray(15, ' ') + "APPLE"));
         QCOMPARE(scale.records.size() + scale.emptied.size(), 265);
         QVERIFY(w.action("menuNew")->isEnabled());
@@ -1450,7 +1617,7 @@ private slots:
         scale.uploadRecords.insert(3, PluScaleEmulator::uploadRecord(3, "PEAR", "", 7, 1, 399, 25, 42));
         w.action("menuUpLoad")->trigger();
         QVERIFY(!w.action("menuSerial")->isEnabled());
-        QVERIFY(answers.waitFor("Information|Upload successful.", 60000));
+        QVERIFY(answers.waitFor("Information|Upload successful.", PluTransferPace::transferMs(PluEngine::PluCount)));
         sheet = w.activeSheet();
         QCOMPARE(sheet->displayText(2, 6), QStringLiteral("PEAR"));
         QCOMPARE(sheet->displayText(5, 6), QStringLiteral("lb"));

@@ -4,6 +4,8 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QCalendarWidget>
+#include <QDateEdit>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -18,6 +20,7 @@
 
 #include "CompoundFileWriter.h"
 #include "ExcelWorkbookFiles.h"
+#include "FakeClock.h"
 #include "GridSheet.h"
 #include "PluTranslation.h"
 #include "PluWorkbookFiles.h"
@@ -28,6 +31,7 @@
 #include "SheetView.h"
 #include "TestFiles.h"
 #include "TfrmCommPort.h"
+#include "TfrmDateTime.h"
 #include "TfrmMain.h"
 
 namespace {
@@ -130,6 +134,23 @@ private slots:
         seen.sort();
         chinese.sort();
         QCOMPARE(seen, chinese);
+    }
+
+    // Run in Chinese, the date and time dialog shows its date and its
+    // calendar in Chinese, not "31 Dec 2026" and Mon...Sun.
+    void dateTimeDialogSpeaksTheToolsLanguage()
+    {
+        const std::unique_ptr<QTranslator> qt(QtTranslation::install(QStringLiteral("zh_CN")));
+        const auto english = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+        TfrmMain w;
+        w.engine().stopLinkTimer();
+        FakeClock clock;
+        TfrmDateTime dialog(&w.engine(), &clock, &w);
+        QCOMPARE(dialog.dtpDate()->text(), QStringLiteral("2026/12/31"));
+        QCalendarWidget *calendar = dialog.dtpDate()->calendarWidget();
+        QVERIFY(calendar);
+        QCOMPARE(calendar->locale().language(), QLocale::Chinese);
+        QCOMPARE(calendar->locale().dayName(1, QLocale::ShortFormat), QString::fromUtf8("\xE5\x91\xA8\xE4\xB8\x80"));
     }
 
     // Every box the window shows and every status text pass through the

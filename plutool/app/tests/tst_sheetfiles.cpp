@@ -1,3 +1,5 @@
+#include "CompoundFileWriter.h"
+#include "EndlessWorkbooks.h"
 #include "ExcelWorkbookFiles.h"
 #include "FileSizeLimit.h"
 #include "GridSheet.h"
@@ -7,6 +9,7 @@
 #include "ScreenMetrics.h"
 #include "SheetExcel.h"
 #include "SheetControl.h"
+#include "StreamBuilder.h"
 #include "TestFiles.h"
 #include "TfrmMain.h"
 
@@ -693,6 +696,79 @@ private slots:
         QVERIFY2(w.windowTitle().endsWith(QStringLiteral(" (incomplete workbook)")), qPrintable(w.windowTitle()));
     }
 
+    void workbooksOpenWithinTheTablesMemory_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("messages"); // %1: the file
+        const QString outside = QStringLiteral("The sheet \"A\" holds 517856 filled cells outside the PLU table "
+                                               "(columns A to H, rows 1 to 268). They are not shown and will not be "
+                                               "saved.");
+        QTest::newRow("two sheets of 65,000 rows")
+            << LargeWorkbook::file(65000, 2)
+            << QStringList{"LQZ515|" + outside + "\n\nThe sheet \"B\" holds 517856 filled cells outside columns A "
+                                                 "to H, rows 1 to 268, which are not shown."};
+        // 35.8 MB: a sheet of 65,536 x 256 empty cells that carry a format.
+        QTest::newRow("65,536 x 256 formatted empty cells")
+            << LargeWorkbook::file(3, 1, {LargeWorkbook::formattedBlanks(65536, 256)}) << QStringList{};
+        // Within the file bound, but its records would take more memory
+        // than the program allows a read.
+        using namespace StreamBuilder;
+        CompoundFileWriter manySheets;
+        manySheets.addStream(QStringLiteral("Workbook"), bof(5) + font() + eof() + (bof(0x10) + eof()).repeated(300000));
+        QTest::newRow("300,000 empty worksheets: refused")
+            << manySheets.build()
+            << QStringList{"LQZ515|The file %1 was not opened: Reading it would take more than 256 MB of memory, more "
+                           "than this program allows a workbook.\nThe sheets are left as they were."};
+    }
+    // Open keeps of every sheet what the window shows, the PLU table's
+    // columns and rows, and counts the rest: a workbook of two large sheets
+    // and one whose second sheet is 65,536 x 256 formatted empty cells (no
+    // value, nothing to count) add little memory, keep none once read, and
+    // the second sheet shows its cells within the table. A workbook whose
+    // read would take more than the memory bound is refused naming it, the
+    // sheets stay as they were, and what the read took is given back.
+    void workbooksOpenWithinTheTablesMemory()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, messages);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("large.xls"));
+        writeFile(path, file);
+        file.clear();
+        Answers answers;
+        ExcelWorkbookFiles files;
+        PluWorkbookFiles::install(&files);
+        TfrmMain w;
+        w.engine().stopLinkTimer();
+        w.activeSheet()->setText(2, 4, QStringLiteral("KEPT"));
+        answers.question = QMessageBox::No;
+        answers.fileName = path;
+        const PeakMemory memory;
+        const qint64 before = PeakMemory::statusKb("VmRSS:");
+        w.action("menuOpen")->trigger();
+        const double held = (PeakMemory::statusKb("VmRSS:") - before) / 1024.0;
+        for (QString &m : messages)
+            m = m.arg(QDir::toNativeSeparators(path));
+        QCOMPARE(answers.messages, messages);
+        QVERIFY2(held < 30, qPrintable(QStringLiteral("the open held %1 MB of the %2 MB it took at its peak")
+                                           .arg(held)
+                                           .arg(memory.addedMb())));
+        if (QTest::currentDataTag() == QLatin1String("300,000 empty worksheets: refused")) {
+            QCOMPARE(w.activeSheet()->displayText(2, 4), QStringLiteral("KEPT"));
+            QVERIFY(w.currentFileName().isEmpty());
+            return;
+        }
+        QVERIFY2(memory.addedMb() < 100, qPrintable(QStringLiteral("the open added %1 MB").arg(memory.addedMb())));
+        QCOMPARE(w.currentFileName(), path);
+        QCOMPARE(w.sheetControl()->count(), 2);
+        const GridSheet *second = w.sheetControl()->sheet(1);
+        QVERIFY(second->rowCount() <= 269 && second->colCount() <= 9);
+        if (messages.isEmpty())
+            QVERIFY(!second->value(1, 1).isValid());
+        else
+            QCOMPARE(second->displayText(2, 268), LargeWorkbook::name(267));
+    }
+
     void cancelledOpen_data()
     {
         QTest::addColumn<QString>("way");
@@ -706,21 +782,6 @@ private slots:
     void cancelledOpen()
     {
         QFETCH(QString, way);
-        // A read that goes on until it is told to stop.
-        class EndlessWorkbooks : public ExcelWorkbookFiles
-        {
-        public:
-            int loadTable(const QString &, const std::function<GridSheet *()> &addSheet, TableOpen &open) override
-            {
-                addSheet()->setSize(9, 269);
-                QElapsedTimer limit;
-                limit.start();
-                for (int i = 0; open.progress(i % 1000); ++i)
-                    if (limit.elapsed() > 60000)
-                        return 1;
-                throw std::runtime_error("stopped");
-            }
-        };
         Answers answers;
         EndlessWorkbooks files;
         PluWorkbookFiles::install(&files);
@@ -731,16 +792,8 @@ private slots:
         bool cancelled = false;
         QTimer poll;
         connect(&poll, &QTimer::timeout, [&] {
-            auto *box = w.findChild<QProgressDialog *>(QStringLiteral("openProgress"));
-            if (box && box->isVisible() && !cancelled) {
-                cancelled = true;
-                if (way == QLatin1String("Cancel"))
-                    box->findChild<QPushButton *>()->click();
-                else if (way == QLatin1String("Escape"))
-                    QTest::keyClick(box, Qt::Key_Escape);
-                else
-                    box->close();
-            }
+            if (!cancelled)
+                cancelled = EndlessWorkbooks::leaveProgressBox(&w, way);
         });
         poll.start(20);
         w.action("menuOpen")->trigger();

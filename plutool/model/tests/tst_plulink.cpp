@@ -2,6 +2,7 @@
 
 #include "PluEngine.h"
 #include "PluScaleEmulator.h"
+#include "PluTransferPace.h"
 #include "PtyPair.h"
 #include "TestPluHost.h"
 
@@ -31,7 +32,7 @@ struct Rig
         s.portIndex = s.baudIndex = s.dataIndex = 0;
         if (!engine.ApplyPortSettingsAndOpen())
             return false;
-        return QTest::qWaitFor([this] { return engine.connected(); }, 3000);
+        return QTest::qWaitFor([this] { return engine.connected(); }, PluTransferPace::linkMs());
     }
     bool waitMessage(const QString &message, int ms)
     {
@@ -83,7 +84,7 @@ private slots:
         rig.scale.endReply = "D";  // a bare "D" ends the download too
         rig.engine.menuStartClick();
         QVERIFY(rig.host.messages.isEmpty());
-        QVERIFY(rig.waitMessage("Information|Download successful.", 60000));
+        QVERIFY(rig.waitMessage("Information|Download successful.", PluTransferPace::transferMs(PluEngine::PluCount)));
 
         QCOMPARE(rig.scale.businessName, QByteArray("        SUNNY MARKET           MAIN ST 5"));
         QCOMPARE(rig.scale.records.value(0),
@@ -125,7 +126,7 @@ private slots:
                 rig.engine.menuStopClick();
         };
         rig.engine.menuStartClick();
-        QVERIFY(rig.waitMessage(kStoppedAfter7, 10000));
+        QVERIFY(rig.waitMessage(kStoppedAfter7, PluTransferPace::transferMs(7)));
         QCOMPARE(rig.scale.records.keys(), QList<int>({0, 1, 2, 3, 4, 5, 6}));
         QCOMPARE(rig.scale.endFrames, 1);
     }
@@ -158,7 +159,7 @@ private slots:
                 rig.engine.menuStopClick();
         };
         rig.engine.menuStartClick();
-        QVERIFY(rig.waitMessage(message, 5000));
+        QVERIFY(rig.waitMessage(message, PluTransferPace::transferMs(7)));
         QCOMPARE(rig.host.messages, QStringList{message});
         QCOMPARE(rig.scale.records.keys(), QList<int>({0, 1, 2, 3, 4, 5, 6}));
         QCOMPARE(rig.scale.endFrames, 1);
@@ -211,7 +212,7 @@ private slots:
                 rig.engine.menuStopClick();
         };
         rig.engine.menuStartClick();
-        QVERIFY(rig.waitMessage(kStoppedAfter7, 5000));
+        QVERIFY(rig.waitMessage(kStoppedAfter7, PluTransferPace::transferMs(7)));
         QCOMPARE(s.value(6, 4).type(), QVariant::String);
         QCOMPARE(rig.scale.records.value(0).mid(108, 12), fields);
         QCOMPARE(rig.scale.records.value(1).mid(108, 12), fields);
@@ -242,7 +243,7 @@ private slots:
         rig.engine.menuUpLoadClick();
         QCOMPARE(rig.host.newSheetCalls, 1);
         QVERIFY(!rig.host.commands.serialMenu);
-        QVERIFY(rig.waitMessage("Information|Upload successful.", 60000));
+        QVERIFY(rig.waitMessage("Information|Upload successful.", PluTransferPace::transferMs(PluEngine::PluCount)));
 
         const GridSheet &s = rig.host.sheet;
         QCOMPARE(s.displayText(3, 1), QStringLiteral("SUNNY MARKET"));
@@ -292,10 +293,10 @@ private slots:
         rig.engine.portSettings().ports << second.endA();
         rig.engine.menuUpLoadClick();  // a transfer in progress ends, and says so
         rig.scale.silent = true;
-        QVERIFY(QTest::qWaitFor([&] { return !rig.engine.connected(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return !rig.engine.connected(); }, PluTransferPace::transferMs(1)));
         QVERIFY(QTest::qWaitFor([&] { return rig.host.status[1] == "Connecting the scale."; }, 1000));
         QVERIFY(rig.host.commands.serialMenu && rig.host.commands.fileAndEdit && !rig.host.commands.upload);
-        QVERIFY(QTest::qWaitFor([&] { return rig.engine.connected(); }, 6000));
+        QVERIFY(QTest::qWaitFor([&] { return rig.engine.connected(); }, PluTransferPace::linkMs()));
         QCOMPARE(rig.host.status[0], second.endA() + QStringLiteral(",9600,8N1"));
         QCOMPARE(rig.engine.capacity(), QStringLiteral("3"));
         QVERIFY(!rig.engine.transferring());
@@ -328,13 +329,13 @@ private slots:
         };
         rig.engine.sendDateTime(QDateTime(QDate(2026, 12, 31), QTime(14, 5, 9)));
         const QString failed = "Warning|Pair failed: the link was lost before the scale took the date and time.";
-        QVERIFY(rig.waitMessage(failed, 5000));
+        QVERIFY(rig.waitMessage(failed, PluTransferPace::transferMs(1)));
         QCOMPARE(rig.host.messages, QStringList{failed});
         QVERIFY(rig.host.commands.serialMenu && rig.host.commands.fileAndEdit);
         // At most one frame a tick, and none after the link's 51 ticks.
         const int sent = clockFrames();
         QVERIFY2(sent >= 1 && sent <= PluEngine::TickLimit + 1, qPrintable(QString::number(sent)));
-        QVERIFY(QTest::qWaitFor([&] { return rig.engine.connected(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return rig.engine.connected(); }, PluTransferPace::linkMs()));
         QTest::qWait(100);
         QCOMPARE(clockFrames(), sent);
         QCOMPARE(rig.engine.pendingFrame(), PluFrames::linkFrame());
@@ -407,7 +408,7 @@ private slots:
         QCOMPARE(rig.engine.sheetIncomplete(), job == "upload");
         // The scale still answers the link frame: the link comes back.
         rig.scale.silent = false;
-        QVERIFY(QTest::qWaitFor([&] { return rig.engine.connected(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return rig.engine.connected(); }, PluTransferPace::linkMs()));
     }
 
     void pairSendsTheClock()

@@ -1,4 +1,3 @@
-#include <QTextCodec>
 #include <QtTest>
 
 #include <QRandomGenerator>
@@ -6,6 +5,7 @@
 #include "ClipboardTable.h"
 #include "GridSheet.h"
 #include "LocalText.h"
+#include "LocaleRun.h"
 #include "PluSheetTemplate.h"
 #include "PluTextFile.h"
 
@@ -127,10 +127,29 @@ private slots:
         QVERIFY(error.contains("missing/plu.txt"));
     }
 
+    // Under a GB18030 locale the text file is written in GB18030, as the
+    // shop's other programs there read it.
+    void textFileIsInTheLocalesEncoding()
+    {
+        ZQ_UNDER_LOCALE("zh_CN.GB18030");
+        GridSheet sheet;
+        sheet.setSize(3, 2);
+        sheet.setText(1, 1, QString::fromUtf8("\xe8\x8b\xb9\xe6\x9e\x9c"));
+        sheet.setText(2, 1, QString::fromUtf8("\xe2\x82\xac 5"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("plu.txt");
+        QString error;
+        QVERIFY2(PluTextFile::save(path, sheet, &error), qPrintable(error));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("\xc6\xbb\xb9\xfb\t\xa2\xe3 5"));
+    }
+
     // Under an 8-bit locale a cell holding a character its encoding lacks
     // stops the save, naming the cell, and the file stays as it was.
     void textFileRefusesWhatTheLocaleCannotWrite()
     {
+        ZQ_UNDER_LOCALE("de_DE.ISO-8859-1");
         GridSheet sheet;
         sheet.setSize(3, 3);
         sheet.setText(1, 1, QString::fromUtf8("CAF\xc3\x89"));
@@ -141,8 +160,6 @@ private slots:
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("old");
         old.close();
-        QTextCodec *const before = QTextCodec::codecForLocale();
-        QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
         QString error;
         const bool saved = PluTextFile::save(path, sheet, &error);
         QVERIFY(old.open(QIODevice::ReadOnly));
@@ -150,7 +167,6 @@ private slots:
         old.close();
         sheet.setText(2, 2, "5 EUR");
         const bool savedAgain = PluTextFile::save(path, sheet, &error);
-        QTextCodec::setCodecForLocale(before);
         QVERIFY(!saved);
         QCOMPARE(kept, QByteArray("old"));
         QVERIFY2(error.contains("Cell B2") && error.contains("U+20AC"), qPrintable(error));

@@ -81,8 +81,26 @@ inline QByteArray sst(const QStringList &strings, quint32 references)
 
 inline quint32 rk(int value) { return (quint32(value) << 2) | 2; }
 
-// The workbook stream of a sheet with the given number of rows (at least 3).
-inline QByteArray stream(int rows)
+// A worksheet's records of rows x cols empty cells that carry a format
+// alone, a row's in one MULBLANK record, as spreadsheet programs write a
+// formatted area.
+inline QByteArray formattedBlanks(int rows, int cols)
+{
+    using namespace StreamBuilder;
+    QByteArray sheet = rec(0x0200, w32(0) + w32(quint32(rows)) + w16(0) + w16(quint16(cols)) + w16(0));
+    QByteArray blanks;
+    for (int c = 0; c < cols; ++c)
+        blanks += w16(15);
+    for (int r = 0; r < rows; ++r) {
+        sheet += rec(0x0208, w16(quint16(r)) + w16(0) + w16(quint16(cols)) + w16(285) + w32(0) + w16(0x0100) + w16(15));
+        sheet += rec(0x00BE, w16(quint16(r)) + w16(0) + blanks + w16(quint16(cols - 1)));
+    }
+    return sheet;
+}
+
+// The workbook stream of a sheet with the given number of rows (at least
+// 3); copies: that many such sheets; then the sheets of more.
+inline QByteArray stream(int rows, int copies = 1, const QVector<QByteArray> &more = {})
 {
     using namespace StreamBuilder;
     QStringList strings{QStringLiteral("Business Name"), QStringLiteral("kg"), QStringLiteral("lb"), QStringLiteral("oz")};
@@ -144,13 +162,13 @@ inline QByteArray stream(int rows)
         }
     }
     sheet += rec(0x023E, QByteArray::fromHex("B60600000000400000000000000000000000"));
-    return book(globals, {sheet});
+    return book(globals, QVector<QByteArray>(copies, sheet) + more);
 }
 
-inline QByteArray file(int rows)
+inline QByteArray file(int rows, int copies = 1, const QVector<QByteArray> &more = {})
 {
     CompoundFileWriter w;
-    w.addStream(QStringLiteral("Workbook"), stream(rows));
+    w.addStream(QStringLiteral("Workbook"), stream(rows, copies, more));
     return w.build();
 }
 

@@ -29,6 +29,8 @@ struct Opened
     int count = 0;
     int past = 0;
     int rowsPast = 0;
+    std::vector<int> otherPast;
+    TSheetExtras extras;
     std::vector<int> boolErr;
     std::vector<std::unique_ptr<GridSheet>> sheets;
 };
@@ -49,6 +51,8 @@ Opened open(const QString &path, bool bounded)
     }
     o.past = table.cellsPast;
     o.rowsPast = table.rowsPast;
+    o.otherPast = table.otherCellsPast;
+    o.extras = table.extras;
     o.boolErr = table.boolErrCells;
     return o;
 }
@@ -147,7 +151,7 @@ QByteArray fileOf(const QByteArray &stream)
 
 } // namespace
 
-// Opening for the PLU table reads of the first worksheet only the cells the
+// Opening for the PLU table reads of the worksheets shown only the cells the
 // table keeps. What the sheets show and what Open says must not change:
 // each workbook here is opened whole (the old way, the oracle) and bounded,
 // and the sheets, the errors and the counts of filled cells past the table
@@ -208,7 +212,7 @@ private slots:
             << book(QByteArray(), {tableCells() + num(5, 300, 1) + num(300, 300, 1) + rowRecord(1000, 0, 12)
                                    + rowRecord(270, 2, 1)})
             << 0;
-        QTest::newRow("second and third sheets whole, the fourth read and checked")
+        QTest::newRow("second and third sheets within the table too, the fourth read and checked")
             << book(QByteArray(), {tableCells() + num(400, 2, 1), tableCells() + num(400, 2, 1) + num(5, 20, 2),
                                    num(1, 1, 1) + label(2000, 30, "far"), num(4000, 3, 1) + label(5, 5, "x")})
             << 1;
@@ -264,8 +268,14 @@ private slots:
         QCOMPARE(bounded.past, whole.sheets[0]->filledCellsOutside(TableCols, TableRows));
         QCOMPARE(bounded.rowsPast, whole.sheets[0]->filledRowsFrom(TableRows));
         QCOMPARE(bounded.past, past);
-        for (size_t i = 1; i < whole.sheets.size(); ++i)
-            QCOMPARE(dump(*bounded.sheets[i], 300, 65537), dump(*whole.sheets[i], 300, 65537));
+        // The other sheets shown keep the same columns and rows, and count
+        // the rest.
+        QCOMPARE(bounded.otherPast.size(), whole.sheets.size() - 1);
+        for (size_t i = 1; i < whole.sheets.size(); ++i) {
+            QCOMPARE(dump(*bounded.sheets[i], TableCols, TableRows), dump(*whole.sheets[i], TableCols, TableRows));
+            QCOMPARE(bounded.sheets[i]->filledCellsOutside(TableCols, TableRows), 0);
+            QCOMPARE(bounded.otherPast[i - 1], whole.sheets[i]->filledCellsOutside(TableCols, TableRows));
+        }
     }
 
     // The kept cells and the count past the table, next to what xlrd reads
@@ -451,6 +461,48 @@ private slots:
                 ourKept += g.value(c, r).isValid() ? 1 : 0;
         QCOMPARE(ourKept, kept);
         QCOMPARE(ours.past, (3000 - 268) * 8);
+    }
+
+    void extrasAsXlrdReadsThem_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("one of each") << "sheet-extras-one.xls";
+        QTest::newRow("two of most") << "sheet-extras-two.xls";
+    }
+    // What LibreOffice saved besides the cells of the first sheet
+    // (make_sheet_extras.sh), counted as xlrd reads it: notes, merged
+    // areas, hyperlinks and the workbook's names; xlrd reads no drawings,
+    // validations or conditional formats, which are compared with what the
+    // script made.
+    void extrasAsXlrdReadsThem()
+    {
+        QFETCH(QString, file);
+        if (!Peers::hasPythonModule(QStringLiteral("xlrd")))
+            QSKIP("python3-xlrd is not installed");
+        const QString path = qEnvironmentVariable("ZQ_SOURCE_DIR") + QStringLiteral("/plutool/workbook/tests/fixtures/")
+            + file;
+        const QString out = Peers::runPython(QStringLiteral(
+            "import sys, xlrd\n"
+            "b = xlrd.open_workbook(sys.argv[1], formatting_info=True)\n"
+            "s = b.sheet_by_index(0)\n"
+            "print(len(s.cell_note_map), len(s.hyperlink_list), len(b.name_obj_list))\n"
+            "for r0, r1, c0, c1 in s.merged_cells: print(c0 + 1, r0 + 1, c1, r1)\n"),
+            {path});
+        QVERIFY2(!out.startsWith(QLatin1String("ERROR")), qPrintable(out));
+        QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(!lines.isEmpty());
+        const Opened ours = open(path, true);
+        QVERIFY2(ours.error.isEmpty(), qPrintable(ours.error));
+        const TSheetExtras &e = ours.extras;
+        QCOMPARE(QStringLiteral("%1 %2 %3").arg(e.notes).arg(e.hyperlinks).arg(e.names), lines.takeFirst());
+        QStringList merges;
+        for (const QRect &m : e.merges)
+            merges << QStringLiteral("%1 %2 %3 %4").arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom());
+        QCOMPARE(merges, lines);
+        const bool two = file == QLatin1String("sheet-extras-two.xls");
+        QCOMPARE(e.drawings, two ? 2 : 0);
+        QCOMPARE(e.validations, 1);
+        QCOMPARE(e.conditionalFormats, two ? 2 : 1);
     }
 };
 

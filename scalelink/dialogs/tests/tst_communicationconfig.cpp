@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -12,6 +14,7 @@
 #include "Prompt.h"
 #include "SerialPortList.h"
 #include "SettingsFile.h"
+#include "TextLengthGuard.h"
 #include "ZQCommunicationConfig.h"
 
 // The link dialog: address check, connection texts, group "Comm" and the
@@ -72,6 +75,44 @@ private slots:
         Prompt::setMessageHandler({});
     }
 
+    void addressBoxRefusesALongerTextWhole_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("length");
+        for (const char *way : {"paste", "type"}) {
+            QTest::addRow("%s, at the bound", way) << way << 20;
+            QTest::addRow("%s, one past", way) << way << 21;
+        }
+    }
+    // The address box holds 20 characters: more, pasted or typed, is
+    // refused whole with a message naming the box, never cut to 20.
+    void addressBoxRefusesALongerTextWhole()
+    {
+        QFETCH(QString, way);
+        QFETCH(int, length);
+        ZQCommunicationConfig d;
+        d.show();
+        auto *ip = child<QLineEdit>(d, "lineEditIPAddress");
+        ip->selectAll();
+        const QString text(length, QLatin1Char('1'));
+        if (way == QLatin1String("paste")) {
+            QApplication::clipboard()->setText(text);
+            QTest::keyClick(ip, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(ip, text);
+        }
+        const bool fits = length <= 20;
+        QCOMPARE(ip->text(), fits ? text : way == QLatin1String("paste") ? ZQCommunicationConfig::DefaultIP
+                                                                       : text.left(20));
+        QCoreApplication::processEvents();
+        QCOMPARE(m_warnings,
+            fits ? QStringList()
+                 : QStringList{QStringLiteral("Scale No./IP Address holds at most 20 characters: a text of %1 "
+                                              "characters was not taken, and it keeps what it held.")
+                                   .arg(length)});
+        QApplication::clipboard()->clear();
+    }
+
     void addressCheck_data()
     {
         QTest::addColumn<QString>("address");
@@ -127,7 +168,7 @@ private slots:
         QCOMPARE(items, (QStringList{"9600", "19200", "38400", "57600", "115200"}));
         QCOMPARE(baud->currentText(), QStringLiteral("9600"));
         QCOMPARE(child<QComboBox>(d, "comboBoxPort")->currentText(), QStringLiteral("COM3"));
-        QCOMPARE(child<QLineEdit>(d, "lineEditIPAddress")->maxLength(), 20);
+        QCOMPARE(TextLengthGuard::of(child<QLineEdit>(d, "lineEditIPAddress"))->most(), 20);
         QCOMPARE(child<QLineEdit>(d, "lineEditIPAddress")->text(), ZQCommunicationConfig::DefaultIP);
         QVERIFY(ZQCommunicationConfig::isIPv4Address(ZQCommunicationConfig::DefaultIP));
 

@@ -17,9 +17,14 @@ CellPasteGuard::CellPasteGuard(QLineEdit *line, int maxLength)
     line->installEventFilter(this);
 }
 
+qint64 CellPasteGuard::lengthWith(qint64 inserted, qint64 replaced) const
+{
+    return qint64(m_line->text().size()) - replaced + inserted;
+}
+
 bool CellPasteGuard::fits(qint64 inserted, qint64 replaced) const
 {
-    return qint64(m_line->text().size()) - replaced + inserted <= m_max;
+    return lengthWith(inserted, replaced) <= m_max;
 }
 
 void CellPasteGuard::paste()
@@ -27,10 +32,11 @@ void CellPasteGuard::paste()
     if (m_line->isReadOnly())
         return;
     const int pasted = QGuiApplication::clipboard()->text().size();
-    if (fits(pasted, m_line->selectedText().size()))
+    const int replaced = m_line->selectedText().size();
+    if (fits(pasted, replaced))
         m_line->paste();
     else
-        emit refused(pasted, m_max);
+        emit refused(lengthWith(pasted, replaced), m_max);
 }
 
 bool CellPasteGuard::eventFilter(QObject *watched, QEvent *event)
@@ -72,7 +78,7 @@ bool CellPasteGuard::eventFilter(QObject *watched, QEvent *event)
         // The drop cursor goes, as when the drag leaves.
         QDragLeaveEvent leave;
         QCoreApplication::sendEvent(m_line, &leave);
-        emit refused(pasted, m_max);
+        emit refused(lengthWith(pasted, 0), m_max);
         return true;
     }
     case QEvent::MouseButtonRelease: {
@@ -83,7 +89,7 @@ bool CellPasteGuard::eventFilter(QObject *watched, QEvent *event)
         const int pasted = clipboard->text(QClipboard::Selection).size();
         if (fits(pasted, 0))
             break;
-        emit refused(pasted, m_max);
+        emit refused(lengthWith(pasted, 0), m_max);
         return true;
     }
     default:

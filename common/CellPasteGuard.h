@@ -3,8 +3,8 @@
 
 class QLineEdit;
 
-// Keeps what is pasted into a cell's line edit within the most its cell can
-// hold: Ctrl+V (Shift+Insert), the context menu's Paste, a drop and the
+// Keeps what is pasted into a box's or a cell's line edit within the most it
+// can hold (TextLengthGuard's paste roads): Ctrl+V (Shift+Insert), the context menu's Paste, a drop and the
 // middle button's paste of the selection first count the length the text
 // would have; a paste past the bound is not inserted at all and refused()
 // says so. A long text never reaches the line edit, whose undo steps and
@@ -17,9 +17,9 @@ public:
     CellPasteGuard(QLineEdit *line, int maxLength);
 
 signals:
-    // A paste of pasted characters was left out: the text would have grown
+    // A paste was left out: the text would have grown to length characters,
     // past maxLength.
-    void refused(int pasted, int maxLength);
+    void refused(qint64 length, int maxLength);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -28,6 +28,8 @@ private:
     // Puts the clipboard's text in place of the selection, as the line
     // edit's own Paste does, when the result fits.
     void paste();
+    // The length the text would have with inserted characters in place of replaced ones.
+    qint64 lengthWith(qint64 inserted, qint64 replaced) const;
     bool fits(qint64 inserted, qint64 replaced) const;
 
     QLineEdit *m_line;
