@@ -1031,10 +1031,10 @@ private slots:
         QTest::newRow("spelling: a picture kept as it was read") << bmpPictureFile("pixmap") << QStringList();
         QTest::newRow("spelling: a picture packed anew, of the same dots") << bmpPictureFile("image")
                                                                            << QStringList();
-        QTest::newRow("spelling: another maker's name and base map")
-            << replaced("company=\"" + XmlLabelFile::kCompany.toLatin1() + "\"", "company=\"Other\"")
-                   .replace("<BaseMap data=\"", "<BaseMap data=\"AQID")
-            << QStringList();
+        // The base map keeps its size: one of another size is refused.
+        QByteArray otherMaker = replaced("company=\"" + XmlLabelFile::kCompany.toLatin1() + "\"", "company=\"Other\"");
+        otherMaker.replace(otherMaker.indexOf("<BaseMap data=\"") + 15, 4, "AQID");
+        QTest::newRow("spelling: another maker's name and base map") << otherMaker << QStringList();
     }
     void namedInWords()
     {
