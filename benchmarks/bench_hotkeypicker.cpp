@@ -203,6 +203,15 @@ int main(int argc, char **argv)
         g_lowerNames.push_back(name);
     }
 
+    {
+        // Windows a user opens have their fonts and style loaded already.
+        BenchHost host;
+        host.plus = makePlus(10);
+        ZqsethotkeyLoadPLUdialog picker(host.plus);
+        picker.show();
+        QApplication::processEvents();
+    }
+
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
 

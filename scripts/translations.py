@@ -270,7 +270,14 @@ def command_fill(tsv, programs):
                 if text is None:
                     continue
                 translation = message.find("translation")
-                set_text(translation, text)
+                if message.get("numerus") == "yes":
+                    # Chinese has one plural form.
+                    for child in list(translation):
+                        translation.remove(child)
+                    translation.text = None
+                    set_text(ET.SubElement(translation, "numerusform"), text)
+                else:
+                    set_text(translation, text)
                 translation.attrib.pop("type", None)
                 filled += 1
         tree.write(ts, encoding="utf-8", xml_declaration=True)

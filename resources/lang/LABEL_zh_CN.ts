@@ -19,10 +19,6 @@
         <translation>它不存在</translation>
     </message>
     <message>
-        <source>it is a folder</source>
-        <translation>它是一个文件夹</translation>
-    </message>
-    <message>
         <source>it is larger than a file of its kind can be (at most %1 bytes)</source>
         <translation>它超过了此类文件的最大大小（最多 %1 字节）</translation>
     </message>
@@ -42,6 +38,10 @@
         <source>its last line, line %1, has no line end: the file is cut short or still being written</source>
         <translation>它的最后一行（第 %1 行）没有行结束符：文件被截短或仍在写入</translation>
     </message>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>它是%1，不是文件</translation>
+    </message>
 </context>
 <context>
     <name>FactoryConfig</name>
@@ -56,6 +56,10 @@
     <message>
         <source>The factory settings file %1 cannot be read</source>
         <translation>无法读取出厂设置文件 %1</translation>
+    </message>
+    <message>
+        <source>The factory settings file %1 cannot be read: %2</source>
+        <translation>无法读取出厂设置文件 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -87,6 +91,14 @@
     <message>
         <source>its lock&apos;s helper file %1 is %2</source>
         <translation>它的锁的辅助文件 %1 是%2</translation>
+    </message>
+    <message>
+        <source>%1 to %2, which is %3</source>
+        <translation>%1，指向 %2，它是%3</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>一个文件</translation>
     </message>
 </context>
 <context>
@@ -141,6 +153,10 @@
     <message>
         <source>The firmware file %1 is too large: a scale takes at most %2 bytes</source>
         <translation>固件文件 %1 太大：秤最多接受 %2 字节</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 cannot be read: %2</source>
+        <translation>无法读取固件文件 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -369,6 +385,45 @@
     <message>
         <source>it is cut short: %1 bytes, where its label needs %2</source>
         <translation>它被截短了：只有 %1 字节，而它的标签需要 %2 字节</translation>
+    </message>
+</context>
+<context>
+    <name>LabelFileDiff</name>
+    <message>
+        <source>outside the label&apos;s elements</source>
+        <translation>标签元素之外</translation>
+    </message>
+    <message>
+        <source>%1, attribute %2</source>
+        <translation>%1，属性 %2</translation>
+    </message>
+    <message>
+        <source>%1, value of %2</source>
+        <translation>%1，%2 的值</translation>
+    </message>
+    <message>
+        <source>%1, text</source>
+        <translation>%1，文本</translation>
+    </message>
+    <message>
+        <source>%1, comment</source>
+        <translation>%1，注释</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 times)</source>
+        <translation>%1（%2 次）</translation>
+    </message>
+    <message>
+        <source>1 more</source>
+        <translation>另有 1 处</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>另有 %1 处</translation>
     </message>
 </context>
 <context>
@@ -694,10 +749,6 @@ The label is left as it was.</source>
     <message>
         <source>only label files (.qlx, .scr) can be opened.</source>
         <translation>只能打开标签文件（.qlx、.scr）。</translation>
-    </message>
-    <message>
-        <source>The file %1 holds what this editor does not keep: %2. They are not shown and will not be saved.</source>
-        <translation>文件 %1 含有本编辑器不保留的内容：%2。它们不会显示，也不会保存。</translation>
     </message>
     <message>
         <source>Saving over %1 drops what it holds and this editor does not keep: %2.
@@ -1255,6 +1306,18 @@ Save anyway?</source>
         <source>&amp;Help</source>
         <translation>帮助(&amp;H)</translation>
     </message>
+    <message>
+        <source>%1 (&quot;%2&quot;)</source>
+        <translation>%1（“%2”）</translation>
+    </message>
+    <message>
+        <source>The file %1 gives fields a scale font their font list does not offer them: %2. The label keeps the font; the list shows no font for such a field until another is chosen.</source>
+        <translation>文件 %1 为字段指定了其字体列表未提供的秤字体：%2。标签保留该字体；在选择其他字体之前，列表中不显示此类字段的字体。</translation>
+    </message>
+    <message>
+        <source>The file %1 holds what this editor does not keep: %2. A save over it drops or changes them.</source>
+        <translation>文件 %1 含有本编辑器不保留的内容：%2。覆盖保存会丢弃或改变这些内容。</translation>
+    </message>
 </context>
 <context>
     <name>OneLineGuard</name>
@@ -1584,6 +1647,18 @@ Do you want to replace it?</source>
         <source>the disk is full</source>
         <translation>磁盘已满</translation>
     </message>
+    <message>
+        <source>it is a symbolic link to %1, which leads nowhere</source>
+        <translation>它是指向 %1 的符号链接，而该目标不存在</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, which is %2</source>
+        <translation>它是指向 %1 的符号链接，而该目标是%2</translation>
+    </message>
+    <message>
+        <source>it was replaced while it was written</source>
+        <translation>写入期间它被替换了</translation>
+    </message>
 </context>
 <context>
     <name>ScaleChanges</name>
@@ -1748,14 +1823,6 @@ This serial does not exist or occupied</source>
         <translation>未读取设置文件 %1：%2；使用默认设置。</translation>
     </message>
     <message>
-        <source>it is a symbolic link to %1, which is no file</source>
-        <translation>它是指向 %1 的符号链接，而 %1 不是文件</translation>
-    </message>
-    <message>
-        <source>it is not a file</source>
-        <translation>它不是文件</translation>
-    </message>
-    <message>
         <source>it cannot be read: %1</source>
         <translation>无法读取它：%1</translation>
     </message>
@@ -1801,6 +1868,17 @@ Changes to the settings will be lost when the program ends.</source>
     <message>
         <source>The settings were not stored: %1</source>
         <translation>设置未保存：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TextLengthGuard</name>
+    <message>
+        <source>%1 holds at most %2 characters: a text of %3 characters was not taken, and it keeps what it held.</source>
+        <translation>%1 最多容纳 %2 个字符：%3 个字符的文本未被接受，其内容保持不变。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -1861,48 +1939,8 @@ Changes to the settings will be lost when the program ends.</source>
         <translation>它不是标签文件：其根元素是 &lt;%1&gt;，而不是 &lt;Labels&gt;</translation>
     </message>
     <message>
-        <source>1 drawn item it cannot show (%1)</source>
-        <translation>1 个无法显示的绘图项（%1）</translation>
-    </message>
-    <message>
-        <source>%1 drawn items it cannot show (%2)</source>
-        <translation>%1 个无法显示的绘图项（%2）</translation>
-    </message>
-    <message>
-        <source>1 element it does not read (%1)</source>
-        <translation>1 个不读取的元素（%1）</translation>
-    </message>
-    <message>
-        <source>%1 elements it does not read (%2)</source>
-        <translation>%1 个不读取的元素（%2）</translation>
-    </message>
-    <message>
         <source>the %1 &quot;%2&quot; of a %3 holds U+%4, which a label file cannot hold</source>
         <translation>%3 的 %1“%2”含有 U+%4，标签文件无法保存该字符</translation>
-    </message>
-    <message>
-        <source>1 picture it cannot decode (%1)</source>
-        <translation>1 张无法解码的图片（%1）</translation>
-    </message>
-    <message>
-        <source>%1 pictures it cannot decode (%2)</source>
-        <translation>%1 张无法解码的图片（%2）</translation>
-    </message>
-    <message>
-        <source>1 more label (only the first one, %1 x %2 mm, is opened)</source>
-        <translation>另有 1 个标签（只打开第一个，%1 x %2 mm）</translation>
-    </message>
-    <message>
-        <source>%1 more labels (only the first one, %2 x %3 mm, is opened)</source>
-        <translation>另有 %1 个标签（只打开第一个，%2 x %3 mm）</translation>
-    </message>
-    <message>
-        <source>1 attribute it does not read (%1)</source>
-        <translation>1 个不读取的属性（%1）</translation>
-    </message>
-    <message>
-        <source>%1 attributes it does not read (%2)</source>
-        <translation>%1 个不读取的属性（%2）</translation>
     </message>
 </context>
 <context>

@@ -8,10 +8,6 @@
         <translation>它不存在</translation>
     </message>
     <message>
-        <source>it is a folder</source>
-        <translation>它是一个文件夹</translation>
-    </message>
-    <message>
         <source>it is larger than a file of its kind can be (at most %1 bytes)</source>
         <translation>它超过了此类文件的最大大小（最多 %1 字节）</translation>
     </message>
@@ -30,6 +26,10 @@
     <message>
         <source>its last line, line %1, has no line end: the file is cut short or still being written</source>
         <translation>它的最后一行（第 %1 行）没有行结束符：文件被截短或仍在写入</translation>
+    </message>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>它是%1，不是文件</translation>
     </message>
 </context>
 <context>
@@ -124,6 +124,14 @@
     <message>
         <source>its lock&apos;s helper file %1 is %2</source>
         <translation>它的锁的辅助文件 %1 是%2</translation>
+    </message>
+    <message>
+        <source>%1 to %2, which is %3</source>
+        <translation>%1，指向 %2，它是%3</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>一个文件</translation>
     </message>
 </context>
 <context>
@@ -503,6 +511,18 @@ Do you want to replace it?</source>
         <source>the disk is full</source>
         <translation>磁盘已满</translation>
     </message>
+    <message>
+        <source>it is a symbolic link to %1, which leads nowhere</source>
+        <translation>它是指向 %1 的符号链接，而该目标不存在</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, which is %2</source>
+        <translation>它是指向 %1 的符号链接，而该目标是%2</translation>
+    </message>
+    <message>
+        <source>it was replaced while it was written</source>
+        <translation>写入期间它被替换了</translation>
+    </message>
 </context>
 <context>
     <name>SerialComm</name>
@@ -526,14 +546,6 @@ This serial does not exist or occupied</source>
     <message>
         <source>The settings file %1 was not read: %2; the default settings are used.</source>
         <translation>未读取设置文件 %1：%2；使用默认设置。</translation>
-    </message>
-    <message>
-        <source>it is a symbolic link to %1, which is no file</source>
-        <translation>它是指向 %1 的符号链接，而 %1 不是文件</translation>
-    </message>
-    <message>
-        <source>it is not a file</source>
-        <translation>它不是文件</translation>
     </message>
     <message>
         <source>it cannot be read: %1</source>
@@ -581,6 +593,17 @@ Changes to the settings will be lost when the program ends.</source>
     <message>
         <source>The settings were not stored: %1</source>
         <translation>设置未保存：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TextLengthGuard</name>
+    <message>
+        <source>%1 holds at most %2 characters: a text of %3 characters was not taken, and it keeps what it held.</source>
+        <translation>%1 最多容纳 %2 个字符：%3 个字符的文本未被接受，其内容保持不变。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -635,6 +658,14 @@ Changes to the settings will be lost when the program ends.</source>
     <message>
         <source>Warning</source>
         <translation>警告</translation>
+    </message>
+    <message>
+        <source>The scale&apos;s date and time were set to %1, the time shown; the computer&apos;s clock was not changed.</source>
+        <translation>秤的日期和时间已设为显示的时间 %1；计算机的时钟未更改。</translation>
+    </message>
+    <message>
+        <source>The scale is sent the date and time shown, %1.</source>
+        <translation>向秤发送显示的日期和时间 %1。</translation>
     </message>
 </context>
 <context>
@@ -866,18 +897,6 @@ The sheets are left as they were.</source>
         <translation>位于 PLU 表格（A 到 H 列，第 1 到 268 行）之外</translation>
     </message>
     <message>
-        <source>The sheet &quot;%1&quot; holds %2 filled cells %3. They are not shown and will not be saved.</source>
-        <translation>工作表“%1”有 %2 个非空单元格%3。这些单元格不会显示，也不会保存。</translation>
-    </message>
-    <message>
-        <source>The sheet &quot;%1&quot; holds %2 filled cells %3. The table&apos;s own texts replace them, and they will not be saved.</source>
-        <translation>工作表“%1”有 %2 个非空单元格%3。表格自身的文字会替换它们，它们也不会保存。</translation>
-    </message>
-    <message>
-        <source>The sheet &quot;%1&quot; holds %2 filled cells the PLU table does not keep: %3 %4, which the table&apos;s own texts replace, and %5 %6, which are not shown. They will not be saved.</source>
-        <translation>工作表“%1”有 %2 个 PLU 表格不保留的非空单元格：%3 个%4，由表格自身的文字替换；%5 个%6，不会显示。这些单元格都不会保存。</translation>
-    </message>
-    <message>
         <source> (incomplete workbook)</source>
         <translation>（工作簿不完整）</translation>
     </message>
@@ -894,28 +913,12 @@ The sheets are left as they were.</source>
         <translation>%1 只接受 %2 到 %3 的整数；“%4”未输入，单元格保留原值。</translation>
     </message>
     <message>
-        <source>%1 filled cells outside the PLU table (columns A to H, rows 1 to 268)</source>
-        <translation>PLU 表格之外（A 到 H 列、第 1 到 268 行）的 %1 个非空单元格</translation>
-    </message>
-    <message>
-        <source>%1 filled cells the workbook held in the PLU table&apos;s headings and row labels (rows 1 to 3, column A)</source>
-        <translation>工作簿在 PLU 表格标题和行标签处（第 1 到 3 行、A 列）的 %1 个非空单元格</translation>
-    </message>
-    <message>
         <source>the formulas of the PLU table, whose values are saved instead</source>
         <translation>PLU 表格中的公式（改为保存其计算结果）</translation>
     </message>
     <message>
         <source>The sheet &quot;%1&quot; holds %2. Such cells are not shown and will not be saved.</source>
         <translation>工作表“%1”有 %2。这类单元格不会显示，也不会保存。</translation>
-    </message>
-    <message>
-        <source>1 cell with TRUE, FALSE or an error value</source>
-        <translation>1 个值为 TRUE、FALSE 或错误值的单元格</translation>
-    </message>
-    <message>
-        <source>%1 cells with TRUE, FALSE or an error value</source>
-        <translation>%1 个值为 TRUE、FALSE 或错误值的单元格</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -938,24 +941,186 @@ The sheets are left as they were.</source>
         <translation>无法读取它现有的内容：%1</translation>
     </message>
     <message>
-        <source>%1 holds at most %2 characters, as many as a workbook cell; the %3 characters pasted were not entered, the text being typed stays as it was.</source>
-        <translation>%1 最多容纳 %2 个字符，与工作簿单元格相同；粘贴的 %3 个字符未被输入，正在输入的文本保持不变。</translation>
-    </message>
-    <message>
         <source>Serial(&amp;S)</source>
         <translation>串口(&amp;S)</translation>
+    </message>
+    <message>
+        <source>The sheet &quot;%1&quot; holds %2, which this program neither shows nor saves.</source>
+        <translation>工作表“%1”含有%2，本程序既不显示也不保存它们。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The sheet &quot;%1&quot; holds %n filled cell outside columns A to H, rows 1 to 268, which is not shown.</source>
+        <translation>
+            <numerusform>工作表“%1”在 A 至 H 列、第 1 至 268 行之外有 %n 个已填单元格，它们不会显示。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The sheet &quot;%1&quot; holds %n filled cells outside columns A to H, rows 1 to 268, which are not shown.</source>
+        <translation>
+            <numerusform>工作表“%1”在 A 至 H 列、第 1 至 268 行之外有 %n 个已填单元格，它们不会显示。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cell with TRUE, FALSE or an error value</source>
+        <translation>
+            <numerusform>%n 个含 TRUE、FALSE 或错误值的单元格</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells with TRUE, FALSE or an error value</source>
+        <translation>
+            <numerusform>%n 个含 TRUE、FALSE 或错误值的单元格</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n filled cell</source>
+        <translation>
+            <numerusform>%n 个已填单元格</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n filled cells</source>
+        <translation>
+            <numerusform>%n 个已填单元格</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note</source>
+        <translation>
+            <numerusform>%n 个批注</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <translation>
+            <numerusform>%n 个批注</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture or drawing</source>
+        <translation>
+            <numerusform>%n 个图片或绘图</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures or drawings</source>
+        <translation>
+            <numerusform>%n 个图片或绘图</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n merged area</source>
+        <translation>
+            <numerusform>%n 个合并区域</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n merged areas</source>
+        <translation>
+            <numerusform>%n 个合并区域</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hyperlink</source>
+        <translation>
+            <numerusform>%n 个超链接</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hyperlinks</source>
+        <translation>
+            <numerusform>%n 个超链接</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n validation</source>
+        <translation>
+            <numerusform>%n 个数据有效性规则</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n validations</source>
+        <translation>
+            <numerusform>%n 个数据有效性规则</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conditional format</source>
+        <translation>
+            <numerusform>%n 个条件格式</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conditional formats</source>
+        <translation>
+            <numerusform>%n 个条件格式</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name defined in the workbook</source>
+        <translation>
+            <numerusform>%n 个工作簿中定义的名称</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names defined in the workbook</source>
+        <translation>
+            <numerusform>%n 个工作簿中定义的名称</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The sheet &quot;%1&quot; holds %n filled cell %2. It is not shown and will not be saved.</source>
+        <translation>
+            <numerusform>工作表“%1”有 %n 个已填单元格%2。它们不会显示，也不会保存。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The sheet &quot;%1&quot; holds %n filled cells %2. They are not shown and will not be saved.</source>
+        <translation>
+            <numerusform>工作表“%1”有 %n 个已填单元格%2。它们不会显示，也不会保存。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The sheet &quot;%1&quot; holds %n filled cell %2. The table&apos;s own texts replace it, and it will not be saved.</source>
+        <translation>
+            <numerusform>工作表“%1”有 %n 个已填单元格%2。表格自身的文字将取代它们，它们不会保存。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The sheet &quot;%1&quot; holds %n filled cells %2. The table&apos;s own texts replace them, and they will not be saved.</source>
+        <translation>
+            <numerusform>工作表“%1”有 %n 个已填单元格%2。表格自身的文字将取代它们，它们不会保存。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The sheet &quot;%1&quot; holds %n filled cells the PLU table does not keep: %2 %3, which the table&apos;s own texts replace, and %4 %5, which the window does not show. They will not be saved.</source>
+        <translation>
+            <numerusform>工作表“%1”有 %n 个 PLU 表格不保留的已填单元格：%2 个%3，将被表格自身的文字取代；%4 个%5，窗口不显示。它们都不会保存。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 outside the PLU table (columns A to H, rows 1 to 268)</source>
+        <translation>位于 PLU 表格（A 到 H 列，第 1 到 268 行）之外的%1</translation>
+    </message>
+    <message>
+        <source>%1 the workbook held in the PLU table&apos;s headings and row labels (rows 1 to 3, column A)</source>
+        <translation>工作簿在 PLU 表格的标题和行标签中（第 1 到 3 行，A 列）的%1</translation>
+    </message>
+    <message>
+        <source>Reading what %1 holds now...</source>
+        <translation>正在读取 %1 当前的内容...</translation>
+    </message>
+    <message>
+        <source>%1 holds at most %2 characters, as many as a workbook cell; the paste would put %3 characters there and was not entered: no cell changed.</source>
+        <translation>%1 最多容纳 %2 个字符，与工作簿单元格相同；粘贴会放入 %3 个字符，因此未输入：没有单元格被更改。</translation>
+    </message>
+    <message>
+        <source>%1 holds at most %2 characters, as many as a workbook cell; a text of %3 characters was not entered, the text being typed stays as it was.</source>
+        <translation>%1 最多容纳 %2 个字符，与工作簿单元格相同；%3 个字符的文本未输入，正在输入的文本保持不变。</translation>
     </message>
 </context>
 <context>
     <name>XlsError</name>
-    <message>
-        <source>Cell R%1C%2 lies outside an Excel 97 sheet (%3 rows, %4 columns).</source>
-        <translation>单元格 R%1C%2 超出 Excel 97 工作表的范围（%3 行，%4 列）。</translation>
-    </message>
-    <message>
-        <source>The text of cell R%1C%2 is too long for an Excel 97 workbook (%3 characters, at most %4).</source>
-        <translation>单元格 R%1C%2 的文本对 Excel 97 工作簿来说太长（%3 个字符，最多 %4 个）。</translation>
-    </message>
     <message>
         <source>List index out of bounds: a formula is invalid</source>
         <translation>列表索引越界：公式无效</translation>
@@ -1011,6 +1176,18 @@ The sheets are left as they were.</source>
     <message>
         <source>Cannot read %1: %2</source>
         <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cell %1 lies outside an Excel 97 sheet (%2 rows, %3 columns).</source>
+        <translation>单元格 %1 超出 Excel 97 工作表的范围（%2 行，%3 列）。</translation>
+    </message>
+    <message>
+        <source>The text of cell %1 is too long for an Excel 97 workbook (%2 characters, at most %3).</source>
+        <translation>单元格 %1 的文本对 Excel 97 工作簿来说太长（%2 个字符，最多 %3 个）。</translation>
+    </message>
+    <message>
+        <source>Reading it would take more than %1 MB of memory, more than this program allows a workbook.</source>
+        <translation>读取它需要超过 %1 MB 的内存，超出本程序允许一个工作簿使用的内存。</translation>
     </message>
 </context>
 </TS>

@@ -19,10 +19,6 @@
         <translation>它不存在</translation>
     </message>
     <message>
-        <source>it is a folder</source>
-        <translation>它是一个文件夹</translation>
-    </message>
-    <message>
         <source>it is larger than a file of its kind can be (at most %1 bytes)</source>
         <translation>它超过了此类文件的最大大小（最多 %1 字节）</translation>
     </message>
@@ -42,6 +38,10 @@
         <source>its last line, line %1, has no line end: the file is cut short or still being written</source>
         <translation>它的最后一行（第 %1 行）没有行结束符：文件被截短或仍在写入</translation>
     </message>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>它是%1，不是文件</translation>
+    </message>
 </context>
 <context>
     <name>FactoryConfig</name>
@@ -56,6 +56,10 @@
     <message>
         <source>The factory settings file %1 cannot be read</source>
         <translation>无法读取出厂设置文件 %1</translation>
+    </message>
+    <message>
+        <source>The factory settings file %1 cannot be read: %2</source>
+        <translation>无法读取出厂设置文件 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -87,6 +91,14 @@
     <message>
         <source>its lock&apos;s helper file %1 is %2</source>
         <translation>它的锁的辅助文件 %1 是%2</translation>
+    </message>
+    <message>
+        <source>%1 to %2, which is %3</source>
+        <translation>%1，指向 %2，它是%3</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>一个文件</translation>
     </message>
 </context>
 <context>
@@ -141,6 +153,10 @@
     <message>
         <source>The firmware file %1 is too large: a scale takes at most %2 bytes</source>
         <translation>固件文件 %1 太大：秤最多接受 %2 字节</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 cannot be read: %2</source>
+        <translation>无法读取固件文件 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -411,6 +427,45 @@
     <message>
         <source>it is cut short: %1 bytes, where its label needs %2</source>
         <translation>它被截短了：只有 %1 字节，而它的标签需要 %2 字节</translation>
+    </message>
+</context>
+<context>
+    <name>LabelFileDiff</name>
+    <message>
+        <source>outside the label&apos;s elements</source>
+        <translation>标签元素之外</translation>
+    </message>
+    <message>
+        <source>%1, attribute %2</source>
+        <translation>%1，属性 %2</translation>
+    </message>
+    <message>
+        <source>%1, value of %2</source>
+        <translation>%1，%2 的值</translation>
+    </message>
+    <message>
+        <source>%1, text</source>
+        <translation>%1，文本</translation>
+    </message>
+    <message>
+        <source>%1, comment</source>
+        <translation>%1，注释</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 times)</source>
+        <translation>%1（%2 次）</translation>
+    </message>
+    <message>
+        <source>1 more</source>
+        <translation>另有 1 处</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>另有 %1 处</translation>
     </message>
 </context>
 <context>
@@ -854,10 +909,6 @@ They are not sent: the scales keep the fonts they have, and the download shows t
         <translation>无法读取 PLU 文件 %1；热键表未打开。</translation>
     </message>
     <message>
-        <source>The file %1 could not be created: %2</source>
-        <translation>无法创建文件 %1：%2</translation>
-    </message>
-    <message>
         <source>Communication End</source>
         <translation>通讯结束</translation>
     </message>
@@ -920,6 +971,32 @@ They are not sent: the scales keep the fonts they have, and the download shows t
     <message>
         <source>&amp;Help</source>
         <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Row %1, &quot;%2&quot;</source>
+        <translation>第 %1 行，“%2”</translation>
+    </message>
+    <message>
+        <source>Preparing the sales database: building an index of its sales lines</source>
+        <translation>正在准备销售数据库：为销售记录建立索引</translation>
+    </message>
+    <message>
+        <source>The sales database is ready.</source>
+        <translation>销售数据库已就绪。</translation>
+    </message>
+    <message>
+        <source>The sales database is used without its new index.</source>
+        <translation>销售数据库在没有新索引的情况下使用。</translation>
+    </message>
+    <message>
+        <source>%1
+It is used without the index: queries over many sales lines take longer. The next start builds it again.</source>
+        <translation>%1
+数据库在没有索引的情况下使用：查询大量销售记录会较慢。下次启动时将重新建立索引。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot start now. %2</source>
+        <translation>“%1”现在无法开始。%2</translation>
     </message>
 </context>
 <context>
@@ -1072,6 +1149,18 @@ Do you want to replace it?</source>
     <message>
         <source>the disk is full</source>
         <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, which leads nowhere</source>
+        <translation>它是指向 %1 的符号链接，而该目标不存在</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, which is %2</source>
+        <translation>它是指向 %1 的符号链接，而该目标是%2</translation>
+    </message>
+    <message>
+        <source>it was replaced while it was written</source>
+        <translation>写入期间它被替换了</translation>
     </message>
 </context>
 <context>
@@ -1254,6 +1343,17 @@ Do you want to replace it?</source>
     <message>
         <source>it is %1</source>
         <translation>它是%1</translation>
+    </message>
+    <message>
+        <source>The sales database %1 is being prepared: an index of its sales lines is being built (%2% done). Try again when the status bar says that it is ready.</source>
+        <translation>销售数据库 %1 正在准备：正在为销售记录建立索引（已完成 %2%）。请在状态栏显示就绪后再试。</translation>
+    </message>
+</context>
+<context>
+    <name>SalesIndexBuilder</name>
+    <message>
+        <source>The sales database %1 could not be prepared: %2</source>
+        <translation>无法准备销售数据库 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -2264,14 +2364,6 @@ This serial does not exist or occupied</source>
         <translation>未读取设置文件 %1：%2；使用默认设置。</translation>
     </message>
     <message>
-        <source>it is a symbolic link to %1, which is no file</source>
-        <translation>它是指向 %1 的符号链接，而 %1 不是文件</translation>
-    </message>
-    <message>
-        <source>it is not a file</source>
-        <translation>它不是文件</translation>
-    </message>
-    <message>
         <source>it cannot be read: %1</source>
         <translation>无法读取它：%1</translation>
     </message>
@@ -2324,6 +2416,17 @@ Changes to the settings will be lost when the program ends.</source>
     <message>
         <source>&quot;%1&quot; is not a whole number from %2 to %3 and was not taken; the box keeps %4.</source>
         <translation>“%1”不是 %2 到 %3 之间的整数，未被采用；输入框保留 %4。</translation>
+    </message>
+</context>
+<context>
+    <name>TextLengthGuard</name>
+    <message>
+        <source>%1 holds at most %2 characters: a text of %3 characters was not taken, and it keeps what it held.</source>
+        <translation>%1 最多容纳 %2 个字符：%3 个字符的文本未被接受，其内容保持不变。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -2419,12 +2522,20 @@ Changes to the settings will be lost when the program ends.</source>
         <source>A cashier name is at most %1 characters, as the scale holds it. What was typed was not taken; the cell keeps its name.</source>
         <translation>收银员名称最多 %1 个字符，与秤保存的一致。输入的内容未被采用；单元格保留原名称。</translation>
     </message>
+    <message>
+        <source>The cashier name of row %1</source>
+        <translation>第 %1 行的收银员名称</translation>
+    </message>
 </context>
 <context>
     <name>UserIDDelegate</name>
     <message>
         <source>A cashier password is at most six digits (0 to 9). What was typed was not taken; the cell keeps its password.</source>
         <translation>收银员密码最多六位数字（0 到 9）。输入的内容未被采用；单元格保留原密码。</translation>
+    </message>
+    <message>
+        <source>The cashier password of row %1</source>
+        <translation>第 %1 行的收银员密码</translation>
     </message>
 </context>
 <context>
@@ -2458,48 +2569,8 @@ Changes to the settings will be lost when the program ends.</source>
         <translation>它不是标签文件：其根元素是 &lt;%1&gt;，而不是 &lt;Labels&gt;</translation>
     </message>
     <message>
-        <source>1 drawn item it cannot show (%1)</source>
-        <translation>1 个无法显示的绘图项（%1）</translation>
-    </message>
-    <message>
-        <source>%1 drawn items it cannot show (%2)</source>
-        <translation>%1 个无法显示的绘图项（%2）</translation>
-    </message>
-    <message>
-        <source>1 element it does not read (%1)</source>
-        <translation>1 个不读取的元素（%1）</translation>
-    </message>
-    <message>
-        <source>%1 elements it does not read (%2)</source>
-        <translation>%1 个不读取的元素（%2）</translation>
-    </message>
-    <message>
         <source>the %1 &quot;%2&quot; of a %3 holds U+%4, which a label file cannot hold</source>
         <translation>%3 的 %1“%2”含有 U+%4，标签文件无法保存该字符</translation>
-    </message>
-    <message>
-        <source>1 picture it cannot decode (%1)</source>
-        <translation>1 张无法解码的图片（%1）</translation>
-    </message>
-    <message>
-        <source>%1 pictures it cannot decode (%2)</source>
-        <translation>%1 张无法解码的图片（%2）</translation>
-    </message>
-    <message>
-        <source>1 more label (only the first one, %1 x %2 mm, is opened)</source>
-        <translation>另有 1 个标签（只打开第一个，%1 x %2 mm）</translation>
-    </message>
-    <message>
-        <source>%1 more labels (only the first one, %2 x %3 mm, is opened)</source>
-        <translation>另有 %1 个标签（只打开第一个，%2 x %3 mm）</translation>
-    </message>
-    <message>
-        <source>1 attribute it does not read (%1)</source>
-        <translation>1 个不读取的属性（%1）</translation>
-    </message>
-    <message>
-        <source>%1 attributes it does not read (%2)</source>
-        <translation>%1 个不读取的属性（%2）</translation>
     </message>
 </context>
 <context>

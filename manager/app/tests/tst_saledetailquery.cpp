@@ -32,6 +32,7 @@
 #include "SaleRowReader.h"
 #include "SaleSnapshot.h"
 #include "SalesDatabase.h"
+#include "SalesIndexBuilder.h"
 #include "ZQConfig.h"
 
 namespace {
@@ -757,6 +758,16 @@ private slots:
         db.close();
 
         QVERIFY(SalesDatabase::init(db));
+        {
+            // The window builds the index beside it.
+            SalesIndexBuilder builder(db.databaseName(), SalesDatabase::deferredIndexes());
+            QSignalSpy built(&builder, &SalesIndexBuilder::finished);
+            builder.start();
+            QVERIFY(built.wait(2 * SalesIndexBuilder::BusyTimeoutMs));
+            // An explained plan is made from the schema the connection read.
+            db.close();
+            QVERIFY(db.open());
+        }
         QCOMPARE(sqliteShell("select count(*) from sqlite_master where type='index' and name='Sales_QueryFilters'"),
             QStringLiteral("1"));
         QCOMPARE(sqliteShell(dump), before);

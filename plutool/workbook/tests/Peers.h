@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QLockFile>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -52,13 +53,18 @@ inline bool convert(const QStringList &files, const QString &filter, const QStri
 }
 
 // A profile kept between runs (LibreOffice spends seconds making a new one);
-// one per test binary and build tree, so parallel runs never share it.
+// one per test binary and build tree, so parallel runs never share it. The
+// same binary run twice at once (two suites side by side) takes a profile of
+// its own process for the second: LibreOffice refuses a profile in use.
 inline QString profileDir()
 {
     const QByteArray tree = QCryptographicHash::hash(QCoreApplication::applicationDirPath().toUtf8(),
         QCryptographicHash::Sha1).toHex().left(12);
-    return QDir::tempPath() + QStringLiteral("/zq-lo-profile-") + QCoreApplication::applicationName()
+    const QString shared = QDir::tempPath() + QStringLiteral("/zq-lo-profile-") + QCoreApplication::applicationName()
         + QLatin1Char('-') + QString::fromLatin1(tree);
+    static QLockFile inUse(shared + QStringLiteral(".lock"));
+    static const bool mine = inUse.tryLock(0);
+    return mine ? shared : shared + QLatin1Char('-') + QString::number(QCoreApplication::applicationPid());
 }
 
 inline QString csvFilter()
