@@ -82,7 +82,7 @@ int fuzzOneInput(const uint8_t *data, size_t size)
     DownLabelComponent saved = theLabelBlock;
     saved.width = int16_t(qMax(0, int(saved.width)) / 8 * 8);
     saved.height = int16_t(qMax(0, int(saved.height)) / 8 * 8);
-    if (!LabelBitmap::sizeFits(saved.width, saved.height) || !LabelBlockCheck::check(saved).ok())
+    if (!LabelSize::fits(saved.width, saved.height) || !LabelBlockCheck::check(saved).ok())
         return 0;
     const QByteArray bitmap = worker.unpackBitmapRows(saved.width, saved.height);
     const LabelFileContent back = BinaryLabelFile::decode(BinaryLabelFile::encode(saved, bitmap, theQrBlock));

@@ -1,6 +1,7 @@
-// An XML label file (.qlx) read by the manager for sending to a scale. A
-// file the editor opens is saved by it again: the manager reads that save
-// as the editor holds the label.
+// An XML label file (.qlx) read by the manager for sending to a scale. The
+// manager takes what the editor opens, as the editor opens it, and refuses
+// what the editor refuses. A file the editor opens is saved by it again: the
+// manager reads that save as the editor holds the label.
 #include <QDomDocument>
 #include <cstdlib>
 #include <cstring>
@@ -23,8 +24,15 @@ int fuzzOneInput(const uint8_t *data, size_t size)
         std::abort();
 
     const LabelFileContent opened = XmlLabelFile::decode(bytes);
-    if (!opened.ok() || opened.widthMm == 0 || opened.heightMm == 0)
+    const bool sendable = opened.ok() && opened.widthMm > 0 && opened.heightMm > 0;
+    if ((r == LabelFileReader::Ok) != sendable)
+        std::abort();
+    if (!sendable)
         return 0;
+    if (std::memcmp(&label.block, &opened.block, sizeof label.block) != 0
+        || std::memcmp(&label.qr, &opened.qr, sizeof label.qr) != 0
+        || label.bitmap.size() != opened.widthMm * opened.heightMm * 8)
+        std::abort();
     const QByteArray baseMap(opened.widthMm * opened.heightMm * 8, '\x5a');
     QByteArray saved;
     if (!XmlLabelFile::unreadable(XmlLabelFile::buildDocument(nullptr, opened.widthMm, opened.heightMm, QByteArray(),

@@ -1,11 +1,14 @@
-// A binary label file (.scr) read by the manager for sending to a scale. A
-// file the editor opens is saved by it again: the manager reads that save
-// as the editor holds the label.
+// A binary label file (.scr) read by the manager for sending to a scale. The
+// manager takes what the editor opens, as the editor opens it (the picture
+// it sends is the one the editor shows), and refuses what the editor
+// refuses. A file the editor opens is saved by it again: the manager reads
+// that save as the editor holds the label.
 #include <cstdlib>
 #include <cstring>
 
 #include "BinaryLabelFile.h"
 #include "FuzzTarget.h"
+#include "LabelBitmap.h"
 #include "LabelFileReader.h"
 #include "LabelSamples.h"
 
@@ -23,8 +26,15 @@ int fuzzOneInput(const uint8_t *data, size_t size)
 
     // A label without dots has nothing to send.
     const LabelFileContent opened = BinaryLabelFile::decode(bytes);
-    if (!opened.ok() || opened.block.width == 0 || opened.block.height == 0)
+    const bool sendable = opened.ok() && opened.block.width > 0 && opened.block.height > 0;
+    if ((r == LabelFileReader::Ok) != sendable)
+        std::abort();
+    if (!sendable)
         return 0;
+    if (std::memcmp(&label.block, &opened.block, sizeof label.block) != 0
+        || std::memcmp(&label.qr, &opened.qr, sizeof label.qr) != 0
+        || opened.picture != LabelBitmap::alphaImage(label.bitmap, label.block.width, label.block.height))
+        std::abort();
     const QByteArray baseMap(opened.block.width * opened.block.height / 8, '\x5a');
     LabelPayload sent;
     DownLabelComponent expected = opened.block;

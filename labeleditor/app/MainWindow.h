@@ -200,6 +200,10 @@ private:
     void setLabelFileName(const QString &path, bool modified);
     // "The file ... was not opened" with the reason; the label stays as it is.
     void reportOpenFailure(const QString &path, const QString &reason);
+    // Runs work on a thread of its own while the window's events are
+    // served; after half a second a progress box with Cancel blocks the
+    // window. False when it was cancelled: the work's result is then let go.
+    bool runBesideWindow(const QString &what, const std::function<void()> &work);
     // Says once which fields of the label just opened have a scale font
     // their font list does not offer them.
     void reportFontsNotOffered(const QString &path);

@@ -5,9 +5,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDomDocument>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPixmap>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QThread>
 #include <QUndoStack>
+#include <memory>
 
 #include "BinaryLabelFile.h"
 #include "DataFieldRules.h"
@@ -15,6 +20,7 @@
 #include "FileStamp.h"
 #include "LabelFileContent.h"
 #include "LabelFrames.h"
+#include "LabelPictureCodec.h"
 #include "LabelPictureRenderer.h"
 #include "LabelRecords.h"
 #include "MonoBitmap.h"
@@ -31,6 +37,8 @@
 
 namespace {
 constexpr int kDotsPerMm = 8;
+// How long an open may keep the window waiting before it shows its progress.
+constexpr qint64 kShowProgressAfterMs = 500;
 
 bool isBinaryName(const QString &path)
 {
@@ -177,12 +185,60 @@ bool MainWindow::loadBinaryLabelFile(const QString &fileName)
     return true;
 }
 
+bool MainWindow::runBesideWindow(const QString &what, const std::function<void()> &work)
+{
+    // Gone once it ends, also when the window stopped waiting for it; the
+    // guard learns of it while the window's events are served.
+    const QPointer<QThread> thread = QThread::create(work);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    QProgressDialog progress(what, tr("Cancel"), 0, 0, this);
+    progress.setObjectName(QStringLiteral("openProgress"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    progress.hide();
+    // Escape on the box itself rejects it: that stops the wait too.
+    connect(&progress, &QDialog::rejected, &progress, &QProgressDialog::cancel);
+    QElapsedTimer clock;
+    clock.start();
+    thread->start();
+    while (thread && !thread->wait(10)) {
+        if (!progress.isVisible() && clock.elapsed() >= kShowProgressAfterMs)
+            progress.show();
+        // Until the box blocks the window, a click could start another
+        // command on it: input waits.
+        QCoreApplication::processEvents(
+            progress.isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents, 10);
+        if (progress.wasCanceled())
+            return false;
+    }
+    return true;
+}
+
 bool MainWindow::loadXmlLabelFile(const QString &fileName)
 {
     const FileStamp before = FileStamp::of(fileName);
-    QDomDocument document;
-    QByteArray bytes;
-    const LabelFileContent content = XmlLabelFile::read(fileName, &document, &bytes);
+    // Read, parsed and its pictures decoded beside the window, which a
+    // picture of 16384 x 2016 dots would otherwise hold for seconds; the
+    // bytes are kept to tell what a save would not keep of them.
+    struct Reading
+    {
+        LabelFileContent content;
+        QDomDocument document;
+        QByteArray bytes;
+        QHash<QString, QImage> pictures;
+    };
+    const auto reading = std::make_shared<Reading>();
+    if (!runBesideWindow(tr("Opening %1...").arg(QFileInfo(fileName).fileName()), [reading, fileName] {
+            reading->content = XmlLabelFile::read(fileName, &reading->document, &reading->bytes);
+            if (reading->content.ok())
+                reading->pictures = LabelPictureCodec::decodeAll(reading->document);
+        }))
+        return false;
+    const LabelFileContent &content = reading->content;
+    const QDomDocument &document = reading->document;
+    const QByteArray &bytes = reading->bytes;
+    const LabelPictureCodec::Predecoded decoded(reading->pictures);
     if (!content.ok()) {
         if (!content.message().isEmpty())
             reportOpenFailure(fileName, content.message());

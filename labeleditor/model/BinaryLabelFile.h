@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "LabelFileContent.h"
+#include "LabelFileDecoder.h"
 
 // The binary label file: magic, header length, label block, 8 reserved bytes,
 // the base map and the QR block. Written as "BL"; "DL", "BL" and "AL" files
@@ -11,7 +12,7 @@
 class BinaryLabelFile
 {
 public:
-    static constexpr int kOldBlockSize = 967;
+    static constexpr int kOldBlockSize = LabelFileDecoder::kOldBlockSize;
 
     // The file's bytes; the bitmap is cut or zero-padded to width x height / 8.
     static QByteArray encode(const DownLabelComponent &block, const QByteArray &baseMap, const QRCodeBlock &qr);

@@ -1,52 +1,38 @@
 #include "LabelBitmap.h"
 
-#include <QCoreApplication>
+#include <array>
 #include <cstring>
-#include <vector>
 
-#include "LabelRecords.h"
-
-bool LabelBitmap::sizeFits(qint64 widthDots, qint64 heightDots)
+namespace {
+// The eight alpha bytes of each packed byte, MSB the leftmost dot.
+const std::array<std::array<uint8_t, 8>, 256> &expanded()
 {
-    return widthDots >= 0 && heightDots >= 0 && widthDots % 8 == 0 && widthDots <= kMaxWidthDots
-        && heightDots <= kMaxHeightDots;
+    static const std::array<std::array<uint8_t, 8>, 256> table = [] {
+        std::array<std::array<uint8_t, 8>, 256> t {};
+        for (int b = 0; b < 256; ++b)
+            for (int bit = 0; bit < 8; ++bit)
+                t[b][bit] = (b & (0x80 >> bit)) ? 255 : 0;
+        return t;
+    }();
+    return table;
 }
-
-bool LabelBitmap::sizeFitsMm(qint64 widthMm, qint64 heightMm)
-{
-    return widthMm >= 0 && heightMm >= 0 && widthMm <= kMaxWidthDots / 8 && heightMm <= kMaxHeightDots / 8;
-}
-
-QString LabelBitmap::sizeRefused(qint64 widthDots, qint64 heightDots)
-{
-    return QCoreApplication::translate("LabelBitmap",
-        "its label of %1 x %2 dots is not one a scale prints (a width of whole bytes, at most %3 x %4 dots)")
-        .arg(widthDots)
-        .arg(heightDots)
-        .arg(kMaxWidthDots)
-        .arg(kMaxHeightDots);
-}
-
-QString LabelBitmap::sizeRefusedMm(qint64 widthMm, qint64 heightMm)
-{
-    return QCoreApplication::translate("LabelBitmap", "its label of %1 x %2 mm is not one a scale prints (at most %3 x %4 mm)")
-        .arg(widthMm)
-        .arg(heightMm)
-        .arg(kMaxWidthDots / 8)
-        .arg(kMaxHeightDots / 8);
 }
 
 QImage LabelBitmap::alphaImage(const QByteArray &packed, int widthDots, int heightDots)
 {
-    if (!sizeFits(widthDots, heightDots) || widthDots == 0 || heightDots == 0)
+    if (!LabelSize::fits(widthDots, heightDots) || widthDots == 0 || heightDots == 0)
         return QImage();
     const int bytesPerRow = widthDots / 8;
-    QByteArray rows = packed.left(bytesPerRow * heightDots);
-    rows.append(QByteArray(bytesPerRow * heightDots - rows.size(), '\0'));
-    std::vector<uint8_t> dots(size_t(widthDots) * heightDots);
-    unpackMonoBitmap(dots.data(), reinterpret_cast<const uint8_t *>(rows.constData()), bytesPerRow, heightDots);
+    const auto &table = expanded();
     QImage image(widthDots, heightDots, QImage::Format_Alpha8);
-    for (int y = 0; y < heightDots; ++y)
-        std::memcpy(image.scanLine(y), dots.data() + size_t(y) * widthDots, widthDots);
+    const auto *source = reinterpret_cast<const uint8_t *>(packed.constData());
+    for (int y = 0; y < heightDots; ++y) {
+        uint8_t *line = image.scanLine(y);
+        const qint64 rowStart = qint64(y) * bytesPerRow;
+        const int present = int(qBound<qint64>(0, packed.size() - rowStart, bytesPerRow));
+        for (int x = 0; x < present; ++x)
+            std::memcpy(line + 8 * x, table[source[rowStart + x]].data(), 8);
+        std::memset(line + 8 * present, 0, size_t(bytesPerRow - present) * 8);
+    }
     return image;
 }

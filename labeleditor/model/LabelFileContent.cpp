@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "LabelBitmap.h"
 #include "LabelBlockCheck.h"
 
 QString LabelFileContent::message() const
@@ -50,14 +51,30 @@ LabelFileContent LabelFileContent::unresolved(const QString &reason)
     return content;
 }
 
-QString LabelFileContent::emptyFile()
+LabelFileContent LabelFileContent::fromDecoded(const DecodedLabel &label)
 {
-    return QCoreApplication::translate("LabelFileContent", "the file is empty");
-}
-
-QString LabelFileContent::cutShort(qint64 bytes, qint64 needed)
-{
-    return QCoreApplication::translate("LabelFileContent", "it is cut short: %1 bytes, where its label needs %2")
-        .arg(bytes)
-        .arg(needed);
+    LabelFileContent content;
+    switch (label.status) {
+    case DecodedLabel::Ok:
+        break;
+    case DecodedLabel::OutOfRange:
+        content.status = OutOfRange;
+        content.fault = label.fault;
+        return content;
+    case DecodedLabel::TooLarge:
+        return refused(label.fault);
+    default:
+        return unresolved(label.fault);
+    }
+    content.status = Ok;
+    content.block = label.block;
+    content.qr = label.qr;
+    content.hasPicture = true;
+    content.picture = LabelBitmap::alphaImage(label.picture, label.widthDots(), label.heightDots());
+    if (label.xml) {
+        content.hasLabel = true;
+        content.widthMm = label.widthDots() / LabelSize::kDotsPerMm;
+        content.heightMm = label.heightDots() / LabelSize::kDotsPerMm;
+    }
+    return content;
 }

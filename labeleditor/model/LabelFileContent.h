@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "DownLabelComponent.h"
+#include "LabelFileDecoder.h"
 #include "QRCodeBlock.h"
 
 // What a label file reader hands back; the caller replaces its label with it
@@ -38,7 +39,6 @@ struct LabelFileContent
     static LabelFileContent refused(const QString &reason);
     // A file that holds no label, and why (the reasons below, or the reader's own).
     static LabelFileContent unresolved(const QString &reason);
-    static QString emptyFile();
-    // Fewer bytes than the label it announces takes.
-    static QString cutShort(qint64 bytes, qint64 needed);
+    // The label as both programs read it, with its picture as the editor shows it.
+    static LabelFileContent fromDecoded(const DecodedLabel &label);
 };

@@ -5,6 +5,8 @@
 #include <QDataStream>
 #include <QImageReader>
 
+#include "LabelFileDecoder.h"
+
 QString LabelPictureCodec::imageToText(const QImage &image)
 {
     QByteArray bytes;
@@ -39,17 +41,44 @@ QImage LabelPictureCodec::decodeChecked(const QByteArray &bytes)
 
 QSize LabelPictureCodec::textImageSize(const QString &text)
 {
-    QByteArray bytes = QByteArray::fromBase64(text.toLatin1());
-    if (bytes.size() < 4 || (bytes.at(0) | bytes.at(1) | bytes.at(2) | bytes.at(3)) == 0)
-        return QSize();
-    bytes.remove(0, 4);
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return QSize();
-    return QImageReader(&buffer).size();
+    return LabelFileDecoder::pictureSize(text);
+}
+
+namespace {
+const QHash<QString, QImage> *predecoded = nullptr;
+}
+
+LabelPictureCodec::Predecoded::Predecoded(const QHash<QString, QImage> &pictures) : m_previous(predecoded)
+{
+    predecoded = &pictures;
+}
+
+LabelPictureCodec::Predecoded::~Predecoded()
+{
+    predecoded = m_previous;
+}
+
+QHash<QString, QImage> LabelPictureCodec::decodeAll(const QDomDocument &document)
+{
+    QHash<QString, QImage> pictures;
+    for (const QString &text : LabelFileDecoder::placedPictureTexts(document)) {
+        if (!pictures.contains(text))
+            pictures.insert(text, decodeText(text));
+    }
+    return pictures;
 }
 
 QImage LabelPictureCodec::textToImage(const QString &text)
+{
+    if (predecoded) {
+        const auto found = predecoded->constFind(text);
+        if (found != predecoded->constEnd())
+            return found.value();
+    }
+    return decodeText(text);
+}
+
+QImage LabelPictureCodec::decodeText(const QString &text)
 {
     const QByteArray bytes = QByteArray::fromBase64(text.toLatin1());
     if (bytes.size() < 4)

@@ -54,30 +54,6 @@ QRCodeBlock defaultQrBlock()
     return block;
 }
 
-void copyPartFields(const TPart &source, TPart &target)
-{
-    target.placed = source.placed;
-    target.x = source.x;
-    target.y = source.y;
-    target.chars = source.chars;
-    target.rows = source.rows;
-    target.font = source.font;
-    target.flags = source.flags;
-}
-
-void copyLabelBlockFields(const DownLabelComponent *source, DownLabelComponent *target)
-{
-    if (!source || !target)
-        return;
-    target->kind = source->kind;
-    target->width = source->width;
-    target->height = source->height;
-    for (int i = 0; i < kPartRecordCount; ++i)
-        copyPartFields(source->parts[i], target->parts[i]);
-    target->printDirection = source->printDirection;
-    target->reserved2 = source->reserved2;
-}
-
 void unpackMonoBitmap(uint8_t destination[], const uint8_t source[], int bytesPerRow, int rows)
 {
     if (rows <= 0 || bytesPerRow <= 0 || !destination || !source)

@@ -5,6 +5,7 @@
 
 #include "DataFieldLayout.h"
 #include "DownLabelComponent.h"
+#include "LabelBlockFields.h"
 #include "QRCodeBlock.h"
 
 // The 1-bit picture of the label without its data fields: rows top to bottom,
@@ -39,13 +40,6 @@ bool labelBlockChanged();
 
 // The QR block that New and a fresh QR dialog start from.
 QRCodeBlock defaultQrBlock();
-
-// Copies a record's placed byte and bytes 2..13 (x .. flags).
-void copyPartFields(const TPart &source, TPart &target);
-
-// Copies kind, size, each record's placed byte and bytes 2..13, and bytes
-// 502..503; byte 1, the records' reserved byte and Black_Print stay.
-void copyLabelBlockFields(const DownLabelComponent *source, DownLabelComponent *target);
 
 // Expands packed rows (MSB first) to one byte per dot: 255 set, 0 clear.
 void unpackMonoBitmap(uint8_t destination[], const uint8_t source[], int bytesPerRow, int rows);

@@ -2,13 +2,10 @@
 
 #include <QCoreApplication>
 #include <QGraphicsScene>
-#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <algorithm>
-#include <cstring>
 
 #include "BoundedFile.h"
-#include "LabelBitmap.h"
 #include "LabelFileLimits.h"
 #include "LabelXmlTree.h"
 #include "LabelPictureCodec.h"
@@ -33,24 +30,9 @@ QString base64(const void *data, int size)
     return QString::fromLatin1(QByteArray(static_cast<const char *>(data), size).toBase64());
 }
 
-// Copies the decoded attribute into a record; missing bytes stay zero.
-void decodeInto(const QDomElement &element, void *target, int size)
-{
-    const QByteArray bytes = QByteArray::fromBase64(element.attribute(QStringLiteral("data")).toLatin1());
-    std::memset(target, 0, size);
-    std::memcpy(target, bytes.constData(), qMin(size, bytes.size()));
-}
-
 QString tagName(const QDomElement &element)
 {
     return QLatin1Char('<') + element.tagName() + QLatin1Char('>');
-}
-
-int decimal(const QDomElement &element, const QString &name)
-{
-    bool ok = false;
-    const int value = element.attribute(name).toInt(&ok);
-    return ok ? value : 0;
 }
 
 ZQMovableGraphicsItem *shapeItem(SHAPE shape)
@@ -231,14 +213,6 @@ QString unwritable(const QDomElement &element)
 }
 }
 
-QString XmlLabelFile::picturesTooLarge(const QDomDocument &document)
-{
-    if (picturePixels(document) <= LabelPictureCodec::kMaxLabelPixels)
-        return QString();
-    return QCoreApplication::translate("XmlLabelFile", "its pictures hold more than %1 dots")
-        .arg(LabelPictureCodec::kMaxLabelPixels);
-}
-
 QString XmlLabelFile::unreadable(const QDomDocument &document, QByteArray *bytes)
 {
     // A character XML cannot carry would be left out by the writer unsaid.
@@ -249,7 +223,7 @@ QString XmlLabelFile::unreadable(const QDomDocument &document, QByteArray *bytes
     // The bounds the readers check, here before the file is written.
     if (LabelFileLimits::checkXml(*bytes, &why) == XmlDepthGuard::TooLarge)
         return why;
-    return picturesTooLarge(document);
+    return LabelFileDecoder::picturesTooLarge(document);
 }
 
 bool XmlLabelFile::write(const QString &path, const QDomDocument &document, QString *error)
@@ -289,127 +263,23 @@ LabelFileContent XmlLabelFile::read(const QString &path, QDomDocument *document,
 
 LabelFileContent XmlLabelFile::decode(const QByteArray &bytes, QDomDocument *document)
 {
-    LabelFileContent content;
-    QDomDocument parsed;
-    QString tooLarge;
-    if (!readDocument(bytes, &parsed, &tooLarge)) {
-        if (!tooLarge.isEmpty())
-            return LabelFileContent::refused(tooLarge);
-        return LabelFileContent::unresolved(whyNotXml(bytes));
-    }
-    // A small file may name pictures of many gigabytes: counted before any is decoded.
-    const QString tooLargePictures = picturesTooLarge(parsed);
-    if (!tooLargePictures.isEmpty())
-        return LabelFileContent::refused(tooLargePictures);
-    content = parse(parsed);
-    if (document)
-        *document = parsed;
-    return content;
+    // Read as the manager reads it, so the label opened is the label sent.
+    return LabelFileContent::fromDecoded(LabelFileDecoder::decodeXml(bytes, document));
 }
 
 QString XmlLabelFile::whyNotXml(const QByteArray &bytes)
 {
-    if (bytes.trimmed().isEmpty())
-        return LabelFileContent::emptyFile();
-    if (XmlDepthGuard::check(bytes) == XmlDepthGuard::TooDeep)
-        return QCoreApplication::translate("XmlLabelFile", "its elements are nested deeper than %1 levels")
-            .arg(XmlDepthGuard::DefaultMaxDepth);
-    // A flat reader finds the first fault without nesting, whatever the depth.
-    QXmlStreamReader reader(bytes);
-    while (!reader.atEnd())
-        reader.readNext();
-    if (reader.error() == QXmlStreamReader::PrematureEndOfDocumentError)
-        return QCoreApplication::translate("XmlLabelFile", "it is cut short: its XML ends at line %1 before the label does")
-            .arg(reader.lineNumber());
-    if (reader.error() == QXmlStreamReader::NoError)
-        return QCoreApplication::translate("XmlLabelFile", "it is not a label file: its XML could not be read");
-    return QCoreApplication::translate("XmlLabelFile", "it is not a label file: %1 (line %2, column %3)")
-        .arg(reader.errorString())
-        .arg(reader.lineNumber())
-        .arg(reader.columnNumber());
+    return LabelFileDecoder::whyNotXml(bytes);
 }
 
 bool XmlLabelFile::readDocument(const QByteArray &bytes, QDomDocument *document, QString *tooLarge)
 {
-    return LabelFileLimits::checkXml(bytes, tooLarge) == XmlDepthGuard::Fits && document->setContent(bytes);
+    return LabelFileDecoder::readDocument(bytes, document, tooLarge);
 }
 
 LabelFileContent XmlLabelFile::parse(const QDomDocument &document)
 {
-    // Another document, or one without a Label element, holds no label.
-    LabelFileContent content = LabelFileContent::unresolved(
-        QCoreApplication::translate("XmlLabelFile", "it holds no <Label> element"));
-    const QDomElement root = document.documentElement();
-    if (root.tagName() != QLatin1String("Labels"))
-        return LabelFileContent::unresolved(QCoreApplication::translate("XmlLabelFile",
-            "it is not a label file: its root element is <%1>, not <Labels>")
-                .arg(root.tagName()));
-    bool hasBlock = false;
-    // One label is opened, the first: its size, its records and its drawn
-    // items. More labels are named by notKept.
-    const QDomElement label = root.firstChildElement(QStringLiteral("Label"));
-    if (!label.isNull()) {
-        const int heightMm = decimal(label, QStringLiteral("LabelHeight"));
-        const int widthMm = decimal(label, QStringLiteral("LabelWidth"));
-        if (!LabelBitmap::sizeFitsMm(widthMm, heightMm))
-            return LabelFileContent::unresolved(LabelBitmap::sizeRefusedMm(widthMm, heightMm));
-        content.status = LabelFileContent::Ok;
-        content.fault.clear();
-        content.hasLabel = true;
-        content.widthMm = widthMm;
-        content.heightMm = heightMm;
-        const QByteArray picture = QByteArray::fromBase64(label.attribute(QStringLiteral("backgroundPic")).toLatin1());
-        content.hasPicture = true;
-        content.picture = LabelBitmap::alphaImage(picture, widthMm * 8, heightMm * 8);
-
-        const QDomElement components = label.firstChildElement(QStringLiteral("Components"));
-        for (QDomElement child = components.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-            if (child.tagName() == QLatin1String("Component")) {
-                hasBlock = true;
-                DownLabelComponent read;
-                decodeInto(child, &read, sizeof read);
-                if (read.kind < 6)
-                    read.kind = 6;
-                read.parts[0].chars = 233;
-                read.parts[0].rows = 110;
-                if (decimal(child, QStringLiteral("VerType")) == kVerTypeWhole) {
-                    content.block = read;
-                } else {
-                    std::memset(&content.block, 0, sizeof content.block);
-                    copyLabelBlockFields(&read, &content.block);
-                }
-            } else if (child.tagName() == QLatin1String("QRData")) {
-                decodeInto(child, &content.qr, sizeof content.qr);
-            }
-        }
-        // The size the label opens with is the one saved and sent: a block
-        // that says otherwise would be written out at its own, unchecked size.
-        content.block.width = qint16(widthMm * 8);
-        content.block.height = qint16(heightMm * 8);
-    }
-    // Records come only with a Component element; a label without one has
-    // none placed, and the values every read block gets, as its save reads back.
-    if (hasBlock) {
-        content.checkRanges();
-    } else if (content.ok()) {
-        content.block.kind = 6;
-        content.block.parts[0].chars = 233;
-        content.block.parts[0].rows = 110;
-    }
-    return content;
-}
-
-qint64 XmlLabelFile::picturePixels(const QDomDocument &document)
-{
-    qint64 pixels = 0;
-    for (const QDomElement &e : drawnElements(document)) {
-        if (e.tagName() != QLatin1String("Pixmap"))
-            continue;
-        const QSize size = LabelPictureCodec::textImageSize(e.attribute(QStringLiteral("pixmap")));
-        if (size.isValid())
-            pixels += qint64(size.width()) * size.height();
-    }
-    return pixels;
+    return LabelFileContent::fromDecoded(LabelFileDecoder::decodeDocument(document));
 }
 
 QList<QDomElement> XmlLabelFile::drawnElements(const QDomDocument &document)
@@ -467,7 +337,7 @@ int XmlLabelFile::loadItems(const QDomDocument &document, QGraphicsScene *scene)
             item->loadXml(element);
             // A picture it cannot decode makes no item: notKept names it,
             // and an empty one would be saved in its place.
-            if (item->pixmap().isNull()
+            if (item->picture().isNull()
                 && !LabelPictureCodec::undecodable(element.attribute(QStringLiteral("pixmap"))).isEmpty()) {
                 delete item;
                 continue;

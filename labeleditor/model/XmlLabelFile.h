@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "LabelFileContent.h"
+#include "LabelFileDecoder.h"
 #include "LabelFileDiff.h"
 
 class QGraphicsItem;
@@ -17,7 +18,7 @@ class XmlLabelFile
 {
 public:
     static const QString kCompany;
-    static constexpr int kVerTypeWhole = 19524;  // "DL": take the label block whole
+    static constexpr int kVerTypeWhole = LabelFileDecoder::kVerTypeWhole;  // "DL": take the label block whole
 
     // The items the file keeps as drawn items (shapes, free texts, pictures;
     // neither data fields nor the canvas), the topmost first.
@@ -54,11 +55,6 @@ public:
     // Why bytes that readDocument refused (not for their size) hold no label.
     static QString whyNotXml(const QByteArray &bytes);
     static LabelFileContent parse(const QDomDocument &document);
-    // The pixels of the pictures placed on the label, as their headers give
-    // them (nothing is decoded).
-    static qint64 picturePixels(const QDomDocument &document);
-    // Why the document's pictures are more than a label file may hold; empty when they fit.
-    static QString picturesTooLarge(const QDomDocument &document);
     // The elements of the Background elements, the topmost item first.
     static QList<QDomElement> drawnElements(const QDomDocument &document);
     // Values every save writes anew: what a file holds there is never kept.

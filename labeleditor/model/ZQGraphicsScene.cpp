@@ -300,6 +300,20 @@ void ZQGraphicsScene::removeComponentItem(TPartName n)
     emit delComponent(m_parts, n);
 }
 
+qint64 ZQGraphicsScene::placedPictureDots() const
+{
+    qint64 dots = 0;
+    for (QGraphicsItem *item : items()) {
+        QSize held;
+        if (item->type() == PixmapItemType)
+            held = static_cast<ZQPixmapGraphicsItem *>(item)->picture().size();
+        else if (auto *block = dynamic_cast<ZQSelectRectGraphicsItem *>(item))
+            held = block->m_image.size();
+        dots += qint64(held.width()) * held.height();
+    }
+    return dots;
+}
+
 bool ZQGraphicsScene::addPixmapFile(const QString &path, const QPointF &, QString *why)
 {
     // Read whole first: a picture another program still writes is refused,
@@ -318,19 +332,13 @@ bool ZQGraphicsScene::addPixmapFile(const QString &path, const QPointF &, QStrin
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > LabelPictureCodec::kMaxSide || size.height() > LabelPictureCodec::kMaxSide)
         return false;
-    qint64 pixels = qint64(size.width()) * size.height();
-    for (QGraphicsItem *item : items()) {
-        if (item->type() == PixmapItemType) {
-            const QSize held = static_cast<ZQPixmapGraphicsItem *>(item)->pixmap().size();
-            pixels += qint64(held.width()) * held.height();
-        }
-    }
-    if (pixels > LabelPictureCodec::kMaxLabelPixels)
+    if (placedPictureDots() + qint64(size.width()) * size.height() > LabelPictureCodec::kMaxLabelPixels)
         return false;
     QImage image;
     if (!reader.read(&image))
         return false;
-    auto *item = new ZQPixmapGraphicsItem(QPixmap::fromImage(image));
+    auto *item = new ZQPixmapGraphicsItem;
+    item->setPicture(image);
     addItem(item);
     item->setPos(0, 0);
     return true;

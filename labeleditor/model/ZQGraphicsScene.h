@@ -53,8 +53,10 @@ public:
     // nearest place on it (after the label got smaller); the fields moved.
     QList<int> keepFieldsOnLabel();
     void removeComponentItem(TPartName n);
+    // The dots of the pictures placed on the label: pictures and lifted blocks.
+    qint64 placedPictureDots() const;
     // Loads a picture file as a new picture item at (0, 0); nothing when it
-    // cannot be read, or when the label's pictures would pass
+    // cannot be read, or when the label's placed pictures would pass
     // LabelPictureCodec::kMaxLabelPixels, which no label file may carry.
     // False when nothing was added; why then names a file that was not read
     // (missing, too large, changed while it was read) and is empty otherwise.

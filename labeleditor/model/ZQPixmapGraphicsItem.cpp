@@ -7,18 +7,29 @@
 #include "LabelShape.h"
 
 ZQPixmapGraphicsItem::ZQPixmapGraphicsItem(const QPixmap &pixmap, QGraphicsItem *parent)
-    : QGraphicsPixmapItem(pixmap, parent), m_pixmap(pixmap)
+    : QGraphicsItem(parent), m_picture(pixmap.toImage())
 {
 }
 
 QRectF ZQPixmapGraphicsItem::boundingRect() const
 {
-    return QGraphicsPixmapItem::boundingRect();
+    return QRectF(QPointF(0, 0), QSizeF(m_picture.size()));
 }
 
-void ZQPixmapGraphicsItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+void ZQPixmapGraphicsItem::setPicture(const QImage &picture)
 {
-    QGraphicsPixmapItem::paint(painter, option, widget);
+    prepareGeometryChange();
+    m_picture = picture;
+    m_pictureText.clear();
+    update();
+}
+
+void ZQPixmapGraphicsItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    // Drawn straight from the decoded picture: only the part in view is
+    // touched, and no copy of it at 32 bits a dot is made.
+    if (!m_picture.isNull())
+        painter->drawImage(QPointF(0, 0), m_picture);
     if (m_selected && m_layer == currentLayer) {
         QPen framePen = painter->pen();
         framePen.setColor(QColor(QStringLiteral("red")));
@@ -58,10 +69,10 @@ void ZQPixmapGraphicsItem::loadXml(const QDomElement &element)
     double left = element.attribute(QStringLiteral("left")).toDouble(&okX);
     double top = element.attribute(QStringLiteral("top")).toDouble(&okY);
     setPos(okX && qIsFinite(left) ? left : 0.0, okY && qIsFinite(top) ? top : 0.0);
-    m_readText = element.attribute(QStringLiteral("pixmap"));
-    m_pixmap = LabelPictureCodec::textToPixmap(m_readText);
-    m_readKey = m_pixmap.cacheKey();
-    setPixmap(m_pixmap);
+    const QString text = element.attribute(QStringLiteral("pixmap"));
+    setPicture(LabelPictureCodec::textToImage(text));
+    if (!m_picture.isNull())
+        m_pictureText = text;
 }
 
 QDomElement ZQPixmapGraphicsItem::saveXml(QDomDocument &document)
@@ -70,7 +81,7 @@ QDomElement ZQPixmapGraphicsItem::saveXml(QDomDocument &document)
     element.setAttribute(QStringLiteral("type"), QStringLiteral("Pixmap"));
     element.setAttribute(QStringLiteral("left"), pos().x());
     element.setAttribute(QStringLiteral("top"), pos().y());
-    const bool asRead = !m_pixmap.isNull() && m_pixmap.cacheKey() == m_readKey;
-    element.setAttribute(QStringLiteral("pixmap"), asRead ? m_readText : LabelPictureCodec::pixmapToText(m_pixmap));
+    element.setAttribute(QStringLiteral("pixmap"),
+        m_pictureText.isEmpty() ? LabelPictureCodec::imageToText(m_picture) : m_pictureText);
     return element;
 }

@@ -1,12 +1,17 @@
 #pragma once
 #include <QDomDocument>
 #include <QDomElement>
-#include <QGraphicsPixmapItem>
+#include <QGraphicsItem>
+#include <QImage>
+#include <QPixmap>
 
 #include "ZQGraphicsProperty.h"
 
 // A picture loaded from a file, dragged around on the background layer.
-class ZQPixmapGraphicsItem : public ZQGraphicsProperty, public QGraphicsPixmapItem
+// The picture is held as it was decoded (a 1-bit picture stays 1 bit a dot)
+// and drawn from there, and a picture read from a label file keeps its text,
+// so a save writes it back as it was without encoding it again.
+class ZQPixmapGraphicsItem : public ZQGraphicsProperty, public QGraphicsItem
 {
     Q_OBJECT
 public:
@@ -16,10 +21,11 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     int type() const override;
 
+    const QImage &picture() const { return m_picture; }
+    void setPicture(const QImage &picture);
+
     void loadXml(const QDomElement &element);
     QDomElement saveXml(QDomDocument &document);
-
-    QPixmap m_pixmap;
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
@@ -27,8 +33,7 @@ protected:
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
-    // The text the picture was read from, written back while the picture
-    // is that one: a save keeps it as it was, and nothing is packed anew.
-    QString m_readText;
-    qint64 m_readKey = 0;
+    QImage m_picture;
+    // The picture's text as the file held it; empty once the picture is set anew.
+    QString m_pictureText;
 };

@@ -1,54 +1,40 @@
 #include "LabelFileReader.h"
 
 #include <QCoreApplication>
-#include <QDomDocument>
 #include <QFileInfo>
-#include <QtEndian>
-#include <cstring>
 
 #include "BoundedFile.h"
-#include "LabelBitmap.h"
-#include "LabelBlockCheck.h"
 #include "LabelFileLimits.h"
-#include "XmlDepthGuard.h"
 
 namespace {
-constexpr int kBlockSize = int(sizeof(DownLabelComponent));
-constexpr int kQrSize = int(sizeof(QRCodeBlock));
-
-// True when the file is exactly as long as a block of blockSize at blockAt,
-// whose width and height stand at sizeAt, then the descriptor bytes, the
-// bitmap and, optionally, the QR block.
-bool lengthMatches(const QByteArray &bytes, int blockAt, int blockSize, int sizeAt)
+// The manager's answer to the one reading both programs share.
+LabelFileReader::Result taken(const DecodedLabel &label, LabelPayload *out, QString *fault)
 {
-    if (bytes.size() < blockAt + blockSize)
-        return false;
-    const auto *data = reinterpret_cast<const uint8_t *>(bytes.constData());
-    const int width = qFromLittleEndian<int16_t>(data + blockAt + sizeAt);
-    const int height = qFromLittleEndian<int16_t>(data + blockAt + sizeAt + 2);
-    if (width < 0 || height < 0)
-        return false;
-    const qint64 expected = qint64(blockAt) + blockSize + LabelFileReader::DescriptorSize + qint64(width) * height / 8;
-    return bytes.size() == expected || bytes.size() == expected + kQrSize;
-}
-
-void raiseKind(DownLabelComponent *block)
-{
-    if (block->kind <= 5)
-        block->kind = 6;
-}
-
-// A label whose records leave their ranges is not handed on to a scale.
-LabelFileReader::Result checked(const LabelPayload &label, LabelPayload *out, QString *fault)
-{
-    const LabelBlockCheck::Fault found = LabelBlockCheck::check(label.block);
-    if (!found.ok()) {
-        if (fault)
-            *fault = found.message();
-        return LabelFileReader::OutOfRange;
+    LabelFileReader::Result result = LabelFileReader::Ok;
+    switch (label.status) {
+    case DecodedLabel::Ok:
+        // Less than a byte of picture: the link would leave it out unsaid.
+        if (label.widthDots() <= 0 || label.heightDots() <= 0)
+            return LabelFileReader::Empty;
+        out->block = label.block;
+        out->qr = label.qr;
+        out->bitmap = label.baseMap;
+        return LabelFileReader::Ok;
+    case DecodedLabel::NoLabel:
+        return LabelFileReader::Empty;
+    case DecodedLabel::OutOfRange:
+        result = LabelFileReader::OutOfRange;
+        break;
+    case DecodedLabel::TooLarge:
+        result = LabelFileReader::TooLarge;
+        break;
+    default:
+        result = label.xml ? LabelFileReader::ParseFailed : LabelFileReader::Unresolved;
+        break;
     }
-    *out = label;
-    return LabelFileReader::Ok;
+    if (fault)
+        *fault = label.fault;
+    return result;
 }
 
 bool readFile(const QString &path, qint64 maxBytes, QByteArray *bytes, LabelFileReader::Result *result,
@@ -81,23 +67,6 @@ bool readFile(const QString &path, qint64 maxBytes, QByteArray *bytes, LabelFile
 }
 }
 
-void convertPackedLabelBlock(const uint8_t *packed, DownLabelComponent *out)
-{
-    if (!packed || !out)
-        return;
-    out->kind = packed[0];
-    out->width = qFromLittleEndian<int16_t>(packed + 1);
-    out->height = qFromLittleEndian<int16_t>(packed + 3);
-    for (int r = 0; r < kPartRecordCount; ++r) {
-        const uint8_t *src = packed + 5 + 16 * r;
-        auto *dst = reinterpret_cast<uint8_t *>(&out->parts[r]);
-        dst[0] = src[0];
-        std::memcpy(dst + 2, src + 2, 12);
-    }
-    out->printDirection = packed[501];
-    out->reserved2 = packed[502];
-}
-
 bool LabelFileReader::isXml(const QString &path)
 {
     return QFileInfo(path).suffix().compare(QLatin1String("qlx"), Qt::CaseInsensitive) == 0;
@@ -119,56 +88,7 @@ LabelFileReader::Result LabelFileReader::readBinary(const QString &path, LabelPa
 
 LabelFileReader::Result LabelFileReader::readBinary(const QByteArray &bytes, LabelPayload *out, QString *fault)
 {
-    const qint64 size = bytes.size();
-    if (size > LabelFileLimits::MaxBinaryBytes) {
-        if (fault)
-            *fault = BoundedFile::tooManyBytes(LabelFileLimits::MaxBinaryBytes);
-        return TooLarge;
-    }
-    const auto *data = reinterpret_cast<const uint8_t *>(bytes.constData());
-    // Too short for the magic, a block and its descriptor: no label at all
-    // (a file just named in the scale table is empty), never a blank one.
-    if (size <= 513)
-        return Empty;
-    int blockAt;
-    if (bytes.startsWith("BL"))
-        blockAt = 4;
-    else if (bytes.startsWith("AL"))
-        blockAt = 2;
-    else
-        return Unresolved;
-
-    LabelPayload label;
-    // A value above 30 where the block's kind and spare byte stand means the
-    // older packed block, whose second byte is the width's low byte. That
-    // byte is 0 for widths of whole 256 dots: the length then decides.
-    bool packed = qFromLittleEndian<uint16_t>(data + blockAt) > 30;
-    if (!packed && !lengthMatches(bytes, blockAt, kBlockSize, 2) && lengthMatches(bytes, blockAt, PackedBlockSize, 1))
-        packed = true;
-    const int blockSize = packed ? PackedBlockSize : kBlockSize;
-    qint64 pos = blockAt + blockSize;
-    if (pos + DescriptorSize > size)
-        return Unresolved;
-    if (packed)
-        convertPackedLabelBlock(data + blockAt, &label.block);
-    else
-        std::memcpy(&label.block, data + blockAt, kBlockSize);
-    raiseKind(&label.block);
-    pos += DescriptorSize;
-
-    if (label.block.width <= 0 || label.block.height <= 0)
-        return Unresolved;
-    const qint64 n = qint64(label.block.width) * label.block.height / 8;
-    // Less than a byte of picture: the link would leave it out unsaid.
-    if (n == 0)
-        return Empty;
-    if (pos + n > size)
-        return Unresolved;
-    label.bitmap = bytes.mid(int(pos), int(n));
-    pos += n;
-    if (pos + kQrSize <= size)
-        std::memcpy(&label.qr, data + pos, kQrSize);
-    return checked(label, out, fault);
+    return taken(LabelFileDecoder::decodeBinary(bytes), out, fault);
 }
 
 LabelFileReader::Result LabelFileReader::readXml(const QString &path, LabelPayload *out, QString *fault)
@@ -182,65 +102,7 @@ LabelFileReader::Result LabelFileReader::readXml(const QString &path, LabelPaylo
 
 LabelFileReader::Result LabelFileReader::readXml(const QByteArray &bytes, LabelPayload *out, QString *fault)
 {
-    switch (LabelFileLimits::checkXml(bytes, fault)) {
-    case XmlDepthGuard::Fits:
-        break;
-    case XmlDepthGuard::TooLarge:
-        return TooLarge;
-    default:
-        return ParseFailed;
-    }
-    QDomDocument doc(QStringLiteral("ZQLabel"));
-    if (!doc.setContent(bytes))
-        return ParseFailed;
-    const QDomElement root = doc.documentElement();
-    if (root.tagName() != QLatin1String("Labels"))
-        return ParseFailed;
-
-    LabelPayload label;
-    bool sawLabel = false;
-    bool sawBlock = false;
-    // The first label is the one sent, as the editor opens it; of its
-    // Components elements the first, as the editor reads it.
-    const QDomElement el = root.firstChildElement(QStringLiteral("Label"));
-    if (!el.isNull()) {
-        bool okW = false, okH = false;
-        const int w = el.attribute(QStringLiteral("LabelWidth")).toInt(&okW);
-        const int h = el.attribute(QStringLiteral("LabelHeight")).toInt(&okH);
-        // Only sizes the editor makes and the label packets can carry, checked
-        // before anything is multiplied or allocated.
-        if (!okW || !okH || w <= 0 || h <= 0 || !LabelBitmap::sizeFitsMm(w, h))
-            return ParseFailed;
-        const int mapSize = w * h * 8;
-        label.bitmap = QByteArray(mapSize, '\0');
-        sawLabel = true;
-        const QDomElement part = el.firstChildElement(QStringLiteral("Components"));
-        for (QDomElement c = part.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
-            const QByteArray payload = QByteArray::fromBase64(c.attribute(QStringLiteral("data")).toLatin1());
-            if (c.tagName() == QLatin1String("Component")) {
-                if (payload.size() < kBlockSize)
-                    return ParseFailed;
-                std::memcpy(&label.block, payload.constData(), kBlockSize);
-                raiseKind(&label.block);
-                sawBlock = true;
-            } else if (c.tagName() == QLatin1String("QRData")) {
-                if (payload.size() < kQrSize)
-                    return ParseFailed;
-                std::memcpy(&label.qr, payload.constData(), kQrSize);
-            } else if (c.tagName() == QLatin1String("BaseMap")) {
-                if (payload.size() < mapSize)
-                    return ParseFailed;
-                label.bitmap = payload.left(mapSize);
-            }
-        }
-    }
-    if (!sawLabel)
-        return Empty;
-    // Records come only with a Component element.
-    if (sawBlock)
-        return checked(label, out, fault);
-    *out = label;
-    return Ok;
+    return taken(LabelFileDecoder::decodeXml(bytes), out, fault);
 }
 
 QString LabelFileReader::reason(Result result, const QString &fault)
@@ -253,10 +115,14 @@ QString LabelFileReader::reason(Result result, const QString &fault)
     case OpenFailed:
         // The system's reason where there is one (no right to read it, a folder).
         return fault.isEmpty() ? tr("it cannot be opened") : fault;
+    // The reader's own reason where it gives one: the label editor refuses
+    // the same file for the same reason.
     case Unresolved:
-        return tr("the file could not be resolved as a label");
+        return fault.isEmpty() ? tr("the file could not be resolved as a label")
+                               : tr("the file could not be resolved as a label: %1").arg(fault);
     case ParseFailed:
-        return tr("it is not a label file the manager can read");
+        return fault.isEmpty() ? tr("it is not a label file the manager can read")
+                               : tr("it is not a label file the manager can read: %1").arg(fault);
     case Empty:
         return tr("it holds no label");
     case OutOfRange:

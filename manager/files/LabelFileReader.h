@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "DownLabelComponent.h"
+#include "LabelFileDecoder.h"
 #include "QRCodeBlock.h"
 
 // What the manager sends of one label: the block, the QR block and the
@@ -16,8 +17,10 @@ struct LabelPayload
     QByteArray bitmap;
 };
 
-// Reads the label files the label editor writes, as the manager needs them.
-// Every size is checked against the bytes really present.
+// Reads the label files the label editor writes, as the manager needs them:
+// through the reading the editor shares (LabelFileDecoder), so the label
+// sent is the label the editor shows, and the base map is sent at the row
+// width of the block that goes with it.
 class LabelFileReader
 {
     Q_DECLARE_TR_FUNCTIONS(LabelFileReader)
@@ -34,12 +37,12 @@ public:
         TooLarge,    // more bytes or XML elements than any label file: the fault names the bound
         Unsettled,   // it changed while it was read: the fault says so
     };
-    static constexpr int PackedBlockSize = 503;
-    static constexpr int DescriptorSize = 8;
+    static constexpr int PackedBlockSize = LabelFileDecoder::kPackedBlockSize;
+    static constexpr int DescriptorSize = LabelFileDecoder::kDescriptorSize;
 
     // By suffix: "qlx" is XML, anything else binary. out is written only
-    // on Ok; fault, when given, receives the message of an OpenFailed, an
-    // OutOfRange, a TooLarge or an Unsettled. A file larger than any label file
+    // on Ok; fault, when given, receives the reason of any result but Ok,
+    // Missing and Empty. A file larger than any label file
     // (LabelFileLimits) is not read past that size.
     static bool isXml(const QString &path);
     static Result read(const QString &path, LabelPayload *out, QString *fault = nullptr);
@@ -50,9 +53,7 @@ public:
 
     // Why a file with this result is not sent, for the transfer log: the
     // fault of an OpenFailed, an OutOfRange, a TooLarge or an Unsettled, a
-    // fixed text otherwise; empty for Ok.
+    // fixed text otherwise, followed by the fault of an Unresolved or a
+    // ParseFailed; empty for Ok.
     static QString reason(Result result, const QString &fault = QString());
 };
-
-// Converts the older 503-byte block (no spare byte after the kind).
-void convertPackedLabelBlock(const uint8_t *packed, DownLabelComponent *out);

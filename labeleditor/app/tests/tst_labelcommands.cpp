@@ -1211,11 +1211,14 @@ private slots:
         square.fill(0);
         const QString picture = LabelPictureCodec::imageToText(square);
         const QByteArray pixmap = "<Pixmap left=\"0\" top=\"0\" pixmap=\"" + picture.toLatin1() + "\"/>";
+        // A lifted block's picture counts with them, and so do the label's own picture and base map.
+        const QByteArray lifted = "<Shape type=\"SelectBlock\" image=\""
+            + LabelPictureCodec::imageToText(QImage(4096, 96, QImage::Format_Mono)).toLatin1() + "\"/>";
         QTest::newRow("pictures past what a label holds")
             << "pictures.qlx"
-            << "<Labels><Label LabelWidth=\"40\" LabelHeight=\"30\"><Background>" + pixmap + pixmap
-                   + "</Background></Label></Labels>"
-            << QString("its pictures hold more than %1 dots").arg(LabelPictureCodec::kMaxLabelPixels);
+            << "<Labels><Label LabelWidth=\"40\" LabelHeight=\"30\" backgroundPic=\"\"><Background>" + pixmap
+                   + pixmap + lifted + "</Background><Components><BaseMap/></Components></Label></Labels>"
+            << QString("its pictures hold more than %1 dots").arg(LabelFileLimits::MaxPictureDots);
     }
     void openBadFiles()
     {
@@ -2056,7 +2059,9 @@ private slots:
 
     // ---- a file whose parts disagree on the size ----
 
-    void blockSizeFollowsTheLabelSize()
+    // Neither size is taken: the manager would send the one, the editor show
+    // the other. Both refuse the file, naming both.
+    void blockOfAnotherSizeIsRefused()
     {
         DownLabelComponent huge = {};
         huge.kind = 6;
@@ -2066,27 +2071,15 @@ private slots:
         openAnswer = dir->filePath("mismatch.qlx");
         writeFile(openAnswer, "<Labels><Label LabelWidth=\"30\" LabelHeight=\"15\"><Components>"
                               "<Component VerType=\"19524\" data=\"" + data + "\"/></Components></Label></Labels>");
+        const int width = window->labelWidth();
+        const DownLabelComponent before = theLabelBlock;
         ui->actionOpen->trigger();
-        QCOMPARE(window->labelWidth(), 30);
-        QCOMPARE(int(theLabelBlock.width), 240);
-        QCOMPARE(int(theLabelBlock.height), 120);
-        // The block a save writes says the label's size: the file's is named.
-        QCOMPARE(warningTexts(),
-            QStringList{QString("The file %1 holds what this editor does not keep: Label > Components > Component, "
-                                "value of data. A save over it drops or changes them.")
-                            .arg(QDir::toNativeSeparators(openAnswer))});
-        messages.clear();
-
-        saveAnswer = dir->filePath("mismatch.scr");
-        ui->actionSave_as->trigger();
-        QCOMPARE(QFileInfo(saveAnswer).size(), qint64(1540 + 240 * 120 / 8));
-        answerSizeDialog("56", "40");
-        ui->actionNew->trigger();
-        openAnswer = saveAnswer;
-        ui->actionOpen->trigger();
-        QVERIFY(messages.isEmpty());
-        QCOMPARE(window->labelWidth(), 30);
-        QCOMPARE(window->labelHeight(), 15);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].text.contains("the <Label> element says 30 x 15 mm (240 x 120 dots), its label block "
+                                           "(<Component>) says 32760 x 32760 dots"),
+            qPrintable(messages[0].text));
+        QCOMPARE(window->labelWidth(), width);
+        QVERIFY(std::memcmp(&before, &theLabelBlock, sizeof before) == 0);
     }
 
     // ---- a scale font the panel does not offer a field ----

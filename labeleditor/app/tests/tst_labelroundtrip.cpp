@@ -20,7 +20,10 @@
 #include "EditorSettings.h"
 #include "SettingsFile.h"
 #include "EditorUploadDownDlg.h"
+#include "BinaryLabelFile.h"
+#include "XmlLabelFile.h"
 #include "LabelFileReader.h"
+#include "LabelFrames.h"
 #include "LabelRecords.h"
 #include "LabelShape.h"
 #include "MainWindow.h"
@@ -65,8 +68,16 @@ private slots:
     void badFileLeavesLabel();
     void savedLabelReopensUnchanged_data();
     void savedLabelReopensUnchanged();
+    void bothProgramsSendOneLabel_data();
+    void bothProgramsSendOneLabel();
 
 private:
+    // What reaches the scale at address when the editor opens the file and
+    // downloads it through its window, or when the manager reads and sends
+    // it; empty, with *refused set to what was said, when it refuses the file.
+    QByteArray sentByEditor(const QString &path, const QString &address, QString *refused);
+    QByteArray sentByManager(const QString &path, const QString &address, QString *refused);
+
     QTemporaryDir m_dir;
     ScaleSim *m_sim = nullptr;
 };
@@ -389,6 +400,202 @@ void TestLabelRoundTrip::savedLabelReopensUnchanged()
         QCOMPARE(drawing(readAll(second)), drawing(readAll(first)));
     }
     window.reset();
+}
+
+namespace {
+DownLabelComponent sizedBlock(int widthDots, int heightDots)
+{
+    DownLabelComponent b {};
+    b.kind = 6;
+    b.width = qint16(widthDots);
+    b.height = qint16(heightDots);
+    b.parts[0].chars = 233;
+    b.parts[0].rows = 110;
+    b.parts[PartName].placed = 1;
+    b.parts[PartName].x = 24;
+    b.parts[PartName].y = 40;
+    b.parts[PartName].chars = 8;
+    b.parts[PartName].rows = 1;
+    b.parts[PartName].font = 1;
+    b.parts[PartName].flags = 1;
+    return b;
+}
+
+// Stripes and a frame, so rows read at another width would show.
+QByteArray pattern(int rowBytes, int rows)
+{
+    QByteArray bits(rowBytes * rows, '\0');
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < rowBytes; ++x)
+            if (y < 4 || y >= rows - 4 || (y + x) % 9 == 0)
+                bits[y * rowBytes + x] = char(0xF0 >> (y % 4));
+    return bits;
+}
+
+// A QR block as the editor's QR dialog leaves it, which its download sends.
+QRCodeBlock dialogQr()
+{
+    QRCodeSetDialog dialog;
+    theQrBlock = defaultQrBlock();
+    theQrBlock.cellWidth = 3;
+    dialog.loadFromBlock();
+    dialog.storeToBlock();
+    return theQrBlock;
+}
+
+QByteArray xmlFile(int widthMm, int heightMm, const DownLabelComponent &block, const QByteArray &baseMap)
+{
+    const QRCodeBlock qr = dialogQr();
+    return XmlLabelFile::toBytes(XmlLabelFile::buildDocument(nullptr, widthMm, heightMm,
+        pattern(widthMm, heightMm * 8), block, qr, baseMap));
+}
+
+// A binary file whose block is one of the older forms (967 or 503 bytes).
+QByteArray olderBinaryFile(int blockSize, int widthDots, int heightDots)
+{
+    const DownLabelComponent b = sizedBlock(widthDots, heightDots);
+    QByteArray older(blockSize, '\0');
+    older[0] = char(b.kind);
+    std::memcpy(older.data() + 1, &b.width, 4);
+    std::memcpy(older.data() + 5, &b.parts, sizeof b.parts);
+    QByteArray bytes = QByteArray("BL\x02\x02", 4) + older + QByteArray(8, '\0')
+        + pattern(widthDots / 8, heightDots);
+    const QRCodeBlock qr = dialogQr();
+    return bytes + QByteArray(reinterpret_cast<const char *>(&qr), sizeof qr);
+}
+}
+
+QByteArray TestLabelRoundTrip::sentByEditor(const QString &path, const QString &address, QString *refused)
+{
+    QTemporaryDir dir;
+    SettingsFile settings(dir.filePath(QStringLiteral("SYSTEM.CFG")));
+    appSettings = &settings;
+    theLabelBlock = DownLabelComponent {};
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        return QByteArray();
+    QStringList prompts;
+    Prompt::setMessageHandler([&](Prompt::Kind, const QString &, const QString &text, QMessageBox::StandardButtons) {
+        prompts << text;
+        return QMessageBox::No;
+    });
+    QByteArray sent;
+    if (window->openLabelFile(path)) {
+        ModalDriver driver([&](QDialog *modal) {
+            if (modal->objectName() != QLatin1String("ZQCommunicationConfig"))
+                return;
+            modal->findChild<QRadioButton *>(QStringLiteral("radioButtonIP"))->click();
+            modal->findChild<QLineEdit *>(QStringLiteral("lineEditIPAddress"))->setText(address);
+            modal->findChild<QPushButton *>(QStringLiteral("OKBtn"))->click();
+        });
+        m_sim->scale(address)->setLabel(6, QByteArray(256, '\0'), QByteArray());
+        window->form()->actionDownload_label->trigger();
+        sent = m_sim->scale(address)->labelBytes(6);
+    } else {
+        *refused = prompts.join(QLatin1Char('\n'));
+    }
+    Prompt::setMessageHandler({});
+    window.reset();
+    appSettings = nullptr;
+    return sent;
+}
+
+QByteArray TestLabelRoundTrip::sentByManager(const QString &path, const QString &address, QString *refused)
+{
+    LabelPayload payload;
+    QString fault;
+    const LabelFileReader::Result read = LabelFileReader::read(path, &payload, &fault);
+    if (read != LabelFileReader::Ok) {
+        *refused = LabelFileReader::reason(read, fault);
+        return QByteArray();
+    }
+    FakeLinkHost host;
+    host.block[0] = payload.block;
+    host.qr[0] = payload.qr;
+    host.bitmap[0] = payload.bitmap;
+    LinkHost::setInstance(&host);
+    m_sim->scale(address)->setLabel(6, QByteArray(256, '\0'), QByteArray());
+    {
+        ZQCommucationProcess sender;
+        int handle = 0;
+        if (sender.entries().zqscaleConnect(address.toLatin1().constData(), 0, &handle) == 0) {
+            sender.readScaleProtocol(handle);
+            sender.downloadLabelD0(handle);
+            sender.entries().zqscaleDisConnect(handle);
+        }
+    }
+    LinkHost::setInstance(nullptr);
+    return m_sim->scale(address)->labelBytes(6);
+}
+
+void TestLabelRoundTrip::bothProgramsSendOneLabel_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("height");  // the label's height in dots; 0: both refuse the file
+    QTest::addColumn<QString>("refusal");
+    const QByteArray map56x40 = pattern(56, 320);
+    const QRCodeBlock qr = dialogQr();
+    QTest::newRow("qlx, sizes agree") << "a.qlx" << xmlFile(56, 40, sizedBlock(448, 320), map56x40) << 320
+                                      << QString();
+    QTest::newRow("qlx, narrow label") << "b.qlx" << xmlFile(40, 30, sizedBlock(320, 240), pattern(40, 240))
+                                       << 240 << QString();
+    QTest::newRow("scr, sizes agree") << "c.scr" << BinaryLabelFile::encode(sizedBlock(448, 320), map56x40, qr) << 320
+                                      << QString();
+    QTest::newRow("scr, narrow label") << "d.scr" << BinaryLabelFile::encode(sizedBlock(320, 240), pattern(40, 240), qr)
+                                       << 240 << QString();
+    QTest::newRow("scr, older block of 967 bytes") << "e.scr" << olderBinaryFile(967, 320, 240) << 240 << QString();
+    QTest::newRow("scr, packed block of 503 bytes") << "f.scr" << olderBinaryFile(503, 320, 240) << 240 << QString();
+    // The block says 56 x 40 mm, the Label element 40 x 30 mm, the base map
+    // has the Label's rows: sent as the block says, the rows would shear.
+    QTest::newRow("qlx, block larger than its label")
+        << "g.qlx" << xmlFile(40, 30, sizedBlock(448, 320), pattern(40, 240)) << 0
+        << "its label has two sizes: the <Label> element says 40 x 30 mm (320 x 240 dots), its label block "
+           "(<Component>) says 448 x 320 dots";
+    QTest::newRow("qlx, base map rows of another width")
+        << "h.qlx" << xmlFile(40, 30, sizedBlock(320, 240), pattern(56, 240)) << 0
+        << "its base map (<BaseMap>) holds 13440 bytes, where its label of 40 x 30 mm (240 rows of 40 bytes) "
+           "takes 9600";
+}
+
+// The same file, opened in the editor and downloaded from its window, or
+// read by the manager and sent by its link, reaches the scale as the same
+// bytes; a file one of them refuses, the other refuses for the same reason.
+void TestLabelRoundTrip::bothProgramsSendOneLabel()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, height);
+    QFETCH(QString, refusal);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    for (const QString &address : {QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")}) {
+        QString editorRefused, managerRefused;
+        const QByteArray editor = sentByEditor(path, address, &editorRefused);
+        const QByteArray manager = sentByManager(path, address, &managerRefused);
+        if (height == 0) {
+            QVERIFY2(editorRefused.contains(refusal), qPrintable(editorRefused));
+            QVERIFY2(managerRefused.contains(refusal), qPrintable(managerRefused));
+            continue;
+        }
+        QVERIFY2(editorRefused.isEmpty(), qPrintable(editorRefused));
+        QVERIFY2(managerRefused.isEmpty(), qPrintable(managerRefused));
+        QCOMPARE(manager.size(), LabelFrames::frameCount(LabelFrames::bitmapPackets(height)) * 256);
+        int first = 0;
+        while (first < qMin(editor.size(), manager.size()) && editor.at(first) == manager.at(first))
+            ++first;
+        QVERIFY2(editor == manager, qPrintable(QStringLiteral("%1 and %2 bytes, first apart at %3: %4 / %5")
+                                                   .arg(editor.size())
+                                                   .arg(manager.size())
+                                                   .arg(first)
+                                                   .arg(QString(editor.mid(first, 8).toHex()),
+                                                       QString(manager.mid(first, 8).toHex()))));
+    }
 }
 
 QTEST_MAIN(TestLabelRoundTrip)

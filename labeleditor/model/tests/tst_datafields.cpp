@@ -310,13 +310,25 @@ private slots:
         ZQPixmapGraphicsItem loaded;
         loaded.loadXml(element);
         QCOMPARE(loaded.pos(), QPointF(30, 40));
-        QCOMPARE(loaded.m_pixmap.toImage().pixelColor(3, 2), QColor(Qt::red));
+        QCOMPARE(loaded.picture().pixelColor(3, 2), QColor(Qt::red));
+
+        // A picture read from a file is written back as the file held it,
+        // in its own format, not encoded again.
+        QBuffer bmp;
+        bmp.open(QIODevice::WriteOnly);
+        bmp.write(QByteArray("\0\0\0\1", 4));  // the stream's marker of a picture
+        QVERIFY(QImage(5, 2, QImage::Format_RGB32).save(&bmp, "BMP"));
+        QDomElement held = document.createElement("Pixmap");
+        held.setAttribute("pixmap", QString::fromLatin1(bmp.data().toBase64()));
+        loaded.loadXml(held);
+        QCOMPARE(loaded.picture().size(), QSize(5, 2));
+        QCOMPARE(loaded.saveXml(document).attribute("pixmap"), held.attribute("pixmap"));
 
         ZQPixmapGraphicsItem empty;
         const QDomElement emptyElement = empty.saveXml(document);
         QCOMPARE(emptyElement.attribute("pixmap"), QStringLiteral("AAAAAA=="));
         loaded.loadXml(emptyElement);
-        QVERIFY(loaded.m_pixmap.isNull());
+        QVERIFY(loaded.picture().isNull());
     }
 
     void badPictureText_data()

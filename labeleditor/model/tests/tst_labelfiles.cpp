@@ -790,8 +790,8 @@ private slots:
         QTemporaryDir dir;
         for (quint32 seed = 1; seed <= 40; ++seed) {
             QRandomGenerator rng(seed);
-            const int widthMm = 1 + rng.bounded(LabelBitmap::kMaxWidthDots / 8);
-            const int heightMm = 1 + rng.bounded(LabelBitmap::kMaxHeightDots / 8);
+            const int widthMm = 1 + rng.bounded(LabelSize::kMaxWidthDots / 8);
+            const int heightMm = 1 + rng.bounded(LabelSize::kMaxHeightDots / 8);
             const int widthDots = widthMm * 8;
             const int heightDots = heightMm * 8;
             const DownLabelComponent block = randomBlock(rng, widthDots, heightDots);
@@ -918,7 +918,7 @@ private slots:
         QVERIFY(XmlLabelFile::decode(xml, &document).ok());
         QGraphicsScene scene;
         QCOMPARE(XmlLabelFile::loadItems(document, &scene), 1);
-        QCOMPARE(static_cast<ZQPixmapGraphicsItem *>(scene.items().first())->pixmap().size(), QSize(2, 2));
+        QCOMPARE(static_cast<ZQPixmapGraphicsItem *>(scene.items().first())->picture().size(), QSize(2, 2));
     }
 
     // The editor's own file, with one drawn item of every kind, names nothing.
@@ -1031,10 +1031,10 @@ private slots:
         QTest::newRow("spelling: a picture kept as it was read") << bmpPictureFile("pixmap") << QStringList();
         QTest::newRow("spelling: a picture packed anew, of the same dots") << bmpPictureFile("image")
                                                                            << QStringList();
-        QTest::newRow("spelling: another maker's name and base map")
-            << replaced("company=\"" + XmlLabelFile::kCompany.toLatin1() + "\"", "company=\"Other\"")
-                   .replace("<BaseMap data=\"", "<BaseMap data=\"AQID")
-            << QStringList();
+        // The base map keeps its size: one of another size is refused.
+        QByteArray otherMaker = replaced("company=\"" + XmlLabelFile::kCompany.toLatin1() + "\"", "company=\"Other\"");
+        otherMaker.replace(otherMaker.indexOf("<BaseMap data=\"") + 15, 4, "AQID");
+        QTest::newRow("spelling: another maker's name and base map") << otherMaker << QStringList();
     }
     void namedInWords()
     {
@@ -1098,7 +1098,7 @@ private slots:
             << int(LabelFileContent::Unresolved) << 0 << 0;
         QTest::newRow("short data") << QByteArray("<Labels><Label><Components><Component data=\"AQID\"/>"
                 "<QRData data=\"oQ==\"/></Components></Label></Labels>")
-            << int(LabelFileContent::Ok) << 0 << 0;
+            << int(LabelFileContent::Unresolved) << 0 << 0;
         QTest::newRow("other root") << QByteArray("<Label><Label LabelWidth=\"30\"/></Label>")
             << int(LabelFileContent::Unresolved) << 0 << 0;
         QTest::newRow("no Label element") << QByteArray("<Labels><Components/></Labels>")
@@ -1116,7 +1116,7 @@ private slots:
         DownLabelComponent huge = sampleBlock(32760, 32760);
         QTest::newRow("block larger than label") << "<Labels><Label LabelWidth=\"30\" LabelHeight=\"15\"><Components>"
                 "<Component VerType=\"19524\" data=\"" + raw(&huge, sizeof huge).toBase64() + "\"/></Components></Label></Labels>"
-            << int(LabelFileContent::Ok) << 2 << 0;
+            << int(LabelFileContent::Unresolved) << 0 << 0;
     }
     // A file without a label says why: empty, cut short, not a label, a size no scale prints.
     void xmlReasons_data()
@@ -1171,16 +1171,15 @@ private slots:
             QTEST(XmlLabelFile::loadItems(document, &scene), "items");
         if (QTest::currentDataTag() == QLatin1String("whole block"))
             QCOMPARE(int(content.block.kind), 6);
-        if (QTest::currentDataTag() == QLatin1String("block larger than label")) {
-            QCOMPARE(int(content.block.width), 240);
-            QCOMPARE(int(content.block.height), 120);
-        }
-        if (QTest::currentDataTag() == QLatin1String("short data")) {
-            QCOMPARE(int(content.block.kind), 6);  // 01 02 03 then zeros; kind raised
-            QCOMPARE(int(content.block.width), 0);  // the Label element's size (none: 0), not the 3 read
-            QCOMPARE(int(content.qr.marker[0]), 0xA1);
-            QCOMPARE(int(content.qr.marker[1]), 0);
-        }
+        // A block whose size is not the Label element's is refused naming both
+        // (a short one: 01 02 03 then zeros, 3 dots wide).
+        if (QTest::currentDataTag() == QLatin1String("block larger than label"))
+            QVERIFY2(content.message().contains("the <Label> element says 30 x 15 mm (240 x 120 dots), its label "
+                                                "block (<Component>) says 32760 x 32760 dots"),
+                qPrintable(content.message()));
+        if (QTest::currentDataTag() == QLatin1String("short data"))
+            QVERIFY2(content.message().contains("says 0 x 0 mm (0 x 0 dots), its label block (<Component>) says 3 x 0 dots"),
+                qPrintable(content.message()));
     }
 };
 

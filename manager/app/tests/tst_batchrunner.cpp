@@ -869,10 +869,12 @@ private slots:
         QTest::newRow("download data, unknown label") << int(StepDownloadAll) << d1 << "odd.scr"
                                                       << QByteArray(600, 'x')
                                                       << "Error: label file D1 odd.scr: the file could not be"
-                                                         " resolved as a label";
+                                                         " resolved as a label: it is not a label file: it does not"
+                                                         " begin with DL, BL or AL as a .scr label does";
         QTest::newRow("download data, label of no whole byte")
             << int(StepDownloadAll) << d0 << "dot.scr" << smallLabel([](DownLabelComponent &b) { b.width = 4, b.height = 1; })
-            << "Error: label file D0 dot.scr: it holds no label";
+            << "Error: label file D0 dot.scr: the file could not be resolved as a label: its label of 4 x 1 dots "
+               "is not one a scale prints (a width of whole bytes, at most 448 x 1152 dots)";
         QTest::newRow("download data, record out of range")
             << int(StepDownloadAll) << d1 << "font.scr"
             << smallLabel([](DownLabelComponent &b) { b.parts[1] = TPart {1, 0, 8, 0, 8, 1, 99, 1, 0}; })

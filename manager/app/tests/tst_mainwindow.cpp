@@ -779,7 +779,9 @@ private slots:
         // A label file that cannot be resolved is reported; D0 stays empty.
         writeFile(path("bad.scr"), QByteArray(600, 'x'));
         QVERIFY(!w.loadLabelFileD0(path("bad.scr"), &why));
-        QCOMPARE(why, QStringLiteral("the file could not be resolved as a label"));
+        // The reason is the one the label editor gives for the same file.
+        QCOMPARE(why, QStringLiteral("the file could not be resolved as a label: it is not a label file: it does not "
+                                     "begin with DL, BL or AL as a .scr label does"));
         QVERIFY(w.labelBitmapD0().isNull());
         writeFile(path("new.scr"), "");
         QVERIFY(!w.loadLabelFileD0(path("new.scr"), &why));
@@ -813,7 +815,9 @@ private slots:
         writeFile(path("tall.scr"), "AL" + QByteArray(reinterpret_cast<const char *>(&block), sizeof block)
                 + QByteArray(8, '\0') + QByteArray(1200, '\x0F') + QByteArray(1024, '\1'));
         QVERIFY(!w.loadLabelFileD1(path("tall.scr"), &why));
-        QCOMPARE(why, QStringLiteral("the label is too large for the scale"));
+        // Refused by the reader, as the label editor refuses it.
+        QCOMPARE(why, QStringLiteral("the file could not be resolved as a label: its label of 8 x 1200 dots is not one "
+                                     "a scale prints (a width of whole bytes, at most 448 x 1152 dots)"));
         QVERIFY(w.labelBitmapD1().isNull());
         QCOMPARE(m_messages.size(), boxes);
     }

@@ -613,7 +613,11 @@ private slots:
             read = SalesIntake::readDeptSet(file, &why).size() == SalesIntake::MaxDepts;
         } else {
             LabelPayload label;
-            read = LabelFileReader::read(file, &label, &why) != LabelFileReader::TooLarge;
+            QString fault;
+            read = LabelFileReader::read(file, &label, &fault) != LabelFileReader::TooLarge;
+            // A file not refused for its size may be refused for another reason, named apart.
+            if (!read)
+                why = fault;
         }
         QCOMPARE(read, !refused);
         // The reason follows the file's name where it is shown.

@@ -20,6 +20,11 @@ QString LabelFileLimits::tooManyNodes()
         .arg(MaxXmlAttributes);
 }
 
+QString LabelFileLimits::tooManyPictureDots()
+{
+    return QCoreApplication::translate("XmlLabelFile", "its pictures hold more than %1 dots").arg(MaxPictureDots);
+}
+
 XmlDepthGuard::Verdict LabelFileLimits::checkXml(const QByteArray &bytes, QString *why)
 {
     if (bytes.size() > MaxXmlBytes) {

@@ -7,7 +7,9 @@
 #include "BinaryLabelFile.h"
 #include "LabelBitmap.h"
 #include "LabelBlockCheck.h"
+#include "LabelFileLimits.h"
 #include "LabelFileReader.h"
+#include "LabelPictureCodec.h"
 #include "LabelRecords.h"
 #include "XmlLabelFile.h"
 #include "ZQRectGraphicsItem.h"
@@ -129,8 +131,8 @@ private slots:
         QTemporaryDir dir;
         for (quint32 seed = 1; seed <= 40; ++seed) {
             QRandomGenerator rng(seed);
-            const int widthDots = 8 * (1 + rng.bounded(LabelBitmap::kMaxWidthDots / 8));
-            const int heightDots = 8 * (1 + rng.bounded(LabelBitmap::kMaxHeightDots / 8));
+            const int widthDots = 8 * (1 + rng.bounded(LabelSize::kMaxWidthDots / 8));
+            const int heightDots = 8 * (1 + rng.bounded(LabelSize::kMaxHeightDots / 8));
             const DownLabelComponent written = randomBlock(rng, widthDots, heightDots);
             QRCodeBlock qr;
             std::memcpy(&qr, randomBytes(rng, sizeof qr).constData(), sizeof qr);
@@ -218,6 +220,62 @@ private slots:
         QCOMPARE(int(LabelFileReader::read(path, &manager)), int(LabelFileReader::Ok));
         QCOMPARE(int(manager.block.parts[field].Black_Print), code);
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(&manager.block), sizeof manager.block), expected);
+    }
+
+    // Every picture of a file counts against one bound, wherever it stands,
+    // before anything is decoded: the editor opens and the manager sends the
+    // same files, and both refuse the same ones.
+    void onePictureBoundForBoth_data()
+    {
+        QTest::addColumn<QByteArray>("background");
+        QTest::addColumn<QByteArray>("more");  // after the first label
+        QTest::addColumn<bool>("refused");
+        const auto picture = [](int w, int h) {
+            return "<Pixmap left=\"0\" top=\"0\" pixmap=\""
+                + LabelPictureCodec::imageToText(QImage(w, h, QImage::Format_Mono)).toLatin1() + "\"/>";
+        };
+        const auto lifted = [](int w, int h) {
+            return "<Shape type=\"SelectBlock\" left=\"0\" top=\"0\" width=\"8\" height=\"8\" image=\""
+                + LabelPictureCodec::imageToText(QImage(w, h, QImage::Format_Mono)).toLatin1() + "\"/>";
+        };
+        const int side = LabelFileLimits::MaxPictureSide;
+        const int full = int(LabelFileLimits::MaxPlacedDots / side);
+        // The label's own picture and base map (56 x 40 mm) leave this much room.
+        const qint64 room = LabelFileLimits::MaxPictureDots - LabelFileLimits::MaxPlacedDots - 2 * 448 * 320;
+        QTest::newRow("a picture at the bound") << picture(side, full) << QByteArray() << false;
+        QTest::newRow("and four lifted blocks") << picture(side, full) + lifted(400, 400).repeated(4) << QByteArray()
+                                                << false;
+        QTest::newRow("a lifted block a row past")
+            << picture(side, full) + lifted(side, int(room / side) + 1) << QByteArray() << true;
+        QTest::newRow("lifted blocks alone") << lifted(side, 700).repeated(3) << QByteArray() << true;
+        QTest::newRow("pictures of a second label")
+            << picture(side, full) << "<Label><Background>" + picture(side, 64) + "</Background></Label>" << true;
+    }
+    void onePictureBoundForBoth()
+    {
+        QFETCH(QByteArray, background);
+        QFETCH(QByteArray, more);
+        QFETCH(bool, refused);
+        QDomDocument document = XmlLabelFile::buildDocument(nullptr, 56, 40, QByteArray(448 * 320 / 8, '\0'), block(),
+            defaultQrBlock(), bitmap());
+        QByteArray bytes = XmlLabelFile::toBytes(document);
+        bytes.replace("<Background name=\"Background\"/>",
+            "<Background name=\"Background\">" + background + "</Background>");
+        bytes.replace("</Labels>", more + "</Labels>");
+        const LabelFileContent editor = XmlLabelFile::decode(bytes);
+        LabelPayload manager;
+        QString fault;
+        const LabelFileReader::Result sent = LabelFileReader::readXml(bytes, &manager, &fault);
+        if (!refused) {
+            QVERIFY2(editor.ok(), qPrintable(editor.message()));
+            QCOMPARE(int(sent), int(LabelFileReader::Ok));
+            return;
+        }
+        const QString why = QString("its pictures hold more than %1 dots").arg(LabelFileLimits::MaxPictureDots);
+        QCOMPARE(int(editor.status), int(LabelFileContent::TooLarge));
+        QCOMPARE(editor.message(), why);
+        QCOMPARE(int(sent), int(LabelFileReader::TooLarge));
+        QCOMPARE(fault, why);
     }
 };
 
