@@ -388,6 +388,21 @@
     </message>
 </context>
 <context>
+    <name>LabelFileDecoder</name>
+    <message>
+        <source>its label has two sizes: the &lt;Label&gt; element says %1 x %2 mm (%3 x %4 dots), %5 says %6 x %7 dots</source>
+        <translation>它的标签有两种尺寸：&lt;Label&gt; 元素为 %1 x %2 mm（%3 x %4 点），%5 为 %6 x %7 点</translation>
+    </message>
+    <message>
+        <source>its label block (&lt;Component&gt;)</source>
+        <translation>它的标签块（&lt;Component&gt;）</translation>
+    </message>
+    <message>
+        <source>its base map (&lt;BaseMap&gt;) holds %1 bytes, where its label of %2 x %3 mm (%4 rows of %5 bytes) takes %6</source>
+        <translation>它的底图（&lt;BaseMap&gt;）有 %1 字节，而 %2 x %3 mm 的标签（%4 行，每行 %5 字节）需要 %6 字节</translation>
+    </message>
+</context>
+<context>
     <name>LabelFileDiff</name>
     <message>
         <source>outside the label&apos;s elements</source>
@@ -1317,6 +1332,14 @@ Save anyway?</source>
     <message>
         <source>The file %1 holds what this editor does not keep: %2. A save over it drops or changes them.</source>
         <translation>文件 %1 含有本编辑器不保留的内容：%2。覆盖保存会丢弃或改变这些内容。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Opening %1...</source>
+        <translation>正在打开 %1...</translation>
     </message>
 </context>
 <context>

@@ -430,6 +430,21 @@
     </message>
 </context>
 <context>
+    <name>LabelFileDecoder</name>
+    <message>
+        <source>its label has two sizes: the &lt;Label&gt; element says %1 x %2 mm (%3 x %4 dots), %5 says %6 x %7 dots</source>
+        <translation>它的标签有两种尺寸：&lt;Label&gt; 元素为 %1 x %2 mm（%3 x %4 点），%5 为 %6 x %7 点</translation>
+    </message>
+    <message>
+        <source>its label block (&lt;Component&gt;)</source>
+        <translation>它的标签块（&lt;Component&gt;）</translation>
+    </message>
+    <message>
+        <source>its base map (&lt;BaseMap&gt;) holds %1 bytes, where its label of %2 x %3 mm (%4 rows of %5 bytes) takes %6</source>
+        <translation>它的底图（&lt;BaseMap&gt;）有 %1 字节，而 %2 x %3 mm 的标签（%4 行，每行 %5 字节）需要 %6 字节</translation>
+    </message>
+</context>
+<context>
     <name>LabelFileDiff</name>
     <message>
         <source>outside the label&apos;s elements</source>
@@ -500,6 +515,14 @@
     <message>
         <source>it holds a label the scale cannot take</source>
         <translation>它含有秤无法接受的标签</translation>
+    </message>
+    <message>
+        <source>the file could not be resolved as a label: %1</source>
+        <translation>无法将该文件解析为标签：%1</translation>
+    </message>
+    <message>
+        <source>it is not a label file the manager can read: %1</source>
+        <translation>它不是本管理程序能读取的标签文件：%1</translation>
     </message>
 </context>
 <context>
