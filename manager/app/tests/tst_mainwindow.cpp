@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <algorithm>
 #include <memory>
 #include <thread>
 
@@ -913,6 +914,10 @@ private slots:
         QVERIFY(w.indexBuilder());
         QVERIFY(w.findChild<QProgressBar *>("databaseProgress"));
         QSignalSpy finished(w.indexBuilder(), &SalesIndexBuilder::finished);
+        // The table's first current cell shows its own hint in the status bar
+        // whenever the window first takes the focus, which may come after the
+        // end: what is asked is that the end was said.
+        QSignalSpy said(w.form()->statusBar, &QStatusBar::messageChanged);
         // Until the window's thread hears of the end, the database counts as being prepared.
         for (const char *command : {"actionSale_detail_query", "actionUpload_sales_records"}) {
             m_messages.clear();
@@ -925,7 +930,9 @@ private slots:
         QCOMPARE(finished.first().at(0).toBool(), true);
         QVERIFY(!SalesDatabase::isPreparing());
         QVERIFY(!w.findChild<QProgressBar *>("databaseProgress"));
-        QCOMPARE(w.form()->statusBar->currentMessage(), QStringLiteral("The sales database is ready."));
+        QVERIFY(std::any_of(said.cbegin(), said.cend(), [](const QList<QVariant> &args) {
+            return args.at(0).toString() == QStringLiteral("The sales database is ready.");
+        }));
         QSqlQuery q(w.database());
         QVERIFY(SalesDatabase::openIfClosed(w.database()));
         QVERIFY(q.exec("select 1 from sqlite_master where name='Sales_QueryFilters'") && q.next());
