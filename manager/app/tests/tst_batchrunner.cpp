@@ -545,7 +545,8 @@ private slots:
         m_sim->scale("127.0.0.2")->setHold(true);
         w.on_actionDownload_plu_triggered();
         ZQtestconnectionDialog *runner = w.batchRunner();
-        QTRY_VERIFY_WITH_TIMEOUT(m_sim->heldCount("127.0.0.2") > 0, 10000);
+        // The link and its first request, held.
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim->heldCount("127.0.0.2") > 0, LinkPace::callsMs(2));
         QTRY_VERIFY(!w.readAhead().isReading());
         writeFile(path("next.txp"), "0\tNew\t301\r\n");
         m_sim->scale("127.0.0.2")->setHold(false);
@@ -1588,7 +1589,8 @@ private slots:
         m_sim->scale("127.0.0.2")->setHold(true);
         w.on_actionDownload_plu_triggered();
         ZQtestconnectionDialog *runner = w.batchRunner();
-        QTRY_VERIFY_WITH_TIMEOUT(m_sim->heldCount("127.0.0.2") > 0, 10000);
+        // The link and its first request, held.
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim->heldCount("127.0.0.2") > 0, LinkPace::callsMs(2));
 
         QElapsedTimer t;
         t.start();
@@ -1636,7 +1638,8 @@ private slots:
         scale->holdFrom(9);
         w.on_actionDownload_plu_triggered();
         ZQtestconnectionDialog *runner = w.batchRunner();
-        QTRY_VERIFY_WITH_TIMEOUT(m_sim->heldCount("127.0.0.10") > 0, 10000);
+        // The link and those nine requests.
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim->heldCount("127.0.0.10") > 0, LinkPace::callsMs(1 + 9));
         runner->findChild<QToolButton *>("toolButton")->click();
         scale->setHold(false);
         m_sim->release("127.0.0.10");
@@ -1769,8 +1772,8 @@ private slots:
         const bool survived = runsOnInEventLoop([&] {
             w.on_actionScale_connection_test_triggered();
             QVERIFY(!w.isVisible());
-            if (during)
-                QTRY_VERIFY_WITH_TIMEOUT(m_sim->heldCount(scales.at(0)) > 0, 10000);
+            if (during) // the link and its first request, held
+                QTRY_VERIFY_WITH_TIMEOUT(m_sim->heldCount(scales.at(0)) > 0, LinkPace::callsMs(2));
             else
                 QVERIFY(waitForBatch(runner));
             QElapsedTimer t;
@@ -1859,7 +1862,8 @@ private slots:
         });
         w.on_actionDownload_data_triggered();
         QCOMPARE(runner->jobType(), int(StepSalesUpload));
-        QTRY_VERIFY_WITH_TIMEOUT(m_sim->heldCount(scales.at(0)) > 0, 10000);
+        // The link and its first request, held.
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim->heldCount(scales.at(0)) > 0, LinkPace::callsMs(2));
         w.on_actionDownload_plu_triggered();
         w.on_actionScale_connection_test_triggered();
         w.on_actionUpload_sales_records_triggered();
