@@ -35,6 +35,12 @@ inline int jobMs(int records)
     return callsMs(records + CallsAroundRecords);
 }
 
+// Besides its files and records a full download makes at most this many
+// calls: the factory block, the firmware's start, a second link with its
+// protocol question, the PLU clear, each label's header and code, the
+// parameter blocks, the weight units and the exchange rate.
+constexpr int FullDownloadBlockCalls = 20;
+
 // The library stand-in sends a file as a begin, pieces of this many bytes
 // and an end, each a call of its own.
 constexpr qint64 FileChunkBytes = 1024;

@@ -72,11 +72,6 @@ class TestDownloadJobs : public QObject
         return w;
     }
 
-    // Besides its files a full download makes at most this many calls: the
-    // factory block, the firmware's start, a second link with its protocol
-    // question, the PLU clear, each label's block, picture and code, the
-    // parameter blocks, the weight units and the exchange rate.
-    static constexpr int BlockCalls = 20;
     // Making fonts opens no link: the font maker's own work, not a link's pace.
     static constexpr int FontMakingMs = 20000;
 
@@ -86,7 +81,7 @@ class TestDownloadJobs : public QObject
     {
         if (job == StepFontCreation)
             return FontMakingMs;
-        int calls = BlockCalls;
+        int calls = LinkPace::FullDownloadBlockCalls;
         QDirIterator files(m_dir->path(), QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
             const qint64 size = QFileInfo(files.next()).size();
