@@ -1,4 +1,5 @@
 // Fonts, factory block, firmware and the full download against the emulator.
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QMutex>
@@ -15,6 +16,7 @@
 #include "FakeLinkHost.h"
 #include "FileSizeLimit.h"
 #include "FirmwareFixture.h"
+#include "LinkPace.h"
 #include "MemorySettingsStore.h"
 #include "StepReports.h"
 #include "ProgramDir.h"
@@ -70,12 +72,31 @@ class TestDownloadJobs : public QObject
         return w;
     }
 
+    // Making fonts opens no link: the font maker's own work, not a link's pace.
+    static constexpr int FontMakingMs = 20000;
+
+    // How long a job may take: every file it may send (a font, a firmware;
+    // one past the library's bound is refused unsent) at the link's pace.
+    int jobMs(int job) const
+    {
+        if (job == StepFontCreation)
+            return FontMakingMs;
+        int calls = LinkPace::FullDownloadBlockCalls;
+        QDirIterator files(m_dir->path(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const qint64 size = QFileInfo(files.next()).size();
+            if (size <= ZQSCALE_MAX_FILE_BYTES)
+                calls += LinkPace::fileCalls(size);
+        }
+        return LinkPace::jobMs(calls);
+    }
+
     void runJob(ZQCommucationProcess &w, const QString &address, int job)
     {
         w.setParam(address, "0", 1, job);
         w.resetFlags();
         w.start();
-        QVERIFY(w.wait(20000));
+        QVERIFY(w.wait(jobMs(job)));
     }
 
     QJsonObject state(const QString &address) const { return m_sim->scale(address)->state(); }
@@ -452,14 +473,17 @@ private slots:
         w->setReconnectWait(5000);
         Reports r;
         r.attach(*w);
-        QElapsedTimer timer;
-        timer.start();
         w->setParam("127.0.0.2", "0", 1, StepDownloadAll);
         w->resetFlags();
         w->start();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_sim->scale("127.0.0.2")->state().value("factoryBlock").toString().isEmpty(), 3000);
+        // The link, its protocol question and the factory block.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_sim->scale("127.0.0.2")->state().value("factoryBlock").toString().isEmpty(),
+            LinkPace::callsMs(3));
+        // Timed from the cancel, which the wait for the second link heeds at once.
+        QElapsedTimer timer;
+        timer.start();
         w->quit();
-        QVERIFY(w->wait(3000));
+        QVERIFY(w->wait(LinkPace::callsMs(1)));
         QVERIFY(timer.elapsed() < 4000);
         const QJsonObject s = state("127.0.0.2");
         QCOMPARE(s.value("sessions").toInt(), 1);

@@ -9,6 +9,7 @@
 #include "ScaleSim.h"
 #include "SimScale.h"
 #include "FakeLinkHost.h"
+#include "LinkPace.h"
 #include "StepType.h"
 #include "ZQCommucationProcess.h"
 
@@ -353,7 +354,8 @@ void TestLabelJobs::cashierPasswords()
         worker.setParam(QStringLiteral("127.0.0.3"), QStringLiteral("0"), 1, StepVendorPasswords);
         worker.resetFlags();
         worker.start();
-        QVERIFY(worker.wait(20000));
+        // The passwords go in one call, none when there are none.
+        QVERIFY(worker.wait(LinkPace::jobMs(1)));
         QCOMPARE(texts.last().at(1).toString(), QStringLiteral("Finish"));
         QVERIFY(steps.contains(QList<QVariant>{1, int(StepDownloadAll)}));
         const QJsonValue stored = m_sim->scale(QStringLiteral("127.0.0.3"))->state().value(QStringLiteral("vendorPasswords"));

@@ -10,6 +10,7 @@
 #include "ScaleSim.h"
 #include "SimScale.h"
 #include "FakeLinkHost.h"
+#include "LinkPace.h"
 #include "LocalText.h"
 #include "LocaleRun.h"
 #include "StepReports.h"
@@ -40,6 +41,9 @@ class TestLinkWorkerSim : public QObject
     QTemporaryDir m_dir;
     std::unique_ptr<ScaleSim> m_sim;
     Host m_host;
+    // The parameter block, the custom barcodes, the weight units and the
+    // exchange rate.
+    static constexpr int ParameterBlocks = 4;
 
     void runJob(ZQCommucationProcess &w, const QString &address, int job)
     {
@@ -47,7 +51,11 @@ class TestLinkWorkerSim : public QObject
         w.setParam(address, serial ? "9600" : "0", serial ? 0 : 1, job);
         w.resetFlags();
         w.start();
-        QVERIFY(w.wait(20000));
+        // Each record of the host goes in at most one call; the parameter
+        // part of a full download adds its blocks.
+        const int records = m_host.plus.size() + m_host.messages.size() + m_host.ads.size()
+            + m_host.hotkeys.size() + ParameterBlocks;
+        QVERIFY(w.wait(LinkPace::jobMs(records)));
     }
 
 private slots:
@@ -265,10 +273,11 @@ private slots:
         w.resetFlags();
         w.start();
         // The scale holds the answer to the type query or the clear.
-        QTRY_COMPARE_WITH_TIMEOUT(m_sim->heldCount("127.0.0.2"), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_sim->heldCount("127.0.0.2"), 1, LinkPace::callsMs(3));
         QVERIFY(ScaleLibrary::breakTransfer());
         w.quit();
-        QVERIFY(w.wait(5000));
+        // Only the close of the broken link is left.
+        QVERIFY(w.wait(LinkPace::callsMs(1)));
         w.terminate();
         m_sim->scale("127.0.0.2")->setHold(false);
         m_sim->release("127.0.0.2");

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "FakeLinkHost.h"
+#include "LinkPace.h"
 #include "MemorySettingsStore.h"
 #include "ScaleParamBlock.h"
 #include "ScaleSim.h"
@@ -39,7 +40,8 @@ QList<QPair<int, int>> runJob(ZQCommucationProcess &worker, const QString &addre
     worker.setParam(address, QStringLiteral("0"), 1, job);
     worker.resetFlags();
     worker.start();
-    worker.wait(20000);
+    // Down: the parameter block and the custom barcodes; up: the block read.
+    worker.wait(LinkPace::jobMs(2));
     QList<QPair<int, int>> out;
     for (const QList<QVariant> &s : steps)
         out << qMakePair(s.at(0).toInt(), s.at(1).toInt());

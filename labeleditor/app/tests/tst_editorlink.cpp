@@ -8,6 +8,7 @@
 #include "LabelFileContent.h"
 #include "LabelFrames.h"
 #include "LabelRecords.h"
+#include "LinkPace.h"
 #include "ScaleSim.h"
 #include "SimScale.h"
 
@@ -31,7 +32,14 @@ Run runWorker(ZQCommucationProcess &worker, const QString &address, int mode)
     worker.setParam(address, QString(), 1, mode);
     worker.setFontInfo(QString(), false);
     worker.start();
-    worker.wait(20000);
+    // A label goes frame by frame, a call each: a download the frames of its
+    // height; an upload at most those of the tallest label the frames carry,
+    // whatever the scale holds. A font here goes through stand-in calls.
+    const int height = mode == ZQCommucationProcess::DownloadLabel ? worker.labelBlock().height
+        : mode == ZQCommucationProcess::UploadLabel                 ? int(LabelFrames::MaxLabelRows)
+                                                                    : 0;
+    const int frames = height > 0 ? LabelFrames::frameCount(LabelFrames::bitmapPackets(height)) : 0;
+    worker.wait(LinkPace::jobMs(frames));
     Run r;
     for (const QList<QVariant> &s : status)
         r.statuses << qMakePair(s.at(0).toBool(), s.at(1).toString());

@@ -20,7 +20,9 @@
 #include "WindowLook.h"
 #include "EditorUploadDownDlg.h"
 #include "FileSizeLimit.h"
+#include "LabelFrames.h"
 #include "LabelRecords.h"
+#include "LinkPace.h"
 #include "MainWindow.h"
 #include "ProgramDir.h"
 #include "Prompt.h"
@@ -165,7 +167,8 @@ void TestEditorTransfer::failedUploadLeavesLabelAndOkCloses()
     UploadDownDlg dialog(address, QString(), 1, ZQCommucationProcess::UploadLabel, QString(), false);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Upload Label"));
     dialog.show();
-    QTRY_COMPARE_WITH_TIMEOUT(text(dialog, "statusInfo"), status, 10000);
+    // Refused at the connect, or told there is no label at the header's request.
+    QTRY_COMPARE_WITH_TIMEOUT(text(dialog, "statusInfo"), status, LinkPace::jobMs(1));
     QVERIFY(button(dialog, "okBtn")->isEnabled());
     QVERIFY(!button(dialog, "cancelBtn")->isEnabled());
     QCOMPARE(dialog.findChild<QLabel *>("statusInfo")->styleSheet(), QStringLiteral("color:red"));
@@ -187,7 +190,8 @@ void TestEditorTransfer::failedFontDownloadCanBeClosed()
                          QStringLiteral("Sans"), true);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Download Label"));
     dialog.show();
-    QTRY_COMPARE_WITH_TIMEOUT(text(dialog, "statusInfo"), QStringLiteral("Download Font Fail"), 10000);
+    // Refused at the font file's first request.
+    QTRY_COMPARE_WITH_TIMEOUT(text(dialog, "statusInfo"), QStringLiteral("Download Font Fail"), LinkPace::jobMs(1));
     QVERIFY(button(dialog, "okBtn")->isEnabled());
     QTest::mouseClick(button(dialog, "okBtn"), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
@@ -206,7 +210,7 @@ void TestEditorTransfer::failedDownloadSaysWhatTheScaleGot()
     QTRY_COMPARE_WITH_TIMEOUT(text(dialog, "statusInfo"),
         QStringLiteral("Data Send Fail: the scale closed the link\nThe scale was changed: label D0 was partly "
                        "replaced: 2 of 14 frames were sent, 1 more may have arrived unanswered"),
-        10000);
+        LinkPace::jobMs(3));
     QVERIFY(button(dialog, "okBtn")->isEnabled());
     QTest::mouseClick(button(dialog, "okBtn"), Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
@@ -240,7 +244,9 @@ void TestEditorTransfer::fontThatCannotBeMadeIsNotSent()
     worker.setParam(QStringLiteral("127.0.0.2"), QString(), 1, ZQCommucationProcess::DownloadFont);
     worker.setFontInfo(QStringLiteral("Sans"), true);
     worker.start();
-    QVERIFY(worker.wait(15000));
+    // The link and its end; the font's making, refused by the limit, stands
+    // among them as a call.
+    QVERIFY(worker.wait(LinkPace::jobMs(1)));
     ProgramDir::setPath(QString());
     QVERIFY2(statuses.contains(QStringLiteral("The font file CustomFont.fnt could not be made (%1); it was not sent")
                                    .arg(QString::fromLocal8Bit(std::strerror(EFBIG)))),
@@ -255,7 +261,9 @@ void TestEditorTransfer::progressSlots()
 {
     UploadDownDlg dialog(QStringLiteral("127.0.0.9"), QString(), 1, ZQCommucationProcess::DownloadFont,
                          QString(), false);
-    QTRY_COMPARE_WITH_TIMEOUT(text(dialog, "statusInfo"), QStringLiteral("Connect Fail: Connection refused"), 10000);
+    // Only the connect, refused.
+    QTRY_COMPARE_WITH_TIMEOUT(text(dialog, "statusInfo"), QStringLiteral("Connect Fail: Connection refused"),
+        LinkPace::callsMs(1));
     auto *bar = dialog.findChild<QProgressBar *>("comProgressBar");
     // A step before any total is above the bound and ignored.
     dialog.ProcessSetCurStep(3);
@@ -300,7 +308,9 @@ void TestEditorTransfer::longStatusShowsWhole()
                          false);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QTRY_COMPARE_WITH_TIMEOUT(text(dialog, "statusInfo"), QStringLiteral("Connect Fail: Connection refused"), 10000);
+    // Only the connect, refused.
+    QTRY_COMPARE_WITH_TIMEOUT(text(dialog, "statusInfo"), QStringLiteral("Connect Fail: Connection refused"),
+        LinkPace::callsMs(1));
     const QSize before = dialog.size();
     dialog.SetStatus(true, reason);
     QCoreApplication::processEvents();
@@ -439,11 +449,12 @@ void TestEditorTransfer::everyWayOutBreaksHeldTransfer()
 // it: the label being edited stays, and the dialog stays rejected.
 void TestEditorTransfer::uploadClosedBeforeItsFinishIsNotTaken()
 {
-    seedScaleLabel(m_sim->scale(QStringLiteral("127.0.0.5")), theLabelBlock.kind, 320, 80);
+    const int rows = 80;
+    seedScaleLabel(m_sim->scale(QStringLiteral("127.0.0.5")), theLabelBlock.kind, 320, rows);
     const DownLabelComponent before = theLabelBlock;
     UploadDownDlg dialog(QStringLiteral("127.0.0.5"), QString(), 1, ZQCommucationProcess::UploadLabel, QString(), false);
     dialog.show();
-    QVERIFY(dialog.worker()->wait(10000));
+    QVERIFY(dialog.worker()->wait(LinkPace::jobMs(LabelFrames::frameCount(LabelFrames::bitmapPackets(rows)))));
     QVERIFY(dialog.worker()->isFinished());
     QTest::keyClick(&dialog, Qt::Key_Escape);
     QCoreApplication::processEvents();

@@ -32,6 +32,7 @@
 #include "DownloadChoice.h"
 #include "HeldDatabase.h"
 #include "LabelFileLimits.h"
+#include "LabelFrames.h"
 #include "MainWindow.h"
 #include "ModalDriver.h"
 #include "PluTextFile.h"
@@ -105,17 +106,33 @@ private:
         return "AL" + QByteArray(reinterpret_cast<const char *>(&block), sizeof block) + QByteArray(8, '\0')
             + QByteArray(block.width * block.height / 8, '\x0F') + QByteArray(1024, '\1');
     }
+    // What one scale's job sends besides its link, in library calls:
+    // shop.txp's PLUs; with a PLU download, the messages, the advertising's
+    // head and tail and the hotkeys; the frames of smallLabel().
+    static constexpr int ShopPlus = 5;
+    static constexpr int PluCompanionCalls = 4;
+    static int smallLabelFrames() { return LabelFrames::frameCount(LabelFrames::bitmapPackets(8)); }
+    // A full download of shop.txp with both labels small.
+    static int fullShopDownloadCalls()
+    {
+        return LinkPace::FullDownloadBlockCalls + ShopPlus + PluCompanionCalls + 2 * smallLabelFrames();
+    }
+
     // Waits for the batch's end and lets the worker's last queued reports
     // arrive; longestStallMs gets the longest time the event loop did not turn.
-    static bool waitForBatch(ZQtestconnectionDialog *runner, qint64 *longestStallMs = nullptr)
+    // Given up past the link's pace for the given number of scales, each
+    // with a job of the given calls.
+    static bool waitForBatch(ZQtestconnectionDialog *runner, int scales, int calls,
+        qint64 *longestStallMs = nullptr)
     {
+        const qint64 limitMs = scales * qint64(LinkPace::jobMs(calls));
         QElapsedTimer t;
         t.start();
         QElapsedTimer turn;
         turn.start();
         qint64 longest = 0;
         while (runner->isBatchActive() || runner->linkWorker().isRunning()) {
-            if (t.elapsed() > 60000)
+            if (t.elapsed() > limitMs)
                 return false;
             QTest::qWait(20);
             longest = qMax(longest, turn.restart());
@@ -298,7 +315,7 @@ private slots:
                 unreachable(row) ? QStringLiteral("127.0.0.9") : scales.at(row % 3));
         w.on_actionScale_connection_test_triggered();
         ZQtestconnectionDialog *runner = w.batchRunner();
-        QVERIFY(waitForBatch(runner));
+        QVERIFY(waitForBatch(runner, 98, 0));
 
         const QString log = runner->logPlainText();
         int previous = -1;
@@ -368,7 +385,7 @@ private slots:
             w.on_actionDownload_plu_triggered();
         else
             w.on_actionUpload_sales_records_triggered();
-        QVERIFY(waitForBatch(runner));
+        QVERIFY(waitForBatch(runner, int(scales.size()), items));
         const qint64 ms = elapsed.elapsed();
 
         // Besides the paced ones, progress is shown once before each step report.
@@ -415,7 +432,7 @@ private slots:
         QVERIFY(runner->isVisible());
         QVERIFY(!w.isVisible());
         QCOMPARE(runner->jobType(), int(StepLink));
-        QVERIFY(waitForBatch(runner));
+        QVERIFY(waitForBatch(runner, 6, 0));
 
         QCOMPARE(sessions("127.0.0.2"), before2 + 1);
         QCOMPARE(sessions("127.0.0.3"), before3);
@@ -484,7 +501,7 @@ private slots:
         auto *table = runner->findChild<QTableWidget *>("tableWidget");
         QVERIFY(table);
         QCOMPARE(table->item(0, shownColumn)->text(), typed);
-        QVERIFY(waitForBatch(runner));
+        QVERIFY(waitForBatch(runner, 1, ShopPlus + PluCompanionCalls));
 
         QCOMPARE(model->cellText(0, column), typed);
         const QString log = runner->logPlainText();
@@ -507,7 +524,7 @@ private slots:
 
         w.on_actionDownload_plu_triggered();
         ZQtestconnectionDialog *runner = w.batchRunner();
-        QVERIFY(waitForBatch(runner));
+        QVERIFY(waitForBatch(runner, 5, ShopPlus + PluCompanionCalls));
 
         QVERIFY(m_warnings.isEmpty());
         QCOMPARE(sessions("127.0.0.4"), before4);
@@ -545,12 +562,13 @@ private slots:
         m_sim->scale("127.0.0.2")->setHold(true);
         w.on_actionDownload_plu_triggered();
         ZQtestconnectionDialog *runner = w.batchRunner();
-        QTRY_VERIFY_WITH_TIMEOUT(m_sim->heldCount("127.0.0.2") > 0, 10000);
+        // The link and its first request, held.
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim->heldCount("127.0.0.2") > 0, LinkPace::callsMs(2));
         QTRY_VERIFY(!w.readAhead().isReading());
         writeFile(path("next.txp"), "0\tNew\t301\r\n");
         m_sim->scale("127.0.0.2")->setHold(false);
         m_sim->release("127.0.0.2");
-        QVERIFY(waitForBatch(runner));
+        QVERIFY(waitForBatch(runner, 2, 2 + PluCompanionCalls));
         const QJsonObject plus = m_sim->scale("127.0.0.3")->state().value("plu").toObject();
         QCOMPARE(plus.keys(), QStringList({"301"}));
         QCOMPARE(plus.value("301").toObject().value("PluName").toString(), QStringLiteral("New"));
@@ -581,7 +599,7 @@ private slots:
         m_sim->scale("127.0.0.4")->failCall(failAt);
         w.on_actionDownload_plu_triggered();
         ZQtestconnectionDialog *runner = w.batchRunner();
-        QVERIFY(waitForBatch(runner));
+        QVERIFY(waitForBatch(runner, 2, ShopPlus + PluCompanionCalls));
         QCOMPARE(runner->statusIcon(0), QString(kFailed));
         QCOMPARE(runner->statusIcon(1), QString(kDone));
         const QString log = runner->logPlainText();
@@ -638,7 +656,7 @@ private slots:
             runner->setJobType(StepFirmwareUpgrade);
             runner->setFirmwareFile(file);
             runner->start();
-            QVERIFY(waitForBatch(runner));
+            QVERIFY(waitForBatch(runner, 2, 0));
             QCOMPARE(sessions("127.0.0.2"), before2);
             QCOMPARE(sessions("127.0.0.3"), before3);
             QCOMPARE(runner->statusIcon(0), QString(kFailed));
@@ -648,7 +666,7 @@ private slots:
             runner->close();
             return;
         }
-        QVERIFY(waitForBatch(runner));
+        QVERIFY(waitForBatch(runner, 2, LinkPace::fileCalls(content.size())));
         QVERIFY(m_warnings.isEmpty());
         for (const QString scale : {"127.0.0.2", "127.0.0.3"})
             QCOMPARE(m_sim->scale(scale)->state().value("firmware").toObject().value("size").toInt(), content.size());
@@ -669,7 +687,7 @@ private slots:
         const int before = sessions("127.0.0.2");
         w.on_actionDownload_plu_triggered();
         ZQtestconnectionDialog *runner = w.batchRunner();
-        QVERIFY(waitForBatch(runner));
+        QVERIFY(waitForBatch(runner, 1, 0));
         QVERIFY(m_warnings.isEmpty());
         QCOMPARE(sessions("127.0.0.2"), before);
         QCOMPARE(runner->statusIcon(0), QString(kFailed));
@@ -686,7 +704,7 @@ private slots:
         const int before4 = sessions("127.0.0.4");
         w.on_actionUpdate_plu_triggered();
         ZQtestconnectionDialog *runner = w.batchRunner();
-        QVERIFY(waitForBatch(runner));
+        QVERIFY(waitForBatch(runner, 2, ShopPlus));
         QCOMPARE(sessions("127.0.0.4"), before4);
         QCOMPARE(runner->statusIcon(0), QString(kFailed));
         QCOMPARE(runner->statusIcon(1), QString(kDone));
@@ -715,7 +733,7 @@ private slots:
         ZQtestconnectionDialog *runner = w.batchRunner();
         runner->setJobType(StepDownloadAll);
         runner->start();
-        QVERIFY(waitForBatch(runner));
+        QVERIFY(waitForBatch(runner, 3, fullShopDownloadCalls()));
         downloadChoice = saved;
 
         QVERIFY(m_warnings.isEmpty());
@@ -974,7 +992,7 @@ private slots:
         ZQtestconnectionDialog *runner = w.batchRunner();
         runner->setJobType(job);
         runner->start();
-        QVERIFY(waitForBatch(runner));
+        QVERIFY(waitForBatch(runner, 2, fullShopDownloadCalls()));
         downloadChoice = saved;
 
         // Not even linked: the scale holds what it held.
@@ -1030,7 +1048,7 @@ private slots:
         const QJsonObject before = m_sim->scale("127.0.0.4")->state();
         w.on_actionDownload_plu_triggered();
         ZQtestconnectionDialog *runner = w.batchRunner();
-        const bool ended = waitForBatch(runner);
+        const bool ended = waitForBatch(runner, 1, 2 + PluCompanionCalls);
         BoundedFile::setReadHook(nullptr);
         QVERIFY(ended);
         const QString log = runner->logPlainText();
@@ -1096,7 +1114,7 @@ private slots:
         setRow(w.scaleModel(), 0, Qt::Checked, "127.0.0.3", "big.txp");
         w.on_actionDownload_plu_triggered();
         ZQtestconnectionDialog *runner = w.batchRunner();
-        QVERIFY(waitForBatch(runner));
+        QVERIFY(waitForBatch(runner, 1, ShopPlus + PluCompanionCalls));
         const QString log = runner->logPlainText();
         QVERIFY2(log.contains("Error: big.MSG: " + messageWhy + "\n"), qPrintable(log));
         QVERIFY(log.contains("Error: big.Info: " + adWhy + "\n"));
@@ -1145,7 +1163,7 @@ private slots:
             ZQtestconnectionDialog *runner = w.batchRunner();
             runner->setJobType(job);
             runner->start();
-            QVERIFY(waitForBatch(runner));
+            QVERIFY(waitForBatch(runner, 1, fullShopDownloadCalls()));
             log = runner->logPlainText();
             QCOMPARE(runner->statusIcon(0), QString(kFailed));
             runner->close();
@@ -1180,7 +1198,7 @@ private slots:
         model->setData(model->index(0, ScaleListModel::ColHotkeyFile), QStringLiteral("seed.key"));
         w.on_actionDownload_hotkey_triggered();
         ZQtestconnectionDialog *runner = w.batchRunner();
-        QVERIFY(waitForBatch(runner));
+        QVERIFY(waitForBatch(runner, 1, 1));
         runner->close();
         QCOMPARE(m_sim->scale("127.0.0.4")->state().value("hotkeys").toArray().at(6).toInt(), 105);
 
@@ -1195,7 +1213,7 @@ private slots:
         model->setData(model->index(0, ScaleListModel::ColHotkeyFile), QStringLiteral("cleared.key"));
         const int before = sessions("127.0.0.4");
         w.on_actionDownload_hotkey_triggered();
-        QVERIFY(waitForBatch(runner));
+        QVERIFY(waitForBatch(runner, 1, 1));
         Prompt::setMessageHandler([this](Prompt::Kind, const QString &, const QString &text, QMessageBox::StandardButtons) {
             m_warnings << text;
             return QMessageBox::Ok;
@@ -1246,7 +1264,7 @@ private slots:
         w.on_actionUpload_sales_records_triggered();
         ZQtestconnectionDialog *runner = w.batchRunner();
         qint64 stall = 0;
-        QVERIFY(waitForBatch(runner, &stall));
+        QVERIFY(waitForBatch(runner, 2, 200, &stall));
         // Stored off the GUI thread: the window never waits on the database.
         QVERIFY2(stall < 1000, qPrintable(QString::number(stall)));
         // Closed after the upload; the next user opens it and sees every row.
@@ -1356,7 +1374,7 @@ private slots:
         setRow(w.scaleModel(), 0, Qt::Checked, "127.0.0.2");
         w.on_actionUpload_sales_records_triggered();
         ZQtestconnectionDialog *runner = w.batchRunner();
-        const bool ended = waitForBatch(runner);
+        const bool ended = waitForBatch(runner, 1, 5);
         scale->setClaimedSalesCount(-1);
         QVERIFY(ended);
         const QString log = runner->logPlainText();
@@ -1378,7 +1396,7 @@ private slots:
         setRow(w.scaleModel(), 0, Qt::Checked, "127.0.0.2");
         w.on_actionUpload_sales_records_triggered();
         ZQtestconnectionDialog *runner = w.batchRunner();
-        QVERIFY(waitForBatch(runner));
+        QVERIFY(waitForBatch(runner, 1, 5));
         const QString log = runner->logPlainText();
         QCOMPARE(log.count("Error: the sales database cannot be opened"), 1);
         // Nothing stored is no success.
@@ -1511,7 +1529,7 @@ private slots:
         w.on_actionUpload_sales_records_triggered();
         ZQtestconnectionDialog *runner = w.batchRunner();
         qint64 stall = 0;
-        const bool ended = waitForBatch(runner, &stall);
+        const bool ended = waitForBatch(runner, 1, records, &stall);
         setrlimit(RLIMIT_FSIZE, &oldLimit);
         if (locker.isValid()) {
             QSqlQuery(locker).exec("rollback");
@@ -1590,7 +1608,8 @@ private slots:
         m_sim->scale("127.0.0.2")->setHold(true);
         w.on_actionDownload_plu_triggered();
         ZQtestconnectionDialog *runner = w.batchRunner();
-        QTRY_VERIFY_WITH_TIMEOUT(m_sim->heldCount("127.0.0.2") > 0, 10000);
+        // The link and its first request, held.
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim->heldCount("127.0.0.2") > 0, LinkPace::callsMs(2));
 
         QElapsedTimer t;
         t.start();
@@ -1612,7 +1631,7 @@ private slots:
         // that run: the next run's log starts with its own first scale.
         model->item(0, ScaleListModel::ColSelected)->setCheckState(Qt::Unchecked);
         w.on_actionDownload_plu_triggered();
-        QVERIFY(waitForBatch(runner));
+        QVERIFY(waitForBatch(runner, 2, ShopPlus + PluCompanionCalls));
         const QString log = runner->logPlainText().trimmed();
         QVERIFY2(log.startsWith("--------------------------------\nDepartment:Dept 1\n"), qPrintable(log));
         QVERIFY2(!log.contains("Dept 0") && !log.contains("fail", Qt::CaseInsensitive), qPrintable(log));
@@ -1638,7 +1657,8 @@ private slots:
         scale->holdFrom(9);
         w.on_actionDownload_plu_triggered();
         ZQtestconnectionDialog *runner = w.batchRunner();
-        QTRY_VERIFY_WITH_TIMEOUT(m_sim->heldCount("127.0.0.10") > 0, 10000);
+        // The link and those nine requests.
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim->heldCount("127.0.0.10") > 0, LinkPace::callsMs(1 + 9));
         runner->findChild<QToolButton *>("toolButton")->click();
         scale->setHold(false);
         m_sim->release("127.0.0.10");
@@ -1710,7 +1730,7 @@ private slots:
         else
             w.on_actionDownload_plu_triggered();
         ZQtestconnectionDialog *runner = w.batchRunner();
-        const bool ended = waitForBatch(runner);
+        const bool ended = waitForBatch(runner, 1, 60 + PluCompanionCalls);
         if (scale)
             scale->setRefuseConnect(false);
         QVERIFY(ended);
@@ -1771,10 +1791,10 @@ private slots:
         const bool survived = runsOnInEventLoop([&] {
             w.on_actionScale_connection_test_triggered();
             QVERIFY(!w.isVisible());
-            if (during)
-                QTRY_VERIFY_WITH_TIMEOUT(m_sim->heldCount(scales.at(0)) > 0, 10000);
+            if (during) // the link and its first request, held
+                QTRY_VERIFY_WITH_TIMEOUT(m_sim->heldCount(scales.at(0)) > 0, LinkPace::callsMs(2));
             else
-                QVERIFY(waitForBatch(runner));
+                QVERIFY(waitForBatch(runner, 3, 0));
             QElapsedTimer t;
             t.start();
             if (way == "cancel")
@@ -1861,7 +1881,8 @@ private slots:
         });
         w.on_actionDownload_data_triggered();
         QCOMPARE(runner->jobType(), int(StepSalesUpload));
-        QTRY_VERIFY_WITH_TIMEOUT(m_sim->heldCount(scales.at(0)) > 0, 10000);
+        // The link and its first request, held.
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim->heldCount(scales.at(0)) > 0, LinkPace::callsMs(2));
         w.on_actionDownload_plu_triggered();
         w.on_actionScale_connection_test_triggered();
         w.on_actionUpload_sales_records_triggered();
@@ -1881,7 +1902,7 @@ private slots:
 
         first->setHold(false);
         m_sim->release(scales.at(0));
-        QVERIFY(waitForBatch(runner));
+        QVERIFY(waitForBatch(runner, 3, fullShopDownloadCalls()));
         for (int row = 0; row < 3; ++row) {
             const QJsonObject state = m_sim->scale(scales.at(row))->state();
             QCOMPARE(runner->statusIcon(row), QString(kDone));

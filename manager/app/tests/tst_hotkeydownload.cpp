@@ -8,6 +8,7 @@
 
 #include "DownloadChoice.h"
 #include "InputFileNameDlg.h"
+#include "LinkPace.h"
 #include "MainWindow.h"
 #include "ProgramDir.h"
 #include "Prompt.h"
@@ -103,7 +104,8 @@ private slots:
             worker.setParam(QStringLiteral("127.0.0.2"), QString(), 1, StepHotkeys);
             worker.resetFlags();
             worker.start();
-            QVERIFY(worker.wait(30000));
+            // The whole hotkey table goes in one call.
+            QVERIFY(worker.wait(LinkPace::jobMs(1)));
         }
         const QJsonArray hotkeys = m_sim->scale(QStringLiteral("127.0.0.2"))->state().value(QStringLiteral("hotkeys")).toArray();
         QCOMPARE(hotkeys.size(), 224);

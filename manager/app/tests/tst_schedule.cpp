@@ -320,18 +320,21 @@ private slots:
         ZQtestconnectionDialog *runner = w.batchRunner();
         w.queueTask(StepSalesUpload);
         w.on_StartUpdateTimer();
-        QTRY_VERIFY_WITH_TIMEOUT(emulated->heldCount("127.0.0.2") > 0, 10000);
+        // The link and its first request, held.
+        QTRY_VERIFY_WITH_TIMEOUT(emulated->heldCount("127.0.0.2") > 0, LinkPace::callsMs(2));
         QCOMPARE(tick(3), QList<int>({StepPriceUpdate}));
         const QString note = QStringLiteral("Scheduled \"Update Price\" waits until \"Upload sales records\" has ended");
         QCOMPARE(runner->logPlainText().count(note), 1);
         QCOMPARE(runner->jobType(), int(StepSalesUpload));
         scale->setHold(false);
         emulated->release("127.0.0.2");
-        QTRY_COMPARE_WITH_TIMEOUT(runner->jobType(), int(StepPriceUpdate), 10000);
+        // The rest of an upload of no sales records, then the next job's start.
+        QTRY_COMPARE_WITH_TIMEOUT(runner->jobType(), int(StepPriceUpdate), LinkPace::jobMs(0));
         m_config->setIsCycUpdatePrice(false);
         const QString log = runner->logPlainText();
         QVERIFY2(log.indexOf(note) < log.indexOf("upload Transaction information end"), qPrintable(log));
-        QTRY_VERIFY_WITH_TIMEOUT(!runner->isBatchActive(), 10000);
+        // A price update with no PLU file named: a batch at most.
+        QTRY_VERIFY_WITH_TIMEOUT(!runner->isBatchActive(), LinkPace::jobMs(1));
         runner->close();
     }
 
