@@ -73,6 +73,14 @@ TextLengthGuard *TextLengthGuard::guard(QLineEdit *edit, int most, const QString
     return guard;
 }
 
+QString TextLengthGuard::boxNamed(const QString &labelText)
+{
+    QString name = labelText.trimmed();
+    while (name.endsWith(QLatin1Char(':')) || name.endsWith(QChar(0xFF1A)))
+        name = name.chopped(1).trimmed();
+    return name;
+}
+
 TextLengthGuard *TextLengthGuard::of(const QLineEdit *edit)
 {
     return edit ? edit->findChild<TextLengthGuard *>(QStringLiteral("textLengthGuard"), Qt::FindDirectChildrenOnly)

@@ -2,9 +2,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QValidator>
 
 class QLineEdit;
-class QValidator;
 
 // The one rule for a box (or a cell's editor) that holds at most so many
 // characters: a text past the bound is refused whole, however it comes
@@ -20,6 +20,9 @@ public:
     // Guards edit (and lives as long as it does). A validator the edit has
     // keeps its say on what fits; one set later replaces the guard's.
     static TextLengthGuard *guard(QLineEdit *edit, int most, const QString &box);
+    // The name of a box as its label shows it, without the spacing and the
+    // colon ("Password:", "LF Code   ") that set the label off from the box.
+    static QString boxNamed(const QString &labelText);
     // The guard of edit, if it has one.
     static TextLengthGuard *of(const QLineEdit *edit);
 

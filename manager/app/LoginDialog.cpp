@@ -2,6 +2,7 @@
 
 #include "PasswordCipher.h"
 #include "Prompt.h"
+#include "TextLengthGuard.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,6 +28,9 @@ LoginDialog::LoginDialog(QWidget *parent)
     layout->addWidget(label);
     layout->addWidget(lineEdit, 1);
     lineEdit->setEchoMode(QLineEdit::Password);
+    // A pasted password is taken whole or not at all, never cut to a
+    // shorter one that only looks the same behind its dots.
+    TextLengthGuard::guard(lineEdit, lineEdit->maxLength(), TextLengthGuard::boxNamed(label->text()));
     pushButton = new QPushButton(tr("Ok"), this);
     pushButton->setObjectName(QStringLiteral("pushButton"));
     pushButton->setGeometry(70, 180, 75, 23);

@@ -8,6 +8,7 @@
 #include "SaleQuery.h"
 #include "SalesDatabase.h"
 #include "ZQConfig.h"
+#include "TextLengthGuard.h"
 
 #include <QDateTimeEdit>
 #include <QKeyEvent>
@@ -111,6 +112,11 @@ void SaleDetailQueryDialog::buildForm()
     LE_Count->setReadOnly(true);
     label_Total = makeLabel("label_Total", tr("Total\uFF1A"), this);
     LE_Total = makeEdit("LE_Total", this);
+    // A filter is matched as given or refused, never cut to another one.
+    const std::pair<QLineEdit *, QLabel *> boxes[] = {{LE_LECodeBegin, label_LPCode}, {LE_LFCodeEnd, label_LPCode},
+        {LE_ScaleIP, label_ScaleIP}, {LE_PluName, label_PluName}};
+    for (const auto &filter : boxes)
+        TextLengthGuard::guard(filter.first, filter.first->maxLength(), TextLengthGuard::boxNamed(filter.second->text()));
     btn_export = makeButton("btn_export", tr("export"), this);
     btn_close = makeButton("btn_close", tr("close"), this);
     btn_query->setDefault(true);

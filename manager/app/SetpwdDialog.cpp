@@ -4,6 +4,7 @@
 #include "PasswordCipher.h"
 #include "Prompt.h"
 #include "SettingsFile.h"
+#include "TextLengthGuard.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,6 +49,8 @@ QLineEdit *SetpwdDialog::addRow(int y, QLabel *&rowLabel, const char *labelName,
     auto *edit = new QLineEdit(row);
     edit->setObjectName(QLatin1String(editName));
     edit->setEchoMode(QLineEdit::Password);
+    // A password is stored whole or refused, never cut behind its dots.
+    TextLengthGuard::guard(edit, edit->maxLength(), TextLengthGuard::boxNamed(text));
     layout->addWidget(rowLabel, 1);
     layout->addWidget(edit, 1);
     return edit;

@@ -31,6 +31,7 @@
 #include "Prompt.h"
 #include "SettingsNotice.h"
 #include "StrictSpinBox.h"
+#include "TextLengthGuard.h"
 #include "ZQConfig.h"
 
 namespace {
@@ -180,6 +181,7 @@ void preferencesDialog::buildForm()
     m_sbcsWeight->setObjectName(QStringLiteral("comboBox_2"));
     m_sbcsSample = new QLineEdit;
     m_sbcsSample->setObjectName(QStringLiteral("lineEdit"));
+    TextLengthGuard::guard(m_sbcsSample, m_sbcsSample->maxLength(), single->title());
     const char *previewNames[3] = {"label_16", "label_18", "label_20"};
     auto *previews = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
@@ -200,6 +202,7 @@ void preferencesDialog::buildForm()
     m_dbcsWeight->setObjectName(QStringLiteral("comboBox_4"));
     m_dbcsSample = new QLineEdit;
     m_dbcsSample->setObjectName(QStringLiteral("lineEdit_2"));
+    TextLengthGuard::guard(m_dbcsSample, m_dbcsSample->maxLength(), dbl->title());
     auto *format = new QLabel(tr(" 24x24 format"));
     format->setObjectName(QStringLiteral("label_19"));
     m_dbcsPreview = new QLabel;

@@ -1,4 +1,5 @@
 #include "InputFileNameDlg.h"
+#include "TextLengthGuard.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -35,6 +36,7 @@ InputFileNameDlg::InputFileNameDlg(QWidget *parent)
     Move_To_Label->setObjectName(QStringLiteral("Move_To_Label"));
     LE_FileName = new QLineEdit(this);
     LE_FileName->setObjectName(QStringLiteral("LE_FileName"));
+    TextLengthGuard::guard(LE_FileName, LE_FileName->maxLength(), TextLengthGuard::boxNamed(Move_To_Label->text()));
     Btn_OK = new QPushButton(tr("OK"), this);
     Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
     Btn_OK->setDefault(true);

@@ -13,6 +13,7 @@
 #include "PluNameList.h"
 #include "Printpreview.h"
 #include "Prompt.h"
+#include "TextLengthGuard.h"
 #include "ZqsethotkeyLoadPLUdialog.h"
 
 #include <QBuffer>
@@ -108,8 +109,11 @@ PageFields pageGroup(QGroupBox *box, int page)
     fields.colorButton = toolButton(box, name("Color1_Btn", "Color2_Btn"));
     fields.colorButton->setText(QStringLiteral("..."));
     grid->addWidget(fields.colorButton, 1, 2);
-    grid->addWidget(label(box, name("Code1_Label", "Code2_Label"), ZqSetHotKey::tr("LF Code            ")), 2, 0);
+    QLabel *codeLabel = label(box, name("Code1_Label", "Code2_Label"), ZqSetHotKey::tr("LF Code            "));
+    grid->addWidget(codeLabel, 2, 0);
     fields.code = lineEdit(box, name("Code1_Show", "Code2_Show"));
+    // The code placed on the keys is the one typed or none, never a cut one.
+    TextLengthGuard::guard(fields.code, fields.code->maxLength(), TextLengthGuard::boxNamed(codeLabel->text()));
     grid->addWidget(fields.code, 2, 1, 1, 2);
     grid->addWidget(label(box, name("Price1_Label", "Price2_Label"), ZqSetHotKey::tr("Unit price")), 3, 0);
     fields.price = lineEdit(box, name("Price1_Show", "Price2_Show"));

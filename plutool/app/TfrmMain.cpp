@@ -12,6 +12,7 @@
 #include "SheetControl.h"
 #include "SheetView.h"
 #include "TfrmCommPort.h"
+#include "TextLengthGuard.h"
 #include "TfrmDateTime.h"
 #include "XlsTextLayout.h"
 
@@ -341,6 +342,7 @@ void TfrmMain::buildToolBars()
     for (int s : {5, 6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 36, 42, 48, 72})
         m_sizeBox->addItem(QString::number(s));
     bar3->addWidget(m_sizeBox);
+    TextLengthGuard::guard(m_sizeBox->lineEdit(), m_sizeBox->lineEdit()->maxLength(), m_sizeBox->toolTip());
     const auto check = [this, bar3](const QString &name, const QString &caption, const char *picture) {
         QAction *a = bar3->addAction(IconSet::icon(QLatin1String(picture)), caption);
         a->setObjectName(name);
