@@ -761,6 +761,40 @@ private slots:
         QVERIFY(sheet->displayText(2, 22).isEmpty());
     }
 
+    void fontSizeBoxRefusesALongerPaste_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::newRow("at the bound") << 32767;
+        QTest::newRow("one past") << 32768;
+    }
+
+    // The tool bar's font size box is under the length rule: a paste past
+    // the line edit's own maximum is refused whole, naming the box, not cut.
+    void fontSizeBoxRefusesALongerPaste()
+    {
+        QFETCH(int, length);
+        Answers answers;
+        TfrmMain w;
+        QVERIFY(showUnlinked(w));
+        auto *sizes = w.findChild<QComboBox *>(QStringLiteral("cmbFontSize"));
+        QVERIFY(sizes && sizes->lineEdit());
+        QLineEdit *line = sizes->lineEdit();
+        line->setText(QStringLiteral("12"));
+        line->selectAll();
+        line->setFocus();
+        const QString text(length, QLatin1Char('1'));
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+        const bool fits = length <= 32767;
+        QCOMPARE(line->text(), fits ? text : QStringLiteral("12"));
+        QStringList expected;
+        if (!fits)
+            expected << QStringLiteral("Warning|Font size holds at most 32767 characters: a text of 32768 characters "
+                                       "was not taken, and it keeps what it held.");
+        QTRY_COMPARE(answers.messages, expected);
+        QApplication::clipboard()->clear();
+    }
+
     void cellEditorsHoldWhatAWorkbookCellDoes_data()
     {
         QTest::addColumn<int>("col");      // the cell in row 6: a text, spin or combo cell
