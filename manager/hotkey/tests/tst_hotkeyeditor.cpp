@@ -11,6 +11,7 @@
 #include "ZqsethotkeyLoadPLUdialog.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -110,6 +111,8 @@ private slots:
     void closeAsksBeforeDroppingKeys();
     void typedCodeIsEnteredBeforeSaveOrClose_data();
     void typedCodeIsEnteredBeforeSaveOrClose();
+    void codeBoxRefusesALongerPaste_data();
+    void codeBoxRefusesALongerPaste();
     void listedPluReachesKeysChosenByKeyboard();
     void panelShowsTheKeyTypingChanges_data();
     void panelShowsTheKeyTypingChanges();
@@ -1230,6 +1233,48 @@ void TestHotkeyEditor::typedCodeIsEnteredBeforeSaveOrClose_data()
 // Save, the close button or a click on another key comes: it is entered
 // first, for the key it was typed for, or said not to be; never dropped
 // unsaid.
+void TestHotkeyEditor::codeBoxRefusesALongerPaste_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("length");
+    for (const char *box : {"Code1_Show", "Code2_Show"}) {
+        QTest::addRow("%s, at the bound", box) << box << 32767;
+        QTest::addRow("%s, one past", box) << box << 32768;
+    }
+}
+
+// An LF code box is under the length rule: a paste past the line edit's own
+// maximum is refused whole, naming the box, never cut to another code.
+void TestHotkeyEditor::codeBoxRefusesALongerPaste()
+{
+    QFETCH(QString, box);
+    QFETCH(int, length);
+    ZqSetHotKey editor(QStringLiteral("shop.key"));
+    QVERIFY(editor.prepareSheet());
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    m_messages.clear();
+    auto *code = editor.findChild<QLineEdit *>(box);
+    QVERIFY(code);
+    code->setText(QStringLiteral("12"));
+    code->selectAll();
+    code->setFocus();
+    const QString text(length, QLatin1Char('1'));
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(code, Qt::Key_V, Qt::ControlModifier);
+    const bool fits = length <= 32767;
+    QCOMPARE(code->text(), fits ? text : QStringLiteral("12"));
+    if (fits) {
+        QCoreApplication::processEvents();
+        QVERIFY(m_messages.isEmpty());
+    } else {
+        QTRY_COMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages.at(0).text, QStringLiteral("LF Code holds at most 32767 characters: a text of 32768 "
+                                                       "characters was not taken, and it keeps what it held."));
+    }
+    QApplication::clipboard()->clear();
+}
+
 void TestHotkeyEditor::typedCodeIsEnteredBeforeSaveOrClose()
 {
     QFETCH(QString, command);
