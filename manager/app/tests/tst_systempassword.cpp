@@ -16,6 +16,7 @@
 #include "ProgramDir.h"
 #include "Prompt.h"
 #include "SetpwdDialog.h"
+#include "TextLengthGuard.h"
 #include "ZQConfig.h"
 
 namespace {
@@ -232,7 +233,9 @@ private slots:
         {
             SetpwdDialog dialog;
             dialog.show();
-            QCOMPARE(dialog.findChild<QLineEdit *>("newlineEdit")->maxLength(), 32767);
+            const TextLengthGuard *bound = TextLengthGuard::of(dialog.findChild<QLineEdit *>("newlineEdit"));
+            QVERIFY(bound);
+            QCOMPARE(bound->most(), 32767);
             dialog.findChild<QLineEdit *>("oldlineEdit")->setText("275913");
             dialog.findChild<QLineEdit *>("newlineEdit")->setText(password);
             dialog.findChild<QLineEdit *>("confirmlineEdit")->setText(password);
