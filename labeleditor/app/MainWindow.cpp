@@ -31,6 +31,7 @@
 #include "QRCodeSetDialog.h"
 #include "ZQCommunicationConfig.h"
 #include "ScaleFont.h"
+#include "TextLengthGuard.h"
 #include "Ui_MainWindow.h"
 #include "ZQCanvasGraphicsItem.h"
 #include "ZQGraphicsScene.h"
@@ -138,6 +139,11 @@ MainWindow::MainWindow(QWidget *parent)
 
     // The form's label view makes the label scene.
     ui->setupUi(this);
+    // A position or width pasted is read whole or refused, never cut to
+    // another number.
+    for (const auto &box : {std::make_pair(ui->LeftPosEdit, ui->LeftPosLabel),
+             std::make_pair(ui->TopPosEdit, ui->TopPosLabel), std::make_pair(ui->WidthEdit, ui->RowLabel)})
+        TextLengthGuard::guard(box.first, box.first->maxLength(), TextLengthGuard::boxNamed(box.second->text()));
     setWindowIcon(IconSet::icon(QStringLiteral("./images/LabelBtn.bmp")));
 
     m_newDialog = nullptr;

@@ -8,6 +8,7 @@
 
 #include "NumberText.h"
 #include "Prompt.h"
+#include "TextLengthGuard.h"
 
 void Ui_ZQNewDialog::setupUi(QDialog *dialog)
 {
@@ -70,6 +71,9 @@ ZQNewDialog::ZQNewDialog(QWidget *parent)
     // millimetres is refused at OK with a message, never read as another
     // one (a point or a letter dropped while typing turned "14.0" into 140).
     showSize();
+    // A size pasted is read whole or refused, never cut to another number.
+    for (const auto &box : {std::make_pair(ui->WidthEdit, ui->WidthLabel), std::make_pair(ui->HightEdit, ui->HightLabel)})
+        TextLengthGuard::guard(box.first, box.first->maxLength(), TextLengthGuard::boxNamed(box.second->text()));
 }
 
 ZQNewDialog::~ZQNewDialog()

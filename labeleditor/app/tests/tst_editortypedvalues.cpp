@@ -5,6 +5,8 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QScopeGuard>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -82,6 +84,75 @@ private slots:
     void cleanupTestCase()
     {
         sim.reset();
+    }
+
+    void boxesRefuseALongerPaste_data()
+    {
+        QTest::addColumn<bool>("newDialog");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("length");
+        const struct
+        {
+            bool newDialog;
+            const char *edit;
+            const char *box;
+        } rows[] = {{false, "LeftPosEdit", "Left(mm)"}, {false, "TopPosEdit", "Top(mm)"}, {false, "WidthEdit", "Row"},
+            {true, "WidthEdit", "Label Width"}, {true, "HightEdit", "Label Hight"}};
+        for (const auto &row : rows) {
+            const char *where = row.newDialog ? "new label" : "panel";
+            QTest::addRow("%s %s, at the bound", where, row.edit) << row.newDialog << row.edit << row.box << 32767;
+            QTest::addRow("%s %s, one past", where, row.edit) << row.newDialog << row.edit << row.box << 32768;
+        }
+    }
+    // The number boxes are under the length rule: a paste past the line
+    // edit's own maximum is refused whole, naming the box, never cut.
+    void boxesRefuseALongerPaste()
+    {
+        QFETCH(bool, newDialog);
+        QFETCH(QString, edit);
+        QFETCH(QString, box);
+        QFETCH(int, length);
+        QTemporaryDir files;
+        QVERIFY(files.isValid());
+        SettingsFile settings(files.filePath("SYSTEM.CFG"));
+        appSettings = &settings;
+        QStringList shown;
+        Prompt::setMessageHandler([&shown](Prompt::Kind, const QString &, const QString &text,
+                                      QMessageBox::StandardButtons) {
+            shown << text;
+            return QMessageBox::Ok;
+        });
+        const auto restore = qScopeGuard([] {
+            Prompt::setMessageHandler({});
+            appSettings = nullptr;
+        });
+        theLabelBlock = DownLabelComponent{};
+        std::unique_ptr<QWidget> window;
+        if (newDialog)
+            window = std::make_unique<ZQNewDialog>();
+        else
+            window = std::make_unique<MainWindow>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto *line = window->findChild<QLineEdit *>(edit);
+        QVERIFY(line);
+        line->setEnabled(true);
+        line->setText(QStringLiteral("12"));
+        line->selectAll();
+        line->setFocus();
+        const QString text(length, QLatin1Char('1'));
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+        const bool fits = length <= 32767;
+        QCOMPARE(line->text(), fits ? text : QStringLiteral("12"));
+        QStringList expected;
+        if (!fits)
+            expected << box + QStringLiteral(" holds at most 32767 characters: a text of 32768 characters was not "
+                                             "taken, and it keeps what it held.");
+        QTRY_COMPARE(shown, expected);
+        line->setText(QStringLiteral("12"));
+        QApplication::clipboard()->clear();
     }
 
     void commandsTakeTheTypedValue_data()
