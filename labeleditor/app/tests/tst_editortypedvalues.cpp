@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "BoundedPaste.h"
 #include "EditorSettings.h"
 #include "LabelFrames.h"
 #include "LabelRecords.h"
@@ -138,21 +139,13 @@ private slots:
         auto *line = window->findChild<QLineEdit *>(edit);
         QVERIFY(line);
         line->setEnabled(true);
-        line->setText(QStringLiteral("12"));
-        line->selectAll();
-        line->setFocus();
-        const QString text(length, QLatin1Char('1'));
-        QApplication::clipboard()->setText(text);
-        QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
-        const bool fits = length <= 32767;
-        QCOMPARE(line->text(), fits ? text : QStringLiteral("12"));
+        QVERIFY(BoundedPaste::holdsWhatTheRuleSays(line, length, 32767));
         QStringList expected;
-        if (!fits)
+        if (length > 32767)
             expected << box + QStringLiteral(" holds at most 32767 characters: a text of 32768 characters was not "
                                              "taken, and it keeps what it held.");
         QTRY_COMPARE(shown, expected);
         line->setText(QStringLiteral("12"));
-        QApplication::clipboard()->clear();
     }
 
     void commandsTakeTheTypedValue_data()

@@ -1,8 +1,6 @@
 // Every free-text box of the manager's dialogs under the one length rule: a
 // paste one past its bound is refused whole with a message naming the box,
 // one at the bound is taken; none is cut by the line edit's own maximum.
-#include <QApplication>
-#include <QClipboard>
 #include <QDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -11,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "BoundedPaste.h"
 #include "InputFileNameDlg.h"
 #include "LoginDialog.h"
 #include "ProgramDir.h"
@@ -96,14 +95,8 @@ private slots:
         QVERIFY(guard);
         QCOMPARE(guard->most(), 32767);
         QCOMPARE(guard->box(), box);
-        line->setText(QStringLiteral("12"));
-        line->selectAll();
-        const QString text(bound, QLatin1Char('7'));
-        QApplication::clipboard()->setText(text);
-        line->setFocus();
-        QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(BoundedPaste::holdsWhatTheRuleSays(line, bound, 32767));
         const bool fits = bound <= 32767;
-        QCOMPARE(line->text(), fits ? text : QStringLiteral("12"));
         if (fits) {
             QCoreApplication::processEvents();
             QVERIFY(answers.messages.isEmpty());
@@ -113,7 +106,6 @@ private slots:
             QVERIFY2(answers.messages.at(0).endsWith(QLatin1Char('|') + said), qPrintable(answers.messages.at(0)));
             QVERIFY(said.startsWith(box + QStringLiteral(" holds at most 32767 characters")));
         }
-        QApplication::clipboard()->clear();
     }
 };
 

@@ -1,4 +1,5 @@
 #include "BoundedFile.h"
+#include "BoundedPaste.h"
 #include "HotkeyChooser.h"
 #include "ModalDriver.h"
 #include "HotkeySheetModel.h"
@@ -11,7 +12,6 @@
 #include "ZqsethotkeyLoadPLUdialog.h"
 
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -1256,15 +1256,8 @@ void TestHotkeyEditor::codeBoxRefusesALongerPaste()
     m_messages.clear();
     auto *code = editor.findChild<QLineEdit *>(box);
     QVERIFY(code);
-    code->setText(QStringLiteral("12"));
-    code->selectAll();
-    code->setFocus();
-    const QString text(length, QLatin1Char('1'));
-    QApplication::clipboard()->setText(text);
-    QTest::keyClick(code, Qt::Key_V, Qt::ControlModifier);
-    const bool fits = length <= 32767;
-    QCOMPARE(code->text(), fits ? text : QStringLiteral("12"));
-    if (fits) {
+    QVERIFY(BoundedPaste::holdsWhatTheRuleSays(code, length, 32767));
+    if (length <= 32767) {
         QCoreApplication::processEvents();
         QVERIFY(m_messages.isEmpty());
     } else {
@@ -1272,7 +1265,6 @@ void TestHotkeyEditor::codeBoxRefusesALongerPaste()
         QCOMPARE(m_messages.at(0).text, QStringLiteral("LF Code holds at most 32767 characters: a text of 32768 "
                                                        "characters was not taken, and it keeps what it held."));
     }
-    QApplication::clipboard()->clear();
 }
 
 void TestHotkeyEditor::typedCodeIsEnteredBeforeSaveOrClose()

@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "BoundedPaste.h"
 #include "ExcelWorkbookFiles.h"
 #include "FakeClock.h"
 #include "FileSizeLimit.h"
@@ -778,21 +779,12 @@ private slots:
         QVERIFY(showUnlinked(w));
         auto *sizes = w.findChild<QComboBox *>(QStringLiteral("cmbFontSize"));
         QVERIFY(sizes && sizes->lineEdit());
-        QLineEdit *line = sizes->lineEdit();
-        line->setText(QStringLiteral("12"));
-        line->selectAll();
-        line->setFocus();
-        const QString text(length, QLatin1Char('1'));
-        QApplication::clipboard()->setText(text);
-        QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
-        const bool fits = length <= 32767;
-        QCOMPARE(line->text(), fits ? text : QStringLiteral("12"));
+        QVERIFY(BoundedPaste::holdsWhatTheRuleSays(sizes->lineEdit(), length, 32767));
         QStringList expected;
-        if (!fits)
+        if (length > 32767)
             expected << QStringLiteral("Warning|Font size holds at most 32767 characters: a text of 32768 characters "
                                        "was not taken, and it keeps what it held.");
         QTRY_COMPARE(answers.messages, expected);
-        QApplication::clipboard()->clear();
     }
 
     void cellEditorsHoldWhatAWorkbookCellDoes_data()
