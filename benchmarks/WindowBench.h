@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Prompt.h"
+#include "OffscreenBench.h"
 
 namespace WindowBench {
 
@@ -35,12 +35,9 @@ inline int salesRows(const QString &path)
 // the summary. Flags given go before the command line's, which win.
 inline int run(int argc, char **argv, void (*summary)(), std::vector<std::string> flags = {})
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    OffscreenBench::useOffscreenPlatform();
     QApplication app(argc, argv);
-    Prompt::setMessageHandler([](Prompt::Kind, const QString &, const QString &, QMessageBox::StandardButtons) {
-        return QMessageBox::Ok;
-    });
+    OffscreenBench::answerPrompts();
     std::vector<char *> args(argv, argv + argc);
     for (size_t i = 0; i < flags.size(); ++i)
         args.insert(args.begin() + 1 + i, &flags[i][0]);

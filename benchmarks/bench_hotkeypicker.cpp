@@ -27,6 +27,7 @@
 #include "HotkeyHost.h"
 #include "HotkeySheetModel.h"
 #include "LocalText.h"
+#include "OffscreenBench.h"
 #include "Prompt.h"
 #include "ZqSetHotKey.h"
 #include "ZqsethotkeyLoadPLUdialog.h"
@@ -194,8 +195,7 @@ BENCHMARK(BM_HotkeyWindowReady)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    OffscreenBench::useOffscreenPlatform();
     QApplication app(argc, argv);
     for (const TPLU &plu : makePlus(Plus)) {
         std::string name = HotkeySheetModel::pluName(plu).toStdString();

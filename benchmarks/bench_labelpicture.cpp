@@ -21,7 +21,7 @@
 #include "LabelFileLimits.h"
 #include "LabelRecords.h"
 #include "MainWindow.h"
-#include "Prompt.h"
+#include "OffscreenBench.h"
 #include "XmlLabelFile.h"
 #include "ZQPixmapGraphicsItem.h"
 #include "ZQSelectRectGraphicsItem.h"
@@ -164,12 +164,9 @@ void summary()
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    OffscreenBench::useOffscreenPlatform();
     QApplication app(argc, argv);
-    Prompt::setMessageHandler([](Prompt::Kind, const QString &, const QString &, QMessageBox::StandardButtons) {
-        return QMessageBox::Ok;
-    });
+    OffscreenBench::answerPrompts();
     g_dir = std::make_unique<QTemporaryDir>();
     g_label = g_dir->filePath(QStringLiteral("large.qlx"));
     writeLabel();

@@ -21,7 +21,7 @@
 #include "BenchMeters.h"
 #include "MainWindow.h"
 #include "ProgramDir.h"
-#include "Prompt.h"
+#include "OffscreenBench.h"
 #include "SalesDatabase.h"
 #include "SalesIndexBuilder.h"
 #include "ZQConfig.h"
@@ -133,12 +133,9 @@ BENCHMARK(BM_StartOnCurrentDatabase)->Unit(benchmark::kMillisecond)->Iterations(
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    OffscreenBench::useOffscreenPlatform();
     QApplication app(argc, argv);
-    Prompt::setMessageHandler([](Prompt::Kind, const QString &, const QString &, QMessageBox::StandardButtons) {
-        return QMessageBox::Ok;
-    });
+    OffscreenBench::answerPrompts();
     makeOldDatabase();
     {
         // A window that starts has its fonts and style loaded: one start

@@ -17,7 +17,7 @@
 #include "BenchMeters.h"
 #include "GridSheet.h"
 #include "PluEngine.h"
-#include "Prompt.h"
+#include "OffscreenBench.h"
 #include "SheetControl.h"
 #include "SheetView.h"
 #include "TfrmMain.h"
@@ -109,12 +109,9 @@ BENCHMARK(BM_RepaintShortCells)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    OffscreenBench::useOffscreenPlatform();
     QApplication app(argc, argv);
-    Prompt::setMessageHandler([](Prompt::Kind, const QString &, const QString &, QMessageBox::StandardButtons) {
-        return QMessageBox::Ok;
-    });
+    OffscreenBench::answerPrompts();
     // A window that a user pastes into has its fonts loaded already.
     Figures warmUp;
     measure(ShortText, warmUp);
